@@ -1,0 +1,286 @@
+// Rule-text and form-list routines.
+#include "kernel/rules.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kernel {
+
+namespace {
+
+constexpr std::size_t kSideCapacity = 115;
+// A "v" rule stops after this many replacements, so a rule list from a damaged
+// database can never keep a request busy for ever.
+constexpr int kMaxGlobalRuleSteps = 10000;
+
+std::string_view Cut(std::string_view s, std::size_t n) { return s.substr(0, n); }
+
+// The alternatives of a form as GetVariant numbers them, without a limit on their count.
+std::vector<std::string> Variants(std::string_view form) {
+  std::string t = ReplaceCharBySlash(';', form);
+  t.push_back('/');
+  std::vector<std::string> r;
+  std::size_t pos = 0;
+  for (std::size_t slash; (slash = t.find('/', pos)) != std::string::npos; pos = slash + 1)
+    r.push_back(t.substr(pos, slash - pos));
+  return r;
+}
+
+// The text that follows the item beginning with key, or npos when none does:
+// at the start of the text, else after the first "/" followed by the key.
+std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
+  if (!key.empty() && text.substr(0, key.size()) == key) return key.size();
+  std::string slashed = "/";
+  slashed.append(key);
+  std::size_t p = text.find(slashed);
+  if (p == std::string_view::npos) return std::string_view::npos;
+  return p + slashed.size();
+}
+
+bool IsDigitIn(char c, bool hex) {
+  if (c >= '0' && c <= '9') return true;
+  return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+}
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return c - 'A' + 10;
+}
+
+// Reads a number as the rule notation does: blanks, a sign, "$"/"x"/"0x" for
+// hexadecimal, digits up to the first other character. A "-" only negates when
+// nothing but digits follows it.
+int ReadNumber(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+    negative = s[i] == '-';
+    ++i;
+  }
+  bool hex = false;
+  if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
+    hex = true;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  std::uint32_t value = 0;
+  while (i < s.size() && IsDigitIn(s[i], hex)) {
+    value = value * (hex ? 16u : 10u) + static_cast<std::uint32_t>(DigitValue(s[i]));
+    ++i;
+  }
+  if (i == s.size() && negative) value = 0u - value;
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::string GetItem(std::string_view list, std::int32_t n) {
+  std::size_t pos = 0;
+  for (std::int32_t i = 1; i < n; ++i) {
+    std::size_t slash = list.find('/', pos);
+    if (slash == std::string_view::npos) return {};
+    pos = slash + 1;
+  }
+  std::size_t slash = list.find('/', pos);
+  if (slash == std::string_view::npos) return {};
+  return std::string(list.substr(pos, slash - pos));
+}
+
+int CountSlashes(std::string_view text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '/'));
+}
+
+std::string GetVariant(std::string_view form, std::uint8_t n) {
+  std::string t = ReplaceCharBySlash(';', form);
+  t.push_back('/');
+  return GetItem(t, n);
+}
+
+int CountVariants(std::string_view form) {
+  return static_cast<int>(std::count(form.begin(), form.end(), ';')) + CountSlashes(form) + 1;
+}
+
+std::string ReplaceCharBySlash(char c, std::string_view text) {
+  std::string r(text);
+  std::replace(r.begin(), r.end(), c, '/');
+  return r;
+}
+
+std::string StripMarkers(std::string_view text) {
+  std::string r;
+  r.reserve(text.size());
+  for (char c : text)
+    if (c != '*' && c != '+' && c != '_' && c != kArchaicMark) r.push_back(c);
+  return r;
+}
+
+std::string RightStr(std::string_view text, std::uint8_t n) {
+  if (n >= text.size()) return std::string(text);
+  return std::string(text.substr(text.size() - n));
+}
+
+int LastPos(std::string_view sub, std::string_view text) {
+  if (sub.size() > text.size()) return 0;
+  std::size_t p = text.rfind(sub);
+  return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+std::string GetField(int index, std::string_view sep, std::string_view text) {
+  for (int i = 0; i < index; ++i) {
+    std::size_t p = text.find(sep);
+    if (p == std::string_view::npos) return {};
+    text.remove_prefix(p + sep.size());
+  }
+  return std::string(text.substr(0, text.find(sep)));
+}
+
+FixedString<8> TwoDigits(std::uint8_t value) {
+  std::string s = std::to_string(value);
+  if (s.size() == 1) s.insert(s.begin(), '0');
+  return FixedString<8>(s);
+}
+
+bool IsVowel(std::string_view text) {
+  return !text.empty() && kVowelList.find(text) != std::string_view::npos;
+}
+
+FixedString<60> AccentVowel(std::string_view vowel) {
+  vowel = Cut(vowel, 60);
+  std::size_t p = vowel.empty() ? std::string_view::npos : kVowelList.find(vowel);
+  if (p == std::string_view::npos) return FixedString<60>("@");
+  return FixedString<60>(kVowelList.substr(p + vowel.size(), 1));
+}
+
+char StripAccent(char c) {
+  unsigned char b = Byte(c);
+  if (b >= 0xE0 && b <= 0xE4) return 'a';
+  if (b >= 0xE8 && b <= 0xEB) return 'e';
+  if (b >= 0xEC && b <= 0xEF) return 'i';
+  if (b >= 0xF2 && b <= 0xF6) return 'o';
+  if (b >= 0xF9 && b <= 0xFC) return 'u';
+  if (b == 0xFD || b == 0xFF) return 'y';
+  return c;
+}
+
+int GetRuleNumber(std::string_view key, std::string_view text) {
+  std::size_t end = FindKeyEnd(key, text);
+  if (end == std::string_view::npos) return -1;
+  std::string_view rest = text.substr(end);
+  rest = rest.substr(0, rest.find('/'));
+  return ReadNumber(rest);
+}
+
+void ParseRuleChange(std::string_view key, std::string_view text, Slot115& from, Slot115& to) {
+  std::size_t end = FindKeyEnd(key, text);
+  if (end == std::string_view::npos) {
+    from.clear();
+    to.clear();
+    return;
+  }
+  std::string_view rest = text.substr(std::min(end + 1, text.size()));
+  // The ">" counts only inside the block: before the block's first "}".
+  std::size_t close = rest.find('}');
+  std::size_t gt = rest.substr(0, close).find('>');
+  if (gt == std::string_view::npos || gt == 0)
+    from.clear();
+  else
+    from = rest.substr(0, gt);
+  if (gt != std::string_view::npos) rest.remove_prefix(gt + 1);
+  close = rest.find('}');
+  if (close == std::string_view::npos)
+    to.clear();
+  else
+    to = rest.substr(0, close);
+}
+
+bool GetRuleChange(std::string_view key, std::string_view text, Slot115& from, Slot115& to) {
+  if (GetRuleNumber(key, text) == -1) {
+    from.clear();
+    to.clear();
+    return false;
+  }
+  ParseRuleChange(key, text, from, to);
+  return true;
+}
+
+std::string ReplaceLast(std::string_view text, std::string_view from, std::string_view to) {
+  from = Cut(from, kSideCapacity);
+  to = Cut(to, kSideCapacity);
+  std::string r(text);
+  if (from.empty()) return r.append(to);
+  std::size_t p = r.rfind(from);
+  if (p != std::string::npos) r.replace(p, from.size(), to);
+  return r;
+}
+
+std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to) {
+  from = Cut(from, kSideCapacity);
+  to = Cut(to, kSideCapacity);
+  std::string r(text);
+  if (from.empty()) return r.append(to);
+  std::size_t p = r.find(from);
+  if (p != std::string::npos) r.replace(p, from.size(), to);
+  return r;
+}
+
+std::string ReplaceLastInVariants(std::string_view form, std::string_view from, std::string_view to) {
+  std::string r;
+  for (const std::string& alt : Variants(form)) {
+    r += ReplaceLast(alt, from, to);
+    r.push_back(';');
+  }
+  r.pop_back();
+  return r;
+}
+
+std::string ApplyGlobalRules(std::string_view text, std::string_view list) {
+  std::string r(text);
+  Slot115 from, to;
+  int items = CountSlashes(list);
+  for (int n = 1; n <= items; ++n) {
+    std::string item = GetItem(list, n);
+    if (!GetRuleChange("v", item, from, to) || from.empty()) continue;
+    // A rule whose to-part holds its from-part would never stop: it applies once.
+    bool once = to.view().find(from.view()) != std::string_view::npos;
+    for (int step = 0; step < kMaxGlobalRuleSteps && r.find(from.view()) != std::string::npos; ++step) {
+      r = ReplaceLast(r, from, to);
+      if (once) break;
+    }
+  }
+  return r;
+}
+
+std::string PrefixVariants(std::string_view form, std::string_view prefix) {
+  if (form.empty()) return {};
+  prefix = Cut(prefix, 8);
+  std::string r(form);
+  std::size_t first = r.find_first_not_of('\\');
+  if (first == std::string::npos) first = r.size();
+  for (std::size_t p = r.size(); p-- > first;)
+    if (r[p] == ';') r.insert(p + 1, prefix);
+  r.insert(first, prefix);
+  return r;
+}
+
+std::string DropArchaicParticiples(std::string_view list) {
+  std::string form(list.substr(0, list.empty() ? 0 : list.size() - 1));
+  std::vector<std::string> alts = Variants(form);
+  if (alts.size() > 1) {
+    ResultBuffer.clear();
+    for (const std::string& alt : alts) {
+      if (alt.find(kArchaicMark) == std::string::npos) {
+        ResultBuffer += alt;
+        ResultBuffer.push_back(';');
+      }
+    }
+    if (!ResultBuffer.empty()) form.assign(ResultBuffer, 0, ResultBuffer.size() - 1);
+  }
+  form.push_back('/');
+  return form;
+}
+
+}  // namespace kernel

@@ -1,0 +1,94 @@
+// Output conversion to UTF-16: the letter rules of each language and the Windows-1252 default.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kernel/unidefs.h"
+#include "kernel/zendal_unicode.h"
+
+using zendal_unicode::ToUnicodeForLanguage;
+
+namespace {
+
+struct Case {
+  int language;
+  std::string in;
+  std::u16string want;
+};
+
+TEST(ToUnicodeForLanguage, AppliesEachLanguagesRules) {
+  const Case cases[] = {
+      {5, "S", u"\u015F"},
+      {5, "lucraTi/lucreazå", u"lucra\u0163i/lucreaz\u0103"},
+      {5, "â", u"\u00E2"},
+      {5, "\x80", u"\u0080"},
+      {9, "\"a", u"a\u0301"},
+      {9, "m\"ater", u"ma\u0301ter"},
+      {9, ":æ", u"\u01E3"},
+      {9, "Æ", u"\u01E3"},
+      {9, "ä/ë/ï/ö/ü", u"\u0101/\u0113/\u012B/\u014D/\u016B"},
+      {9, "a\"", u"a\u0301"},
+      {18, "\":æ", u":\u0301\u00E6"},
+      {23, "\"e", u"e\u0301"},
+      {11, "?êïûÿ", u"\u0294\u011B\u01D0\u01D4\u01DA"},
+      {15, "hvas", u"\u0195as"},
+      {15, "h", u"h"},
+      {17, "OÓ", u"\u01EB\u01EB\u0301"},
+      {29, "w^y^", u"\u0175\u0177"},
+      {29, "a^", u"a^"},
+      {29, "^w", u"^w"},
+      {31, "IiGS", u"\u0131i\u011F\u015F"},
+      {47, "aa", u"\u0101"},
+      {47, "a", u"a"},
+      {47, "kaN", u"ka\u0303"},
+      {49, "wuu", u"\u0323\u016B"},
+      {50, "ngnjn2cNLdz", u"\u1E45\u00F1N\u00E7n\u0323l\u0323d\u0323z\u0323"},
+      {50, "oo", u"\u014D"},
+      {65, "a~e~o~", u"\u0103\u0115\u014F"},
+      {65, "c\xB4s\xB4z\xB4Z\xB4", u"\u0107\u015B\u017A\u0225"},
+      {65, "Dx~", u"\u0398x~"},
+      {65, "aD", u"aD"},
+      {83, "a~i~", u"\u0103\u0304\u012D\u0304"},
+      {83, "u~", u"u~"},
+      {83, "âêîôû", u"\u0101\u0113\u012B\u014D\u016B"},
+      {87, "äëïöü", u"\u0101\u0113\u012B\u014D\u016B"},
+      {96, "a\xB4\xB4" "b\xB4", u"asbz"},
+      {97, "h1:D", u"h\u2081-d\u02B0"},
+      {97, "1h3", u"1h\u2083"},
+      {97, "Ew", u"\u0113\u02B7"},
+      {99, "aaàà", u"\u0101\u0101\u0300"},
+      {99, "BDK", u"\u0253\u0257\u0199"},
+      {108, "EOÖ", u"\u025B\u0254\u0254\u030C"},
+      {110, "u(h)Sä", u"u\u032Fh\u032E\u0161\u0101"},
+      {110, "u", u"u"},
+      {1, "ñ½\x80", u"\u00F1\u00BD\u20AC"},
+      {1, "\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},
+      {1, "ab\0cd", u"ab"},
+      {0, "\x80", u"\u20AC"},
+      {121, "\x9C", u"\u0153"},
+      {-3, "\x8A", u"\u0160"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ToUnicodeForLanguage(c.language, c.in), c.want) << "language " << c.language << " text " << c.in;
+}
+
+TEST(ToUnicodeForLanguage, EmptyTextIsEmptyForEveryLanguage) {
+  for (int language = -1; language <= 125; ++language) EXPECT_TRUE(ToUnicodeForLanguage(language, "").empty());
+}
+
+TEST(Windows1252, RoundTripsEveryDefinedByteAndNarrowsTheRestToQuestionMarks) {
+  for (int b = 1; b < 256; ++b) {
+    std::string one(1, static_cast<char>(b));
+    std::u16string wide = UniDefs::AnsiToWide(1252, one);
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(UniDefs::WideToAnsi(wide), one) << b;
+  }
+  EXPECT_EQ(UniDefs::WideToAnsi(u"\u20AC\u0103x"), "\x80?x");
+  EXPECT_EQ(UniDefs::AnsiToWide(1251, "abc"), u"");
+  EXPECT_EQ(UniDefs::CodePageTable[8], 1252);
+  // Long texts are not limited to 32,766 bytes.
+  std::string longText(40000, 'e');
+  EXPECT_EQ(ToUnicodeForLanguage(1, longText).size(), 40000u);
+}
+
+}  // namespace

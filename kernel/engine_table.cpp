@@ -1,0 +1,36 @@
+// The engine table, filled in this one place.
+#include "kernel/engine_table.h"
+
+#include <array>
+
+namespace kernel {
+
+namespace {
+
+std::array<TEngine, 256> BuildTable() {
+  std::array<TEngine, 256> t{};
+  // Each language's engine is entered here as it is built.
+  return t;
+}
+
+std::array<TEngine, 256>& Table() {
+  static std::array<TEngine, 256> table = BuildTable();
+  return table;
+}
+
+}  // namespace
+
+const TEngine& EngineOf(int language) {
+  static const TEngine none{};
+  if (language < 0 || language > 255) return none;
+  return Table()[static_cast<std::size_t>(language)];
+}
+
+ScopedEngine::ScopedEngine(std::uint8_t language, const TEngine& engine)
+    : language_(language), saved_(Table()[language]) {
+  Table()[language] = engine;
+}
+
+ScopedEngine::~ScopedEngine() { Table()[language_] = saved_; }
+
+}  // namespace kernel

@@ -1,0 +1,53 @@
+// The table of conjugation engines, indexed by language number, through which the kernel reaches every engine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/kernel_state.h"
+
+namespace kernel {
+
+// Fills the record from the verb of the request (Stem holds the verb cut to 30, Language is set).
+using AnalyseVerbFn = void (*)(std::uint8_t language, std::string_view verb, TVerbRecord& record);
+// A tense slot: the record by value in, a "/"-terminated form list out ("" for none).
+using FormsFn = std::string (*)(TVerbRecord record);
+// A slot that also takes a selector number (a participle number, a tense of the language's own).
+using NumberedFormsFn = std::string (*)(TVerbRecord record, int number);
+
+// The roles of one language's engine; a missing role is nullptr and gives the empty result.
+struct TEngine {
+  AnalyseVerbFn AnalyseVerb = nullptr;
+  FormsFn InfinitiveForm = nullptr;
+  FormsFn PresentForms = nullptr;
+  FormsFn ImperfectForms = nullptr;  // also the language's only simple past (PastForms)
+  FormsFn PreteriteForms = nullptr;
+  FormsFn FutureForms = nullptr;
+  FormsFn PluperfectForms = nullptr;
+  FormsFn PersonalInfinitiveForms = nullptr;
+  FormsFn GerundForm = nullptr;
+  FormsFn ParticipleForm = nullptr;
+  NumberedFormsFn ParticipleFormN = nullptr;  // the participle with its number n (Finnish)
+  FormsFn PresentParticipleForm = nullptr;
+  FormsFn ImperativeForms = nullptr;
+  NumberedFormsFn TenseForms = nullptr;  // a tense of the language's own numbering
+};
+
+// The engine of a language (an empty engine for numbers without one, 0 to 255).
+const TEngine& EngineOf(int language);
+
+// Replaces the engine of a language for as long as the object lives (used by tests).
+class ScopedEngine {
+ public:
+  ScopedEngine(std::uint8_t language, const TEngine& engine);
+  ~ScopedEngine();
+  ScopedEngine(const ScopedEngine&) = delete;
+  ScopedEngine& operator=(const ScopedEngine&) = delete;
+
+ private:
+  std::uint8_t language_;
+  TEngine saved_;
+};
+
+}  // namespace kernel

@@ -1,0 +1,28 @@
+// The verb database verb.db: directory, exact and nearest search, entries with their rule texts; verb lookup.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/kernel_state.h"
+
+namespace Verb_zendal4 {
+
+// Indexes the file: 0 opened, -1 failed (missing or malformed).
+int OpenVerbDatabase(const std::string& path);
+void CloseVerbDatabase();
+int DbVerbCount(int language);
+std::string DbLanguageName(int language);
+// Reads entry c (from 1) of the language.
+void ReadVerbEntry(int language, int c, kernel::RuleText240& ruleText, std::string& verb, std::int32_t& type);
+std::string DbVerbAt(int language, int c);
+std::int32_t DbVerbTypeAt(int language, int c);
+bool DbHasVerb(int language, std::string_view word);
+// The word when it is an entry, else the first entry after it in byte order; empty past the last.
+std::string FindNearestVerb(int language, std::string_view word);
+
+// The verb's type (0 or more) and its own rule text; sets CurrentLanguage.
+int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view particle, kernel::RuleText240& ruleText);
+
+}  // namespace Verb_zendal4

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engines/romance/taiv_fra.h"
+
 namespace kernel {
 
 namespace {
@@ -10,6 +12,17 @@ namespace {
 std::array<TEngine, 256> BuildTable() {
   std::array<TEngine, 256> t{};
   // Each language's engine is entered here as it is built.
+  t[3] = TEngine{
+      .AnalyseVerb = Taiv_Fra::AnalyseVerb,
+      .InfinitiveForm = Taiv_Fra::InfinitiveForm,
+      .PresentForms = Taiv_Fra::PresentForms,
+      .ImperfectForms = Taiv_Fra::ImperfectForms,
+      .PreteriteForms = Taiv_Fra::PreteriteForms,
+      .FutureForms = Taiv_Fra::FutureForms,
+      .ParticipleForm = Taiv_Fra::ParticipleForm,
+      .PresentParticipleForm = Taiv_Fra::PresentParticipleForm,
+      .ImperativeForms = Taiv_Fra::ImperativeForms,
+  };
   return t;
 }
 

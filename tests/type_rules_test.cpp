@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/rules.h"
 #include "typetables/type_rules.h"
 
 namespace {
@@ -317,6 +318,36 @@ TEST(TypeTables, RowsKeepTheirExactBytes) {
   ASSERT_GE(irish.size(), 7u);
   EXPECT_EQ(irish.substr(irish.size() - 7), "/7p{t\xE9i");
   EXPECT_EQ(irish.substr(0, 24), "1a{igh>}/1b{>i}/1n{e>/+/");
+}
+
+// The kernel's readers find keys only at item starts, so prose, labels and person lists of
+// the rows never answer a lookup.
+TEST(TypeTables, KernelReadersFindTheKeysOfTheRows) {
+  struct Case { int language; int type; const char* key; int number; };
+  const Case numbers[] = {
+      {1, 41, "1c", 6},  {1, 41, "1c8", 0}, {1, 13, "1a", 7}, {1, 13, "3", -1},
+      {1, 3, "3", 0},    {2, 87, "1", -1},  {10, 15, "2", -1}, {21, 67, "1", -1},
+      {28, 159, "3q", 11}, {15, 95, "1p", 5}, {18, 57, "1p", -1}, {30, 20, "7p", 0},
+  };
+  for (const auto& c : numbers) {
+    EXPECT_EQ(kernel::GetRuleNumber(c.key, Rule(c.language, c.type)), c.number)
+        << "language " << c.language << " type " << c.type << " key " << c.key;
+  }
+  struct Pair { int language; int type; const char* key; const char* from; const char* to; };
+  const Pair pairs[] = {
+      {10, 50, "1c", "h", "hk"},
+      {31, 10, "0v", "", "aaI"},
+      {56, 4, "4a", "", "iu"},
+      {8, 47, "1h", "i", "g*"},
+      {23, 23, "4c", "\xFC", "+u"},
+  };
+  for (const auto& c : pairs) {
+    kernel::Slot115 from, to;
+    EXPECT_TRUE(kernel::GetRuleChange(c.key, Rule(c.language, c.type), from, to))
+        << "language " << c.language << " type " << c.type;
+    EXPECT_EQ(from.str(), c.from);
+    EXPECT_EQ(to.str(), c.to);
+  }
 }
 
 }  // namespace

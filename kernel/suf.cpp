@@ -2,7 +2,8 @@
 //
 // Each list is stored as groups of four items; group g holds items 4g+1 to 4g+4,
 // each followed by a comma, and the last group holds the remaining items (or none).
-// The group literals below are generated data: edit the generator, not the tables.
+// The group literals below are generated from the language tables and checked against
+// the list sizes; the tests hold those sizes.
 #include "kernel/suf.h"
 
 #include <cstddef>
@@ -338,7 +339,7 @@ constexpr const char* kIre[] = {
     "idís,ití,,,", ",mar,,,", "dh,ainn,teá,adh,", "aimis,adh,aidís,tí,", "",
 };
 
-// 31 tur: 876 items
+// 31 tur: 876 items; endings outside the pronoun rows and the blocks 19-30, 43-54 and 181-204 are still empty
 constexpr const char* kTur[] = {
     ",,,,", ",,ben,sen,", "o,biz,siz,onlar,", "ben,sen,o,biz,", "siz,onlar,%rIm,%rsIn,",
     "%r,%rIz,%rsInIz,%rlar,", "%rim,%rsin,%r,%riz,", "%rsiniz,%rler,,,", ",,,,", ",,,,",

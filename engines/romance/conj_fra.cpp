@@ -1,14 +1,15 @@
 // French companion routines.
 #include "engines/romance/conj_fra.h"
 
+#include "kernel/engine_kit.h"
 #include "kernel/rules.h"
-#include "kernel/suf.h"
 #include "kernel/verb_zendal4.h"
-#include "typetables/type_rules.h"
 
 namespace Conj_Fra {
 
 namespace {
+
+constexpr kernel::LanguageAccess kFrench{kLanguage};
 
 constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
 
@@ -17,13 +18,11 @@ bool IsFrontVowel(char c) { return kFrontVowels.find(c) != std::string_view::npo
 }  // namespace
 
 std::string TypeRule(int type) {
-  std::string rule;
-  if (type < 0 || type > 0xFFFF) return rule;
-  typetables::GetTypeRules(kLanguage, static_cast<std::uint16_t>(type), rule);
-  return rule;
+  if (type < 0 || type > 0xFFFF) return {};
+  return kFrench.TypeRule(static_cast<std::uint16_t>(type));
 }
 
-std::string Ending(int k) { return Suf::GetSuffix(kLanguage, k); }
+std::string Ending(int k) { return kFrench.Ending(k); }
 
 char CircumflexVowel(char c) {
   switch (c) {

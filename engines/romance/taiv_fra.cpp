@@ -6,19 +6,25 @@
 #include <initializer_list>
 
 #include "engines/romance/conj_fra.h"
+#include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
 namespace Taiv_Fra {
 
+using kernel::ChangePersons;
+using kernel::DropLast;
+using kernel::HasRuleKey;
+using kernel::JoinPersons;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
 using kernel::ReplaceLast;
-using kernel::Slot115;
+using kernel::RulePair;
 using kernel::StripMarkers;
 using kernel::TVerbRecord;
 
 namespace {
-
-// Persons 1 to 6 (index 0 unused). Slots are unbounded: no form is ever cut.
-using Slots = std::array<std::string, 7>;
 
 // The past-participle vowel of a type whose rule has no "4a" ("" for none).
 const char* ParticipleVowel(int type) {
@@ -61,11 +67,6 @@ int PreteriteSeries(int type) {
   return kSeries[static_cast<std::size_t>(type)];
 }
 
-// The text without its last n characters (without what there is, when it is shorter).
-std::string DropLast(std::string_view s, std::size_t n) {
-  return std::string(s.substr(0, s.size() > n ? s.size() - n : 0));
-}
-
 // x without its last occurrence of a.
 std::string Remove(std::string_view x, std::string_view a) { return ReplaceLast(x, a, ""); }
 
@@ -77,59 +78,53 @@ std::string CutStem(const TVerbRecord& r) {
   return DropLast(r.Stem.view(), oir ? 3 : 2);
 }
 
-bool HasKey(std::string_view key, std::string_view rule) { return kernel::GetRuleNumber(key, rule) != -1; }
-
-// Reads the pair of a key into locals; false when no item begins with the key.
-bool ReadPair(std::string_view key, std::string_view rule, Slot115& from, Slot115& to) {
-  return kernel::GetRuleChange(key, rule, from, to);
-}
-
-std::string JoinList(const Slots& s) {
-  std::string r;
-  for (int p = 1; p <= 6; ++p) {
-    r += s[static_cast<std::size_t>(p)];
-    r.push_back('/');
-  }
-  return r;
-}
-
 // Applies the circumflex to the next-to-last character of the slot.
-void CircumflexNextToLast(std::string& s) {
+void CircumflexNextToLast(kernel::Slot115& slot) {
+  std::string s = slot.str();
   if (s.size() >= 2) s[s.size() - 2] = Conj_Fra::CircumflexVowel(s[s.size() - 2]);
+  slot = s;
 }
 
 // The character of the slot just after the cut stem becomes "ï".
-void DiaeresisAfterStem(std::string& s, std::size_t stemLength) {
+void DiaeresisAfterStem(kernel::Slot115& slot, std::size_t stemLength) {
+  std::string s = slot.str();
   if (stemLength < s.size()) s[stemLength] = "ï"[0];
+  slot = s;
+}
+
+// All six persons of a routine start from the same stem.
+PersonSlots SixOf(std::string_view stem) {
+  PersonSlots s;
+  kernel::SetPersons(s, kernel::kSixPersons, stem);
+  return s;
 }
 
 std::string E(int k) { return Conj_Fra::Ending(k); }
 
-// The present stem keys and the slots each one changes (I1..I6 are 1..6, S1..S6 are 7..12).
+// The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
 struct StemKey {
   const char* key;
-  std::initializer_list<int> slots;
+  PersonSet indicative;
+  PersonSet subjunctive;
 };
 
-const StemKey kPresentKeys[] = {
-    {"1a", {1, 2, 3, 6, 7, 8, 9, 12}},
-    {"1b", {4}},
-    {"1c", {1, 2, 3, 6}},
-    {"1d", {7, 8, 9, 12}},
-    {"1e", {4, 5, 10, 11}},
-    {"1f", {1, 2, 3}},
-    {"1g", {7, 8, 9}},
-    {"1h", {6, 12}},
-    {"1j", {6}},
-    {"1k", {7, 8, 9, 10, 11, 12}},
+constexpr StemKey kPresentKeys[] = {
+    {"1a", Persons({1, 2, 3, 6}), Persons({1, 2, 3, 6})},
+    {"1b", Persons({4}), 0},
+    {"1c", Persons({1, 2, 3, 6}), 0},
+    {"1d", 0, Persons({1, 2, 3, 6})},
+    {"1e", Persons({4, 5}), Persons({4, 5})},
+    {"1f", Persons({1, 2, 3}), 0},
+    {"1g", 0, Persons({1, 2, 3})},
+    {"1h", Persons({6}), Persons({6})},
+    {"1j", Persons({6}), 0},
+    {"1k", 0, kernel::kSixPersons},
 };
 
-// Each person slot of the mood := the slot with from replaced by form p of the ","-closed list, "*" after.
-void ApplyPersonList(Slots& s, const Slot115& from, const Slot115& to) {
-  for (int p = 1; p <= 6; ++p) {
-    std::string& slot = s[static_cast<std::size_t>(p)];
-    slot = ReplaceLast(slot, from, kernel::GetField(p - 1, ",", to.view())) + "*";
-  }
+// Each person := the slot with from replaced by form p of the ","-closed list, "*" after.
+void ApplyPersonList(PersonSlots& s, const RulePair& pair) {
+  for (int p = 1; p <= 6; ++p)
+    s[p] = ReplaceLast(s[p], pair.from, kernel::GetField(p - 1, ",", pair.to.view())) + "*";
 }
 
 }  // namespace
@@ -137,48 +132,44 @@ void ApplyPersonList(Slots& s, const Slot115& from, const Slot115& to) {
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.VerbType = 0;
-  std::string_view stem = record.Stem.view();
-  std::string rest;
-  if (stem.substr(0, 3) == "se ") {
-    rest = stem.substr(3);
+  const std::string whole = record.Stem.str();
+  record.Reflexive = 0;
+  std::size_t particle = 0;
+  if (whole.compare(0, 3, "se ") == 0)
+    particle = 3;
+  else if (whole.compare(0, 2, "s'") == 0)
+    particle = 2;
+  if (particle != 0) {
+    record.Stem = std::string_view(whole).substr(particle);
     record.Reflexive = 1;
-  } else if (stem.substr(0, 2) == "s'") {
-    rest = stem.substr(2);
-    record.Reflexive = 1;
-  } else {
-    rest = stem;
-    record.Reflexive = 0;
   }
-  record.Stem = rest;
   kernel::RuleText240 ruleText;
-  int type = Conj_Fra::LookupVerb(language, record.Stem.view(), ruleText);
+  const int type = Conj_Fra::LookupVerb(language, record.Stem.view(), ruleText);
   record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
   record.RuleText = ruleText;
   record.VerbClass = Conj_Fra::VerbGroup(record.VerbType);
   record.AuxChoice = 1;
-  if (record.VerbType != 0) {
-    std::string rule = Conj_Fra::TypeRule(record.VerbType);
-    if (HasKey("E", rule))
-      record.AuxChoice = 2;
-    else if (HasKey("A", rule))
-      record.AuxChoice = 1;
-    std::string_view own = record.RuleText.view();
-    if (HasKey("E", own))
-      record.AuxChoice = 2;
-    else if (HasKey("A", own))
-      record.AuxChoice = 1;
-    else if (HasKey("I", own))
-      record.AuxChoice = 3;
-    if (record.Reflexive != 0) record.AuxChoice = 2;
-  }
+  if (record.VerbType == 0) return;
+  const std::string rule = Conj_Fra::TypeRule(record.VerbType);
+  if (HasRuleKey("E", rule))
+    record.AuxChoice = 2;
+  else if (HasRuleKey("A", rule))
+    record.AuxChoice = 1;
+  const std::string_view own = record.RuleText.view();
+  if (HasRuleKey("E", own))
+    record.AuxChoice = 2;
+  else if (HasRuleKey("A", own))
+    record.AuxChoice = 1;
+  else if (HasRuleKey("I", own))
+    record.AuxChoice = 3;
+  if (record.Reflexive != 0) record.AuxChoice = 2;
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
   std::string form = record.Stem.str();
-  std::string_view own = record.RuleText.view();
-  Slot115 from, to;
-  if (ReadPair("0a", own, from, to)) form = ReplaceLast(form, from, to);
-  if (ReadPair("0b", own, from, to)) form += ";" + to.str();
+  const std::string_view own = record.RuleText.view();
+  if (const RulePair a = ReadRulePair("0a", own); a.present) form = ReplaceLast(form, a.from, a.to);
+  if (const RulePair b = ReadRulePair("0b", own); b.present) form += ";" + b.to.str();
   return form + "/";
 }
 
@@ -186,38 +177,36 @@ std::string PresentForms(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
-  Slots ind, sub;
-  ind.fill(stem);
-  sub.fill(stem);
-  auto slot = [&ind, &sub](int n) -> std::string& {
-    return n <= 6 ? ind[static_cast<std::size_t>(n)] : sub[static_cast<std::size_t>(n - 6)];
-  };
+  PersonSlots ind = SixOf(stem);
+  PersonSlots sub = SixOf(stem);
 
-  Slot115 from, to;
-  if (HasKey("1", rule)) {
+  if (HasRuleKey("1", rule)) {
     for (const StemKey& k : kPresentKeys) {
-      if (!ReadPair(k.key, rule, from, to)) continue;
-      for (int n : k.slots) slot(n) = ReplaceLast(slot(n), from, to);
+      const RulePair pair = ReadRulePair(k.key, rule);
+      if (!pair.present) continue;
+      ChangePersons(ind, k.indicative, pair.from, pair.to, "");
+      ChangePersons(sub, k.subjunctive, pair.from, pair.to, "");
     }
-    if (ReadPair("1s", rule, from, to)) ApplyPersonList(ind, from, to);
-    if (ReadPair("1t", rule, from, to)) ApplyPersonList(sub, from, to);
+    if (const RulePair s = ReadRulePair("1s", rule); s.present) ApplyPersonList(ind, s);
+    if (const RulePair t = ReadRulePair("1t", rule); t.present) ApplyPersonList(sub, t);
   }
 
   const int group = record.VerbClass;
-  auto join = [type](const std::string& s, int k, bool plainForType3) {
-    return plainForType3 && type == 3 ? s + E(k) : Conj_Fra::JoinStemEnding(s, E(k));
+  // Type 3 joins its endings plainly; every other type through the seam rule.
+  auto join = [type](const kernel::Slot115& s, int k) {
+    return type == 3 ? s.str() + E(k) : Conj_Fra::JoinStemEnding(s, E(k));
   };
-  if (!HasKey("1s", rule)) {
+  if (!HasRuleKey("1s", rule)) {
     const int base = group == 1 ? 0 : group == 2 ? 12 : group == 3 ? 24 : group == 4 ? 30 : -1;
     if (base >= 0)
-      for (int p = 1; p <= 6; ++p) ind[p] = join(ind[p], base + p, group == 1);
+      for (int p = 1; p <= 6; ++p) ind[p] = join(ind[p], base + p);
   }
-  if (!HasKey("1t", rule)) {
+  if (!HasRuleKey("1t", rule)) {
     const int base = group == 2 ? 18 : (group == 1 || group == 3 || group == 4) ? 6 : -1;
     if (base >= 0)
-      for (int p = 1; p <= 6; ++p) sub[p] = join(sub[p], base + p, group == 1);
+      for (int p = 1; p <= 6; ++p) sub[p] = join(sub[p], base + p);
   }
-  if (HasKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
+  if (HasRuleKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
   switch (type) {
     case 8:
@@ -227,18 +216,18 @@ std::string PresentForms(TVerbRecord record) {
       [[fallthrough]];
     case 11:
       for (int p : {1, 2, 3, 6}) {
-        ind[p] = stem + E(p) + ";" + ind[p];
-        sub[p] = stem + E(p + 6) + ";" + sub[p];
+        ind[p] = stem + E(p) + ";" + ind[p].str();
+        sub[p] = stem + E(p + 6) + ";" + sub[p].str();
       }
       break;
     case 33:
       for (int p = 1; p <= 6; ++p) {
         if (p >= 4) {
           DiaeresisAfterStem(ind[p], stem.size());
-          ind[p] = "+" + ind[p];
+          ind[p] = "+" + ind[p].str();
         }
         DiaeresisAfterStem(sub[p], stem.size());
-        sub[p] = "+" + sub[p];
+        sub[p] = "+" + sub[p].str();
       }
       break;
     case 46:
@@ -265,8 +254,8 @@ std::string PresentForms(TVerbRecord record) {
         DiaeresisAfterStem(ind[p], stem.size());
         DiaeresisAfterStem(sub[p], stem.size());
         const std::string alt = ReplaceLast(stem, "u", p == 4 || p == 5 ? "y" : "i");
-        ind[p] = "+" + ind[p] + ";*" + alt + E(p + 24);
-        sub[p] = "+" + sub[p] + ";*" + alt + E(p + 6);
+        ind[p] = "+" + ind[p].str() + ";*" + alt + E(p + 24);
+        sub[p] = "+" + sub[p].str() + ";*" + alt + E(p + 6);
       }
       break;
     case 58:
@@ -278,7 +267,7 @@ std::string PresentForms(TVerbRecord record) {
           ind[p] += ";*" + ReplaceLast(ind[p], "ey", "oy");
           sub[p] += ";*" + ReplaceLast(sub[p], "ey", "oy");
         } else {
-          // The third plural keeps "ey" from its stem key, so its "oi" form comes from "ey".
+          // The third plural has "ey" from its stem key, so its "oi" form is made from "ey".
           ind[p] += ";*" + ReplaceLast(ind[p], p == 6 ? "ey" : "ied", "oi");
           if (p == 3) ind[3] += "t";
           sub[p] += ";*" + ReplaceLast(sub[p], "ey", "oi");
@@ -301,7 +290,7 @@ std::string PresentForms(TVerbRecord record) {
       sub[5] = ReplaceLast(sub[5], "y", "ii");
       break;
     case 102:
-      ind[5] = "*" + ind[3] + "es";
+      ind[5] = "*" + ind[3].str() + "es";
       break;
     case 109:
       ind[4] = "*" + ReplaceLast(ind[4], "ss", "is");
@@ -319,11 +308,11 @@ std::string PresentForms(TVerbRecord record) {
       break;
     case 117:
     case 118: {
-      const char* from117 = type == 117 ? "ell*" : "ett*";
-      const char* to117 = type == 117 ? "èl" : "èt";
+      const char* from = type == 117 ? "ell*" : "ett*";
+      const char* to = type == 117 ? "èl" : "èt";
       for (int p : {1, 2, 3, 6}) {
-        ind[p] += ";+" + ReplaceLast(ind[p], from117, to117);
-        sub[p] += ";+" + ReplaceLast(sub[p], from117, to117);
+        ind[p] += ";+" + ReplaceLast(ind[p], from, to);
+        sub[p] += ";+" + ReplaceLast(sub[p], from, to);
       }
       break;
     }
@@ -339,14 +328,14 @@ std::string PresentForms(TVerbRecord record) {
     default:
       break;
   }
-  return JoinList(record.Mood == 1 ? sub : ind);
+  return JoinPersons(record.Mood == 1 ? sub : ind);
 }
 
 std::string ImperativeForms(TVerbRecord record) {
   const int type = record.VerbType;
   record.Mood = (type == 1 || type == 2 || type == 59) ? 1 : 0;
   const std::string present = PresentForms(record);
-  Slots s;
+  PersonSlots s;
   s[2] = kernel::GetItem(present, type == 31 ? 3 : 1);
   if (type == 58) s[2] = kernel::GetVariant(s[2], 1);
   s[4] = kernel::GetItem(present, 4);
@@ -359,7 +348,7 @@ std::string ImperativeForms(TVerbRecord record) {
   }
   if (type == 59)
     for (int p : {4, 5}) s[p] = Remove(s[p], "i");
-  return JoinList(s);
+  return JoinPersons(s);
 }
 
 std::string ImperfectForms(TVerbRecord record) {
@@ -367,11 +356,9 @@ std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Fra::TypeRule(type);
   std::string stem = CutStem(record);
   if (type == 1 && stem.size() >= 3) stem.erase(2, 1);  // avoir gives av
-  Slots s;
-  s.fill(stem);
-  Slot115 from, to;
-  if (ReadPair("3a", rule, from, to))
-    for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], from, to);
+  PersonSlots s = SixOf(stem);
+  if (const RulePair a = ReadRulePair("3a", rule); a.present)
+    ChangePersons(s, kernel::kSixPersons, a.from, a.to, "");
   for (int p = 1; p <= 6; ++p) s[p] = Conj_Fra::JoinStemEnding(s[p], E(36 + p));
   switch (type) {
     case 46:
@@ -389,37 +376,36 @@ std::string ImperfectForms(TVerbRecord record) {
     default:
       break;
   }
-  return JoinList(s);
+  return JoinPersons(s);
 }
 
 std::string PreteriteForms(TVerbRecord record) {
-  const int type = record.VerbType;
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
+  const int type = record.VerbType;
   const std::string rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
   const int series = PreteriteSeries(type);
-  Slots s;
-  s.fill(stem);
-  Slot115 from, to;
-  if (HasKey("2", rule) && ReadPair("2a", rule, from, to))
-    for (int p = 1; p <= 6; ++p) s[p] = "*" + ReplaceLast(s[p], from, to);
+  PersonSlots s = SixOf(stem);
+  if (HasRuleKey("2", rule))
+    if (const RulePair a = ReadRulePair("2a", rule); a.present)
+      ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
   for (int p = 1; p <= 6; ++p) {
     std::string ending = E(36 + 6 * series + p);
     if (!ending.empty() && (type == 33 || type == 51 || type == 93)) {
       ending.front() = type == 93 ? "û"[0] : "ï"[0];
-      s[p] = "+" + s[p];
+      s[p] = "+" + s[p].str();
     }
     if (type == 40 && !ending.empty()) ending.insert(1, "n");
     s[p] = Conj_Fra::JoinStemEnding(s[p], ending);
   }
   if (type == 49) {
-    static const char* const kForms = "jui/jeüs/jut/jeümes/jeüstes/jurent/";
+    static constexpr std::string_view kForms = "jui/jeüs/jut/jeümes/jeüstes/jurent/";
     for (int p = 1; p <= 6; ++p) s[p] = "*" + kernel::GetItem(kForms, p);
   }
   if (record.Mood == 1) {
-    // Imperfect subjunctive: the thematic vowel of the third plural ("è" of -èrent becomes "a")
-    // on the third plural without its last five characters.
-    std::string base = s[6];
+    // Imperfect subjunctive: the thematic vowel of the third plural (the "è" of -èrent
+    // becomes "a") on the third plural without its last five characters.
+    std::string base = s[6].str();
     std::string vowel;
     if (base.size() >= 5) {
       vowel.assign(1, base[base.size() - 5]);
@@ -432,15 +418,15 @@ std::string PreteriteForms(TVerbRecord record) {
       s[p] = Conj_Fra::JoinStemEnding(base, v + E(60 + p));
     }
     if (type == 40) s[3] = ReplaceLast(s[3], "i", "î") + "+";
-    if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3];
+    if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3].str();
     if (type == 93)
       for (int p : {1, 2, 4, 5, 6}) s[p] += ";*" + ReplaceLast(StripMarkers(s[p]), "û", "u");
   } else {
     if (type == 97 && (stem == "lui" || stem == "relui" || stem == "entre-lui"))
       for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(s[p], "is", "*");
-    if (type == 116 && stem == "par") s[1] = "_*parui;_" + s[1];
+    if (type == 116 && stem == "par") s[1] = "_*parui;_" + s[1].str();
   }
-  return JoinList(s);
+  return JoinPersons(s);
 }
 
 std::string FutureForms(TVerbRecord record) {
@@ -456,34 +442,33 @@ std::string FutureForms(TVerbRecord record) {
     stem = "*" + Remove(inf, "oir");
   else
     stem = inf;
-  Slots s;
-  s.fill(stem);
-  Slot115 from, to;
-  if (ReadPair("5a", rule, from, to))
-    for (int p = 1; p <= 6; ++p) s[p] = "*" + ReplaceLast(s[p], from, to);
+  PersonSlots s = SixOf(stem);
+  if (const RulePair a = ReadRulePair("5a", rule); a.present)
+    ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
   const int base = record.SubTense == 1 ? 66 : 36;
   for (int p = 1; p <= 6; ++p) s[p] += E(base + p);
-  if (ReadPair("5x", rule, from, to))
-    for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(StripMarkers(s[p]), from, to);
+  if (const RulePair x = ReadRulePair("5x", rule); x.present)
+    for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(StripMarkers(s[p]), x.from, x.to);
   if (type == 51)
-    for (int p = 1; p <= 6; ++p)
-      s[p] += ";" + ReplaceLast(s[p], "uï", "r*") + ";" + ReplaceLast(s[p], "uï", "i*");
-  return JoinList(s);
+    for (int p = 1; p <= 6; ++p) {
+      const std::string form = s[p].str();
+      s[p] += ";" + ReplaceLast(form, "uï", "r*") + ";" + ReplaceLast(form, "uï", "i*");
+    }
+  return JoinPersons(s);
 }
 
 std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
-  Slot115 from, to;
   std::string form;
-  if (ReadPair("4a", rule, from, to))
-    form = ReplaceLast(stem, from, to);
+  if (const RulePair a = ReadRulePair("4a", rule); a.present)
+    form = ReplaceLast(stem, a.from, a.to);
   else
     form = stem + ParticipleVowel(type);
-  std::string_view own = record.RuleText.view();
-  if (ReadPair("4a", own, from, to)) form = to.str();
-  if (ReadPair("4b", own, from, to)) form += ";" + to.str();
+  const std::string_view own = record.RuleText.view();
+  if (const RulePair a = ReadRulePair("4a", own); a.present) form = a.to.str();
+  if (const RulePair b = ReadRulePair("4b", own); b.present) form += ";" + b.to.str();
   if (record.Reflexive == 1) form = "_" + form;
   return form + "/";
 }
@@ -516,8 +501,7 @@ std::string PresentParticipleForm(TVerbRecord record) {
     default:
       break;
   }
-  Slot115 from, to;
-  if (ReadPair("6a", record.RuleText.view(), from, to)) form = to.str();
+  if (const RulePair a = ReadRulePair("6a", record.RuleText.view()); a.present) form = a.to.str();
   return form + "/";
 }
 

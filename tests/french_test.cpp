@@ -7,6 +7,7 @@
 
 #include "engines/romance/conj_fra.h"
 #include "engines/romance/taiv_fra.h"
+#include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -196,6 +197,7 @@ TEST(FrenchPreterite, PasseSimpleBySeries) {
       {"rendre", ps("rendre", 73), "rendis/rendis/rendit/rendîmes/rendîtes/rendirent/"},
       {"haïr", ps("haïr", 33), "+haïs/+haïs/+haït/+haïmes/+haïtes/+haïrent/"},
       {"croître", ps("croître", 93), "+*cr*ûs/+*cr*ûs/+*cr*ût/+*cr*ûmes/+*cr*ûtes/+*cr*ûrent/"},
+      {"119 takes the -i- series", ps("bénir", 119), "bénis/bénis/bénit/bénîmes/bénîtes/bénirent/"},
       {"paroir", ps("paroir", 116), "_*parui;_parus/parus/parut/parûmes/parûtes/parurent/"},
       {"mood 1 with subtense 1 is empty", Taiv_Fra::PreteriteForms(WithMood(Rec("parler", 3), 1, 1)), "//////"},
   });

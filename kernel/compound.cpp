@@ -148,6 +148,8 @@ void SwitchToAuxiliary(TVerbRecord& record) {
 std::string ComposeCompound(std::string_view a, std::string_view extra, std::string_view p,
                             std::uint8_t language, std::uint8_t choice, std::uint8_t mood) {
   std::string participle(p);
+  // A participle given without its closing "/" keeps all its letters.
+  if (!participle.empty() && participle.back() != '/') participle.push_back('/');
   if (KernelOptions[OptLAll_ArchaicParticiples] == 0) participle = DropArchaicParticiples(participle);
   const std::string aux = StripMarkers(a);
   participle = StripMarkers(participle);

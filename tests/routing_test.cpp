@@ -349,4 +349,68 @@ TEST_F(Routing, ThePastOfAnEngineWithoutPastFormsIsItsImperfect) {
   EXPECT_EQ(FakeEngine::Calls(), "ImperfectForms:v m0 c0 s0");
 }
 
+TEST_F(Routing, CompositionsUseTheirAuxiliaryArgumentExtraTextAndArchaicMarks) {
+  KernelOptions[OptLAll_archaism] = 0;
+  auto record = [](int lang, int mood, int compound) {
+    TVerbRecord r;
+    r.Stem = "v";
+    r.Language = static_cast<std::uint8_t>(lang);
+    r.VerbType = 1;
+    r.Mood = static_cast<std::uint8_t>(mood);
+    r.Compound = static_cast<std::uint8_t>(compound);
+    return r;
+  };
+  {
+    // French: the verb's own auxiliary choice makes the participle agree.
+    FakeEngine fake(3);
+    FakeEngine::analyses["v"].auxChoice = 2;
+    FakeEngine::outputs["PresentForms:être"] = "a/b/c/d/e/f/";
+    FakeEngine::outputs["ParticipleForm:v"] = "allé/";
+    TVerbRecord r = record(3, 0, 1);
+    r.AuxChoice = 2;
+    EXPECT_EQ(MakePresent(r), "a allé/b allé/c allé/d allés/e allés/f allés/");
+  }
+  {
+    // German compound future: the auxiliary's infinitive goes behind the participle.
+    FakeEngine fake(22);
+    FakeEngine::outputs["FutureForms:haben"] = "werde haben/wirst haben/";
+    FakeEngine::outputs["ParticipleForm:v"] = "gemacht/";
+    EXPECT_EQ(MakeFuture(record(22, 0, 1)), "werde gemacht haben/wirst gemacht haben/");
+    FakeEngine::outputs["InfinitiveForm:haben"] = "haben/";
+    EXPECT_EQ(MakeInfinitive(record(22, 0, 1)), "gemacht haben/");
+  }
+  {
+    // Swedish compound past subjunctive: archaic, so gone unless archaic forms are shown.
+    FakeEngine fake(21);
+    FakeEngine::outputs["PastForms:ha"] = "hade/hade/";
+    EXPECT_EQ(MakeImperfect(record(21, 1, 1)), "//");
+    EXPECT_EQ(MakeImperfect(record(21, 0, 1)), "hade ParticipleForm:v/hade ParticipleForm:v/");
+    KernelOptions[OptLSve_conjunctive] = 1;
+    FakeEngine::outputs["PresentForms:ha"] = "have/";
+    EXPECT_EQ(MakePresent(record(21, 1, 1)), "/");
+    KernelOptions[OptLSve_conjunctive] = 0;
+    EXPECT_EQ(MakePresent(record(21, 1, 1)), "have ParticipleForm:v/");
+  }
+  {
+    // Spanish compound future subjunctive with the archaic option; compound gerund.
+    FakeEngine fake(1);
+    FakeEngine::outputs["PreteriteForms:haber"] = "hubiere/hubieres/hubiere/hubiéremos/hubiereis/hubieren/";
+    FakeEngine::outputs["ParticipleForm:v"] = "hablado/";
+    KernelOptions[optLEsp_archaic] = 1;
+    EXPECT_EQ(MakeFuture(record(1, 1, 1)), "//////");
+    KernelOptions[OptLAll_archaism] = 1;
+    EXPECT_EQ(GetItem(MakeFuture(record(1, 1, 1)), 4), "½hubiéremos hablado");
+    KernelOptions[optLEsp_archaic] = 0;
+    EXPECT_EQ(GetItem(MakeFuture(record(1, 1, 1)), 4), "hubiéremos hablado");
+    FakeEngine::outputs["GerundForm:haber"] = "habiendo/";
+    EXPECT_EQ(MakeGerund(record(1, 0, 1)), "habiendo hablado/");
+  }
+  {
+    // Language 91 takes its infinitive from the first imperative.
+    FakeEngine fake(91);
+    FakeEngine::outputs["ImperativeForms:v"] = "a/b/";
+    EXPECT_EQ(MakeInfinitive(record(91, 0, 0)), "a/");
+  }
+}
+
 }  // namespace

@@ -164,7 +164,7 @@ int LoadVerbIndex(const std::string& path) {
   if (fd < 0) return -1;
   struct stat st {};
   unsigned char widthByte = 0;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadAt(fd, 6, &widthByte, 1)) {
+  if (fstat(fd, &st) != 0 || !ReadAt(fd, 6, &widthByte, 1)) {
     close(fd);
     return -1;
   }

@@ -354,4 +354,57 @@ TEST_F(FrenchDb, AnalysisChoosesTheAuxiliary) {
   EXPECT_EQ(Analyse("se lever").VerbClass, 1);
 }
 
+// Requests through the kernel: tense map, role functions, compound tenses with avoir or être, pronouns.
+TEST_F(FrenchDb, RequestsGiveSimpleAndCompoundTenses) {
+  auto forms = [](int tense, const char* verb) { return kernel::GetForms(3, static_cast<std::uint16_t>(tense), verb, false); };
+  ExpectAll({
+      {"parler present", forms(0, "parler"), "parle/parles/parle/parlons/parlez/parlent/"},
+      {"avoir passé simple", forms(4, "avoir"), "**eus/**eus/**eut/**eûmes/**eûtes/**eurent/"},
+      {"avoir imperfect subjunctive", forms(3, "avoir"), "**eusse/**eusses/**eût/**eussions/**eussiez/**eussent/"},
+      {"parler passé simple", forms(4, "parler"), "parlai/parlas/parla/parlâmes/parlâtes/parlèrent/"},
+      {"parler imperfect subjunctive", forms(3, "parler"),
+       "parlasse/parlasses/parlât/parlassions/parlassiez/parlassent/"},
+      {"venir passé simple", forms(4, "venir"), "*v*ins/*v*ins/*v*int/*v*înmes/*v*întes/*v*inrent/"},
+      {"être future", forms(5, "être"), "*serai/*seras/*sera/*serons/*serez/*seront/"},
+      {"parler conditional", forms(7, "parler"), "parlerais/parlerais/parlerait/parlerions/parleriez/parleraient/"},
+      {"parler imperative", forms(8, "parler"), "/parle//parlons/parlez//"},
+      {"parler infinitive", forms(20, "parler"), "parler/"},
+      {"parler participle", forms(22, "parler"), "parlé/"},
+      {"avoir present participle", forms(23, "avoir"), "*ayant/"},
+      {"no future subjunctive", forms(6, "parler"), ""},
+      {"no gerund", forms(21, "parler"), ""},
+      {"passé composé with avoir", forms(10, "parler"),
+       "ai parlé/as parlé/a parlé/avons parlé/avez parlé/ont parlé/"},
+      {"passé composé with être agrees", forms(10, "aller"),
+       "suis allé/es allé/est allé/sommes allés/êtes allés/sont allés/"},
+      {"past subjunctive", forms(11, "venir"), "sois venu/sois venu/soit venu/soyons venus/soyez venus/soient venus/"},
+      {"pluperfect", forms(12, "aller"), "étais allé/étais allé/était allé/étions allés/étiez allés/étaient allés/"},
+      {"pluperfect subjunctive", forms(13, "parler"),
+       "eusse parlé/eusses parlé/eût parlé/eussions parlé/eussiez parlé/eussent parlé/"},
+      {"passé antérieur", forms(14, "aller"), "fus allé/fus allé/fut allé/fûmes allés/fûtes allés/furent allés/"},
+      {"future perfect", forms(15, "avoir"), "aurai eu/auras eu/aura eu/aurons eu/aurez eu/auront eu/"},
+      {"conditional perfect", forms(17, "être"), "aurais été/aurais été/aurait été/aurions été/auriez été/auraient été/"},
+      {"compound infinitive", forms(30, "aller"), "être allé/"},
+      {"compound present participle", forms(32, "parler"), "ayant parlé/"},
+      {"own E takes être", forms(10, "demeurer"),
+       "suis demeuré/es demeuré/est demeuré/sommes demeurés/êtes demeurés/sont demeurés/"},
+      {"own A takes avoir", forms(10, "convenir"), "ai convenu/as convenu/a convenu/avons convenu/avez convenu/ont convenu/"},
+      {"reflexive takes être", forms(10, "se lever"), "suis levé/es levé/est levé/sommes levés/êtes levés/sont levés/"},
+      {"reflexive participle", forms(22, "s'asseoir"), "_assis*/"},
+      {"unknown verb", forms(0, "inconnu"), ""},
+  });
+}
+
+TEST_F(FrenchDb, PronounListsElideBeforeVowels) {
+  auto pronouns = [](int tense, const char* verb) { return kernel::GetForms(3, static_cast<std::uint16_t>(tense), verb, true); };
+  ExpectAll({
+      {"parler", pronouns(0, "parler"), "je/tu/il/ns/vs/ils/"},
+      {"avoir", pronouns(0, "avoir"), "j'/tu/il/ns/vs/ils/"},
+      {"compound with avoir", pronouns(10, "parler"), "j'/tu/il/ns/vs/ils/"},
+      {"compound with être", pronouns(10, "aller"), "je/tu/il/ns/vs/ils/"},
+      {"reflexive", pronouns(0, "se lever"), "me/te/se/ns/vs/se/"},
+      {"nominal form", pronouns(22, "parler"), "/"},
+  });
+}
+
 }  // namespace

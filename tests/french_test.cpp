@@ -292,6 +292,40 @@ TEST(FrenchScratch, LeftoverScratchAndLongFormsDoNotChangeResults) {
   EXPECT_EQ(GetItemOf(present, 6), stem + "ent;" + stem + "issent");
 }
 
+// Analysis without a database: the type comes from the ending guess.
+TEST(FrenchAnalysis, WithoutDatabaseGuessesTheTypeAndStripsTheParticle) {
+  Verb_zendal4::CloseVerbDatabase();
+  struct Case {
+    const char* verb;
+    const char* stem;
+    int type;
+    int reflexive;
+    int aux;
+  };
+  const Case cases[] = {
+      {"parler", "parler", 3, 0, 1},      {"manger", "manger", 17, 0, 1},     {"commencer", "commencer", 16, 0, 1},
+      {"rendre", "rendre", 73, 0, 1},     {"se lever", "lever", 3, 1, 2},     {"s'asseoir", "asseoir", 32, 1, 2},
+      {"xyz", "xyz", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    TVerbRecord r;
+    r.Language = 3;
+    Taiv_Fra::AnalyseVerb(3, c.verb, r);
+    EXPECT_EQ(r.Stem.str(), c.stem) << c.verb;
+    EXPECT_EQ(r.VerbType, c.type) << c.verb;
+    EXPECT_EQ(r.VerbClass, Conj_Fra::VerbGroup(c.type)) << c.verb;
+    EXPECT_EQ(r.Reflexive, c.reflexive) << c.verb;
+    EXPECT_EQ(r.AuxChoice, c.aux) << c.verb;
+  }
+  ExpectAll({
+      {"manger", kernel::GetForms(3, 0, "manger", false), "mange/manges/mange/+mangeons/mangez/mangent/"},
+      {"commencer", kernel::GetForms(3, 2, "commencer", false),
+       "+commençais/+commençais/+commençait/commencions/commenciez/+commençaient/"},
+      {"rendre", kernel::GetForms(3, 7, "rendre", false), "rendrais/rendrais/rendrait/rendrions/rendriez/rendraient/"},
+      {"se lever", kernel::GetForms(3, 22, "se lever", false), "_levé/"},
+  });
+}
+
 // A small French verb.db shared by the tests that need the dictionary.
 class FrenchDb : public ::testing::Test {
  protected:

@@ -326,6 +326,26 @@ TEST(FrenchAnalysis, WithoutDatabaseGuessesTheTypeAndStripsTheParticle) {
   });
 }
 
+// Every type, with ordinary and with too-short infinitives, gives whole lists in every routine
+// (the sanitizers check that no routine reads outside a text or a table).
+TEST(FrenchRobustness, EveryTypeAndShortStemGivesWholeLists) {
+  using Fn = std::string (*)(TVerbRecord);
+  const Fn finite[] = {Taiv_Fra::PresentForms, Taiv_Fra::ImperativeForms, Taiv_Fra::ImperfectForms,
+                       Taiv_Fra::PreteriteForms, Taiv_Fra::FutureForms};
+  const Fn nominal[] = {Taiv_Fra::InfinitiveForm, Taiv_Fra::ParticipleForm, Taiv_Fra::PresentParticipleForm};
+  for (const char* verb : {"", "a", "oir", "recevoir"}) {
+    for (int type = 0; type <= 255; ++type) {
+      for (int mood = 0; mood <= 1; ++mood) {
+        for (int sub = 0; sub <= 1; ++sub) {
+          const TVerbRecord r = WithMood(Rec(verb, type, "0a{>x}/4b{>y}"), mood, sub);
+          for (Fn f : finite) EXPECT_EQ(kernel::CountSlashes(f(r)), 6) << verb << " " << type;
+          for (Fn f : nominal) EXPECT_EQ(kernel::CountSlashes(f(r)), 1) << verb << " " << type;
+        }
+      }
+    }
+  }
+}
+
 // A small French verb.db shared by the tests that need the dictionary.
 class FrenchDb : public ::testing::Test {
  protected:

@@ -413,6 +413,8 @@ TEST_F(FrenchDb, RequestsGiveSimpleAndCompoundTenses) {
   auto forms = [](int tense, const char* verb) { return kernel::GetForms(3, static_cast<std::uint16_t>(tense), verb, false); };
   ExpectAll({
       {"parler present", forms(0, "parler"), "parle/parles/parle/parlons/parlez/parlent/"},
+      {"avoir present subjunctive", forms(1, "avoir"), "aie*/aies*/ait*/ayons*/ayez*/aient*/"},
+      {"être imperfect", forms(2, "être"), "étais/étais/était/étions/étiez/étaient/"},
       {"avoir passé simple", forms(4, "avoir"), "**eus/**eus/**eut/**eûmes/**eûtes/**eurent/"},
       {"avoir imperfect subjunctive", forms(3, "avoir"), "**eusse/**eusses/**eût/**eussions/**eussiez/**eussent/"},
       {"parler passé simple", forms(4, "parler"), "parlai/parlas/parla/parlâmes/parlâtes/parlèrent/"},
@@ -440,6 +442,8 @@ TEST_F(FrenchDb, RequestsGiveSimpleAndCompoundTenses) {
       {"conditional perfect", forms(17, "être"), "aurais été/aurais été/aurait été/aurions été/auriez été/auraient été/"},
       {"compound infinitive", forms(30, "aller"), "être allé/"},
       {"compound present participle", forms(32, "parler"), "ayant parlé/"},
+      {"compound present participle with être", forms(32, "venir"), "étant venu/"},
+      {"no compound future subjunctive", forms(16, "aller"), ""},
       {"own E takes être", forms(10, "demeurer"),
        "suis demeuré/es demeuré/est demeuré/sommes demeurés/êtes demeurés/sont demeurés/"},
       {"own A takes avoir", forms(10, "convenir"), "ai convenu/as convenu/a convenu/avons convenu/avez convenu/ont convenu/"},

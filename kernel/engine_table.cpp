@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engines/romance/taiv_esp.h"
+
 namespace kernel {
 
 namespace {
@@ -10,6 +12,15 @@ namespace {
 std::array<TEngine, 256> BuildTable() {
   std::array<TEngine, 256> t{};
   // Each language's engine is entered here as it is built.
+  t[1] = TEngine{.AnalyseVerb = Taiv_esp::AnalyseVerb,
+                 .InfinitiveForm = Taiv_esp::InfinitiveForm,
+                 .PresentForms = Taiv_esp::PresentForms,
+                 .ImperfectForms = Taiv_esp::ImperfectForms,
+                 .PreteriteForms = Taiv_esp::PreteriteForms,
+                 .FutureForms = Taiv_esp::FutureForms,
+                 .GerundForm = Taiv_esp::GerundForm,
+                 .ParticipleForm = Taiv_esp::ParticipleForm,
+                 .ImperativeForms = Taiv_esp::ImperativeForms};
   return t;
 }
 

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engines/romance/taiv_rom.h"
+
 namespace kernel {
 
 namespace {
@@ -10,6 +12,17 @@ namespace {
 std::array<TEngine, 256> BuildTable() {
   std::array<TEngine, 256> t{};
   // Each language's engine is entered here as it is built.
+  t[5] = TEngine{
+      .AnalyseVerb = Taiv_Rom::AnalyseVerb,
+      .InfinitiveForm = Taiv_Rom::InfinitiveForm,
+      .PresentForms = Taiv_Rom::PresentForms,
+      .ImperfectForms = Taiv_Rom::ImperfectForms,
+      .PreteriteForms = Taiv_Rom::PreteriteForms,
+      .FutureForms = Taiv_Rom::FutureForms,
+      .GerundForm = Taiv_Rom::GerundForm,
+      .ParticipleForm = Taiv_Rom::ParticipleForm,
+      .ImperativeForms = Taiv_Rom::ImperativeForms,
+  };
   return t;
 }
 

@@ -1,0 +1,75 @@
+// Romanian companion routines.
+#include "engines/romance/conj_rom.h"
+
+#include <array>
+
+#include "kernel/suf.h"
+#include "kernel/verb_zendal4.h"
+#include "typetables/type_rules.h"
+
+namespace Conj_Rom {
+
+namespace {
+
+struct InfinitiveEnding {
+  kernel::FixedString<2> ending;
+  std::uint8_t verbClass;
+};
+
+// Tested in this order; a later fit overrides an earlier one ("crea" is "ea", not "a").
+const std::array<InfinitiveEnding, 6> kInfinitiveEndings = {{
+    {"a", 1},
+    {"å", 1},
+    {"ea", 2},
+    {"e", 3},
+    {"i", 4},
+    {"î", 5},
+}};
+
+// Letters before which a class-1 stem in "c" keeps its hard sound with an "h".
+constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+std::string TypeRule(std::uint16_t type) {
+  std::string rule;
+  typetables::GetTypeRules(kLanguage, type, rule);
+  return rule;
+}
+
+std::string Ending(int item) { return Suf::GetSuffix(kLanguage, item); }
+
+std::string Pronoun(std::uint8_t flag, std::uint8_t person) {
+  return Suf::GetPronounItem(kLanguage, flag, person);
+}
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass,
+                           std::string_view /*ruleText*/) {
+  std::string s(stem);
+  if (verbClass == 1 && !s.empty() && s.back() == 'c' && !ending.empty() &&
+      kFrontVowels.find(ending.front()) != std::string_view::npos)
+    s += "+h";
+  if (!s.empty() && s.back() == 't' && !ending.empty() && ending.front() == 'i') {
+    s.back() = 'T';
+    s.insert(s.begin(), '+');
+  }
+  s.append(ending);
+  return s;
+}
+
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return Verb_zendal4::LookupVerb(language, verb, "se", ruleText);
+}
+
+std::uint8_t InfinitiveClass(std::string_view verb) {
+  std::uint8_t result = 0;
+  for (const InfinitiveEnding& e : kInfinitiveEndings)
+    if (EndsWith(verb, e.ending)) result = e.verbClass;
+  return result;
+}
+
+}  // namespace Conj_Rom

@@ -3,13 +3,14 @@
 
 #include <array>
 
-#include "kernel/suf.h"
+#include "kernel/engine_kit.h"
 #include "kernel/verb_zendal4.h"
-#include "typetables/type_rules.h"
 
 namespace Conj_Rom {
 
 namespace {
+
+constexpr kernel::LanguageAccess kRomanian{kLanguage};
 
 struct InfinitiveEnding {
   kernel::FixedString<2> ending;
@@ -29,23 +30,13 @@ const std::array<InfinitiveEnding, 6> kInfinitiveEndings = {{
 // Letters before which a class-1 stem in "c" keeps its hard sound with an "h".
 constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) {
-  std::string rule;
-  typetables::GetTypeRules(kLanguage, type, rule);
-  return rule;
-}
+std::string TypeRule(std::uint16_t type) { return kRomanian.TypeRule(type); }
 
-std::string Ending(int item) { return Suf::GetSuffix(kLanguage, item); }
+std::string Ending(int item) { return kRomanian.Ending(item); }
 
-std::string Pronoun(std::uint8_t flag, std::uint8_t person) {
-  return Suf::GetPronounItem(kLanguage, flag, person);
-}
+std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kRomanian.Pronoun(flag, person); }
 
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass,
                            std::string_view /*ruleText*/) {
@@ -68,7 +59,7 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
 std::uint8_t InfinitiveClass(std::string_view verb) {
   std::uint8_t result = 0;
   for (const InfinitiveEnding& e : kInfinitiveEndings)
-    if (EndsWith(verb, e.ending)) result = e.verbClass;
+    if (verb.ends_with(e.ending.view())) result = e.verbClass;
   return result;
 }
 

@@ -1,4 +1,5 @@
-// Romanian companion routines: the language's lookups, the seam between stem and ending, the infinitive class.
+// Romanian companion routines: the language's lookups, the seam between stem and ending, the infinitive
+// class.
 #pragma once
 
 #include <cstdint>

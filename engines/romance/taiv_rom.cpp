@@ -6,17 +6,21 @@
 #include <array>
 
 #include "engines/romance/conj_rom.h"
+#include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
 namespace Taiv_Rom {
 
 namespace {
 
-using kernel::Slot115;
+using kernel::DropLast;
+using kernel::HasRuleKey;
+using kernel::JoinPersons;
+using kernel::Persons;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::RulePair;
 using kernel::TVerbRecord;
-
-// Person slots 1 to 6 (index 0 unused); each keeps at most 115 characters.
-using Slots = std::array<Slot115, 7>;
 
 // Starts of the blocks of the ending list (item start + person).
 constexpr int kPresent1 = 0;
@@ -35,40 +39,19 @@ constexpr int kPerfectAux = 72;
 constexpr int kFutureAux = 78;
 constexpr int kConditionalAux = 84;
 
-// A from/to pair of one rule key.
-struct Pair {
-  Slot115 from;
-  Slot115 to;
-};
-
-// Reads the pair of the key from the rule text; false (and an empty pair) when absent.
-bool Has(std::string_view key, std::string_view rules, Pair& p) {
-  return kernel::GetRuleChange(key, rules, p.from, p.to);
-}
-
-bool HasKey(std::string_view key, std::string_view rules) {
-  return kernel::GetRuleNumber(key, rules) != -1;
-}
-
 // The last occurrence of the pair's from replaced by its to (an empty from appends).
-std::string Apply(std::string_view text, const Pair& p) { return kernel::ReplaceLast(text, p.from, p.to); }
+std::string Apply(std::string_view text, const RulePair& p) {
+  return kernel::ReplaceLast(text, p.from, p.to);
+}
 
 // The text with its alternative by the pair: text;text-with-the-pair-applied.
-std::string WithAlternative(std::string_view text, const Pair& p) {
+std::string WithAlternative(std::string_view text, const RulePair& p) {
   return std::string(text) + ";" + Apply(text, p);
 }
 
-// The text less its last n characters (all of them when it is shorter).
-std::string DropLast(std::string_view text, std::size_t n) {
-  return std::string(text.substr(0, text.size() - std::min(n, text.size())));
-}
-
+// The text less its first n characters (empty when it is shorter).
 std::string DropFirst(std::string_view text, std::size_t n) {
   return std::string(text.substr(std::min(n, text.size())));
-}
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
 // Field p (from 1) of a person list whose fields end with ","; empty past its end.
@@ -76,44 +59,13 @@ std::string PersonField(std::string_view list, int p) { return kernel::GetField(
 
 // Every alternative of the form with the prefix in front ("am " + "a;b" gives "am a;am b").
 std::string PrefixEach(std::string_view prefix, std::string_view form) {
-  std::string r;
-  std::size_t pos = 0;
-  while (true) {
-    std::size_t semi = form.find(';', pos);
-    r.append(prefix);
-    r.append(form.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos));
-    if (semi == std::string_view::npos) break;
-    r.push_back(';');
-    pos = semi + 1;
-  }
-  return r;
+  return kernel::MapVariants(form, [&](const std::string& alt) { return std::string(prefix) + alt; });
 }
 
 // Every non-empty alternative of the form with the suffix after it.
 std::string SuffixEach(std::string_view form, std::string_view suffix) {
-  std::string r;
-  std::size_t pos = 0;
-  while (true) {
-    std::size_t semi = form.find(';', pos);
-    std::string_view alt =
-        form.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos);
-    r.append(alt);
-    if (!alt.empty()) r.append(suffix);
-    if (semi == std::string_view::npos) break;
-    r.push_back(';');
-    pos = semi + 1;
-  }
-  return r;
-}
-
-// The six slots, each followed by "/".
-std::string Join(const Slots& ft) {
-  std::string r;
-  for (int p = 1; p <= 6; ++p) {
-    r += ft[p].view();
-    r.push_back('/');
-  }
-  return r;
+  return kernel::MapVariants(
+      form, [&](const std::string& alt) { return alt.empty() ? alt : alt + std::string(suffix); });
 }
 
 // The ending of the infinitive for classes 1 to 5; none for class 0.
@@ -129,8 +81,7 @@ std::string ParticipleItem(const TVerbRecord& r) { return kernel::GetItem(Partic
 // participle, changed by "2c", with "e" after a final "s", else less its last letter.
 std::string ParticipleBase(const TVerbRecord& r, std::string_view tr) {
   std::string base = kernel::GetVariant(ParticipleItem(r), 1);
-  Pair p;
-  if (Has("2c", tr, p)) base = Apply(base, p);
+  if (const RulePair p = ReadRulePair("2c", tr); p.present) base = Apply(base, p);
   if (!base.empty() && base.back() == 's')
     base.push_back('e');
   else
@@ -139,18 +90,17 @@ std::string ParticipleBase(const TVerbRecord& r, std::string_view tr) {
 }
 
 // The six persons of the present in the record's Mood, before they are joined.
-Slots PresentSlots(const TVerbRecord& rec) {
+PersonSlots PresentSlots(const TVerbRecord& rec) {
   const std::string tr = Conj_Rom::TypeRule(rec.VerbType);
   const std::string_view rt = rec.RuleText.view();
   const std::uint8_t cls = rec.VerbClass;
   const std::uint8_t type = rec.VerbType;
   const bool subjunctive = rec.Mood == 1;
-  const bool ez = HasKey("1z", tr);
+  const bool ez = HasRuleKey("1z", tr);
   std::string stem = rec.Stem.str();
-  Slots ft;
-  Pair p;
+  PersonSlots ft;
 
-  if (Has("1j", tr, p)) stem = Apply(stem, p);
+  if (const RulePair p = ReadRulePair("1j", tr); p.present) stem = Apply(stem, p);
   // Letters kept out of the reach of the stem-vowel changes.
   std::string aside;
   int n = kernel::GetRuleNumber("1w", tr);
@@ -160,35 +110,44 @@ Slots PresentSlots(const TVerbRecord& rec) {
     stem.resize(stem.size() - k);
   }
   for (int i = 1; i <= 6; ++i) ft[i] = stem;
-  if (Has("1a", tr, p)) {
-    ft[3] = Apply(ft[3], p), ft[6] = Apply(ft[6], p);
-  } else if (Has("1e", tr, p)) {
-    ft[1] = Apply(ft[1], p), ft[6] = Apply(ft[6], p);
-  } else if (Has("1g", tr, p)) {
-    ft[4] = Apply(ft[4], p), ft[5] = Apply(ft[5], p);
-  } else if (Has("1b", tr, p)) {
-    for (int i : {1, 2, 3, 6}) ft[i] = Apply(ft[i], p);
+  if (const RulePair p = ReadRulePair("1a", tr); p.present) {
+    kernel::ChangePersons(ft, Persons({3, 6}), p.from, p.to, "");
+  } else if (const RulePair p = ReadRulePair("1e", tr); p.present) {
+    kernel::ChangePersons(ft, Persons({1, 6}), p.from, p.to, "");
+  } else if (const RulePair p = ReadRulePair("1g", tr); p.present) {
+    kernel::ChangePersons(ft, Persons({4, 5}), p.from, p.to, "");
+  } else if (const RulePair p = ReadRulePair("1b", tr); p.present) {
+    kernel::ChangePersons(ft, Persons({1, 2, 3, 6}), p.from, p.to, "");
   }
-  if (Has("1f", tr, p)) ft[1] = Apply(ft[1], p);
-  if (Has("1d", tr, p)) ft[3] = Apply(ft[3], p);
+  if (const RulePair p = ReadRulePair("1f", tr); p.present) ft[1] = Apply(ft[1], p);
+  if (const RulePair p = ReadRulePair("1d", tr); p.present) ft[3] = Apply(ft[3], p);
   for (int i = 1; i <= 6; ++i) ft[i] += aside;
   stem += aside;
-  if (Has("1c", tr, p)) ft[2] = Apply(ft[2], p);
+  if (const RulePair p = ReadRulePair("1c", tr); p.present) ft[2] = Apply(ft[2], p);
 
-  if (Has("1s", tr, p)) {
+  if (const RulePair p = ReadRulePair("1s", tr); p.present) {
     // The whole present from a list of person forms (fi).
     for (int i = 1; i <= 6; ++i) ft[i] = "*" + kernel::ReplaceLast(stem, p.from, PersonField(p.to, i));
   } else {
     int start = -1;
     switch (cls) {
-      case 1: start = ez ? kPresent1Ez : kPresent1; break;
+      case 1:
+        start = ez ? kPresent1Ez : kPresent1;
+        break;
       case 2:
-      case 3: start = kPresent23; break;
-      case 4: start = ez ? kPresent4Esc : kPresent4; break;
-      case 5: start = type == 22 ? kPresent5Asc : kPresent5; break;
-      default: break;  // class 0: no ending
+      case 3:
+        start = kPresent23;
+        break;
+      case 4:
+        start = ez ? kPresent4Esc : kPresent4;
+        break;
+      case 5:
+        start = type == 22 ? kPresent5Asc : kPresent5;
+        break;
+      default:
+        break;  // class 0: no ending
     }
-    const bool plain = cls != 5 && HasKey("1x", tr);
+    const bool plain = cls != 5 && HasRuleKey("1x", tr);
     if (start >= 0) {
       for (int i = 1; i <= 6; ++i) {
         std::string ending = Conj_Rom::Ending(start + i);
@@ -204,16 +163,23 @@ Slots PresentSlots(const TVerbRecord& rec) {
 
   if (subjunctive) {
     switch (cls) {
-      case 1: ft[3] = ez ? ft[1] + "e" : DropLast(ft[3], 1) + "e"; break;
+      case 1:
+        ft[3] = ez ? ft[1] + "e" : DropLast(ft[3], 1) + "e";
+        break;
       case 2:
-      case 3: ft[3] = DropLast(ft[3], 1) + "å"; break;
-      case 4: ft[3] = ez ? kernel::ReplaceLast(ft[3], "Ste", "ascå") : DropLast(ft[3], 1) + "å"; break;
+      case 3:
+        ft[3] = DropLast(ft[3], 1) + "å";
+        break;
+      case 4:
+        ft[3] = ez ? kernel::ReplaceLast(ft[3], "Ste", "ascå") : DropLast(ft[3], 1) + "å";
+        break;
       case 5:
         ft[3] = type == 22 ? kernel::ReplaceLast(ft[1], "å", "a") + "å" : DropLast(ft[3], 1) + "e";
         break;
-      default: break;
+      default:
+        break;
     }
-    if (Has("1t", tr, p))
+    if (const RulePair p = ReadRulePair("1t", tr); p.present)
       for (int i = 1; i <= 6; ++i) ft[i] = "*" + kernel::ReplaceLast(stem, p.from, PersonField(p.to, i));
     if (type == 47) ft[3] = kernel::ReplaceLast(ft[3], "å", "*e");
     if (type == 46) ft[3] = kernel::ReplaceLast(ft[3], "a", "*e");
@@ -221,18 +187,18 @@ Slots PresentSlots(const TVerbRecord& rec) {
     if (type == 46 || type == 47 || type == 48) ft[6] = ft[3];
   }
 
-  if (Has("1r", tr, p))
+  if (const RulePair p = ReadRulePair("1r", tr); p.present)
     for (int i : {1, 2, 3, 6}) ft[i] = kernel::ReplaceLast(stem, p.from, PersonField(p.to, i));
-  if (Has("1v", tr, p)) ft[4] = Apply(ft[4], p);
-  if (Has("1q", tr, p))
-    for (int i : {3, 4, 6}) ft[i] = Apply(ft[i], p);
+  if (const RulePair p = ReadRulePair("1v", tr); p.present) ft[4] = Apply(ft[4], p);
+  if (const RulePair p = ReadRulePair("1q", tr); p.present)
+    kernel::ChangePersons(ft, Persons({3, 4, 6}), p.from, p.to, "");
 
   if (subjunctive) {
-    if (Has("1h", tr, p))
+    if (const RulePair p = ReadRulePair("1h", tr); p.present)
       ft[3] = Apply(stem, p);
-    else if (Has("1i", tr, p))
+    else if (const RulePair p = ReadRulePair("1i", tr); p.present)
       ft[3] = Apply(ft[3], p);
-    if (Has("1k", tr, p)) ft[3] = ft[3] + ";" + Apply(stem, p);
+    if (const RulePair p = ReadRulePair("1k", tr); p.present) ft[3] = ft[3] + ";" + Apply(stem, p);
     ft[6] = ft[3];
   }
 
@@ -250,8 +216,11 @@ Slots PresentSlots(const TVerbRecord& rec) {
       for (int i : {1, 2, 3, 6}) ft[i] = ft[i] + ";" + stem + Conj_Rom::Ending(kPresent4Esc + i);
       if (subjunctive) ft[3] = kernel::ReplaceLast(ft[3], "Ste", "ascå"), ft[6] = ft[3];
       break;
-    case 4: ft[1] = kernel::ReplaceLast(ft[1], "e", "*ea") + ";" + ft[1]; break;
-    default: break;
+    case 4:
+      ft[1] = kernel::ReplaceLast(ft[1], "e", "*ea") + ";" + ft[1];
+      break;
+    default:
+      break;
   }
 
   if (type == 20 && !subjunctive && stem == "vo") {
@@ -265,19 +234,20 @@ Slots PresentSlots(const TVerbRecord& rec) {
 
   // The verb's own second forms.
   if (!subjunctive) {
-    if (Has("1a", rt, p)) ft[1] = WithAlternative(ft[1], p);
-    if (Has("1b", rt, p)) ft[2] = WithAlternative(ft[2], p);
-    if (Has("2b", rt, p)) ft[2] = Apply(ft[2], p);
-    if (Has("1c", rt, p)) ft[3] = WithAlternative(ft[3], p);
-    if (Has("1d", rt, p)) ft[4] = WithAlternative(ft[4], p);
-    if (Has("1e", rt, p)) ft[5] = WithAlternative(ft[5], p);
-    if (Has("1f", rt, p)) ft[6] = WithAlternative(ft[6], p);
+    if (const RulePair p = ReadRulePair("1a", rt); p.present) ft[1] = WithAlternative(ft[1], p);
+    if (const RulePair p = ReadRulePair("1b", rt); p.present) ft[2] = WithAlternative(ft[2], p);
+    if (const RulePair p = ReadRulePair("2b", rt); p.present) ft[2] = Apply(ft[2], p);
+    if (const RulePair p = ReadRulePair("1c", rt); p.present) ft[3] = WithAlternative(ft[3], p);
+    if (const RulePair p = ReadRulePair("1d", rt); p.present) ft[4] = WithAlternative(ft[4], p);
+    if (const RulePair p = ReadRulePair("1e", rt); p.present) ft[5] = WithAlternative(ft[5], p);
+    if (const RulePair p = ReadRulePair("1f", rt); p.present) ft[6] = WithAlternative(ft[6], p);
   } else {
-    if (Has("1a", rt, p)) ft[1] = WithAlternative(ft[1], p);
-    if (Has("1b", rt, p)) ft[2] = WithAlternative(ft[2], p);
-    if (Has("1d", rt, p)) ft[4] = WithAlternative(ft[4], p);
-    if (Has("1e", rt, p)) ft[5] = WithAlternative(ft[5], p);
-    if (Has("1g", rt, p)) ft[3] = WithAlternative(ft[3], p), ft[6] = WithAlternative(ft[6], p);
+    if (const RulePair p = ReadRulePair("1a", rt); p.present) ft[1] = WithAlternative(ft[1], p);
+    if (const RulePair p = ReadRulePair("1b", rt); p.present) ft[2] = WithAlternative(ft[2], p);
+    if (const RulePair p = ReadRulePair("1d", rt); p.present) ft[4] = WithAlternative(ft[4], p);
+    if (const RulePair p = ReadRulePair("1e", rt); p.present) ft[5] = WithAlternative(ft[5], p);
+    if (const RulePair p = ReadRulePair("1g", rt); p.present)
+      ft[3] = WithAlternative(ft[3], p), ft[6] = WithAlternative(ft[6], p);
   }
   return ft;
 }
@@ -298,17 +268,27 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   kernel::RuleText240 rt;
   int type = Conj_Rom::LookupVerb(language, stem, rt);
   record.RuleText = rt;
-  Pair p;
-  if (Has("0x", rt, p)) stem = Apply(stem, p);
+  if (const RulePair p = ReadRulePair("0x", rt); p.present) stem = Apply(stem, p);
   const std::uint8_t cls = Conj_Rom::InfinitiveClass(stem);
   if (type == 0) {
     switch (cls) {
-      case 1: type = EndsWith(stem, "ica") ? 66 : 7; break;
-      case 2: type = 13; break;
-      case 3: type = 64; break;
-      case 4: type = 19; break;
-      case 5: type = 21; break;
-      default: break;  // not recognised
+      case 1:
+        type = stem.ends_with("ica") ? 66 : 7;
+        break;
+      case 2:
+        type = 13;
+        break;
+      case 3:
+        type = 64;
+        break;
+      case 4:
+        type = 19;
+        break;
+      case 5:
+        type = 21;
+        break;
+      default:
+        break;  // not recognised
     }
   }
   record.VerbType = static_cast<std::uint8_t>(type);
@@ -322,20 +302,19 @@ std::string ParticipleForm(TVerbRecord rec) {
   const std::string tr = Conj_Rom::TypeRule(rec.VerbType);
   const std::string_view rt = rec.RuleText.view();
   std::string part = rec.Stem.str();
-  Pair p;
-  if (Has("4c", tr, p)) {
+  if (const RulePair p = ReadRulePair("4c", tr); p.present) {
     part = "*" + DropLast(part, 1) + p.to.str();
-    if (Has("4a", tr, p)) part = Apply(part, p);
-  } else if (Has("4a", tr, p)) {
+    if (const RulePair p = ReadRulePair("4a", tr); p.present) part = Apply(part, p);
+  } else if (const RulePair p = ReadRulePair("4a", tr); p.present) {
     part = Apply(part, p);  // the to-part carries its own marks
-  } else if (Has("4a", rt, p)) {
+  } else if (const RulePair p = ReadRulePair("4a", rt); p.present) {
     part = "*" + p.to.str();
   } else {
     static constexpr std::array<std::string_view, 6> kEndings = {"", "at", "ut", "ut", "it", "ât"};
     if (rec.VerbClass < kEndings.size()) part += kEndings[rec.VerbClass];
   }
-  if (Has("4b", tr, p)) part = WithAlternative(part, p);
-  if (Has("4b", rt, p)) part = part + ";*" + p.to.str();
+  if (const RulePair p = ReadRulePair("4b", tr); p.present) part = WithAlternative(part, p);
+  if (const RulePair p = ReadRulePair("4b", rt); p.present) part = part + ";*" + p.to.str();
   return part + "/";
 }
 
@@ -345,69 +324,68 @@ std::string InfinitiveForm(TVerbRecord rec) {
     const std::string q = kernel::StripMarkers(ParticipleItem(rec));
     return PrefixEach(rec.Reflexive != 0 ? "a se fi " : "a fi ", q) + "/";
   }
-  std::string x = (rec.Reflexive != 0 ? "se " : "") + rec.Stem.str() + std::string(ClassEnding(rec.VerbClass));
-  Pair p;
-  if (Has("0b", rec.RuleText.view(), p)) x = x + ";" + p.to.str();
+  std::string x =
+      (rec.Reflexive != 0 ? "se " : "") + rec.Stem.str() + std::string(ClassEnding(rec.VerbClass));
+  if (const RulePair p = ReadRulePair("0b", rec.RuleText.view()); p.present) x = x + ";" + p.to.str();
   return "a " + x + "/";
 }
 
 std::string PresentForms(TVerbRecord rec) {
-  Slots ft;
+  PersonSlots ft;
   if (rec.Compound != 0) {
     const std::string q = kernel::StripMarkers(ParticipleItem(rec));
     for (int i = 1; i <= 6; ++i)
       ft[i] = rec.Mood == 1 ? PrefixEach("fi ", q) : PrefixEach(Conj_Rom::Ending(kPerfectAux + i) + " ", q);
-    return Join(ft);
+    return JoinPersons(ft);
   }
-  return Join(PresentSlots(rec));
+  return JoinPersons(PresentSlots(rec));
 }
 
 std::string ImperfectForms(TVerbRecord rec) {
   const std::string tr = Conj_Rom::TypeRule(rec.VerbType);
   const std::string_view rt = rec.RuleText.view();
   const std::uint8_t cls = rec.VerbClass;
-  Slots ft;
-  Pair p;
+  PersonSlots ft;
   if (rec.Compound == 0 && rec.Mood == 0) {
     std::string stem = rec.Stem.str();
-    if (Has("3c", tr, p)) stem = Apply(stem, p);
+    if (const RulePair p = ReadRulePair("3c", tr); p.present) stem = Apply(stem, p);
     for (int i = 1; i <= 6; ++i) ft[i] = stem;
-    if (Has("3a", tr, p)) ft[1] = Apply(ft[1], p), ft[4] = ft[1];
+    if (const RulePair p = ReadRulePair("3a", tr); p.present) ft[1] = Apply(ft[1], p), ft[4] = ft[1];
     int start = -1;
     if (cls == 1 || cls == 5) start = kImperfectA;
     if (cls == 2 || cls == 3 || cls == 4) start = kImperfectEa;
     if (start >= 0)
       for (int i = 1; i <= 6; ++i) ft[i] += Conj_Rom::Ending(start + i);
-    if (Has("3b", tr, p)) {
+    if (const RulePair p = ReadRulePair("3b", tr); p.present) {
       ft[1] = Apply(ft[1], p), ft[4] = ft[1];
-    } else if (Has("3d", tr, p)) {
-      for (int i = 1; i <= 6; ++i) ft[i] = Apply(ft[i], p);
+    } else if (const RulePair p = ReadRulePair("3d", tr); p.present) {
+      kernel::ChangePersons(ft, kernel::kSixPersons, p.from, p.to, "");
     }
-    if (Has("1i", rt, p))
+    if (const RulePair p = ReadRulePair("1i", rt); p.present)
       for (int i = 1; i <= 6; ++i) ft[i] = WithAlternative(ft[i], p);
-    return Join(ft);
+    return JoinPersons(ft);
   }
   if (rec.Compound == 0) {
     // Archaic series on the participle stem.
     std::string base = ParticipleBase(rec, tr);
     if (cls == 3 && !base.empty() && base.back() == 'u') base.back() = 'e';
     for (int i = 1; i <= 6; ++i) ft[i] = "½" + base + Conj_Rom::Ending(kArchaicSeries + i);
-    if (Has("2h", tr, p))
-      for (int i = 1; i <= 6; ++i) ft[i] = Apply(ft[i], p);
+    if (const RulePair p = ReadRulePair("2h", tr); p.present)
+      kernel::ChangePersons(ft, kernel::kSixPersons, p.from, p.to, "");
     const std::string first = ft[1].str();
     ft[1] = first + ";" + kernel::ReplaceLast(first, "e", "u") + ";" + kernel::ReplaceLast(first, "e", "im");
     ft[3] = ft[3] + ";" + kernel::ReplaceLast(ft[4], "e", "i");
     ft[6] = ft[3];
     ft[4] = ft[4] + ";" + ft[4] + "u";
-    return Join(ft);
+    return JoinPersons(ft);
   }
   if (rec.Mood != 0) return {};
   // Pluperfect.
   const std::string base = ParticipleBase(rec, tr);
   for (int i = 1; i <= 6; ++i) ft[i] = base + Conj_Rom::Ending(kPluperfect + i);
-  if (Has("1n", rt, p))
+  if (const RulePair p = ReadRulePair("1n", rt); p.present)
     for (int i = 1; i <= 6; ++i) ft[i] = WithAlternative(ft[i], p);
-  return Join(ft);
+  return JoinPersons(ft);
 }
 
 std::string PreteriteForms(TVerbRecord rec) {
@@ -415,24 +393,33 @@ std::string PreteriteForms(TVerbRecord rec) {
   const std::string_view rt = rec.RuleText.view();
   const std::uint8_t type = rec.VerbType;
   const std::string base = ParticipleBase(rec, tr);
-  Slots ft;
-  Pair p;
+  PersonSlots ft;
   for (int i = 1; i <= 6; ++i) ft[i] = base + Conj_Rom::Ending(kSimplePerfect + i);
   switch (rec.VerbClass) {
     case 1:
-      ft[3] = EndsWith(rec.Stem, "i") ? kernel::ReplaceLast(ft[3], "aå", "+e") : kernel::ReplaceLast(ft[3], "a", "");
+      ft[3] = rec.Stem.view().ends_with("i") ? kernel::ReplaceLast(ft[3], "aå", "+e")
+                                             : kernel::ReplaceLast(ft[3], "a", "");
       break;
     case 2:
     case 3:
-    case 4: ft[3] = DropLast(ft[3], 1); break;
-    case 5: ft[3] = kernel::ReplaceLast(ft[3], "âå", "+î"); break;
-    default: break;
+    case 4:
+      ft[3] = DropLast(ft[3], 1);
+      break;
+    case 5:
+      ft[3] = kernel::ReplaceLast(ft[3], "âå", "+î");
+      break;
+    default:
+      break;
   }
   switch (type) {
     case 29:
     case 32:
-    case 121: ft[3] = DropLast(ft[3], 1); break;
-    case 10: ft[3] = kernel::ReplaceLast(ft[3], "å", "+"); break;
+    case 121:
+      ft[3] = DropLast(ft[3], 1);
+      break;
+    case 10:
+      ft[3] = kernel::ReplaceLast(ft[3], "å", "+");
+      break;
     case 25:
       for (int i = 1; i <= 6; ++i) ft[i] = ft[i] + ";" + kernel::ReplaceLast(ft[i], "se", "");
       break;
@@ -442,24 +429,27 @@ std::string PreteriteForms(TVerbRecord rec) {
     case 27:
       for (int i = 1; i <= 6; ++i) ft[i] = kernel::ReplaceLast(kernel::StripMarkers(ft[i]), "se", "");
       break;
-    case 38: ft[3] = kernel::ReplaceLast(ft[3], "o", "oa"); break;
-    default: break;
+    case 38:
+      ft[3] = kernel::ReplaceLast(ft[3], "o", "oa");
+      break;
+    default:
+      break;
   }
-  if (Has("1j", rt, p)) ft[1] = WithAlternative(ft[1], p);
-  if (Has("1k", rt, p)) ft[3] = WithAlternative(ft[3], p);
-  if (Has("1o", rt, p))
+  if (const RulePair p = ReadRulePair("1j", rt); p.present) ft[1] = WithAlternative(ft[1], p);
+  if (const RulePair p = ReadRulePair("1k", rt); p.present) ft[3] = WithAlternative(ft[3], p);
+  if (const RulePair p = ReadRulePair("1o", rt); p.present)
     for (int i : {2, 4, 5, 6}) ft[i] = WithAlternative(ft[i], p);
-  return Join(ft);
+  return JoinPersons(ft);
 }
 
 std::string FutureForms(TVerbRecord rec) {
   const int start = rec.SubTense == 1 ? kFutureAux : kConditionalAux;
-  Slots ft;
+  PersonSlots ft;
   if (rec.Compound != 0) {
     if (rec.Mood == 1) return {};
     const std::string q = kernel::StripMarkers(ParticipleItem(rec));
     for (int i = 1; i <= 6; ++i) ft[i] = PrefixEach(Conj_Rom::Ending(start + i) + " fi ", q);
-    return Join(ft);
+    return JoinPersons(ft);
   }
   TVerbRecord inf = rec;
   inf.Compound = 0;
@@ -467,25 +457,33 @@ std::string FutureForms(TVerbRecord rec) {
   std::string bare = kernel::StripMarkers(kernel::GetItem(InfinitiveForm(inf), 1));
   bare = DropFirst(bare, rec.Reflexive != 0 ? 5 : 2);
   for (int i = 1; i <= 6; ++i) ft[i] = PrefixEach(Conj_Rom::Ending(start + i) + " ", bare);
-  return Join(ft);
+  return JoinPersons(ft);
 }
 
 std::string GerundForm(TVerbRecord rec) {
   const std::string tr = Conj_Rom::TypeRule(rec.VerbType);
   const std::string_view stem = rec.Stem.view();
   std::string g(stem);
-  Pair p;
-  if (Has("5a", tr, p)) g = Apply(g, p);
+  if (const RulePair p = ReadRulePair("5a", tr); p.present) g = Apply(g, p);
   switch (rec.VerbClass) {
-    case 1: g += (EndsWith(stem, "i") || EndsWith(stem, "gh")) ? "ind" : "ând"; break;
+    case 1:
+      g += (stem.ends_with("i") || stem.ends_with("gh")) ? "ind" : "ând";
+      break;
     case 2:
-    case 5: g += "ând"; break;
-    case 3: g += EndsWith(stem, "i") ? "ind" : "ând"; break;
-    case 4: g += "ind"; break;
-    default: break;
+    case 5:
+      g += "ând";
+      break;
+    case 3:
+      g += stem.ends_with("i") ? "ind" : "ând";
+      break;
+    case 4:
+      g += "ind";
+      break;
+    default:
+      break;
   }
-  if (Has("5b", tr, p)) g = Apply(g, p);
-  if (Has("1l", rec.RuleText.view(), p)) g = WithAlternative(g, p);
+  if (const RulePair p = ReadRulePair("5b", tr); p.present) g = Apply(g, p);
+  if (const RulePair p = ReadRulePair("1l", rec.RuleText.view()); p.present) g = WithAlternative(g, p);
   return g + "/";
 }
 
@@ -496,22 +494,22 @@ std::string ImperativeForms(TVerbRecord rec) {
   ind.Mood = 0;
   ind.Compound = 0;
   const std::string present = PresentForms(ind);
-  Slots ft;
-  Pair p;
+  PersonSlots ft;
   ft[2] = kernel::GetVariant(kernel::GetItem(present, 3), 1);
   ft[5] = kernel::GetVariant(kernel::GetItem(present, 5), 1);
   if (rec.VerbType == 23) ft[2] = kernel::GetItem(present, 2);
   if (rec.VerbType == 25) ft[2] = "*fii", ft[5] = "*fiTi";
-  if (Has("7a", tr, p)) ft[2] = Apply(stem, p);
-  if (Has("7b", tr, p)) ft[2] = ft[2] + ";" + Apply(stem, p);
+  if (const RulePair p = ReadRulePair("7a", tr); p.present) ft[2] = Apply(stem, p);
+  if (const RulePair p = ReadRulePair("7b", tr); p.present) ft[2] = ft[2] + ";" + Apply(stem, p);
   if (stem == "fac") ft[2] = "få";
   if (rec.Reflexive != 0) {
     // Each alternative takes the reflexive pronoun.
     ft[2] = SuffixEach(ft[2], "-" + Conj_Rom::Pronoun(1, 2));
     ft[5] = SuffixEach(ft[5], "-" + Conj_Rom::Pronoun(1, 5));
   }
-  if (Has("1h", rec.RuleText.view(), p)) ft[2] = WithAlternative(ft[2], p);
-  return Join(ft);
+  if (const RulePair p = ReadRulePair("1h", rec.RuleText.view()); p.present)
+    ft[2] = WithAlternative(ft[2], p);
+  return JoinPersons(ft);
 }
 
 }  // namespace Taiv_Rom

@@ -7,9 +7,11 @@
 
 #include "engines/romance/conj_rom.h"
 #include "engines/romance/taiv_rom.h"
+#include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
+#include "kernel/zendal_unicode.h"
 #include "support/verb_db_writer.h"
 
 using kernel::TVerbRecord;
@@ -200,12 +202,70 @@ TEST_F(RomanianWithoutDatabase, NothingLeftInTheKernelScratchReachesAResult) {
     EXPECT_EQ(Forms(r, static_cast<Slot>(s)), clean[static_cast<std::size_t>(s)]) << "slot " << s;
 }
 
+struct TenseCase {
+  const char* verb;
+  std::uint16_t tense;
+  const char* want;
+};
+
+void ExpectTenses(const std::vector<TenseCase>& cases) {
+  for (const TenseCase& c : cases)
+    EXPECT_EQ(kernel::GetForms(Conj_Rom::kLanguage, c.tense, c.verb, false), c.want)
+        << c.verb << " tense " << c.tense;
+}
+
+TEST_F(RomanianWithoutDatabase, RequestPathServesEveryTenseOfTheLayout) {
+  ExpectTenses({
+      {"lucra", 0, "lucrez/lucrezi/lucreazå/lucråm/lucraTi/lucreazå/"},
+      {"lucra", 1, "lucrez/lucrezi/lucreze/lucråm/lucraTi/lucreze/"},
+      {"lucra", 2, "lucram/lucrai/lucra/lucram/lucraTi/lucrau/"},
+      {"lucra", 3, "//////"},  // archaic forms only with the archaism option
+      {"lucra", 4, "lucrai/lucraSi/lucrå/lucraråm/lucraråTi/lucrarå/"},
+      {"lucra", 5, "voi lucra/vei lucra/va lucra/vom lucra/veTi lucra/vor lucra/"},
+      {"lucra", 7, "aS lucra/ai lucra/ar lucra/am lucra/aTi lucra/ar lucra/"},
+      {"lucra", 8, "/lucreazå///lucraTi//"},
+      {"lucra", 9, ""},
+      {"lucra", 10, "am lucrat/ai lucrat/a lucrat/am lucrat/aTi lucrat/au lucrat/"},
+      {"lucra", 11, "fi lucrat/fi lucrat/fi lucrat/fi lucrat/fi lucrat/fi lucrat/"},
+      {"lucra", 12, "lucrasem/lucraseSi/lucrase/lucraseråm/lucraseråTi/lucraserå/"},
+      {"lucra", 13, ""},
+      {"lucra", 15, "voi fi lucrat/vei fi lucrat/va fi lucrat/vom fi lucrat/veTi fi lucrat/vor fi lucrat/"},
+      {"lucra", 17, "aS fi lucrat/ai fi lucrat/ar fi lucrat/am fi lucrat/aTi fi lucrat/ar fi lucrat/"},
+      {"lucra", 19, ""},
+      {"lucra", 20, "a lucra/"},
+      {"lucra", 21, "lucrând/"},
+      {"lucra", 22, "lucrat/"},
+      {"lucra", 25, "o så lucrez/o så lucrezi/o så lucreze/o så lucråm/o så lucraTi/o så lucreze/"},
+      {"lucra", 26,
+       "am så fi lucrat/ai så fi lucrat/are så fi lucrat/avem så fi lucrat/aveTi så fi lucrat/"
+       "au så fi lucrat/"},
+      {"lucra", 27, "oi lucra/îi lucra/a lucra/om lucra/îTi lucra/or lucra/"},
+      {"lucra", 30, "a fi lucrat/"},
+      {"se spåla", 20, "a se spåla/"},
+      {"se spåla", 27, "oi spåla/îi spåla/a spåla/om spåla/îTi spåla/or spåla/"},
+      {"se spåla", 30, "a se fi spålat/"},
+      {"se spåla", 8, "/spåleazå-te///spålaTi-vå//"},
+      {"xyz", 0, ""},
+  });
+  EXPECT_EQ(kernel::GetForms(Conj_Rom::kLanguage, 0, "se spåla", true), "må/te/se/ne/vå/se/");
+}
+
+TEST_F(RomanianWithoutDatabase, WideTextTurnsThePlaceholdersIntoLetters) {
+  const std::string present = kernel::GetForms(Conj_Rom::kLanguage, 0, "lucra", false);
+  EXPECT_EQ(kernel::GetItem(present, 3), "lucreazå");  // the 8-bit text keeps the placeholders
+  EXPECT_EQ(kernel::GetItem(present, 5), "lucraTi");
+  EXPECT_EQ(zendal_unicode::ToUnicodeForLanguage(5, kernel::GetItem(present, 3)), u"lucreaz\u0103");
+  EXPECT_EQ(zendal_unicode::ToUnicodeForLanguage(5, kernel::GetItem(present, 5)), u"lucra\u0163i");
+  EXPECT_EQ(zendal_unicode::ToUnicodeForLanguage(5, kernel::GetItem(present, 2)), u"lucrezi");
+}
+
 // A fixture database with the verbs of the types the engine treats by number and a few
 // invented own rule texts that exercise every key the engine reads from them.
 class RomanianWithDatabase : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const std::vector<zendal_test_support::DbVerb> verbs = {
+        {5, "ascunde", 85, ""},
         {5, "avea", 26, ""},
         {5, "cânta", 1, ""},
         {5, "coborî", 21, ""},
@@ -328,6 +388,8 @@ TEST_F(RomanianWithDatabase, NominalFormsAndImperative) {
       {"vrea", Slot::Imperative, "/vr_*rei///vreTi//"},
       {"lua", Slot::Imperative, "/*ia///luaTi//"},
       {"sta", Slot::Imperative, "/st*ai;st*åi///staTi//"},
+      // A reflexive imperative puts its pronoun after every alternative.
+      {"se ascunde", Slot::Imperative, "/ascunde-te;ascun*zi-te///ascundeTi-vå//"},
       {"vedea", Slot::Imperative, "/ve*zi///vedeTi//"},
       {"vedea", Slot::Gerund, "v*åzând/"},
       {"vedea", Slot::Participle, "v*åzut/"},
@@ -371,6 +433,21 @@ TEST_F(RomanianWithDatabase, CompoundFormsPutTheAuxiliaryBeforeEveryAlternative)
       {"zbura", Slot::Future,
        "voi zbura;voi zbura2/vei zbura;vei zbura2/va zbura;va zbura2/vom zbura;vom zbura2/"
        "veTi zbura;veTi zbura2/vor zbura;vor zbura2/"},
+  });
+}
+
+TEST_F(RomanianWithDatabase, RequestPathAssemblesTheTensesBuiltFromEngineForms) {
+  ExpectTenses({
+      {"fi", 0, "*sunt;*sînt/*eSti/*este;*e/*suntem/*sunteTi/*sunt;*sînt/"},
+      {"fi", 10, "am fost/ai fost/a fost/am fost/aTi fost/au fost/"},
+      {"fi", 25, "o så fiu/o så fii/o så fie/o så fim/o så fiTi/o så fie/"},
+      {"fi", 27, "oi fi/îi fi/a fi/om fi/îTi fi/or fi/"},
+      {"cânta", 25, "o så cânt/o så cânTi/o så cânte/o så cântåm/o så cântaTi/o så cânte/"},
+      {"studia", 0, "studiez/studiezi/studi+azå/studi*em/studiaTi/studi+azå/"},
+      {"studia", 25, "o så studiez/o så studiezi/o så studieze/o så studiem/o så studiaTi/o så studieze/"},
+      {"zbura", 10,
+       "am zburat;am zburat2/ai zburat;ai zburat2/a zburat;a zburat2/am zburat;am zburat2/"
+       "aTi zburat;aTi zburat2/au zburat;au zburat2/"},
   });
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engines/romance/taiv_esp.h"
+#include "engines/romance/taiv_rom.h"
 
 namespace kernel {
 
@@ -21,6 +22,15 @@ std::array<TEngine, 256> BuildTable() {
                  .GerundForm = Taiv_esp::GerundForm,
                  .ParticipleForm = Taiv_esp::ParticipleForm,
                  .ImperativeForms = Taiv_esp::ImperativeForms};
+  t[5] = TEngine{.AnalyseVerb = Taiv_Rom::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Rom::InfinitiveForm,
+                 .PresentForms = Taiv_Rom::PresentForms,
+                 .ImperfectForms = Taiv_Rom::ImperfectForms,
+                 .PreteriteForms = Taiv_Rom::PreteriteForms,
+                 .FutureForms = Taiv_Rom::FutureForms,
+                 .GerundForm = Taiv_Rom::GerundForm,
+                 .ParticipleForm = Taiv_Rom::ParticipleForm,
+                 .ImperativeForms = Taiv_Rom::ImperativeForms};
   return t;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
+#include "engines/romance/taiv_rom.h"
 
 namespace kernel {
 
@@ -33,6 +34,15 @@ std::array<TEngine, 256> BuildTable() {
       .PresentParticipleForm = Taiv_Fra::PresentParticipleForm,
       .ImperativeForms = Taiv_Fra::ImperativeForms,
   };
+  t[5] = TEngine{.AnalyseVerb = Taiv_Rom::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Rom::InfinitiveForm,
+                 .PresentForms = Taiv_Rom::PresentForms,
+                 .ImperfectForms = Taiv_Rom::ImperfectForms,
+                 .PreteriteForms = Taiv_Rom::PreteriteForms,
+                 .FutureForms = Taiv_Rom::FutureForms,
+                 .GerundForm = Taiv_Rom::GerundForm,
+                 .ParticipleForm = Taiv_Rom::ParticipleForm,
+                 .ImperativeForms = Taiv_Rom::ImperativeForms};
   return t;
 }
 

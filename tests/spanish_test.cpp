@@ -84,8 +84,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {1, "vestir", 44, ""},    {1, "pedir", 44, ""},    {1, "poder", 47, ""},    {1, "podrir", 48, ""},
     {1, "pudrir", 48, ""},    {1, "reír", 55, ""},     {1, "sentir", 62, ""},   {1, "soler", 63, ""},
     {1, "caer", 16, ""},      {1, "valer", 67, ""},    {1, "prever", 69, ""},   {1, "ver", 69, ""},
-    {1, "tocar", 106, ""},    {1, "jugar", 86, "1a{u>ue}"},                     {1, "imprimir", 7, "4b{>impreso}"},
-    {1, "romper", 6, "4a{>roto}"},                     {1, "probar", 5, "0b{>otra}"},
+    {1, "tocar", 106, ""},    {1, "desdar", 21, ""},   {1, "jugar", 86, "1a{u>ue}"},
+    {1, "imprimir", 7, "4b{>impreso}"},                {1, "romper", 6, "4a{>roto}"},
+    {1, "probar", 5, "0b{>otra}"},
 };
 
 class SpanishEngine : public ::testing::Test {
@@ -245,6 +246,10 @@ TEST_F(SpanishEngine, IrregularVerbs) {
       {"dar", Slot::Pres, "*doy/das/da/damos/*dais/dan/"},
       {"dar", Slot::Subj, "*dé/des/*dé/demos/*deis/den/"},
       {"dar", Slot::Pret, "*di/*diste/*dio/*dimos/*disteis/*dieron/"},
+      // Compounds of dar keep the plain subjunctive and second plurals, and add accented forms.
+      {"desdar", Slot::Subj, "desde/desdes/desde/desdemos/desdéis/desden/"},
+      {"desdar", Slot::Pres, "*desdoy/desdas/desda/desdamos/desdáis/desdan/"},
+      {"desdar", Slot::Pret, "*desdi;*desdí/*desdiste/*desdio;*desdió/*desdimos/*desdisteis/*desdieron/"},
       {"haber", Slot::Pres, "*he/*has/*ha;*hay/*hemos;½habemos/habéis/*han/"},
       {"haber", Slot::PresAux, "*he/*has/*ha/*hemos/habéis/*han/"},
       {"haber", Slot::Fut, "*habré/*habrás/*habrá/*habremos/*habréis/*habrán/"},

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engines/romance/taiv_esp.h"
+#include "engines/romance/taiv_ita.h"
 
 namespace kernel {
 
@@ -21,6 +22,16 @@ std::array<TEngine, 256> BuildTable() {
                  .GerundForm = Taiv_esp::GerundForm,
                  .ParticipleForm = Taiv_esp::ParticipleForm,
                  .ImperativeForms = Taiv_esp::ImperativeForms};
+  t[4] = TEngine{.AnalyseVerb = Taiv_Ita::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Ita::InfinitiveForm,
+                 .PresentForms = Taiv_Ita::PresentForms,
+                 .ImperfectForms = Taiv_Ita::ImperfectForms,
+                 .PreteriteForms = Taiv_Ita::PreteriteForms,
+                 .FutureForms = Taiv_Ita::FutureForms,
+                 .GerundForm = Taiv_Ita::GerundForm,
+                 .ParticipleForm = Taiv_Ita::ParticipleForm,
+                 .PresentParticipleForm = Taiv_Ita::PresentParticipleForm,
+                 .ImperativeForms = Taiv_Ita::ImperativeForms};
   return t;
 }
 

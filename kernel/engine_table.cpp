@@ -5,6 +5,7 @@
 
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_ita.h"
+#include "engines/romance/taiv_rom.h"
 
 namespace kernel {
 
@@ -32,6 +33,15 @@ std::array<TEngine, 256> BuildTable() {
                  .ParticipleForm = Taiv_Ita::ParticipleForm,
                  .PresentParticipleForm = Taiv_Ita::PresentParticipleForm,
                  .ImperativeForms = Taiv_Ita::ImperativeForms};
+  t[5] = TEngine{.AnalyseVerb = Taiv_Rom::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Rom::InfinitiveForm,
+                 .PresentForms = Taiv_Rom::PresentForms,
+                 .ImperfectForms = Taiv_Rom::ImperfectForms,
+                 .PreteriteForms = Taiv_Rom::PreteriteForms,
+                 .FutureForms = Taiv_Rom::FutureForms,
+                 .GerundForm = Taiv_Rom::GerundForm,
+                 .ParticipleForm = Taiv_Rom::ParticipleForm,
+                 .ImperativeForms = Taiv_Rom::ImperativeForms};
   return t;
 }
 

@@ -212,6 +212,28 @@ TEST_F(ItalianNoDb, ScratchVariablesDoNotLeakIntoResults) {
     }
 }
 
+// Every type, on stems empty, short, long and of the special spellings some types test, with the
+// classes and "si" in turn: each routine gives six items (one for a nominal form).
+TEST_F(ItalianNoDb, EveryTypeGivesWellFormedLists) {
+  const std::string stems[] = {"", "b", "ng", "possed", "riav", "togli", std::string(27, 'c')};
+  const Slot finite[] = {Slot::Pres, Slot::Subj, Slot::Impf, Slot::Remoto, Slot::ImpSubj,
+                         Slot::Fut,  Slot::Cond, Slot::Imper};
+  const Slot nominal[] = {Slot::Inf, Slot::Ger, Slot::PresPart, Slot::Part};
+  for (int type = 0; type <= 163; ++type)
+    for (int k = 0; k < static_cast<int>(std::size(stems)); ++k) {
+      TVerbRecord r;
+      r.Language = 4;
+      r.Stem = stems[k];
+      r.VerbType = static_cast<std::uint8_t>(type);
+      r.VerbClass = static_cast<std::uint8_t>((type + k) % 4);
+      r.Reflexive = static_cast<std::uint8_t>(type % 2);
+      r.RuleText = "0a{x>y}/4b{>z}/5a{e>i}";
+      SCOPED_TRACE("type " + std::to_string(type) + " stem " + stems[k]);
+      for (Slot s : finite) EXPECT_EQ(CountSlashes(Conjugate(r, s)), 6);
+      for (Slot s : nominal) EXPECT_EQ(CountSlashes(Conjugate(r, s)), 1);
+    }
+}
+
 // ----- with a dictionary -----
 
 const std::vector<zendal_test_support::DbVerb> kVerbs = {

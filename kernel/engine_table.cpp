@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engines/romance/taiv_esp.h"
+#include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
 #include "engines/romance/taiv_rom.h"
 
@@ -23,6 +24,17 @@ std::array<TEngine, 256> BuildTable() {
                  .GerundForm = Taiv_esp::GerundForm,
                  .ParticipleForm = Taiv_esp::ParticipleForm,
                  .ImperativeForms = Taiv_esp::ImperativeForms};
+  t[3] = TEngine{
+      .AnalyseVerb = Taiv_Fra::AnalyseVerb,
+      .InfinitiveForm = Taiv_Fra::InfinitiveForm,
+      .PresentForms = Taiv_Fra::PresentForms,
+      .ImperfectForms = Taiv_Fra::ImperfectForms,
+      .PreteriteForms = Taiv_Fra::PreteriteForms,
+      .FutureForms = Taiv_Fra::FutureForms,
+      .ParticipleForm = Taiv_Fra::ParticipleForm,
+      .PresentParticipleForm = Taiv_Fra::PresentParticipleForm,
+      .ImperativeForms = Taiv_Fra::ImperativeForms,
+  };
   t[4] = TEngine{.AnalyseVerb = Taiv_Ita::AnalyseVerb,
                  .InfinitiveForm = Taiv_Ita::InfinitiveForm,
                  .PresentForms = Taiv_Ita::PresentForms,

@@ -81,17 +81,17 @@ std::string MarkIrregular(std::string_view form) {
   return "*" + std::string(form);
 }
 
-// Ending item block + p of a regular class (block given per class 1, 2, 3); "" for any other class,
-// so that a verb without a regular class never reads an item of another block.
+// Ending item (class + base) * 6 + p of a regular class; "" for any other class, so that a verb
+// without a regular class never reads an item outside the list or of another tense's block.
 std::string ClassEnding(std::uint8_t verbClass, int base, int p) {
   return RegularClass(verbClass) ? Ending((verbClass + base) * 6 + p) : std::string();
 }
 
 // ----- analysis -----
 
-// An infinitive ending for a stem whose reflexive "si" was removed: "e" (lavar gives lavare), or
-// "re" for the -rre verbs (por gives porre), whose stem after "si" ends in "r" but never forms an
-// infinitive with "e" alone.
+// The infinitive of a verb whose reflexive "si" was removed: with "e" (lavar gives lavare), or with
+// "re" when "e" gives no infinitive ending and the rest ends in "r" (por gives porre); the latter
+// sets the -rre flag.
 std::string UnreflexiveInfinitive(std::string_view stripped, std::uint8_t& verbFlag) {
   std::string inf = std::string(stripped) + "e";
   if (Conj_ita::InfinitiveClass(inf) == 0 && EndsWith(stripped, "r")) {

@@ -481,4 +481,15 @@ TEST(SpanishWithoutDictionary, RegularVerbsConjugate) {
   EXPECT_EQ(GetForms(1, 20, "vivir", false), "vivir/");
 }
 
+TEST(SpanishWithoutDictionary, TheEndingGuessGivesTheModelOfTheVerb) {
+  Verb_zendal4::CloseVerbDatabase();
+  ResetKernelState();
+  EXPECT_EQ(GetForms(1, 0, "sentir", false), "*siento/*sientes/*siente/sentimos/sentís/*sienten/");
+  EXPECT_EQ(GetForms(1, 4, "sentir", false), "sentí/sentiste/*sintió/sentimos/sentisteis/*sintieron/");
+  EXPECT_EQ(GetForms(1, 0, "huir", false), "*huyo/*huyes/*huye/huimos/huís/*huyen/");
+  EXPECT_EQ(GetForms(1, 4, "huir", false), "huí/huiste/+huyó/huimos/huisteis/+huyeron/");
+  EXPECT_EQ(GetForms(1, 0, "vestirse", false), "*visto/*vistes/*viste/vestimos/vestís/*visten/");
+  EXPECT_EQ(GetForms(1, 8, "huirse", false), "/*húyete/*húyase/*huyámonos/hu+íos/*húyanse/");
+}
+
 }  // namespace

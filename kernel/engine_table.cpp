@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engines/romance/taiv_esp.h"
+#include "engines/romance/taiv_por.h"
 
 namespace kernel {
 
@@ -21,6 +22,16 @@ std::array<TEngine, 256> BuildTable() {
                  .GerundForm = Taiv_esp::GerundForm,
                  .ParticipleForm = Taiv_esp::ParticipleForm,
                  .ImperativeForms = Taiv_esp::ImperativeForms};
+  t[2] = TEngine{.AnalyseVerb = Taiv_Por::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Por::InfinitiveForm,
+                 .PresentForms = Taiv_Por::PresentForms,
+                 .ImperfectForms = Taiv_Por::ImperfectForms,
+                 .PreteriteForms = Taiv_Por::PreteriteForms,
+                 .FutureForms = Taiv_Por::FutureForms,
+                 .PersonalInfinitiveForms = Taiv_Por::PersonalInfinitiveForms,
+                 .GerundForm = Taiv_Por::GerundForm,
+                 .ParticipleForm = Taiv_Por::ParticipleForm,
+                 .ImperativeForms = Taiv_Por::ImperativeForms};
   return t;
 }
 

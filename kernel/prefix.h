@@ -19,4 +19,12 @@ std::string PrefixRule_mge(std::string_view verb);
 // A default conjugation type chosen from the verb's ending; 0 when there is no guess.
 int GuessVerbType(int language, std::string_view verb);
 
+// Helpers of the guess.
+// Number of characters of the text that are in the vowel list.
+int CountVowels(std::string_view text);
+// Irish: the last vowel is "i" or "í"; false for a verb without "i"/"í" or ending "aigh".
+bool IsSlender(std::string_view verb);
+// Icelandic: the last vowel before the final character is "a".
+bool LastVowelIsA(std::string_view verb);
+
 }  // namespace Prefix

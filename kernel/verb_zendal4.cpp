@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 
@@ -65,7 +66,7 @@ bool ReadAt(int fd, std::int64_t offset, unsigned char* buf, std::size_t size) {
 bool ReadRecord(std::int64_t n, VerbDbEntry& record) {
   if (VerbDbStream < 0 || n < 0) return false;
   const int q = VerbDbKeyWidth;
-  std::array<unsigned char, kMaxKeyWidth + 13> buf;
+  std::array<unsigned char, kMaxKeyWidth + 13> buf{};
   if (!ReadAt(VerbDbStream, n * RecordLen(), buf.data(), static_cast<std::size_t>(RecordLen()))) return false;
   std::size_t length = std::min<std::size_t>(buf[0], static_cast<std::size_t>(q));
   record.text.assign(reinterpret_cast<const char*>(&buf[1]), length);
@@ -91,7 +92,11 @@ bool ReadEntryRecord(int language, int c, VerbDbEntry& record) {
 std::string RuleTextOf(std::int32_t link) {
   std::string rule;
   if (link <= 0) return rule;
-  if (link >= kFootnoteBase) return "F" + std::to_string(link - kFootnoteBase);
+  if (link >= kFootnoteBase) {
+    char key[16] = {'F'};
+    char* end = std::to_chars(key + 1, key + sizeof key, link - kFootnoteBase).ptr;
+    return std::string(key, end);
+  }
   VerbDbEntry piece;
   for (std::int64_t n = link - 1; ReadRecord(n, piece); ++n) {
     rule.append(piece.text);
@@ -159,7 +164,7 @@ int LoadVerbIndex(const std::string& path) {
   if (fd < 0) return -1;
   struct stat st {};
   unsigned char widthByte = 0;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadAt(fd, 6, &widthByte, 1)) {
+  if (fstat(fd, &st) != 0 || !ReadAt(fd, 6, &widthByte, 1)) {
     close(fd);
     return -1;
   }

@@ -138,7 +138,7 @@ TEST_F(VerbDb, SearchAndNearest) {
 }
 
 TEST_F(VerbDb, SearchFindsEveryEntryOfALargerLanguage) {
-  auto word = [](int n) { return "v" + std::to_string(100000 + n); };  // byte order = numeric order
+  auto word = [](int n) { return std::string("v").append(std::to_string(100000 + n)); };  // byte order = numeric order
   std::vector<DbVerb> verbs;
   for (int i = 0; i < 1000; ++i) verbs.push_back({7, word(2 * i + 1), i % 50, ""});
   ASSERT_EQ(OpenImage(BuildVerbDatabase(verbs)), 0);

@@ -63,7 +63,7 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std
       stem = kernel::ReplaceLast(stem, "gu", "gü");
     else
       changed = false;
-    if (changed) stem.insert(0, "+");
+    if (changed) stem = "+" + stem;
   } else if ((verbClass == 2 || verbClass == 3) && !StartsWithFrontVowel(ending)) {
     // -er and -ir verbs keep the sound of their last consonant before a, o and u.
     bool changed = true;
@@ -77,7 +77,7 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std
       stem = kernel::ReplaceLast(stem, "qu", "c");
     else
       changed = false;
-    if (changed) stem.insert(0, "+");
+    if (changed) stem = "+" + stem;
   }
 
   // An unstressed "i" before a vowel is absorbed after ch, ll, i and ñ, and becomes "y"
@@ -85,12 +85,12 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std
   if (end.size() >= 2 && StripAccent(end[0]) == 'i' && kernel::IsVowel(std::string_view(&end[1], 1))) {
     if (l2 == "ch" || l2 == "ll" || l1 == "i" || l1 == "ñ") {
       end.erase(0, 1);
-      stem.insert(0, "+");
+      stem = "+" + stem;
     } else if ((kernel::IsVowel(l1) || stemIn.empty()) && l2 != "qu" && l2 != "gu") {
       if (!stem.empty() && stem.back() == '\xFC') stem.back() = 'u';
       std::size_t p = end.rfind(end[0]);
       end[p] = 'y';
-      stem.insert(0, "+");
+      stem = "+" + stem;
     }
   }
   return stem + end;

@@ -287,6 +287,20 @@ TEST_F(Portuguese, PresentOfTypesWithStemChangesAndAccentVariants) {
       {Slot::Subj, "falar", 75, "_fale/_fales/_fale/_falemos/½_faleis/_falem/"},
       {Slot::Pres, "fazer", 33, "*faço/fazes/*faz/fazemos/½fazeis/fazem/"},
       {Slot::Pres, "pôr", 55, "*ponho/*pões/*põe/*pomos/½*pondes/*põem/"},
+      {Slot::Pres, "doer", 25, "doo;dôo (B)/*dóis/*dói/doemos/½doeis/doem/"},
+      {Slot::Pres, "atuar", 8, "atuo/+atúas/+atúa/atuamos/½atuais/+atúam/"},
+      {Slot::Pres, "crer", 19, "*creio/*crês/*crê/*cremos/½*credes/*crêem/"},
+      {Slot::Pres, "sorrir", 66, "*sorrio/*sorris/*sorri/*sorrímos/½*sorrís/*sorrem/"},
+      {Slot::Pres, "subir", 95, "subo/subes;*sobes/sube;*sobe/subimos/½subis/subem;*sobem/"},
+      {Slot::Pres, "ferir", 81, "*firo/*fires;feres/*fire;fere/ferimos/½feris/*firem;ferem/"},
+      {Slot::Subj, "ferir", 81, "*fira/*firas/*fira/*firamos;feramos/½*firais;½ferais/*firam/"},
+      {Slot::Pres, "polir", 82, "*pulo/poles;_poles/pole;_pole/polimos;_polimos/½polis/polem;_polem/"},
+      {Slot::Pres, "sobresser", 69, "*sobressou/*sobreés/*sobreé/*sobressomos/½*sobressois/*sobressão/"},
+      {Slot::Impf, "sobresser", 69, "*sobreera/*sobreeras/*sobreera/*sobreéramos/½*sobreéreis/*sobreeram/"},
+      {Slot::Pres, "saudar-se", 48, "saudo-me;*saiudo-me (B)/saudas-te/sauda-se/saudamo-nos/½saudais-vos/saudam-se/"},
+      {Slot::Subj, "saudar-se", 48,
+       "+saude-me;*saiuda-me (B)/+saudes-te;*saiudas-te (B)/+saude-se;*saiuda-se (B)/saudemo-nos;*saiudamo-nos (B)/"
+       "½saudeis-vos;*saiudais-vos (B)½/saudem-se;*saiudam-se (B)/"},
   });
   SetNorm(2);
   ExpectTyped({{Slot::Pres, "apoiar-se", 5,
@@ -392,7 +406,7 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {2, "pôr", 55, ""},       {2, "compor", 55, ""},    {2, "fazer", 33, ""},    {2, "ser", 69, ""},
     {2, "sair", 66, ""},      {2, "ter", 72, ""},       {2, "haver", 36, ""},    {2, "ir", 37, ""},
     {2, "dar", 20, ""},       {2, "estar", 31, ""},     {2, "vir", 79, ""},      {2, "construir", 17, ""},
-    {2, "ouvir", 47, ""},     {2, "apoiar", 5, ""},     {2, "dizer", 24, ""},    {2, "queixar-se", 14, ""},
+    {2, "ouvir", 47, ""},     {2, "apoiar", 5, ""},     {2, "dizer", 24, ""},    {2, "queixar-se", 13, ""},
     {2, "actuar", 8, "P{ct>t}"},                        {2, "registrar", 14, "B{tr>t}"},
     {2, "quotizar", 14, "T{qu>c}"},                     {2, "imprimir", 49, "4b{>impresso}"},
     {2, "romper", 77, "4a{>roto}"},                     {2, "arguir", 21, "P{u>ü}"},
@@ -417,7 +431,7 @@ class PortugueseRequests : public Portuguese {
 
 TEST_F(PortugueseRequests, DictionaryTypesReachEveryTense) {
   EXPECT_EQ(VerbTypeOf(2, "pôr"), 55);
-  EXPECT_EQ(VerbTypeOf(2, "queixar"), 14);  // found through its reflexive entry
+  EXPECT_EQ(VerbTypeOf(2, "queixar"), 13);  // found through its reflexive entry
   EXPECT_EQ(VerbTypeOf(2, "xyz"), 0);
   EXPECT_EQ(Forms(0, "xyz"), "");
   struct Case {

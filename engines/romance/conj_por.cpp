@@ -43,14 +43,6 @@ std::string ReflexivePronoun(std::uint8_t reflexive, std::uint8_t person) {
   return reflexive != 0 ? Pronoun(1, person) : std::string();
 }
 
-std::string AppendToAlternatives(std::string_view form, std::string_view text) {
-  return kernel::MapVariants(form, [&](std::string alt) {
-    std::size_t tag = TagLength(alt);
-    alt.insert(alt.size() - tag, text);
-    return alt;
-  });
-}
-
 std::string AttachEnclitic(std::string_view form, std::uint8_t reflexive, std::uint8_t person) {
   if (reflexive == 0) return std::string(form);
   const std::string pronoun = ReflexivePronoun(reflexive, person);

@@ -54,8 +54,6 @@ std::string ReflexivePronoun(std::uint8_t reflexive, std::uint8_t person);
 // The form with the person's enclitic after every alternative (before its norm tag); the first
 // plural loses its last letter first (falamos > falamo-nos). Unchanged when the flag is 0.
 std::string AttachEnclitic(std::string_view form, std::uint8_t reflexive, std::uint8_t person);
-// The pronoun text after every alternative of the form (before its norm tag), nothing dropped.
-std::string AppendToAlternatives(std::string_view form, std::string_view text);
 
 // Stem and ending joined with the spelling rules of the seam; a changed stem gets "+" in front.
 // A stem in "o" before the ending "o" gives the norm variants chosen by optLPor_brazil.

@@ -316,11 +316,10 @@ std::string PresentForms(TVerbRecord r) {
         sub[p] = Alt(sub[p], (p == 5 ? "*½" : "*") + ReplaceLast(sub[p], "ou", "oi"));
       break;
     case 48: {
-      if (refl) {
-        for (PersonSlots* slots : {&ind, &sub})
-          for (int p = 1; p <= 6; ++p)
-            (*slots)[p] = Conj_Por::AppendToAlternatives((*slots)[p], Conj_Por::Pronoun(1, static_cast<std::uint8_t>(p)));
-      }
+      // The pronouns come first here, so that the stem changes below see them; the first
+      // plural drops its "s" before "-nos" as everywhere else.
+      for (PersonSlots* slots : {&ind, &sub})
+        for (int p = 1; p <= 6; ++p) (*slots)[p] = ae((*slots)[p], p);
       for (int p : {1, 2, 3}) sub[p] = "+" + ReplaceLast(sub[p], "ar", "ár");
       const std::string a = "*" + ReplaceLast(stem, "a", "ai");
       if (norm >= 1 && norm <= 3) {

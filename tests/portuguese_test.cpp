@@ -248,6 +248,17 @@ TEST_F(Portuguese, ReflexiveVerbTakesEncliticAndMesoclisis) {
   EXPECT_EQ(GetItem(RunSlot(Slot::Pres, "voar-se"), 1), "voo-me;vôo-me (B)");
 }
 
+// Forms longer than the working slots of 30 and 36 characters come out whole.
+TEST_F(Portuguese, LongFormsKeepTheirWholeText) {
+  const std::string x(23, 'x');
+  const std::string verb = x + "voar-se";  // 30 characters, the most the analysis keeps
+  ASSERT_EQ(verb.size(), 30u);
+  const std::string present = RunSlot(Slot::Pres, verb);
+  EXPECT_EQ(GetItem(present, 1), x + "voo-me;" + x + "vôo-me (B)");
+  EXPECT_EQ(GetItem(RunSlot(Slot::Impf, verb), 4), x + "voávamo-nos");
+  EXPECT_EQ(GetItem(RunSlot(Slot::PastSubj, verb), 4), x + "voássemo-nos");
+}
+
 // ----- types built from the rule tables, on records whose type is set -----
 
 struct TypedCase {

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "engines/romance/taiv_esp.h"
+#include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_por.h"
+#include "engines/romance/taiv_rom.h"
 
 namespace kernel {
 
@@ -32,6 +34,26 @@ std::array<TEngine, 256> BuildTable() {
                  .GerundForm = Taiv_Por::GerundForm,
                  .ParticipleForm = Taiv_Por::ParticipleForm,
                  .ImperativeForms = Taiv_Por::ImperativeForms};
+  t[3] = TEngine{
+      .AnalyseVerb = Taiv_Fra::AnalyseVerb,
+      .InfinitiveForm = Taiv_Fra::InfinitiveForm,
+      .PresentForms = Taiv_Fra::PresentForms,
+      .ImperfectForms = Taiv_Fra::ImperfectForms,
+      .PreteriteForms = Taiv_Fra::PreteriteForms,
+      .FutureForms = Taiv_Fra::FutureForms,
+      .ParticipleForm = Taiv_Fra::ParticipleForm,
+      .PresentParticipleForm = Taiv_Fra::PresentParticipleForm,
+      .ImperativeForms = Taiv_Fra::ImperativeForms,
+  };
+  t[5] = TEngine{.AnalyseVerb = Taiv_Rom::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Rom::InfinitiveForm,
+                 .PresentForms = Taiv_Rom::PresentForms,
+                 .ImperfectForms = Taiv_Rom::ImperfectForms,
+                 .PreteriteForms = Taiv_Rom::PreteriteForms,
+                 .FutureForms = Taiv_Rom::FutureForms,
+                 .GerundForm = Taiv_Rom::GerundForm,
+                 .ParticipleForm = Taiv_Rom::ParticipleForm,
+                 .ImperativeForms = Taiv_Rom::ImperativeForms};
   return t;
 }
 

@@ -395,6 +395,10 @@ TEST_F(Portuguese, ImperfectFutureNominalFormsAndImperativeOfIrregularTypes) {
       {Slot::Impv, "produzir", 73, "/*produz;*produze/produza/produzamos/½produzi/produzam/"},
       {Slot::Impv, "ir", 37, "/*vai/*vá/*vamos/½*ide/*vão/"},
       {Slot::Impv, "haver", 36, "/*há/*haja/*hajamos/½*hei;½havei/*hajam/"},
+      // The reflexive imperative is mended on every alternative, before the norm tag.
+      {Slot::Impv, "haver-se", 36, "/*há-te/*haja-se/*hajamo-nos/½*hei-vos;½havei-vos/*hajam-se/"},
+      {Slot::Impv, "apoiar-se", 5,
+       "/apoia-te;+apóia-te (B)/apoie-se;+apóie-se (B)/apoiemo-nos/½apoiai-vos/apoiem-se;+apóiem-se (B)/"},
   });
   ExpectTyped({{Slot::Fut, "fazer-se", 33,
                 "*fazer-me-ei/*fazer-te-ás/*fazer-se-á/*fazer-nos-emos/½*fazer-vos-eis/*fazer-se-ão/"},
@@ -521,6 +525,10 @@ TEST_F(PortugueseRequests, CompoundTensesWithTerOrHaver) {
   EXPECT_EQ(GetItem(Forms(10, "falar"), 5), "tendes falado");
   KernelOptions[OptLAll_archaism] = 0;
   EXPECT_EQ(Forms(10, "falar"), "tenho falado/tens falado/tem falado/temos falado/tendes falado/têm falado/");
+  // The auxiliary of a reflexive verb carries the pronoun; an irregular participle loses its mark.
+  EXPECT_EQ(Forms(10, "queixar-se"),
+            "tenho-me queixado/tens-te queixado/tem-se queixado/temo-nos queixado/tendes-vos queixado/têm-se queixado/");
+  EXPECT_EQ(Forms(12, "pôr"), "tinha posto/tinhas posto/tinha posto/tínhamos posto/tínheis posto/tinham posto/");
 }
 
 TEST_F(PortugueseRequests, OwnRulesRespellForTheChosenNorm) {

@@ -5,6 +5,7 @@
 
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
+#include "engines/romance/taiv_ita.h"
 #include "engines/romance/taiv_por.h"
 #include "engines/romance/taiv_rom.h"
 
@@ -45,6 +46,16 @@ std::array<TEngine, 256> BuildTable() {
       .PresentParticipleForm = Taiv_Fra::PresentParticipleForm,
       .ImperativeForms = Taiv_Fra::ImperativeForms,
   };
+  t[4] = TEngine{.AnalyseVerb = Taiv_Ita::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Ita::InfinitiveForm,
+                 .PresentForms = Taiv_Ita::PresentForms,
+                 .ImperfectForms = Taiv_Ita::ImperfectForms,
+                 .PreteriteForms = Taiv_Ita::PreteriteForms,
+                 .FutureForms = Taiv_Ita::FutureForms,
+                 .GerundForm = Taiv_Ita::GerundForm,
+                 .ParticipleForm = Taiv_Ita::ParticipleForm,
+                 .PresentParticipleForm = Taiv_Ita::PresentParticipleForm,
+                 .ImperativeForms = Taiv_Ita::ImperativeForms};
   t[5] = TEngine{.AnalyseVerb = Taiv_Rom::AnalyseVerb,
                  .InfinitiveForm = Taiv_Rom::InfinitiveForm,
                  .PresentForms = Taiv_Rom::PresentForms,

@@ -6,6 +6,7 @@
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
+#include "engines/romance/taiv_por.h"
 #include "engines/romance/taiv_rom.h"
 
 namespace kernel {
@@ -24,6 +25,16 @@ std::array<TEngine, 256> BuildTable() {
                  .GerundForm = Taiv_esp::GerundForm,
                  .ParticipleForm = Taiv_esp::ParticipleForm,
                  .ImperativeForms = Taiv_esp::ImperativeForms};
+  t[2] = TEngine{.AnalyseVerb = Taiv_Por::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Por::InfinitiveForm,
+                 .PresentForms = Taiv_Por::PresentForms,
+                 .ImperfectForms = Taiv_Por::ImperfectForms,
+                 .PreteriteForms = Taiv_Por::PreteriteForms,
+                 .FutureForms = Taiv_Por::FutureForms,
+                 .PersonalInfinitiveForms = Taiv_Por::PersonalInfinitiveForms,
+                 .GerundForm = Taiv_Por::GerundForm,
+                 .ParticipleForm = Taiv_Por::ParticipleForm,
+                 .ImperativeForms = Taiv_Por::ImperativeForms};
   t[3] = TEngine{
       .AnalyseVerb = Taiv_Fra::AnalyseVerb,
       .InfinitiveForm = Taiv_Fra::InfinitiveForm,

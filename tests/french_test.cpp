@@ -280,8 +280,8 @@ TEST(FrenchScratch, LeftoverScratchAndLongFormsDoNotChangeResults) {
       const std::string clean = f(r);
       for (auto& slot : kernel::FormTable) slot = "junk/";
       kernel::ResultBuffer = "junk;junk/";
-      kernel::RuleFrom = "a";
-      kernel::RuleTo = "zz";
+      kernel::RuleFrom = kernel::Slot115("a");
+      kernel::RuleTo = kernel::Slot115("zz");
       EXPECT_EQ(f(r), clean) << r.Stem.str();
     }
   }

@@ -280,8 +280,8 @@ TEST(FrenchScratch, LeftoverScratchAndLongFormsDoNotChangeResults) {
       const std::string clean = f(r);
       for (auto& slot : kernel::FormTable) slot = "junk/";
       kernel::ResultBuffer = "junk;junk/";
-      kernel::RuleFrom = "a";
-      kernel::RuleTo = "zz";
+      kernel::RuleFrom = kernel::Slot115("a");
+      kernel::RuleTo = kernel::Slot115("zz");
       EXPECT_EQ(f(r), clean) << r.Stem.str();
     }
   }
@@ -290,6 +290,8 @@ TEST(FrenchScratch, LeftoverScratchAndLongFormsDoNotChangeResults) {
   const std::string present = Taiv_Fra::PresentForms(Rec((stem + "ir").c_str(), 122));
   EXPECT_EQ(GetItemOf(present, 1), stem + "s;" + stem + "is");
   EXPECT_EQ(GetItemOf(present, 6), stem + "ent;" + stem + "issent");
+  // Its imperfect third plural has 36 characters; the present participle comes from all of it.
+  EXPECT_EQ(Taiv_Fra::PresentParticipleForm(Rec((stem + "ir").c_str(), 32)), stem + "issant/");
 }
 
 // Analysis without a database: the type comes from the ending guess.
@@ -355,7 +357,7 @@ class FrenchDb : public ::testing::Test {
         {3, "aller", 31, ""},     {3, "asseoir", 65, ""},   {3, "avoir", 1, ""},     {3, "convenir", 40, "A"},
         {3, "demeurer", 3, "E"},  {3, "descendre", 73, "I"}, {3, "être", 2, ""},     {3, "finir", 32, ""},
         {3, "lever", 19, ""},     {3, "parler", 3, ""},     {3, "savoir", 59, ""},   {3, "venir", 40, ""},
-        {3, "pleuvoir", 68, "I"}, {3, "naître", 92, ""},
+        {3, "pleuvoir", 68, "I"}, {3, "naître", 92, ""},     {3, "se souvenir", 40, ""},
     };
     ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(path_, verbs, {{3, "Français"}}));
   }
@@ -395,6 +397,8 @@ TEST_F(FrenchDb, AnalysisChoosesTheAuxiliary) {
       {"se lever", "lever", 19, 1, 2, "reflexive takes être"},
       {"s'asseoir", "asseoir", 65, 1, 2, "reflexive with s'"},
       {"se convenir", "convenir", 40, 1, 2, "reflexive overrides own A"},
+      {"se souvenir", "souvenir", 40, 1, 2, "found with its particle"},
+      {"souvenir", "souvenir", 40, 0, 2, "found as se + verb"},
       {"inconnu", "inconnu", 0, 0, 1, "not found"},
   };
   for (const Case& c : cases) {
@@ -446,6 +450,9 @@ TEST_F(FrenchDb, RequestsGiveSimpleAndCompoundTenses) {
       {"no compound future subjunctive", forms(16, "aller"), ""},
       {"own E takes être", forms(10, "demeurer"),
        "suis demeuré/es demeuré/est demeuré/sommes demeurés/êtes demeurés/sont demeurés/"},
+      // Own "I" builds with avoir, without agreement; the same key marks the verb impersonal.
+      {"own I builds with avoir", forms(10, "descendre"),
+       "_ai descendu/_as descendu/a descendu/_avons descendu/_avez descendu/_ont descendu/"},
       {"own A takes avoir", forms(10, "convenir"), "ai convenu/as convenu/a convenu/avons convenu/avez convenu/ont convenu/"},
       {"reflexive takes être", forms(10, "se lever"), "suis levé/es levé/est levé/sommes levés/êtes levés/sont levés/"},
       {"reflexive participle", forms(22, "s'asseoir"), "_assis*/"},

@@ -447,12 +447,20 @@ std::string FutureForms(TVerbRecord record) {
     ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
   const int base = record.SubTense == 1 ? 66 : 36;
   for (int p = 1; p <= 6; ++p) s[p] += E(base + p);
+  // Alternatives are appended piece by piece: the finished form is read before the slot grows.
   if (const RulePair x = ReadRulePair("5x", rule); x.present)
-    for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(StripMarkers(s[p]), x.from, x.to);
+    for (int p = 1; p <= 6; ++p) {
+      const std::string alt = ReplaceLast(StripMarkers(s[p]), x.from, x.to);
+      s[p] += ";";
+      s[p] += alt;
+    }
   if (type == 51)
     for (int p = 1; p <= 6; ++p) {
       const std::string form = s[p].str();
-      s[p] += ";" + ReplaceLast(form, "uï", "r*") + ";" + ReplaceLast(form, "uï", "i*");
+      for (const char* to : {"r*", "i*"}) {
+        s[p] += ";";
+        s[p] += ReplaceLast(form, "uï", to);
+      }
     }
   return JoinPersons(s);
 }

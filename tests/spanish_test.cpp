@@ -395,7 +395,7 @@ TEST_F(SpanishEngine, EncliticAccentOfReflexiveImperatives) {
 // A verb the dictionary types but whose ending is none of the infinitive endings has no class:
 // it reads no ending row outside the list (the imperfect and conditional rows of class 0 are
 // inside it), and short stems lose only what they have.
-TEST_F(SpanishEngine, ClasslessVerbTakesNoEndings) {
+TEST_F(SpanishEngine, ClasslessVerbReadsNoEndingOutsideTheList) {
   TVerbRecord r;
   r.Stem = "x";
   r.VerbType = 5;

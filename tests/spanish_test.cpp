@@ -393,15 +393,16 @@ TEST_F(SpanishEngine, EncliticAccentOfReflexiveImperatives) {
 }
 
 // A verb the dictionary types but whose ending is none of the infinitive endings has no class:
-// it takes no ending from any table, and short stems lose only what they have.
-TEST_F(SpanishEngine, ClasslessVerbTakesNoEndings) {
+// it reads no ending row outside the list (the imperfect and conditional rows of class 0 are
+// inside it), and short stems lose only what they have.
+TEST_F(SpanishEngine, ClasslessVerbReadsNoEndingOutsideTheList) {
   TVerbRecord r;
   r.Stem = "x";
   r.VerbType = 5;
   r.Language = 1;
   EXPECT_EQ(Taiv_esp::InfinitiveForm(r), "x/");
   EXPECT_EQ(Taiv_esp::PresentForms(r), "x/x/x/x/x/x/");
-  EXPECT_EQ(Taiv_esp::ImperfectForms(r), "x/x/x/x/x/x/");
+  EXPECT_EQ(Taiv_esp::ImperfectForms(r), "xo/xes/xe/ximos/xís/xen/");
   EXPECT_EQ(Taiv_esp::PreteriteForms(r), "x/x/x/x/x/x/");
   EXPECT_EQ(Taiv_esp::FutureForms(r), "xía/xías/xía/xíamos/xíais/xían/");
   EXPECT_EQ(Taiv_esp::ImperativeForms(r), "/x/x/x/xd/x/");

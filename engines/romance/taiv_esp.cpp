@@ -378,10 +378,8 @@ std::string ImperfectForms(TVerbRecord r) {
       ft[p] = "*" + GetItem("iba/ibas/iba/íbamos/ibais/iban/", p);
     else if (irregular == 3)
       ft[p] = "*" + GetItem("era/eras/era/éramos/erais/eran/", p);
-    else if (RegularClass(r.VerbClass))
-      ft[p] = stem + Ending((r.VerbClass + 2) * 6 + p);
     else
-      ft[p] = stem;  // no infinitive class: no ending to read
+      ft[p] = stem + Ending((r.VerbClass + 2) * 6 + p);  // class 0 reads items 13 to 18
   }
   if (r.Mood == 0 && Option(kernel::optLEsp_voseo) > 0) {
     const std::string vos = Conj_Esp::VoseoForm(ft[5], r.VerbClass);

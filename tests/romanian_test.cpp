@@ -266,6 +266,7 @@ class RomanianWithDatabase : public ::testing::Test {
   static void SetUpTestSuite() {
     const std::vector<zendal_test_support::DbVerb> verbs = {
         {5, "ascunde", 85, ""},
+        {5, "auzi", 108, ""},
         {5, "avea", 26, ""},
         {5, "cânta", 1, ""},
         {5, "coborî", 21, ""},
@@ -275,11 +276,19 @@ class RomanianWithDatabase : public ::testing::Test {
         {5, "face", 40, ""},
         {5, "fi", 25, ""},
         {5, "hotårî", 22, ""},
+        {5, "înota", 112, ""},
+        {5, "lega", 17, ""},
+        {5, "legåna", 119, ""},
         {5, "lua", 30, ""},
+        {5, "mânea", 31, ""},
         {5, "scåpa", 47, ""},
+        {5, "Sedea", 48, ""},
+        {5, "sfârSi", 115, ""},
+        {5, "spåla", 98, ""},
         {5, "sta", 32, ""},
         {5, "Sti", 63, ""},
         {5, "studia", 8, ""},
+        {5, "tåia", 114, ""},
         {5, "sufla", 1, "0x{sufla>sofla}/4a{>suflut}"},
         {5, "vedea", 23, ""},
         {5, "veghea", 10, ""},
@@ -348,6 +357,31 @@ TEST_F(RomanianWithDatabase, PresentOfTheTypesTreatedByNumberAndByKey) {
       {"voi", Slot::Present, "vo+iesc;*voi/vo+ieSti;*vei/vo+ieSte;*va/voim;*vom/voiTi;*veTi/vo+iesc;*vor/"},
       {"voi", Slot::Subjunctive, "vo+iesc/vo+ieSti/vo+iascå/voim/voiTi/vo+iascå/"},
       {"coace", Slot::Present, "c*oc/co*ci/coace/coacem/coaceTi/c*oc/"},
+      // Stem changes of the first and third singular by their own keys.
+      {"auzi", Slot::Present, "au*d/auzi/au*de/auzim/auziTi/au*d/"},
+      {"auzi", Slot::Subjunctive, "au*d/auzi/au*då/auzim/auziTi/au*då/"},
+      // The third persons of these types take "*å" for their last "e".
+      {"lega", Slot::Present, "l*åg/legi/l*ågå/legåm/legaTi/l*ågå/"},
+      {"lega", Slot::Subjunctive, "l*åg/legi/leg*e/legåm/legaTi/leg*e/"},
+      {"Sedea", Slot::Present, "Sed/Sedi/S*eade/Sedem/SedeTi/S*ead/"},
+      {"Sedea", Slot::Subjunctive, "Sed/Sedi/Sedå/Sedem/SedeTi/Sedå/"},
+      // The last two letters are out of reach of the vowel change of the stem.
+      {"spåla", Slot::Present, "spål/spåli/spålå/spålåm/spålaTi/spålå/"},
+      // Second sets of endings, and the first singular with "ea".
+      {"înota", Slot::Present, "înot;înotez/+înoTi;înotezi/înotå;înoteazå/înotåm/înotaTi/înotå;înoteazå/"},
+      {"înota", Slot::Subjunctive, "înot;înotez/+înoTi;înotezi/înote;înoteze/înotåm/înotaTi/înote;înoteze/"},
+      {"tåia", Slot::Present, "tåi*i;tåi+iesc/tåii;tåi+ieSti/tåi*aie;tåi+ieSte/tåiåm/tåiaTi/tåi*aie;tåi+iesc/"},
+      {"tåia", Slot::Subjunctive,
+       "tåi*i;tåi+iesc/tåii;tåi+ieSti/tåi*aie;tåi+iascå/tåiåm/tåiaTi/tåi*aie;tåi+iascå/"},
+      {"sfârSi", Slot::Present,
+       "sfârS;sfârSesc/sfârSi;sfârSeSti/sfârSe;sfârSeSte/sfârSim/sfârSiTi/sfârS;sfârSesc/"},
+      {"sfârSi", Slot::Subjunctive,
+       "sfârS;sfârSesc/sfârSi;sfârSeSti/sfârSå;sfârSeascå/sfârSim/sfârSiTi/sfârSå;sfârSeascå/"},
+      {"legåna", Slot::Present, "l*eagån;legån/leg*eni/*leagånå/legånåm/legånaTi/*leagånå/"},
+      // An archaic alternative without the inserted "ån".
+      {"mânea", Slot::Present, "m*ånân;½m*ân/m*ånâni;½m*âni/m*ånâne;½m*âne/mânem/mâneTi/m*ånân;½m*ân/"},
+      {"mânea", Slot::Subjunctive,
+       "m*ånân;½m*ân/m*ånâni;½m*âni/m*ånânå;½m*ânå/mânem/mâneTi/m*ånânå;½m*ânå/"},
   });
 }
 

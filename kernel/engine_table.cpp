@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "engines/romance/taiv_esp.h"
+#include "engines/romance/taiv_rom.h"
+
 namespace kernel {
 
 namespace {
@@ -10,6 +13,24 @@ namespace {
 std::array<TEngine, 256> BuildTable() {
   std::array<TEngine, 256> t{};
   // Each language's engine is entered here as it is built.
+  t[1] = TEngine{.AnalyseVerb = Taiv_esp::AnalyseVerb,
+                 .InfinitiveForm = Taiv_esp::InfinitiveForm,
+                 .PresentForms = Taiv_esp::PresentForms,
+                 .ImperfectForms = Taiv_esp::ImperfectForms,
+                 .PreteriteForms = Taiv_esp::PreteriteForms,
+                 .FutureForms = Taiv_esp::FutureForms,
+                 .GerundForm = Taiv_esp::GerundForm,
+                 .ParticipleForm = Taiv_esp::ParticipleForm,
+                 .ImperativeForms = Taiv_esp::ImperativeForms};
+  t[5] = TEngine{.AnalyseVerb = Taiv_Rom::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Rom::InfinitiveForm,
+                 .PresentForms = Taiv_Rom::PresentForms,
+                 .ImperfectForms = Taiv_Rom::ImperfectForms,
+                 .PreteriteForms = Taiv_Rom::PreteriteForms,
+                 .FutureForms = Taiv_Rom::FutureForms,
+                 .GerundForm = Taiv_Rom::GerundForm,
+                 .ParticipleForm = Taiv_Rom::ParticipleForm,
+                 .ImperativeForms = Taiv_Rom::ImperativeForms};
   return t;
 }
 

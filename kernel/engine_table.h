@@ -15,6 +15,11 @@ using AnalyseVerbFn = void (*)(std::uint8_t language, std::string_view verb, TVe
 using FormsFn = std::string (*)(TVerbRecord record);
 // A slot that also takes a selector number (a participle number, a tense of the language's own).
 using NumberedFormsFn = std::string (*)(TVerbRecord record, int number);
+// A tense of a language numbered by group and variant (Turkish): group (t-31) div 4 + 1,
+// variant (t-31) mod 4 + 1, and the tense number t itself.
+using GroupedFormsFn = std::string (*)(TVerbRecord record, int group, int variant, int tense);
+// A text converted into the language's own script, behind the marker of two backslashes.
+using ScriptFn = std::string (*)(std::string_view text);
 
 // The roles of one language's engine; a missing role is nullptr and gives the empty result.
 struct TEngine {
@@ -32,6 +37,31 @@ struct TEngine {
   FormsFn PresentParticipleForm = nullptr;
   FormsFn ImperativeForms = nullptr;
   NumberedFormsFn TenseForms = nullptr;  // a tense of the language's own numbering
+
+  // Slot routines that engines name by their own role where the template's names do not fit.
+  FormsFn PastForms = nullptr;  // a simple past beside ImperfectForms; where it is the only
+                                // simple past of the imperfect slot, ImperfectForms serves too
+  FormsFn PerfectForms = nullptr;
+  FormsFn PotentialForms = nullptr;     // Finnish future slot
+  FormsFn ConditionalForms = nullptr;   // Finnish conditional slot
+  FormsFn FuturePerfectForms = nullptr;
+  FormsFn ActiveForms = nullptr;
+  FormsFn PassiveForms = nullptr;
+  FormsFn CompletiveForms = nullptr;
+  FormsFn ContinuativeForms = nullptr;
+  FormsFn HabitualForms = nullptr;
+  FormsFn InflectionForms = nullptr;
+  FormsFn ParticipleForms = nullptr;    // a finite series built on participles
+  FormsFn InfinitiveForms = nullptr;    // the inflected infinitives (Finnish)
+  FormsFn NominalForms = nullptr;       // the list of all nominal forms
+  FormsFn NominalForm = nullptr;        // the gerund slot of an engine that calls it so
+  FormsFn VerbalNounForm = nullptr;
+  FormsFn VerbalAdjectiveForm = nullptr;
+  FormsFn GerundiveForm = nullptr;
+  FormsFn DictionaryForm = nullptr;     // the dictionary form of the verb, one item
+  GroupedFormsFn GroupedTenseForms = nullptr;  // TenseForms of an engine numbering by group
+  ScriptFn NativeScriptMark = nullptr;  // a pronoun in the native script (marker + text)
+  ScriptFn UrduScript = nullptr;        // a romanised Urdu text in its own script
 };
 
 // The engine of a language (an empty engine for numbers without one, 0 to 255).

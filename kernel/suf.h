@@ -12,4 +12,10 @@ std::string GetSuffix(int language, int k);
 // Subject pronoun (flag 0) or second-row item (flag != 0) of a person, from 1.
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person);
 
+// Group g (from 0) of the language's stored list: items 4g+1 to 4g+4, each ended by ",";
+// empty beyond the list or for a language without one.
+std::string SuffixGroup(int language, int g);
+// Number of stored groups of the language's list (0 without a list).
+int SuffixGroupCount(int language);
+
 }  // namespace Suf

@@ -1,25 +1,334 @@
-// Verb database: not built yet; no file opens and every query is empty.
+// Verb database reader: the directory is indexed at open, entries are read from the file on demand.
 #include "kernel/verb_zendal4.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cerrno>
+#include <cstring>
+
+#include "kernel/prefix.h"
 
 namespace Verb_zendal4 {
 
-int OpenVerbDatabase(const std::string&) { return -1; }
-void CloseVerbDatabase() {}
-int DbVerbCount(int) { return 0; }
-std::string DbLanguageName(int) { return {}; }
-void ReadVerbEntry(int, int, kernel::RuleText240& ruleText, std::string& verb, std::int32_t& type) {
-  ruleText.clear();
-  verb.clear();
-  type = 0;
+namespace {
+
+constexpr int kLanguageCount = 124;
+constexpr int kMaxKeyWidth = 188;            // a record is at most 201 bytes
+constexpr std::int32_t kFootnoteBase = 1000000;
+constexpr std::size_t kChainCapacity = 255;  // a joined rule text is cut to this as it grows
+
+using Name20 = kernel::FixedString<20>;
+
+// Process-wide state of the open database.
+int VerbDbStream = -1;
+std::int16_t VerbDbKeyWidth = 0;
+std::array<std::int16_t, kLanguageCount + 1> VerbDbCountTable{};
+std::array<std::int32_t, kLanguageCount + 1> VerbDbFirstTable{};
+std::array<Name20, kLanguageCount + 1> VerbDbNameTable{};
+
+struct VerbDbEntry {
+  std::string text;
+  std::int16_t n1 = 0;
+  std::int16_t n4 = 0;
+  std::int32_t link = 0;
+};
+
+int RecordLen() { return VerbDbKeyWidth + 13; }
+
+std::int16_t Int16At(const unsigned char* p) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
 }
-std::string DbVerbAt(int, int) { return {}; }
-std::int32_t DbVerbTypeAt(int, int) { return 0; }
-bool DbHasVerb(int, std::string_view) { return false; }
-std::string FindNearestVerb(int, std::string_view) { return {}; }
-int LookupVerb(std::uint8_t language, std::string_view, std::string_view, kernel::RuleText240& ruleText) {
-  kernel::CurrentLanguage = language;
-  ruleText.clear();
+
+std::int32_t Int32At(const unsigned char* p) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                                   (static_cast<std::uint32_t>(p[2]) << 16) |
+                                   (static_cast<std::uint32_t>(p[3]) << 24));
+}
+
+// Reads `size` bytes at `offset` completely; false on a short read or an error.
+bool ReadAt(int fd, std::int64_t offset, unsigned char* buf, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    ssize_t n = pread(fd, buf + got, size - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Reads record n (from 0) of the open file. A text length above the key width is cut to it.
+bool ReadRecord(std::int64_t n, VerbDbEntry& record) {
+  if (VerbDbStream < 0 || n < 0) return false;
+  const int q = VerbDbKeyWidth;
+  std::array<unsigned char, kMaxKeyWidth + 13> buf{};
+  if (!ReadAt(VerbDbStream, n * RecordLen(), buf.data(), static_cast<std::size_t>(RecordLen()))) return false;
+  std::size_t length = std::min<std::size_t>(buf[0], static_cast<std::size_t>(q));
+  record.text.assign(reinterpret_cast<const char*>(&buf[1]), length);
+  record.n1 = Int16At(&buf[q + 1]);
+  record.n4 = Int16At(&buf[q + 7]);
+  record.link = Int32At(&buf[q + 9]);
+  return true;
+}
+
+bool ValidLanguage(int language) { return language >= 1 && language <= kLanguageCount; }
+
+int Count(int language) { return ValidLanguage(language) ? std::max<int>(VerbDbCountTable[language], 0) : 0; }
+
+// The record of entry c (from 1) of the language, without its rule text.
+bool ReadEntryRecord(int language, int c, VerbDbEntry& record) {
+  if (!ValidLanguage(language) || c < 1 || c > VerbDbCountTable[language] || VerbDbFirstTable[language] == 0)
+    return false;
+  return ReadRecord(static_cast<std::int64_t>(VerbDbFirstTable[language]) + c - 2, record);
+}
+
+// The rule text that an entry's link gives: none, a footnote key, or a chain of records.
+// A chain ends at its first record whose N4 is 0, or at the end of the file.
+std::string RuleTextOf(std::int32_t link) {
+  std::string rule;
+  if (link <= 0) return rule;
+  if (link >= kFootnoteBase) {
+    char key[16] = {'F'};
+    char* end = std::to_chars(key + 1, key + sizeof key, link - kFootnoteBase).ptr;
+    return std::string(key, end);
+  }
+  VerbDbEntry piece;
+  for (std::int64_t n = link - 1; ReadRecord(n, piece); ++n) {
+    rule.append(piece.text);
+    if (rule.size() >= kChainCapacity) {
+      rule.resize(kChainCapacity);  // later pieces would be cut away
+      break;
+    }
+    if (piece.n4 == 0) break;
+  }
+  return rule;
+}
+
+int ByteCompare(std::string_view a, std::string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
+  if (c != 0) return c;
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+struct SearchResult {
+  bool found = false;
+  int index = 0;  // the matching entry when found
+  int lo = 0;     // lower bound when the search stopped
+};
+
+// Binary search over the language's entries by unsigned byte order. An entry that
+// cannot be read counts as the empty text for the direction and never matches;
+// the empty word matches nothing.
+SearchResult Search(int language, std::string_view word) {
+  SearchResult r;
+  int lo = 0;
+  int hi = Count(language) + 1;
+  VerbDbEntry probe;
+  while (hi - lo > 1) {
+    int mid = (lo + hi) / 2;
+    bool readable = ReadEntryRecord(language, mid, probe);
+    std::string_view text = readable ? std::string_view(probe.text) : std::string_view();
+    int c = ByteCompare(word, text);
+    if (c == 0 && readable && !word.empty()) {
+      r.found = true;
+      r.index = mid;
+      break;
+    }
+    if (c < 0)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  r.lo = lo;
+  return r;
+}
+
+void ClearVerbIndex() {
+  VerbDbKeyWidth = 0;
+  VerbDbCountTable.fill(0);
+  VerbDbFirstTable.fill(0);
+  for (auto& name : VerbDbNameTable) name.clear();
+}
+
+// Opens the file and reads its directory. A file too short for its header record, a key
+// width outside 1..188 or a directory without its closing empty record counts as missing.
+int LoadVerbIndex(const std::string& path) {
+  ClearVerbIndex();
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  unsigned char widthByte = 0;
+  if (fstat(fd, &st) != 0 || !ReadAt(fd, 6, &widthByte, 1)) {
+    close(fd);
+    return -1;
+  }
+  int q = static_cast<int>(widthByte) - 50;
+  if (q < 1 || q > kMaxKeyWidth || st.st_size < q + 13) {
+    close(fd);
+    return -1;
+  }
+  VerbDbStream = fd;
+  VerbDbKeyWidth = static_cast<std::int16_t>(q);
+
+  std::array<std::int16_t, kLanguageCount + 1> counts{};
+  std::array<std::int32_t, kLanguageCount + 1> firsts{};
+  std::array<std::string, kLanguageCount + 1> names{};
+  VerbDbEntry record;
+  bool closed = false;
+  for (std::int64_t n = 1; ReadRecord(n, record); ++n) {
+    if (record.text.empty()) {
+      closed = true;
+      break;
+    }
+    int language = kernel::Byte(record.text[0]);
+    if (!ValidLanguage(language)) continue;
+    names[language] = record.text.substr(1);
+    firsts[language] = static_cast<std::int32_t>(static_cast<std::int64_t>(record.link) + 1);
+    counts[language] = record.n4;
+  }
+  if (!closed) {
+    close(fd);
+    VerbDbStream = -1;
+    ClearVerbIndex();
+    return -1;
+  }
+  VerbDbCountTable = counts;
+  VerbDbFirstTable = firsts;
+  for (int g = 1; g <= kLanguageCount; ++g) VerbDbNameTable[g] = names[g];
   return 0;
+}
+
+// The exact search with the first matching key, in the order given.
+bool FindAny(int language, std::initializer_list<std::string_view> keys, VerbDbEntry& entry) {
+  for (std::string_view key : keys) {
+    if (key.empty() || key == "###") continue;
+    SearchResult r = Search(language, key);
+    if (r.found && ReadEntryRecord(language, r.index, entry)) return true;
+  }
+  return false;
+}
+
+bool InList(int language, std::initializer_list<std::pair<int, int>> ranges) {
+  for (auto [from, to] : ranges)
+    if (language >= from && language <= to) return true;
+  return false;
+}
+
+// The two alternative keys under which the database may hold the verb with its particle.
+std::pair<std::string, std::string> AlternativeKeys(int g, std::string_view v, std::string_view p) {
+  std::string first, second = "###";
+  if (InList(g, {{1, 2}, {6, 7}, {20, 22}, {24, 26}, {28, 30}, {65, 65}, {67, 67}, {77, 77}, {96, 96},
+                 {103, 103}, {110, 110}})) {
+    first = std::string(v) + std::string(p);
+  } else if (g == 3) {
+    first = std::string(p) + std::string(v);
+  } else if (g == 8 || g == 55) {
+    first = std::string(p) + std::string(v);
+    second = "s'" + std::string(v);
+  } else if (g == 4) {
+    first = std::string(v.substr(0, v.empty() ? 0 : v.size() - 1)) + std::string(p);
+  } else if (g == 5) {
+    first = std::string(p) + " " + std::string(v);
+  } else if (InList(g, {{10, 18}, {23, 23}, {27, 27}, {31, 41}, {44, 50}, {56, 56}, {69, 76}, {83, 83},
+                        {86, 87}, {91, 91}, {97, 97}, {99, 99}, {108, 108}, {119, 119}})) {
+    first = std::string(v) + "###";
+  }
+  return {first, second};
+}
+
+// The prefix items of the five languages whose engines read detected verb prefixes.
+std::string PrefixItems(int language, std::string_view verb) {
+  switch (language) {
+    case 22: return Prefix::PrefixRule_ger(0, verb);
+    case 24: return Prefix::PrefixRule_ned(verb);
+    case 27: return Prefix::PrefixRule_mge(verb);
+    case 67: return Prefix::PrefixRule_afr(0, verb);
+    case 96: return Prefix::PrefixRule_yid(0, verb);
+    default: return {};
+  }
+}
+
+bool HasPrefixKey(std::string_view rule) {
+  for (std::string_view key : {"N", "0c", "0d", "0e"})
+    if (rule.find(key) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+int OpenVerbDatabase(const std::string& path) {
+  CloseVerbDatabase();
+  return LoadVerbIndex(path);
+}
+
+void CloseVerbDatabase() {
+  if (VerbDbStream >= 0) close(VerbDbStream);
+  VerbDbStream = -1;
+  ClearVerbIndex();
+}
+
+int DbVerbCount(int language) { return ValidLanguage(language) ? VerbDbCountTable[language] : 0; }
+
+std::string DbLanguageName(int language) {
+  return ValidLanguage(language) ? VerbDbNameTable[language].str() : std::string();
+}
+
+void ReadVerbEntry(int language, int c, kernel::RuleText240& ruleText, std::string& verb, std::int32_t& type) {
+  VerbDbEntry record;
+  if (!ReadEntryRecord(language, c, record)) {
+    verb.clear();
+    return;
+  }
+  verb = record.text;
+  ruleText = RuleTextOf(record.link);
+  type = record.n1;
+}
+
+std::string DbVerbAt(int language, int c) {
+  VerbDbEntry record;
+  return ReadEntryRecord(language, c, record) ? record.text : std::string();
+}
+
+std::int32_t DbVerbTypeAt(int language, int c) {
+  VerbDbEntry record;
+  return ReadEntryRecord(language, c, record) ? record.n1 : 0;
+}
+
+bool DbHasVerb(int language, std::string_view word) { return Search(language, word).found; }
+
+std::string FindNearestVerb(int language, std::string_view word) {
+  SearchResult r = Search(language, word);
+  if (r.found) return DbVerbAt(language, r.index);
+  std::string below = r.lo == 0 ? std::string() : DbVerbAt(language, r.lo);
+  int index = ByteCompare(below, word) < 0 ? r.lo + 1 : r.lo;
+  return DbVerbAt(language, index);
+}
+
+int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view particle, kernel::RuleText240& ruleText) {
+  kernel::CurrentLanguage = language;
+  verb = verb.substr(0, 30);
+  particle = particle.substr(0, 30);
+  auto [first, second] = AlternativeKeys(language, verb, particle);
+
+  VerbDbEntry entry;
+  int type = 0;
+  std::string rule;
+  if (FindAny(language, {verb, first == verb ? std::string_view() : std::string_view(first), second}, entry)) {
+    type = entry.n1 < 0 ? -static_cast<int>(entry.n1) : entry.n1;
+    rule = RuleTextOf(entry.link);
+  }
+  if (type == 0) type = Prefix::GuessVerbType(language, verb);
+  if ((language == 22 || language == 24 || language == 27 || language == 67 || language == 96) &&
+      !HasPrefixKey(rule))
+    rule += PrefixItems(language, verb);
+  ruleText = rule;
+  return type;
 }
 
 }  // namespace Verb_zendal4

@@ -14,7 +14,7 @@ int OpenVerbDatabase(const std::string& path);
 void CloseVerbDatabase();
 int DbVerbCount(int language);
 std::string DbLanguageName(int language);
-// Reads entry c (from 1) of the language.
+// Reads entry c (from 1) of the language; when it cannot be read the verb is empty and the other outputs unchanged.
 void ReadVerbEntry(int language, int c, kernel::RuleText240& ruleText, std::string& verb, std::int32_t& type);
 std::string DbVerbAt(int language, int c);
 std::int32_t DbVerbTypeAt(int language, int c);

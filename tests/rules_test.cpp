@@ -114,7 +114,11 @@ TEST(Counts, OfItemsAlternativesAndPositions) {
 TEST(LongTexts, AreHandledWhole) {
   // No 255-character limit: a long list still gives its later items.
   std::string list;
-  for (int i = 0; i < 400; ++i) list += "f" + std::to_string(i) + "/";
+  for (int i = 0; i < 400; ++i) {
+    list += 'f';
+    list += std::to_string(i);
+    list += '/';
+  }
   EXPECT_EQ(GetItem(list, 300), "f299");
   EXPECT_EQ(CountSlashes(list), 400);
   std::string alternatives(300, 'a');

@@ -1,0 +1,66 @@
+// Romanian companion routines.
+#include "engines/romance/conj_rom.h"
+
+#include <array>
+
+#include "kernel/engine_kit.h"
+#include "kernel/verb_zendal4.h"
+
+namespace Conj_Rom {
+
+namespace {
+
+constexpr kernel::LanguageAccess kRomanian{kLanguage};
+
+struct InfinitiveEnding {
+  kernel::FixedString<2> ending;
+  std::uint8_t verbClass;
+};
+
+// Tested in this order; a later fit overrides an earlier one ("crea" is "ea", not "a").
+const std::array<InfinitiveEnding, 6> kInfinitiveEndings = {{
+    {"a", 1},
+    {"å", 1},
+    {"ea", 2},
+    {"e", 3},
+    {"i", 4},
+    {"î", 5},
+}};
+
+// Letters before which a class-1 stem in "c" keeps its hard sound with an "h".
+constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
+
+}  // namespace
+
+std::string TypeRule(std::uint16_t type) { return kRomanian.TypeRule(type); }
+
+std::string Ending(int item) { return kRomanian.Ending(item); }
+
+std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kRomanian.Pronoun(flag, person); }
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass,
+                           std::string_view /*ruleText*/) {
+  std::string s(stem);
+  if (verbClass == 1 && !s.empty() && s.back() == 'c' && !ending.empty() &&
+      kFrontVowels.find(ending.front()) != std::string_view::npos)
+    s += "+h";
+  if (!s.empty() && s.back() == 't' && !ending.empty() && ending.front() == 'i') {
+    s.back() = 'T';
+    s.insert(s.begin(), '+');
+  }
+  s.append(ending);
+  return s;
+}
+
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return Verb_zendal4::LookupVerb(language, verb, "se", ruleText);
+}
+
+std::uint8_t InfinitiveClass(std::string_view verb) {
+  std::uint8_t result = 0;
+  for (const InfinitiveEnding& e : kInfinitiveEndings)
+    if (verb.ends_with(e.ending.view())) result = e.verbClass;
+  return result;
+}
+
+}  // namespace Conj_Rom

@@ -1,0 +1,316 @@
+// Compound tenses and form filters.
+#include "kernel/compound.h"
+
+#include <vector>
+
+#include "kernel/entry.h"
+#include "kernel/rules.h"
+
+namespace kernel {
+
+namespace {
+
+constexpr std::array<std::string_view, 120> BuildAuxiliaryTable() {
+  std::array<std::string_view, 120> t{};
+  t[1] = "haber";
+  t[2] = "ter";
+  t[3] = "avoir/être/";
+  t[4] = "avere/essere/";
+  t[5] = "avea";
+  t[6] = "haber";
+  t[7] = "haver";
+  t[8] = "aver/èsser/";
+  t[9] = "essere";
+  t[10] = "olla";
+  t[11] = "olõma";
+  t[12] = "aere/essere/";
+  t[13] = "haber";
+  t[14] = "esti";
+  t[15] = "wisan";
+  t[16] = "tener";
+  t[20] = "have";
+  t[21] = "ha";
+  t[22] = "haben/sein/";
+  t[23] = "haban";
+  t[24] = "hebben/zijn/";
+  t[25] = "ha/være/";
+  t[26] = "have/være/";
+  t[27] = "haben";
+  t[28] = "hafa";
+  t[67] = "hê/wees/";
+  t[119] = "hav";
+  return t;
+}
+
+// The "/"-terminated items of a list (text after the last "/" is no item).
+std::vector<std::string> Items(std::string_view list) {
+  std::vector<std::string> r;
+  std::size_t pos = 0;
+  for (std::size_t slash; (slash = list.find('/', pos)) != std::string_view::npos; pos = slash + 1)
+    r.emplace_back(list.substr(pos, slash - pos));
+  return r;
+}
+
+// The ";"-separated alternatives of an item (one, possibly empty, for an item without ";").
+std::vector<std::string> Alternatives(std::string_view item) {
+  std::vector<std::string> r;
+  std::size_t pos = 0;
+  for (;;) {
+    std::size_t semi = item.find(';', pos);
+    if (semi == std::string_view::npos) {
+      r.emplace_back(item.substr(pos));
+      return r;
+    }
+    r.emplace_back(item.substr(pos, semi - pos));
+    pos = semi + 1;
+  }
+}
+
+// The text without one trailing "/" (unchanged when it has none).
+std::string_view WithoutSlash(std::string_view s) {
+  if (!s.empty() && s.back() == '/') s.remove_suffix(1);
+  return s;
+}
+
+bool HasItem(std::string_view key, std::string_view text) { return GetRuleNumber(key, text) != -1; }
+
+// The Finnish plural participle: the second-to-last letter becomes "e", then the last "e" is
+// doubled ("puhunut" gives "puhuneet"). A one-letter alternative only gets the doubling.
+std::string FinnishPlural(std::string alt) {
+  if (alt.size() >= 2) alt[alt.size() - 2] = 'e';
+  return ReplaceLast(alt, "e", "ee");
+}
+
+// Every auxiliary alternative joined with every participle alternative by join(x, y), ";"
+// between them, in order (auxiliary first).
+template <typename Join>
+std::string Combine(const std::string& auxItem, const std::vector<std::string>& parts, Join join) {
+  std::string r;
+  bool first = true;
+  for (const std::string& x : Alternatives(auxItem)) {
+    for (const std::string& y : parts) {
+      if (!first) r.push_back(';');
+      first = false;
+      r += join(x, y);
+    }
+  }
+  return r;
+}
+
+// Reduces every run of blanks to one and drops one leading blank.
+std::string TidyBlanks(std::string s) {
+  std::string r;
+  r.reserve(s.size());
+  for (char c : s)
+    if (!(c == ' ' && !r.empty() && r.back() == ' ')) r.push_back(c);
+  if (!r.empty() && r.front() == ' ') r.erase(0, 1);
+  return r;
+}
+
+}  // namespace
+
+const std::array<std::string_view, 120> AuxiliaryTable = BuildAuxiliaryTable();
+
+void SwitchToAuxiliary(TVerbRecord& record) {
+  const std::uint8_t reflexive = record.Reflexive;
+  const std::uint8_t language = record.Language;
+  const std::string_view entry = language < AuxiliaryTable.size() ? AuxiliaryTable[language] : "";
+  // The auxiliary of a two-entry language: the second when the verb asks for it, else the first.
+  auto chosen = [&] { return GetItem(entry, record.AuxChoice == 2 ? 2 : 1); };
+  switch (language) {
+    case 1: case 5: case 6: case 7: case 10: case 11: case 13: case 14: case 15: case 16:
+    case 17: case 18: case 20: case 23: case 27: case 28: case 30: case 31: case 44: case 55:
+    case 69: case 70: case 99: case 119:
+      AnalyseVerbRecord(entry, record);
+      break;
+    case 3: case 8: case 12: case 22: case 24: case 25: case 26: case 67: {
+      const std::uint8_t flag = record.VerbFlag;
+      AnalyseVerbRecord(chosen(), record);
+      record.VerbFlag = flag;
+      break;
+    }
+    case 4: case 56:
+      AnalyseVerbRecord(chosen(), record);
+      break;
+    case 2:
+      AnalyseVerbRecord(KernelOptions[optLPor_ter] != 0 ? "ter" : "haver", record);
+      break;
+    case 21:
+      record.Reflexive = 0;
+      AnalyseVerbRecord(entry, record);
+      break;
+    default:
+      break;
+  }
+  record.Reflexive = reflexive;
+}
+
+std::string ComposeCompound(std::string_view a, std::string_view extra, std::string_view p,
+                            std::uint8_t language, std::uint8_t choice, std::uint8_t mood) {
+  std::string participle(p);
+  // A participle given without its closing "/" keeps all its letters.
+  if (!participle.empty() && participle.back() != '/') participle.push_back('/');
+  if (KernelOptions[OptLAll_ArchaicParticiples] == 0) participle = DropArchaicParticiples(participle);
+  const std::string aux = StripMarkers(a);
+  participle = StripMarkers(participle);
+  const std::string ext = extra.empty() ? std::string() : StripMarkers(extra);
+
+  const std::vector<std::string> auxItems = Items(aux);
+  std::vector<std::string> parts = Alternatives(WithoutSlash(participle));
+  const std::size_t n = auxItems.size();
+  std::string result;  // a text of its own: nothing left in ResultBuffer reaches it
+
+  switch (language) {
+    case 1: case 7: case 12: case 13: case 16: case 20: case 21: case 25: case 26: case 28:
+    case 119: case 2:
+      for (std::size_t i = 1; i <= n; ++i) {
+        std::string item = Combine(auxItems[i - 1], parts,
+                                   [](const std::string& x, const std::string& y) { return x + " " + y; });
+        // The Portuguese second person plural is archaic when the option says so.
+        if (language == 2 && i == 5 && KernelOptions[optLPor_archaic] != 0)
+          item = PrefixVariants(item, "½");
+        result += item;
+        result.push_back('/');
+      }
+      break;
+    case 3: case 4: case 8:
+      for (std::size_t i = 1; i <= n; ++i) {
+        const bool agrees = choice == 2 && i > 3;  // plural agreement with the second auxiliary
+        result += Combine(auxItems[i - 1], parts, [&](const std::string& x, std::string y) {
+          if (agrees && language == 4) {
+            if (!y.empty()) y.back() = 'i';
+          } else if (agrees) {
+            y.push_back('s');
+          }
+          return x + " " + y;
+        });
+        result.push_back('/');
+      }
+      break;
+    case 10:
+      for (std::size_t i = 1; i <= n; ++i) {
+        if (i == 4)
+          for (std::string& y : parts) y = FinnishPlural(y);
+        // The passive keeps only its first two persons; the "36" imperative only its third ones.
+        const bool fills = !(mood == 1 && i > 2) && (!(ext == "36" && mood == 0) || i == 3 || i == 6);
+        if (fills)
+          result += Combine(auxItems[i - 1], parts,
+                            [](const std::string& x, const std::string& y) { return x + " " + y; });
+        result.push_back('/');
+      }
+      break;
+    case 22: case 24: case 67: {
+      std::string w;
+      if (ext == "x") {
+        const std::string last4 = n > 0 ? RightStr(auxItems[0], 4) : std::string();
+        if (language == 22) w = last4 == "sein" ? "sein" : "haben";
+        if (language == 24) w = last4 == "zijn" ? "zijn" : "hebben";
+        if (language == 67) w = last4 == "wees" ? "wees" : "hê";
+      }
+      for (std::size_t i = 1; i <= n; ++i) {
+        result += Combine(auxItems[i - 1], parts, [&](const std::string& x, const std::string& y) {
+          std::string form = w.empty() ? x : ReplaceLast(x, w, "");
+          form += " " + y;
+          if (!w.empty()) form += " " + w;
+          return TidyBlanks(form);
+        });
+        result.push_back('/');
+      }
+      result = TidyBlanks(result);
+      break;
+    }
+    default:
+      break;
+  }
+  return result;
+}
+
+std::string MarkImpersonal(std::string_view typeRule, std::string_view ruleText, std::string_view list) {
+  const bool u = HasItem("U", typeRule) || HasItem("U", ruleText);
+  const bool i = !u && (HasItem("I", typeRule) || HasItem("I", ruleText));
+  if (!u && !i) return std::string(list);
+  std::string r;
+  std::size_t person = 0;
+  for (const std::string& item : Items(list)) {
+    ++person;
+    Slot115 slot = item;
+    if (person != 3 && !(u && person == 6)) slot = PrefixVariants(slot, "_");
+    r += slot.str();
+    r.push_back('/');
+  }
+  return r;
+}
+
+std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std::string_view list) {
+  const std::string k = TwoDigits(key).str();
+  std::string mask;
+  bool masked = true;
+  if (HasItem("y" + k, ruleText)) {
+    mask = "000000";
+  } else if (GetRuleChange("z" + k, ruleText, RuleFrom, RuleTo)) {
+    mask = RuleTo.str().substr(0, 6);
+  } else if (HasItem("Y", ruleText)) {
+    masked = !HasItem("Y" + k, ruleText);
+    mask = "000000";
+  } else {
+    masked = false;
+  }
+  if (!masked || list.empty()) return std::string(list);
+
+  const std::size_t m = key <= 20 ? 6 : 1;
+  std::string r;
+  std::size_t pos = 0;     // start of the part of the list not yet taken
+  bool ranOut = false;     // fewer items than persons: the rest become empty items
+  for (std::size_t i = 1; i <= m; ++i) {
+    Slot115 slot;
+    if (!ranOut) {
+      const std::size_t slash = list.find('/', pos);
+      if (slash == std::string_view::npos) {
+        ranOut = true;
+      } else {
+        slot = list.substr(pos, slash - pos);
+        pos = slash + 1;
+      }
+    }
+    // A mask shorter than the persons leaves the persons past its end as they are.
+    if (i <= mask.size() && mask[i - 1] == '0') slot = PrefixVariants(slot, "_");
+    r += slot.str();
+    r.push_back('/');
+  }
+  // Items after the masked persons (a seventh or dual person, a longer nominal list) stay.
+  if (!ranOut) r.append(list.substr(pos));
+  return r;
+}
+
+std::string FilterArchaic(std::string_view list) {
+  const bool keepAll = KernelOptions[OptLAll_archaism] != 0;
+  ResultBuffer.clear();
+  for (const std::string& item : Items(list)) {
+    for (const std::string& alt : Alternatives(item)) {
+      if (keepAll || alt.find(kArchaicMark) == std::string::npos) {
+        ResultBuffer += alt;
+        ResultBuffer.push_back(';');
+      }
+    }
+    if (!ResultBuffer.empty() && ResultBuffer.back() == ';')
+      ResultBuffer.back() = '/';
+    else
+      ResultBuffer.push_back('/');
+  }
+  return ResultBuffer;
+}
+
+std::string MarkAllArchaic(std::string_view list) {
+  ResultBuffer.clear();
+  for (const std::string& item : Items(list)) {
+    for (const std::string& alt : Alternatives(item)) {
+      ResultBuffer.push_back(kArchaicMark);
+      ResultBuffer += alt;
+      ResultBuffer.push_back(';');
+    }
+    ResultBuffer.back() = '/';
+  }
+  return ResultBuffer;
+}
+
+}  // namespace kernel

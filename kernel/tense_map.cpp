@@ -1,0 +1,248 @@
+// Tense map: selectors of each tense number, per-language exceptions and assembled tenses.
+#include "kernel/tense_map.h"
+
+#include "kernel/compound.h"
+#include "kernel/engine_table.h"
+#include "kernel/roles.h"
+#include "kernel/rules.h"
+
+namespace kernel {
+
+namespace {
+
+// Sets an option byte for the life of the object and gives it back its old value afterwards.
+class ForcedOption {
+ public:
+  ForcedOption(OptionIndex option, std::uint8_t value) : option_(option), saved_(KernelOptions[option]) {
+    KernelOptions[option_] = value;
+  }
+  ~ForcedOption() { KernelOptions[option_] = saved_; }
+  ForcedOption(const ForcedOption&) = delete;
+  ForcedOption& operator=(const ForcedOption&) = delete;
+
+ private:
+  OptionIndex option_;
+  std::uint8_t saved_;
+};
+
+TVerbRecord With(TVerbRecord r, std::uint8_t mood, std::uint8_t compound) {
+  r.Mood = mood;
+  r.Compound = compound;
+  return r;
+}
+
+// Item k of a list as a one-item list.
+std::string ItemOf(const std::string& list, int k) { return GetItem(list, k) + "/"; }
+
+// Calls the language's own numbered tense routine; "" when the engine has none.
+std::string OwnTense(const TVerbRecord& r, int number) {
+  const NumberedFormsFn fn = EngineOf(r.Language).TenseForms;
+  return fn ? fn(r, number) : std::string();
+}
+
+std::string TurkishTense(const TVerbRecord& r, int t) {
+  const GroupedFormsFn fn = EngineOf(r.Language).GroupedTenseForms;
+  return fn ? fn(r, (t - 31) / 4 + 1, (t - 31) % 4 + 1, t) : std::string();
+}
+
+// One person per item: each item of the first list followed by its person's form.
+std::string PerPerson(std::string_view persons, std::string_view middle, std::string_view tail) {
+  std::string r;
+  for (int i = 1; i <= 6; ++i) {
+    r += GetItem(persons, i);
+    r += middle;
+    r += tail;
+    r.push_back('/');
+  }
+  return r;
+}
+
+std::string Romanian(const TVerbRecord& r, int t) {
+  std::string result;
+  switch (t) {
+    case 25: {  // the present subjunctive behind "o så "
+      const std::string subjunctive = StripMarkers(MakePresent(With(r, 1, 0)));
+      for (int i = 1; i <= 6; ++i) result += "o så " + GetItem(subjunctive, i) + "/";
+      break;
+    }
+    case 26:  // "am så fi" ... with the participle
+      result = PerPerson("am/ai/are/avem/aveTi/au/", " så fi ", GetItem(MakeParticiple(With(r, 0, 0), 0), 1));
+      break;
+    case 27: {  // "oi" ... with the infinitive less its particle "a " (and a reflexive "se ")
+      std::string infinitive = GetItem(MakeInfinitive(With(r, 0, 0)), 1);
+      infinitive.erase(0, r.Reflexive != 0 ? 5 : 2);
+      result = PerPerson("oi/îi/a/om/îTi/or/", " ", infinitive);
+      break;
+    }
+    default:
+      break;
+  }
+  return result;
+}
+
+// Finnish infinitive tenses: chosen items of the inflected infinitives under forced options.
+std::string FinnishInfinitives(const TVerbRecord& r, int t) {
+  const TVerbRecord active = With(r, 0, 0);
+  const TVerbRecord passive = With(r, 1, 0);
+  auto part = [](const TVerbRecord& rec, OptionIndex option, std::uint8_t value, int item) {
+    ForcedOption forced(option, value);
+    return ItemOf(MakeInflectedInfinitive(rec), item);
+  };
+  std::string result;
+  switch (t) {
+    case 26:
+      result = part(active, OptLSuo_2inf, 2, 2) + part(active, OptLSuo_2inf, 7, 2) +
+               part(passive, OptLSuo_2inf, 2, 2);
+      break;
+    case 27:
+      for (std::uint8_t v = 2; v <= 7; ++v) result += part(active, OptLSuo_3inf, v, 3);
+      result += part(passive, OptLSuo_3inf, 7, 3);
+      break;
+    case 28:
+      result = part(active, OptLSuo_4inf, 1, 4) + part(active, OptLSuo_4inf, 8, 4);
+      break;
+    case 29:
+      result = ItemOf(MakeInflectedInfinitive(active), 5);
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+std::string SpanishPastSubjunctive(const TVerbRecord& r, std::uint8_t compound, std::uint8_t option) {
+  ForcedOption forced(optLEsp_imperfect, option);
+  return MakeImperfect(With(r, 1, compound));
+}
+
+// Tenses 25 to 29, which only some languages have.
+std::string LanguageTense(const TVerbRecord& r, int t) {
+  switch (r.Language) {
+    case 1:
+      switch (t) {
+        case 25: return SpanishPastSubjunctive(r, 0, 0);
+        case 26: return SpanishPastSubjunctive(r, 0, 3);
+        case 27: return SpanishPastSubjunctive(r, 1, 0);
+        case 28: return SpanishPastSubjunctive(r, 1, 3);
+      }
+      return {};
+    case 2:
+      return t == 28 ? MakeInflectedInfinitive(With(r, 0, 1)) : std::string();
+    case 5:
+      return Romanian(r, t);
+    case 9:
+      switch (t) {
+        case 25: return MakePluperfect(With(r, 1, 0));
+        case 26: return MakePreterite(With(r, 1, 1));
+        case 27: return MakePluperfect(With(r, 1, 1));
+        case 28: return MakeImperative(With(r, 0, 1));
+      }
+      return {};
+    case 10:
+      return t == 25 ? MakeImperative(With(r, 1, 1)) : FinnishInfinitives(r, t);
+    case 11:
+      if (t >= 27) return ItemOf(MakeInflectedInfinitive(With(r, 0, 0)), t - 25);
+      return {};
+    default:
+      return {};
+  }
+}
+
+// Tenses 33 to 244.
+std::string OwnNumberedTense(TVerbRecord r, int t) {
+  switch (r.Language) {
+    case 9:
+      return MakeInfinitive(With(r, 0, 0));
+    case 31:
+      return TurkishTense(r, t);
+    case 47: case 49: case 50: {
+      // Above 100 the same tenses in the native script.
+      r.Compound = t > 100 ? 1 : 0;
+      const int s = t > 100 ? t - 100 : t;
+      return OwnTense(r, s - 40);
+    }
+    case 56:
+      return OwnTense(r, t - 40);
+    case 76: case 97: case 103:
+      return OwnTense(r, t - 100);
+    case 83:
+      return t == 33 ? MakePresentParticiple(With(r, 0, 1)) : std::string();
+    case 110: case 120:
+      return MarkDefectiveTense(r.RuleText, static_cast<std::uint8_t>(t - 100), OwnTense(r, t - 100));
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+std::string InflectRecord(TVerbRecord r, std::uint16_t tense) {
+  const int t = tense;
+  const std::uint8_t l = r.Language;
+  if (t >= 245) return {};
+  if (t >= 33) return OwnNumberedTense(r, t);
+  if (t >= 25 && t <= 29) return LanguageTense(r, t);
+  switch (t) {
+    case 0: return MakePresent(With(r, 0, 0));
+    case 1: return MakePresent(With(r, 1, 0));
+    case 2: return MakeImperfect(With(r, 0, 0));
+    case 3: return MakeImperfect(With(r, 1, 0));
+    case 4: return l == 10 ? MakeConditional(With(r, 1, 0)) : MakePreterite(With(r, 0, 0));
+    case 5: return MakeFuture(With(r, 0, 0));
+    case 6: return MakeFuture(With(r, 1, 0));
+    case 7: return MakeConditional(With(r, 0, 0));
+    case 8: return MakeImperative(With(r, 0, 0));
+    case 9: return l == 10 ? MakeImperative(With(r, 1, 0)) : MakePluperfect(With(r, 0, 0));
+    // The Portuguese compound present is built by the preterite role.
+    case 10: return l == 2 ? MakePreterite(With(r, 0, 1)) : MakePresent(With(r, 0, 1));
+    case 11: return l == 2 ? MakePreterite(With(r, 1, 1)) : MakePresent(With(r, 1, 1));
+    case 12: return MakeImperfect(With(r, 0, 1));
+    case 13: return MakeImperfect(With(r, 1, 1));
+    case 14: return l == 10 ? MakeConditional(With(r, 1, 1)) : MakePreterite(With(r, 0, 1));
+    case 15: return MakeFuture(With(r, 0, 1));
+    case 16: return MakeFuture(With(r, 1, 1));
+    case 17: return MakeConditional(With(r, 0, 1));
+    case 18: return MakeInflectedInfinitive(With(r, 0, 0));
+    case 19:
+      switch (l) {
+        case 2: case 9: return MakePluperfect(With(r, 0, 1));
+        case 10: return MakeInflectedInfinitive(With(r, 1, 0));
+        case 83: return MakeImperative(With(r, 0, 1));
+        default: return {};
+      }
+    case 20:
+      if (l == 9) {
+        const FormsFn fn = EngineOf(l).DictionaryForm;
+        return fn ? fn(r) : std::string();
+      }
+      return MakeInfinitive(With(r, 0, 0));
+    case 21: return MakeGerund(With(r, 0, 0));
+    case 22:
+      if (l == 10) {
+        // All six Finnish participles: present, past and agent, active then passive.
+        std::string all;
+        for (std::uint8_t mood = 0; mood <= 1; ++mood) {
+          TVerbRecord p = r;
+          p.Mood = mood;
+          for (std::uint8_t n = 1; n <= 3; ++n) all += MakeParticiple(p, n);
+        }
+        return all;
+      }
+      return MakeParticiple(With(r, 0, 0), 0);
+    case 23: return MakePresentParticiple(With(r, 0, 0));
+    case 24:
+      if (l == 9) return MakePreterite(With(r, 1, 0));
+      if (l == 10) return MakeImperative(With(r, 0, 1));
+      return {};
+    case 30: return MakeInfinitive(With(r, 0, 1));
+    case 31: return l == 31 ? TurkishTense(r, t) : MakeGerund(With(r, 0, 1));
+    case 32:
+      if (l == 31) return TurkishTense(r, t);
+      if (l == 83 || l == 87 || l == 96) return MakeParticiple(With(r, 0, 1), 0);
+      return MakePresentParticiple(With(r, 0, 1));
+    default:
+      return {};
+  }
+}
+
+}  // namespace kernel

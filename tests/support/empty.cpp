@@ -1,2 +1,0 @@
-// Keeps the support library non-empty before any support code exists.
-namespace zendal_test_support {}

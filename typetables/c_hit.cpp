@@ -1,0 +1,25 @@
+// Verb-type rules of language 110: the rule string of each of its 1 conjugation types.
+// Generated data: each row is stored byte for byte, blanks included.
+#include "typetables/c_tables.h"
+
+#include <iterator>
+#include <string_view>
+
+namespace C_hit {
+
+namespace {
+
+// Index = verb type; index 0 is the unused type 0.
+constexpr std::string_view kRules[2] = {
+    "",  // 0
+    "1p3/2p4/3p5/4p6/5p7/6p8/",  // 1
+};
+
+}  // namespace
+
+std::string GetTypeRule_hit(std::uint16_t type) {
+  if (type == 0 || type >= std::size(kRules)) return {};
+  return std::string(kRules[type]);
+}
+
+}  // namespace C_hit

@@ -12,6 +12,7 @@
 #include "server/pellimore_tlb.h"
 #include "support/server_fixtures.h"
 #include "support/verb_client.h"
+#include "support/verb_db_writer.h"
 
 using namespace zendal_test_support;
 using com::BSTR;
@@ -224,6 +225,47 @@ TEST_F(Lemmas, ServerFailureIsTheMembersFailure) {
   EXPECT_EQ(r.scode, code);
   EXPECT_EQ(r.source, u"zendal.verb");
   EXPECT_FALSE(r.description.empty());
+}
+
+// Candidates confirmed by conjugating them again, scored against a small verb.db.
+class SpanishLemmas : public Lemmas {
+ protected:
+  void WriteDatabase(std::vector<DbVerb> verbs) {
+    ASSERT_TRUE(WriteVerbDatabase(folder_ + "verb.db", verbs, {{1, "Spanish"}}));
+  }
+  std::u16string Ask(std::u16string form, std::u16string answer) {
+    server_.answer = std::move(answer);
+    VerbObject verb;
+    verb.InflectionW(u"", 1, 0, 0);  // loads the options' defaults: both past subjunctives
+    return verb.Infinitive(form, 1);
+  }
+};
+
+TEST_F(SpanishLemmas, ADatabaseLemmaGivesOneLineScored100) {
+  RegisterServer();
+  WriteDatabase({{1, "comer", 6, ""}, {1, "hablar", 5, ""}});
+  EXPECT_EQ(Ask(u"habl\u00F3", u"hablar{4.3}90/"), u"hablar[100%]\r\n");
+  EXPECT_EQ(server_.lastForm, u"habl\u00F3");
+  // Only lines scored 100 stay beside a database lemma.
+  EXPECT_EQ(Ask(u"habl\u00F3", u"hablar{4.3}90/hablor{4.3}80/hablar{4.3}100/"), u"hablar[100%]\r\n");
+}
+
+TEST_F(SpanishLemmas, WithoutTheLemmaInTheDatabaseTheNearestVerbComesFirst) {
+  RegisterServer();
+  WriteDatabase({{1, "abrir", 7, ""}, {1, "comer", 6, ""}, {1, "vivir", 7, ""}});
+  EXPECT_EQ(Ask(u"habl\u00F3", u"hablar{4.3}90/"), u"vivir[-->100%]\r\nhablar[90%]\r\n");
+  // A candidate that does not give the form is dropped; one that gives it as one of its
+  // alternatives stays; the same line twice is one line.
+  EXPECT_EQ(Ask(u"hablase", u"comer{3.1}95/hablar{3.1}80/hablar{3.1}80/hablar{3.2}70/"),
+            u"vivir[-->100%]\r\nhablar[80%]\r\n");
+}
+
+TEST_F(SpanishLemmas, WithoutConfirmedCandidate) {
+  RegisterServer();
+  WriteDatabase({{1, "comer", 6, ""}, {1, "hablar", 5, ""}});
+  EXPECT_EQ(Ask(u"comer", u""), u"comer[-->100%]\r\ncomer[100%]\r\n");
+  EXPECT_EQ(Ask(u"beber", u"beber{0.1}90/"), u"comer[-->100%]\r\n");
+  EXPECT_EQ(Ask(u"zzz", u""), u"[-->100%]\r\n");  // past the last entry
 }
 
 TEST(LemmaList, SortsWithoutRegardToCaseAndIgnoresDuplicates) {

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
+#include "kernel/unidefs.h"
 #include "server/library_folder.h"
 #include "server/tverb.h"
 #include "support/server_fixtures.h"
 #include "support/verb_client.h"
+#include "support/verb_db_writer.h"
+#include "kernel/verb_zendal4.h"
 
 using namespace zendal_test_support;
 using com::BSTR;
@@ -69,19 +73,17 @@ TEST_F(VerbTest, RawVtableOperationsFollowTheDispatchIds) {
   std::u16string wide = Take(w), ansi = Take(a);
   EXPECT_EQ(wide, CallByName(verb.get(), u"GetInflectionW", {std::u16string(lucra), 5, 0, 0}).text);
   EXPECT_EQ(ansi, CallByName(verb.get(), u"GetInflection", {std::u16string(lucra), 5, 0, 0}).text);
-  if (!kernel::GetForms(5, 0, "lucra", false).empty()) {
-    EXPECT_NE(wide, ansi);
-    EXPECT_NE(ansi.find(u'\u00E5'), std::u16string::npos);  // "å" as it stands
-  }
+  EXPECT_EQ(wide, u"lucrez/lucrezi/lucreaz\u0103/lucr\u0103m/lucra\u0163i/lucreaz\u0103/");
+  EXPECT_EQ(ansi, u"lucrez/lucrezi/lucreaz\u00E5/lucr\u00E5m/lucraTi/lucreaz\u00E5/");
 
   // VerbExists (id 0x3) writes a 16-bit truth value, GetVerbType (id 0x5) a 32-bit number.
   std::int16_t truth[2] = {0x5555, 0x5555};
   ASSERT_EQ(slot10(verb.get(), Bstr(u"hablar"), 1, &truth[0]), com::S_OK);
-  EXPECT_TRUE(truth[0] == 0 || truth[0] == -1);
+  EXPECT_EQ(truth[0], 0);  // no verb.db here
   EXPECT_EQ(truth[1], 0x5555);
   std::int32_t type = -7;
   ASSERT_EQ(slot11(verb.get(), Bstr(u"hablar"), 1, &type), com::S_OK);
-  EXPECT_EQ(type, kernel::VerbTypeOf(1, "hablar"));
+  EXPECT_EQ(type, 5);
 
   BSTR layout = nullptr;
   ASSERT_EQ(slot49(verb.get(), 1, &layout), com::S_OK);
@@ -181,7 +183,7 @@ TEST_F(VerbTest, NumbersOutsideTheirRangeAnswerEmptyBeforeNarrowing) {
   const std::string forms = kernel::GetForms(1, 0, "hablar", false);
   for (auto [lang, tense] : {std::pair{257, 0}, {1, 65536}, {1, -1}, {1, 245}, {-255, 0}})
     EXPECT_EQ(verb.InflectionW(u"hablar", lang, tense, 0), u"") << lang << " " << tense;
-  EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, 0), std::u16string(forms.begin(), forms.end()));
+  EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, 0), UniDefs::AnsiToWide(1252, forms));
 
   std::int32_t n = -5;
   EXPECT_EQ(verb->get_GetVerbType(Bstr(u"hablar"), 257, &n), com::S_OK);
@@ -255,6 +257,90 @@ TEST_F(VerbTest, ObjectModelPlumbing) {
     EXPECT_EQ(CallByName(verb.get(), u"NoSuchMember", {}).hr, com::DISP_E_UNKNOWNNAME);
   }
   EXPECT_EQ(DllCanUnloadNow(), com::S_OK);
+}
+
+// The dictionary members on a small verb.db in the library's folder.
+class VerbDatabase : public VerbTest {
+ protected:
+  void SetUp() override {
+    VerbTest::SetUp();
+    ASSERT_TRUE(WriteVerbDatabase(folder_ + "verb.db",
+                                  {{1, "amar", -5, ""},
+                                   {1, "comer", 6, ""},
+                                   {1, "cantar", 5, ""},
+                                   {1, "hablar", 5, ""},
+                                   {1, "pensar", 23, ""},
+                                   {1, "tomar", 5, ""},
+                                   {2, "falar", 5, ""}},
+                                  {{1, "Spanish"}, {2, "Portuguese"}}));
+  }
+  static std::u16string Text(const VerbObject& v, std::u16string name, std::vector<DispArg> args) {
+    DispResult r = CallByName(v.get(), std::move(name), args);
+    EXPECT_EQ(r.hr, com::S_OK);
+    return r.text;
+  }
+};
+
+TEST_F(VerbDatabase, ObjectsShareTheOpenDatabase) {
+  auto first = std::make_unique<VerbObject>();
+  com::VARIANT_BOOL open = 0;
+  (*first)->get_DataBaseisopen(&open);
+  EXPECT_EQ(open, -1);
+  auto second = std::make_unique<VerbObject>();
+  (*second)->get_DataBaseisopen(&open);
+  EXPECT_EQ(open, -1);
+  first.reset();
+  std::int32_t n = 0;
+  EXPECT_EQ((*second)->get_GetVerbCount(1, &n), com::S_OK);
+  EXPECT_EQ(n, 6);
+  EXPECT_EQ(Text(*second, u"GetLanguageName", {2}), u"Portuguese");
+  second.reset();
+  EXPECT_EQ(Verb_zendal4::DbVerbCount(1), 0);  // closed with the last object
+}
+
+TEST_F(VerbDatabase, VerbsOfOneTypeInEntryOrder) {
+  VerbObject verb;
+  EXPECT_EQ(Text(verb, u"GetVerbsofsametype", {1, 5, 0}), u"amar;cantar;hablar;tomar");
+  EXPECT_EQ(Text(verb, u"GetVerbsofsametype", {1, 5, -3}), u"amar;cantar;hablar;tomar");
+  EXPECT_EQ(Text(verb, u"GetVerbsofsametype", {1, 5, 2}), u"amar;cantar");
+  EXPECT_EQ(Text(verb, u"GetVerbsofsametype", {1, 23, 0}), u"pensar");
+  EXPECT_EQ(Text(verb, u"GetVerbsofsametype", {1, 99, 0}), u"");
+  EXPECT_EQ(Text(verb, u"GetVerbsofsametype", {257, 5, 0}), u"");
+}
+
+TEST_F(VerbDatabase, EntryAndLanguageNumbersAreChecked) {
+  VerbObject verb;
+  EXPECT_EQ(Text(verb, u"GetVerb", {1, 1}), u"amar");
+  EXPECT_EQ(Text(verb, u"GetVerb", {1, 6}), u"tomar");
+  for (int id : {0, -1, 7, 65537}) EXPECT_EQ(Text(verb, u"GetVerb", {1, id}), u"") << id;
+  EXPECT_EQ(Text(verb, u"GetVerb", {257, 1}), u"");
+  EXPECT_EQ(Text(verb, u"GetLanguageName", {1}), u"Spanish");
+  EXPECT_EQ(Text(verb, u"GetLanguageName", {257}), u"");
+  EXPECT_EQ(CallByName(verb.get(), u"GetVerbCount", {257}).number, 0);
+  EXPECT_EQ(CallByName(verb.get(), u"VerbExists", {std::u16string(u"hablar"), 1}).number, -1);
+  EXPECT_EQ(CallByName(verb.get(), u"VerbExists", {std::u16string(u"hablar"), 257}).number, 0);
+}
+
+TEST_F(VerbTest, WithoutDatabaseTheTypeGuessStillAnswers) {
+  VerbObject verb;
+  com::VARIANT_BOOL open = -1;
+  verb->get_DataBaseisopen(&open);
+  EXPECT_EQ(open, 0);
+  std::int32_t type = 0;
+  verb->get_GetVerbType(Bstr(u"hablar"), 1, &type);
+  EXPECT_EQ(type, 5);  // guessed from the ending
+}
+
+TEST_F(VerbTest, PersonNumberPicksOneItem) {
+  VerbObject verb;
+  const std::u16string all = verb.InflectionW(u"hablar", 1, 0, 0);
+  ASSERT_EQ(all, u"hablo/hablas/habla/hablamos/habl\u00E1is/hablan/");
+  EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, -4), all);
+  EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, 1), u"hablo");
+  EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, 6), u"hablan");
+  EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, 7), u"");
+  // Spanish text lies in Windows-1252: both members give the same forms.
+  EXPECT_EQ(CallByName(verb.get(), u"GetInflection", {std::u16string(u"hablar"), 1, 0, 0}).text, all);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace pellimore_TLB {
 
-inline constexpr com::GUID CLSID_morpho = {0x991BF0A2, 0x97BB, 0x11D3, {0xA0, 0xFC, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-inline constexpr com::GUID IID_Imorpho = {0x991BF0A1, 0x97BB, 0x11D3, {0xA0, 0xFC, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+inline constexpr com::GUID CLSID_morpho = com::GuidOf("{991BF0A2-97BB-11D3-A0FC-444553540000}");
+inline constexpr com::GUID IID_Imorpho = com::GuidOf("{991BF0A1-97BB-11D3-A0FC-444553540000}");
 // Version of the server data the client asks for.
 inline constexpr int kServerVersion = 500;
 

@@ -11,9 +11,9 @@ using com::BSTR;
 using com::HRESULT;
 using com::VARIANT_BOOL;
 
-inline constexpr com::GUID LIBID_zendal = {0x7DB53A3D, 0xFC55, 0x4A12, {0x83, 0x23, 0xCD, 0x02, 0xE7, 0xCB, 0x3F, 0xF1}};
-inline constexpr com::GUID CLSID_verb = {0x23E648F1, 0x08DB, 0x4CA1, {0xBE, 0x47, 0x74, 0x37, 0x27, 0xE7, 0xD3, 0x4A}};
-inline constexpr com::GUID IID_Iverb = {0xD80365B6, 0xB364, 0x43A9, {0x86, 0xF8, 0x78, 0x7B, 0x2E, 0xF7, 0x86, 0xA8}};
+inline constexpr com::GUID LIBID_zendal = com::GuidOf("{7DB53A3D-FC55-4A12-8323-CD02E78CB3F1}");
+inline constexpr com::GUID CLSID_verb = com::GuidOf("{23E648F1-08DB-4CA1-BE47-743727E7D34A}");
+inline constexpr com::GUID IID_Iverb = com::GuidOf("{D80365B6-B364-43A9-86F8-787B2EF786A8}");
 inline constexpr const char kTypeLibName[] = "zendal";
 inline constexpr const char kTypeLibVersion[] = "1.0";
 inline constexpr const char kTypeLibLocale[] = "0x409";

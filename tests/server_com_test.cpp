@@ -46,6 +46,8 @@ TEST(Guid, TextRoundTripAndRejects) {
   EXPECT_EQ(GuidToString(g), "{23E648F1-08DB-4CA1-BE47-743727E7D34A}");
   EXPECT_EQ(g.Data1, 0x23E648F1u);
   EXPECT_EQ(g.Data4[7], 0x4A);
+  static_assert(GuidOf("{23E648F1-08DB-4CA1-BE47-743727E7D34A}") == GUID{0x23E648F1, 0x08DB, 0x4CA1, {0xBE, 0x47, 0x74, 0x37, 0x27, 0xE7, 0xD3, 0x4A}});
+  EXPECT_EQ(GuidOf("{23e648f1-08db-4ca1-be47-743727e7d34a}"), g);
   for (const char* bad : {"", "23E648F1-08DB-4CA1-BE47-743727E7D34A", "{23E648F1-08DB-4CA1-BE47-743727E7D34}",
                           "{23E648F1x08DB-4CA1-BE47-743727E7D34A}", "{23E648F1-08DB-4CA1-BE47-743727E7D3G4}"})
     EXPECT_FALSE(GuidFromString(bad, g)) << bad;

@@ -43,6 +43,30 @@ constexpr bool operator==(const GUID& a, const GUID& b) {
   return true;
 }
 
+namespace detail {
+constexpr std::uint32_t Hex(const char* s, int from, int count) {
+  std::uint32_t v = 0;
+  for (int i = from; i < from + count; ++i) {
+    const char c = s[i];
+    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) throw "not a hexadecimal digit";  // in a constant expression: a compile error
+    v = v * 16 + static_cast<std::uint32_t>(d);
+  }
+  return v;
+}
+}  // namespace detail
+
+// The GUID written "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", for constants.
+constexpr GUID GuidOf(const char (&s)[39]) {
+  if (s[0] != '{' || s[9] != '-' || s[14] != '-' || s[19] != '-' || s[24] != '-' || s[37] != '}') throw "not a GUID";
+  GUID g{detail::Hex(s, 1, 8), static_cast<std::uint16_t>(detail::Hex(s, 10, 4)),
+         static_cast<std::uint16_t>(detail::Hex(s, 15, 4)), {}};
+  g.Data4[0] = static_cast<std::uint8_t>(detail::Hex(s, 20, 2));
+  g.Data4[1] = static_cast<std::uint8_t>(detail::Hex(s, 22, 2));
+  for (int i = 0; i < 6; ++i) g.Data4[2 + i] = static_cast<std::uint8_t>(detail::Hex(s, 25 + 2 * i, 2));
+  return g;
+}
+
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper case.
 std::string GuidToString(const GUID& g);
 // Parses the braced form (either case); false when the text is not one.
@@ -77,12 +101,12 @@ inline constexpr HRESULT DISP_E_BADINDEX = MakeHresult(0x8002000B);
 inline constexpr HRESULT DISP_E_BADPARAMCOUNT = MakeHresult(0x8002000E);
 
 // Standard interface ids.
-inline constexpr IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-inline constexpr IID IID_IDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-inline constexpr IID IID_IClassFactory = {0x00000001, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-inline constexpr IID IID_IErrorInfo = {0x1CF2B120, 0x547D, 0x101B, {0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xD1, 0x19}};
-inline constexpr IID IID_ISupportErrorInfo = {0xDF0B3D60, 0x548F, 0x101B, {0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xD1, 0x19}};
-inline constexpr IID IID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+inline constexpr IID IID_IUnknown = GuidOf("{00000000-0000-0000-C000-000000000046}");
+inline constexpr IID IID_IDispatch = GuidOf("{00020400-0000-0000-C000-000000000046}");
+inline constexpr IID IID_IClassFactory = GuidOf("{00000001-0000-0000-C000-000000000046}");
+inline constexpr IID IID_IErrorInfo = GuidOf("{1CF2B120-547D-101B-8E65-08002B2BD119}");
+inline constexpr IID IID_ISupportErrorInfo = GuidOf("{DF0B3D60-548F-101B-8E65-08002B2BD119}");
+inline constexpr IID IID_NULL = GuidOf("{00000000-0000-0000-0000-000000000000}");
 
 // The VARIANT subset the members need.
 enum : VARTYPE {

@@ -109,8 +109,11 @@ bool CheckCandidate(std::int32_t language, std::string_view inflected, std::stri
   std::optional<Analysis> a = ParseAnalysis(item);
   if (!a) return false;
   std::string forms = kernel::GetForms(static_cast<std::uint8_t>(language), a->tense, a->lemma, false) + "/";
-  std::string text = kernel::StripMarkers(kernel::GetItem(forms, a->person));
-  return (";" + text + ";").find(";" + std::string(inflected) + ";") != std::string::npos;
+  std::string text(1, ';');
+  text.append(kernel::StripMarkers(kernel::GetItem(forms, a->person))).push_back(';');
+  std::string needle(1, ';');
+  needle.append(inflected).push_back(';');
+  return text.find(needle) != std::string::npos;
 }
 
 bool FindLemmas(std::int32_t language, std::string_view inflected, LemmaList& list) {

@@ -14,22 +14,35 @@ std::string& FolderOverride() {
   return folder;
 }
 
-}  // namespace
-
-std::string LibraryPath() {
+// Where the loader put this code; fixed for the life of the process, so found once.
+std::string FindLibraryPath() {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&LibraryPath), &info) == 0 || info.dli_fname == nullptr) return {};
+  if (dladdr(reinterpret_cast<void*>(&FindLibraryPath), &info) == 0 || info.dli_fname == nullptr) return {};
   char resolved[PATH_MAX];
   if (realpath(info.dli_fname, resolved) == nullptr) return info.dli_fname;
   return resolved;
 }
 
+const std::string& FolderOfLibraryFile() {
+  static const std::string folder = [] {
+    std::string path = LibraryPath();
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+  }();
+  return folder;
+}
+
+}  // namespace
+
+std::string LibraryPath() {
+  static const std::string path = FindLibraryPath();
+  return path;
+}
+
 std::string LibraryFolder() {
   std::lock_guard<std::recursive_mutex> guard(ServerLock());
   if (!FolderOverride().empty()) return FolderOverride();
-  std::string path = LibraryPath();
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+  return FolderOfLibraryFile();
 }
 
 void SetLibraryFolder(const std::string& folder) {

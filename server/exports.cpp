@@ -28,8 +28,9 @@ com::HRESULT DllRegisterServer() {
   entry.typeLib = com::GuidToString(server::LIBID_zendal);
   com::HRESULT hr = com::RegisterServerEntry(entry);
   if (com::Failed(hr)) return hr;
-  return com::RegisterTypeLibEntry(
-      {server::LIBID_zendal, server::kTypeLibName, server::kTypeLibVersion, server::kTypeLibLocale, path});
+  return com::RegisterTypeLibEntry({server::LIBID_zendal, server::kTypeLibName, server::kTypeLibVersion,
+                                    server::kTypeLibLocale, path, com::GuidToString(server::IID_Iverb), "Iverb",
+                                    server::kInterfaceDescription});
 }
 
 com::HRESULT DllUnregisterServer() {

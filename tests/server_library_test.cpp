@@ -89,8 +89,16 @@ TEST(Library, RegistersItselfAndIsCreatedThroughTheStore) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find(std::string("path=") + resolved + "\n"), std::string::npos);
   EXPECT_NE(text.find("progid=zendal.verb\n"), std::string::npos);
+  EXPECT_NE(text.find("description=zendal Object\n"), std::string::npos);
   EXPECT_NE(text.find("threading=Apartment\n"), std::string::npos);
   EXPECT_NE(text.find("typelib={7DB53A3D-FC55-4A12-8323-CD02E78CB3F1}\n"), std::string::npos);
+  com::TypeLibEntry lib;
+  ASSERT_EQ(com::LookupTypeLibEntry(server::LIBID_zendal, lib), com::S_OK);
+  EXPECT_EQ(lib.name, "zendal");
+  EXPECT_EQ(lib.version, "1.0");
+  EXPECT_EQ(lib.locale, "0x409");
+  EXPECT_EQ(lib.interfaceId, "{D80365B6-B364-43A9-86F8-787B2EF786A8}");
+  EXPECT_EQ(lib.interfaceDescription, "Dispatch interface for zendal Object");
   com::CLSID fromProgId{};
   ASSERT_EQ(com::ClsidFromProgId("zendal.verb", fromProgId), com::S_OK);
   EXPECT_EQ(fromProgId, server::CLSID_verb);

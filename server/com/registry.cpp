@@ -152,7 +152,13 @@ HRESULT RegisterTypeLibEntry(const TypeLibEntry& entry) {
   std::string folder;
   if (!MakeStoreFolder("typelibs", folder)) return SELFREG_E_CLASS;
   return WriteEntry(folder + "/" + GuidToString(entry.libid),
-                    {{"name", entry.name}, {"version", entry.version}, {"locale", entry.locale}, {"path", entry.path}});
+                    {{"name", entry.name},
+                     {"version", entry.version},
+                     {"locale", entry.locale},
+                     {"path", entry.path},
+                     {"interface", entry.interfaceId},
+                     {"interface.name", entry.interfaceName},
+                     {"interface.description", entry.interfaceDescription}});
 }
 
 HRESULT UnregisterServerEntry(const CLSID& clsid, const std::string& progId) {
@@ -186,7 +192,14 @@ HRESULT LookupServerEntry(const CLSID& clsid, ServerEntry& entry) {
 HRESULT LookupTypeLibEntry(const GUID& libid, TypeLibEntry& entry) {
   std::map<std::string, std::string> values;
   if (!ReadEntry("typelibs", GuidToString(libid), values)) return REGDB_E_CLASSNOTREG;
-  entry = TypeLibEntry{libid, Get(values, "name"), Get(values, "version"), Get(values, "locale"), Get(values, "path")};
+  entry = TypeLibEntry{libid,
+                       Get(values, "name"),
+                       Get(values, "version"),
+                       Get(values, "locale"),
+                       Get(values, "path"),
+                       Get(values, "interface"),
+                       Get(values, "interface.name"),
+                       Get(values, "interface.description")};
   return S_OK;
 }
 

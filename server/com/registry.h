@@ -22,6 +22,9 @@ struct TypeLibEntry {
   std::string version;
   std::string locale;
   std::string path;
+  std::string interfaceId;           // the library's interface, as GUID text
+  std::string interfaceName;
+  std::string interfaceDescription;
 };
 
 // $XDG_CONFIG_HOME/zcom, else $HOME/.config/zcom; empty when neither gives an absolute folder.

@@ -167,6 +167,11 @@ TEST_F(VerbTest, InflectionReloadsTheFileButOtherMembersDoNot) {
   CallByName(verb.get(), u"GetInflection", {std::u16string(u"hablar"), 1, 0, 1});
   EXPECT_EQ(kernel::KernelOptions[kernel::optLEsp_voseo], 2);
   EXPECT_EQ(kernel::KernelOptions[kernel::OptLAll_archaism], 1);
+  // The archaism property shows in the forms of the next request, the file's voseo too.
+  EXPECT_EQ(verb.InflectionW(u"hablar", 1, 6, 1), u"hablare\u00BD");
+  verb->put_OptLAll_archaism(0);
+  EXPECT_EQ(verb.InflectionW(u"hablar", 1, 6, 1), u"");
+  EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, 2), u"habl\u00E1s");
 }
 
 TEST_F(VerbTest, NumbersOutsideTheirRangeAnswerEmptyBeforeNarrowing) {

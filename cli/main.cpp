@@ -358,10 +358,12 @@ int Table(Client& client, const std::vector<std::string>& args) {
         PrintFailure("GetInflectionW", f);
         return kExitFailure;
       }
-      // The "/"-terminated list shown as its items separated by " / ".
+      // The "/"-terminated list shown as its items separated by " / "; a list whose
+      // items are all empty (no forms) shows nothing.
       if (!forms.empty() && forms.back() == '/') forms.pop_back();
       std::string shown;
       for (char c : forms) shown += c == '/' ? std::string(" / ") : std::string(1, c);
+      if (forms.find_first_not_of('/') == std::string::npos) shown.clear();
       out += indent + "  " + tense + ":" + (shown.empty() ? "" : " " + shown) + "\n";
     }
   }

@@ -1,5 +1,13 @@
 // Helpers that every conjugation engine repeats: language accessors, rule pairs read into
 // locals, person slots changed in sets with a mark, slot joining and per-alternative edits.
+//
+// A finite routine built on them keeps everything in locals, so no earlier request's scratch
+// can leak into its result:
+//   PersonSlots ft;
+//   SetPersons(ft, kSixPersons, stem);
+//   if (RulePair p = ReadRulePair("2b", rule); p.present) ChangePersons(ft, Persons({3, 6}), p.from, p.to, "*");
+//   for (int n = 1; n <= 6; ++n) ft[n] += kLang.Ending(36 + n);
+//   return JoinPersons(ft);
 #pragma once
 
 #include <array>
@@ -57,9 +65,6 @@ void ChangePersons(PersonSlots& slots, PersonSet set, std::string_view from, std
                    std::string_view mark);
 // Slots 1 to count, each followed by "/".
 std::string JoinPersons(const PersonSlots& slots, int count = 6);
-
-// Item n (from 1) of a form list as a slot.
-inline Slot115 ItemSlot(std::string_view list, int n) { return Slot115(GetItem(list, n)); }
 
 // The form with fn applied to each ";"-alternative, joined again with ";".
 template <typename Fn>

@@ -4,6 +4,9 @@
 #include <array>
 
 #include "engines/romance/taiv_esp.h"
+#include "engines/romance/taiv_fra.h"
+#include "engines/romance/taiv_ita.h"
+#include "engines/romance/taiv_por.h"
 #include "engines/romance/taiv_rom.h"
 
 namespace kernel {
@@ -22,6 +25,37 @@ std::array<TEngine, 256> BuildTable() {
                  .GerundForm = Taiv_esp::GerundForm,
                  .ParticipleForm = Taiv_esp::ParticipleForm,
                  .ImperativeForms = Taiv_esp::ImperativeForms};
+  t[2] = TEngine{.AnalyseVerb = Taiv_Por::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Por::InfinitiveForm,
+                 .PresentForms = Taiv_Por::PresentForms,
+                 .ImperfectForms = Taiv_Por::ImperfectForms,
+                 .PreteriteForms = Taiv_Por::PreteriteForms,
+                 .FutureForms = Taiv_Por::FutureForms,
+                 .PersonalInfinitiveForms = Taiv_Por::PersonalInfinitiveForms,
+                 .GerundForm = Taiv_Por::GerundForm,
+                 .ParticipleForm = Taiv_Por::ParticipleForm,
+                 .ImperativeForms = Taiv_Por::ImperativeForms};
+  t[3] = TEngine{
+      .AnalyseVerb = Taiv_Fra::AnalyseVerb,
+      .InfinitiveForm = Taiv_Fra::InfinitiveForm,
+      .PresentForms = Taiv_Fra::PresentForms,
+      .ImperfectForms = Taiv_Fra::ImperfectForms,
+      .PreteriteForms = Taiv_Fra::PreteriteForms,
+      .FutureForms = Taiv_Fra::FutureForms,
+      .ParticipleForm = Taiv_Fra::ParticipleForm,
+      .PresentParticipleForm = Taiv_Fra::PresentParticipleForm,
+      .ImperativeForms = Taiv_Fra::ImperativeForms,
+  };
+  t[4] = TEngine{.AnalyseVerb = Taiv_Ita::AnalyseVerb,
+                 .InfinitiveForm = Taiv_Ita::InfinitiveForm,
+                 .PresentForms = Taiv_Ita::PresentForms,
+                 .ImperfectForms = Taiv_Ita::ImperfectForms,
+                 .PreteriteForms = Taiv_Ita::PreteriteForms,
+                 .FutureForms = Taiv_Ita::FutureForms,
+                 .GerundForm = Taiv_Ita::GerundForm,
+                 .ParticipleForm = Taiv_Ita::ParticipleForm,
+                 .PresentParticipleForm = Taiv_Ita::PresentParticipleForm,
+                 .ImperativeForms = Taiv_Ita::ImperativeForms};
   t[5] = TEngine{.AnalyseVerb = Taiv_Rom::AnalyseVerb,
                  .InfinitiveForm = Taiv_Rom::InfinitiveForm,
                  .PresentForms = Taiv_Rom::PresentForms,

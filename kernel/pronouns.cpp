@@ -27,6 +27,14 @@ void Labels(Slots& s, std::string_view labels, int count) {
   for (int p = 1; p <= count; ++p) s[p] = GetItem(labels, p);
 }
 
+// The pronoun in parentheses (shown but not written with the form).
+std::string Bracketed(std::string_view pronoun) {
+  std::string r = "(";
+  r.append(pronoun);
+  r.push_back(')');
+  return r;
+}
+
 bool StartsWithVowel(std::string_view text) { return !text.empty() && IsVowel(text.substr(0, 1)); }
 
 // Pronouns only where the form list has a form, from row R (tenses 41 to 99).
@@ -67,11 +75,11 @@ void ApplyLanguageRules(Slots& s, const TVerbRecord& r, int t, std::string_view 
           break;
         case 8:
           s[1].clear();
-          for (int p = 2; p <= 6; ++p) s[p] = "(" + s[p] + ")";
+          for (int p = 2; p <= 6; ++p) s[p] = Bracketed(s[p]);
           break;
         case 24:
           Clear(s, 6);
-          for (int p : {3, 6}) s[p] = "(" + Suf::GetPronounItem(l, rowR, static_cast<std::uint8_t>(p)) + ")";
+          for (int p : {3, 6}) s[p] = Bracketed(Suf::GetPronounItem(l, rowR, static_cast<std::uint8_t>(p)));
           break;
         default:
           if (KernelOptions[OptLSuo_pronoun] == 0) Clear(s, 6);

@@ -193,7 +193,7 @@ constexpr std::uint8_t Key(const TVerbRecord& r, std::uint8_t c0m0, std::uint8_t
 
 // --- Routing tables ---
 
-const Row kPresent[] = {
+constexpr Row kPresent[] = {
     R({1, 16, 20, 22, 28, 67}, Call(Slot::Present), Compose(Slot::Present)),
     R({3, 4, 7, 8, 12}, Call(Slot::Present), ComposeAux(Slot::Present)),
     R({10}, Call(Slot::Present), Compose(Slot::Present)),
@@ -209,7 +209,7 @@ const Row kPresent[] = {
     R({99}, Call(Slot::Completive), Call(Slot::Completive)),
 };
 
-const Row kImperfect[] = {
+constexpr Row kImperfect[] = {
     R({1, 2}, Call(Slot::Imperfect), Call(Slot::Preterite, 0), Compose(Slot::Imperfect),
       Compose(Slot::Preterite, 0)),
     R({3, 4, 7, 8}, Call(Slot::Imperfect), Call(Slot::Preterite, 0), ComposeAux(Slot::Imperfect),
@@ -235,7 +235,7 @@ const Row kImperfect[] = {
 
 constexpr Cell kPortuguesePerfect{Act::PortuguesePerfect};
 
-const Row kPreterite[] = {
+constexpr Row kPreterite[] = {
     R({1, 16}, Call(Slot::Preterite), E, Compose(Slot::Preterite), E),
     R({3, 4, 7, 8}, Call(Slot::Preterite, 1), E, ComposeAux(Slot::Preterite, 1), E),
     R({2}, Call(Slot::Preterite, 1), E, kPortuguesePerfect, kPortuguesePerfect),
@@ -253,7 +253,7 @@ const Row kPreterite[] = {
 
 constexpr Cell kOccitanPluperfect{Act::Call, Slot::Preterite, 1, 1};
 
-const Row kPluperfect[] = {
+constexpr Row kPluperfect[] = {
     R({2}, Call(Slot::Preterite, 0), E, Compose(Slot::Preterite, 0), E),
     R({6}, Call(Slot::Preterite, 0), E, E, E),
     R({16}, Call(Slot::Pluperfect, 0), E, E, E),
@@ -262,7 +262,7 @@ const Row kPluperfect[] = {
     R({55}, kOccitanPluperfect, kOccitanPluperfect),
 };
 
-const Row kFuture[] = {
+constexpr Row kFuture[] = {
     R({1, 2}, Call(Slot::Future), Call(Slot::Preterite), Compose(Slot::Future), Compose(Slot::Preterite)),
     R({6}, Call(Slot::Future), Call(Slot::Preterite), E, E),
     R({3, 4, 7, 8, 16, 20, 21, 28}, Call(Slot::Future), E, Compose(Slot::Future), E),
@@ -276,7 +276,7 @@ const Row kFuture[] = {
     R({44}, Call(Slot::FuturePerfect), Call(Slot::Pluperfect), E, E),
 };
 
-const Row kConditional[] = {
+constexpr Row kConditional[] = {
     R({1, 2, 3, 4, 7, 8, 16, 20, 21, 28}, Call(Slot::Future), E, Compose(Slot::Future), E),
     R({22, 24, 25, 26}, Call(Slot::Future), E, ComposeX(Slot::Future), E),
     R({10}, Call(Slot::Conditional), Compose(Slot::Conditional)),
@@ -284,7 +284,7 @@ const Row kConditional[] = {
     R({6, 30, 33, 34, 35, 37, 38, 39, 40, 41}, Call(Slot::Future), E, E, E),
 };
 
-const Row kImperative[] = {
+constexpr Row kImperative[] = {
     R({1, 2, 3, 4, 5, 6, 7, 8, 12, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
        33, 34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 48, 55, 56, 67, 69, 75, 77},
       Call(Slot::Imperative), E, E, E),
@@ -293,7 +293,7 @@ const Row kImperative[] = {
     R({83, 86, 87, 91, 96, 99}, Call(Slot::Imperative), E, Call(Slot::Imperative), E),
 };
 
-const Row kInfinitive[] = {
+constexpr Row kInfinitive[] = {
     R({1, 2, 16, 20, 21, 28}, Call(Slot::Infinitive), Compose(Slot::Infinitive)),
     R({3, 4, 7, 8, 12}, Call(Slot::Infinitive), ComposeAux(Slot::Infinitive)),
     R({22, 24, 25, 26, 67}, Call(Slot::Infinitive), ComposeX(Slot::Infinitive)),
@@ -305,14 +305,14 @@ const Row kInfinitive[] = {
     R({91}, Call(Slot::FirstImperative), Call(Slot::FirstImperative)),
 };
 
-const Row kInflectedInfinitive[] = {
+constexpr Row kInflectedInfinitive[] = {
     R({2}, Call(Slot::PersonalInfinitive), E, Compose(Slot::PersonalInfinitive), E),
     R({6}, Call(Slot::PersonalInfinitive), E, Call(Slot::PersonalInfinitive), E),
     R({10}, Call(Slot::InflectedInfinitives), E),
     R({11}, Call(Slot::NominalList), E),
 };
 
-const Row kGerund[] = {
+constexpr Row kGerund[] = {
     R({1, 2, 4, 8, 12, 16}, Call(Slot::Gerund), Compose(Slot::Gerund)),
     R({20, 21, 22, 28}, Call(Slot::PresentParticiple), Compose(Slot::PresentParticiple)),
     R({38, 39, 44, 55}, Call(Slot::Gerund), Call(Slot::Gerund)),
@@ -323,7 +323,7 @@ const Row kGerund[] = {
     R({30}, Call(Slot::VerbalNoun), E),
 };
 
-const Row kPresentParticiple[] = {
+constexpr Row kPresentParticiple[] = {
     R({3, 4, 7, 24, 67}, Call(Slot::PresentParticiple), Compose(Slot::PresentParticiple)),
     R({15, 18, 23, 27}, Call(Slot::PresentParticiple), E),
     R({9}, Call(Slot::Gerundive), Call(Slot::Gerundive)),

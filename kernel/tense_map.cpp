@@ -2,6 +2,7 @@
 #include "kernel/tense_map.h"
 
 #include "kernel/compound.h"
+#include "kernel/engine_kit.h"
 #include "kernel/engine_table.h"
 #include "kernel/roles.h"
 #include "kernel/rules.h"
@@ -45,13 +46,12 @@ std::string TurkishTense(const TVerbRecord& r, int t) {
   return fn ? fn(r, (t - 31) / 4 + 1, (t - 31) % 4 + 1, t) : std::string();
 }
 
-// One person per item: each item of the first list followed by its person's form.
+// One person per item: each item of the first list, then middle, before every ";" alternative of tail.
 std::string PerPerson(std::string_view persons, std::string_view middle, std::string_view tail) {
   std::string r;
   for (int i = 1; i <= 6; ++i) {
-    r += GetItem(persons, i);
-    r += middle;
-    r += tail;
+    const std::string head = GetItem(persons, i) + std::string(middle);
+    r += MapVariants(tail, [&head](const std::string& alt) { return head + alt; });
     r.push_back('/');
   }
   return r;
@@ -62,7 +62,10 @@ std::string Romanian(const TVerbRecord& r, int t) {
   switch (t) {
     case 25: {  // the present subjunctive behind "o så "
       const std::string subjunctive = StripMarkers(MakePresent(With(r, 1, 0)));
-      for (int i = 1; i <= 6; ++i) result += "o så " + GetItem(subjunctive, i) + "/";
+      for (int i = 1; i <= 6; ++i) {
+        result += MapVariants(GetItem(subjunctive, i), [](const std::string& alt) { return "o så " + alt; });
+        result.push_back('/');
+      }
       break;
     }
     case 26:  // "am så fi" ... with the participle

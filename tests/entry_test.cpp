@@ -39,11 +39,11 @@ TEST_F(Entry, UnrecognisedVerbsAndLanguagesWithoutEngineGiveEmptyResults) {
 
 TEST_F(Entry, AnalysisFillsTheRecordAndTheFootnoteComesFromTheVerbsOwnRules) {
   FakeEngine fake(7);
-  FakeEngine::analyses["a"].verbType = 12;
+  FakeEngine::analyses["a"].verbType = 106;
   FakeEngine::analyses["a"].ruleText = "1a{o>ue}";
   FakeEngine::analyses["b"].ruleText = "1a/F1090";
   FakeEngine::analyses["c"].ruleText = "F/2b";
-  EXPECT_EQ(VerbTypeOf(7, "a"), 12);
+  EXPECT_EQ(VerbTypeOf(7, "a"), 106);
   EXPECT_EQ(CurrentLanguage, 7);
   EXPECT_EQ(FootnoteOf(7, "a"), -1);
   EXPECT_EQ(FootnoteOf(7, "b"), 1090);
@@ -53,7 +53,13 @@ TEST_F(Entry, AnalysisFillsTheRecordAndTheFootnoteComesFromTheVerbsOwnRules) {
   r.Language = 7;
   EXPECT_EQ(AnalyseVerbRecord("b", r), 1090);
   EXPECT_EQ(r.Stem, "b");
-  EXPECT_EQ(r.VerbType, 1);
+  EXPECT_EQ(r.VerbType, 255);
+
+  // Spanish type 106 has an "F" item in its type rule; only the verb's own rules count.
+  FakeEngine spanish(1);
+  FakeEngine::analyses["a"].verbType = 106;
+  FakeEngine::analyses["a"].ruleText = "1a{o>ue}";
+  EXPECT_EQ(FootnoteOf(1, "a"), -1);
 }
 
 TEST_F(Entry, TheVerbIsCutToThirtyCharactersAndFormsOrPronounsAreReturned) {

@@ -25,7 +25,7 @@ TVerbRecord Verb(int lang, int reflexive = 0) {
   TVerbRecord r;
   r.Stem = "v";
   r.Language = static_cast<std::uint8_t>(lang);
-  r.VerbType = 1;
+  r.VerbType = 255;
   r.Reflexive = static_cast<std::uint8_t>(reflexive);
   return r;
 }

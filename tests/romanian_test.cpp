@@ -448,6 +448,14 @@ TEST_F(RomanianWithDatabase, RequestPathAssemblesTheTensesBuiltFromEngineForms) 
       {"zbura", 10,
        "am zburat;am zburat2/ai zburat;ai zburat2/a zburat;a zburat2/am zburat;am zburat2/"
        "aTi zburat;aTi zburat2/au zburat;au zburat2/"},
+      // Every alternative of the participle or infinitive gets the auxiliary.
+      {"zbura", 26,
+       "am så fi zburat;am så fi *zburat2/ai så fi zburat;ai så fi *zburat2/are så fi zburat;are så fi *zburat2/"
+       "avem så fi zburat;avem så fi *zburat2/aveTi så fi zburat;aveTi så fi *zburat2/"
+       "au så fi zburat;au så fi *zburat2/"},
+      {"zbura", 27,
+       "oi zbura;oi zbura2/îi zbura;îi zbura2/a zbura;a zbura2/om zbura;om zbura2/îTi zbura;îTi zbura2/"
+       "or zbura;or zbura2/"},
   });
 }
 

@@ -281,7 +281,7 @@ TEST_F(Routing, EveryRowCallsItsRoutineWithItsSelectorsAndSlotKey) {
       TVerbRecord r;
       r.Stem = "v";
       r.Language = static_cast<std::uint8_t>(c.lang);
-      r.VerbType = 1;
+      r.VerbType = 255;
       r.Mood = static_cast<std::uint8_t>(mood);
       r.Compound = static_cast<std::uint8_t>(compound);
       r.SubTense = 9;
@@ -318,7 +318,7 @@ TEST_F(Routing, RolesWithoutMarksLeaveTheListUnmarked) {
     TVerbRecord r;
     r.Stem = "v";
     r.Language = static_cast<std::uint8_t>(lang);
-    r.VerbType = 1;
+    r.VerbType = 255;
     r.RuleText = "Y99/I";
     EXPECT_EQ(RunRole(role, r).find('_'), std::string::npos) << Name(role) << " " << lang;
   }
@@ -331,7 +331,7 @@ TEST_F(Routing, AnEngineWithoutTheRoutineGivesTheEmptyList) {
   TVerbRecord r;
   r.Stem = "v";
   r.Language = 1;
-  r.VerbType = 1;
+  r.VerbType = 255;
   EXPECT_EQ(MakePreterite(r), "");
   EXPECT_NE(MakePresent(r), "");
 }
@@ -344,7 +344,7 @@ TEST_F(Routing, ThePastOfAnEngineWithoutPastFormsIsItsImperfect) {
   TVerbRecord r;
   r.Stem = "v";
   r.Language = 20;
-  r.VerbType = 1;
+  r.VerbType = 255;
   MakeImperfect(r);
   EXPECT_EQ(FakeEngine::Calls(), "ImperfectForms:v m0 c0 s0");
 }
@@ -355,7 +355,7 @@ TEST_F(Routing, CompositionsUseTheirAuxiliaryArgumentExtraTextAndArchaicMarks) {
     TVerbRecord r;
     r.Stem = "v";
     r.Language = static_cast<std::uint8_t>(lang);
-    r.VerbType = 1;
+    r.VerbType = 255;
     r.Mood = static_cast<std::uint8_t>(mood);
     r.Compound = static_cast<std::uint8_t>(compound);
     return r;

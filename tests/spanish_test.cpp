@@ -5,6 +5,7 @@
 
 #include "engines/romance/conj_esp.h"
 #include "engines/romance/taiv_esp.h"
+#include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/verb_zendal4.h"
 #include "support/verb_db_writer.h"
@@ -83,8 +84,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {1, "vestir", 44, ""},    {1, "pedir", 44, ""},    {1, "poder", 47, ""},    {1, "podrir", 48, ""},
     {1, "pudrir", 48, ""},    {1, "reír", 55, ""},     {1, "sentir", 62, ""},   {1, "soler", 63, ""},
     {1, "caer", 16, ""},      {1, "valer", 67, ""},    {1, "prever", 69, ""},   {1, "ver", 69, ""},
-    {1, "tocar", 106, ""},    {1, "jugar", 86, "1a{u>ue}"},                     {1, "imprimir", 7, "4b{>impreso}"},
-    {1, "romper", 6, "4a{>roto}"},                     {1, "probar", 5, "0b{>otra}"},
+    {1, "tocar", 106, ""},    {1, "desdar", 21, ""},   {1, "jugar", 86, "1a{u>ue}"},
+    {1, "imprimir", 7, "4b{>impreso}"},                {1, "romper", 6, "4a{>roto}"},
+    {1, "probar", 5, "0b{>otra}"},
 };
 
 class SpanishEngine : public ::testing::Test {
@@ -244,6 +246,10 @@ TEST_F(SpanishEngine, IrregularVerbs) {
       {"dar", Slot::Pres, "*doy/das/da/damos/*dais/dan/"},
       {"dar", Slot::Subj, "*dé/des/*dé/demos/*deis/den/"},
       {"dar", Slot::Pret, "*di/*diste/*dio/*dimos/*disteis/*dieron/"},
+      // Compounds of dar keep the plain subjunctive and second plurals, and add accented forms.
+      {"desdar", Slot::Subj, "desde/desdes/desde/desdemos/desdéis/desden/"},
+      {"desdar", Slot::Pres, "*desdoy/desdas/desda/desdamos/desdáis/desdan/"},
+      {"desdar", Slot::Pret, "*desdi;*desdí/*desdiste/*desdio;*desdió/*desdimos/*desdisteis/*desdieron/"},
       {"haber", Slot::Pres, "*he/*has/*ha;*hay/*hemos;½habemos/habéis/*han/"},
       {"haber", Slot::PresAux, "*he/*has/*ha/*hemos/habéis/*han/"},
       {"haber", Slot::Fut, "*habré/*habrás/*habrá/*habremos/*habréis/*habrán/"},
@@ -402,6 +408,88 @@ TEST_F(SpanishEngine, ClasslessVerbTakesNoEndings) {
   r.Mood = 1;
   EXPECT_EQ(Taiv_esp::PreteriteForms(r), "ra/ras/ra/ramos/rais/ran/");
   EXPECT_EQ(Taiv_esp::GerundForm(r), "x/");
+}
+
+// ----- through the request path -----
+
+TEST_F(SpanishEngine, CompoundTensesTakeHaber) {
+  KernelOptions[optLEsp_imperfect] = 1;
+  struct Case {
+    const char* verb;
+    int tense;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"hablar", 10, "he hablado/has hablado/ha hablado/hemos hablado/habéis hablado/han hablado/"},
+      {"hablar", 12, "había hablado/habías hablado/había hablado/habíamos hablado/habíais hablado/habían hablado/"},
+      {"hablar", 11, "haya hablado/hayas hablado/haya hablado/hayamos hablado/hayáis hablado/hayan hablado/"},
+      {"hablar", 13,
+       "hubiera hablado;hubiese hablado/hubieras hablado;hubieses hablado/hubiera hablado;hubiese hablado/"
+       "hubiéramos hablado;hubiésemos hablado/hubierais hablado;hubieseis hablado/hubieran hablado;hubiesen hablado/"},
+      {"hablar", 30, "haber hablado/"},
+      {"ir", 14, "hube ido/hubiste ido/hubo ido/hubimos ido/hubisteis ido/hubieron ido/"},
+      {"ir", 15, "habré ido/habrás ido/habrá ido/habremos ido/habréis ido/habrán ido/"},
+      {"ir", 16, "hubiere ido/hubieres ido/hubiere ido/hubiéremos ido/hubiereis ido/hubieren ido/"},
+      {"ir", 17, "habría ido/habrías ido/habría ido/habríamos ido/habríais ido/habrían ido/"},
+      {"ir", 27, "hubiera ido/hubieras ido/hubiera ido/hubiéramos ido/hubierais ido/hubieran ido/"},
+      {"ir", 31, "habiendo ido/"},
+      {"lavarse", 10, "he lavado/has lavado/ha lavado/hemos lavado/habéis lavado/han lavado/"},
+      {"lavarse", 30, "haberse lavado/"},
+      {"lavarse", 31, "habiéndose lavado/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.tense));
+    EXPECT_EQ(GetForms(1, static_cast<std::uint16_t>(c.tense), c.verb, false), c.want);
+  }
+}
+
+TEST_F(SpanishEngine, SimpleTensesThroughTheRequestPath) {
+  KernelOptions[optLEsp_imperfect] = 1;
+  EXPECT_EQ(GetForms(1, 0, "tener", false), "*tengo/*tienes/*tiene/tenemos/tenéis/*tienen/");
+  EXPECT_EQ(GetForms(1, 8, "ir", false), "/**ve/*vaya/*vamos;*vayamos/id/*vayan/");
+  EXPECT_EQ(GetForms(1, 21, "reír", false), "+*riendo/");
+  EXPECT_EQ(GetForms(1, 22, "lavarse", false), "_lavado/");
+  EXPECT_EQ(GetForms(1, 25, "decir", false), "*dijera/*dijeras/*dijera/*dijéramos/*dijerais/*dijeran/");
+  EXPECT_EQ(GetForms(1, 26, "hablar", false), "hablase/hablases/hablase/hablásemos/hablaseis/hablasen/");
+  EXPECT_EQ(KernelOptions[optLEsp_imperfect], 1);
+  EXPECT_EQ(GetForms(1, 0, "xyz", false), "");
+  // The archaic future subjunctive is filtered out unless archaic forms are asked for.
+  KernelOptions[optLEsp_archaic] = 1;
+  EXPECT_EQ(GetForms(1, 6, "hablar", false), "//////");
+  EXPECT_EQ(GetForms(1, 16, "hablar", false), "//////");
+  KernelOptions[OptLAll_archaism] = 1;
+  EXPECT_EQ(GetForms(1, 6, "hablar", false), "hablare½/hablares½/hablare½/habláremos½/hablareis½/hablaren½/");
+}
+
+TEST_F(SpanishEngine, PronounsOfTheForms) {
+  KernelOptions[optLEsp_pronoun] = 1;
+  EXPECT_EQ(GetForms(1, 0, "hablar", true), "yo/tú/él/nosotros/vosotros/ellos/");
+  EXPECT_EQ(GetForms(1, 4, "lavarse", true), "me/te/se/nos/os/se/");
+  KernelOptions[optLEsp_voseo] = 1;
+  EXPECT_EQ(GetForms(1, 0, "hablar", true), "yo/vos/él/nosotros/vosotros/ellos/");
+  EXPECT_EQ(GetForms(1, 0, "hablar", false), "hablo/hablás/habla/hablamos/habláis/hablan/");
+}
+
+// Verbs the dictionary does not hold take the regular type of their ending.
+TEST(SpanishWithoutDictionary, RegularVerbsConjugate) {
+  Verb_zendal4::CloseVerbDatabase();
+  ResetKernelState();
+  EXPECT_EQ(GetForms(1, 0, "hablar", false), "hablo/hablas/habla/hablamos/habláis/hablan/");
+  EXPECT_EQ(GetForms(1, 8, "lavarse", false), "/lávate/lávese/lavémonos/lavaos/lávense/");
+  EXPECT_EQ(GetForms(1, 1, "buscar", false), "+busque/+busques/+busque/+busquemos/+busquéis/+busquen/");
+  EXPECT_EQ(GetForms(1, 4, "comer", false), "comí/comiste/comió/comimos/comisteis/comieron/");
+  EXPECT_EQ(GetForms(1, 20, "vivir", false), "vivir/");
+}
+
+TEST(SpanishWithoutDictionary, TheEndingGuessGivesTheModelOfTheVerb) {
+  Verb_zendal4::CloseVerbDatabase();
+  ResetKernelState();
+  EXPECT_EQ(GetForms(1, 0, "sentir", false), "*siento/*sientes/*siente/sentimos/sentís/*sienten/");
+  EXPECT_EQ(GetForms(1, 4, "sentir", false), "sentí/sentiste/*sintió/sentimos/sentisteis/*sintieron/");
+  EXPECT_EQ(GetForms(1, 0, "huir", false), "*huyo/*huyes/*huye/huimos/huís/*huyen/");
+  EXPECT_EQ(GetForms(1, 4, "huir", false), "huí/huiste/+huyó/huimos/huisteis/+huyeron/");
+  EXPECT_EQ(GetForms(1, 0, "vestirse", false), "*visto/*vistes/*viste/vestimos/vestís/*visten/");
+  EXPECT_EQ(GetForms(1, 8, "huirse", false), "/*húyete/*húyase/*huyámonos/hu+íos/*húyanse/");
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST_F(VerbDb, RuleTextChainsAreJoinedAndCut) {
   long300[239] = 'X';
   DbWriteOptions one;
   one.pieceLength = 1;
-  ASSERT_EQ(OpenImage(BuildVerbDatabase({{1, "a", 1, "ABC"}, {1, "b", 1, "DE"}, {1, "c", 1, long300}}, {}, one)), 0);
+  ASSERT_EQ(OpenImage(BuildVerbDatabase(
+                {{1, "a", 1, "ABC"}, {1, "b", 1, "DE"}, {1, "c", 1, long300}, {1, "d", 1, "F07"}}, {}, one)),
+            0);
   kernel::RuleText240 rule;
   std::string verb;
   std::int32_t type = 0;
@@ -114,6 +116,8 @@ TEST_F(VerbDb, RuleTextChainsAreJoinedAndCut) {
   ReadVerbEntry(1, 3, rule, verb, type);
   EXPECT_EQ(rule.size(), 240u);
   EXPECT_EQ(rule[239], 'X');
+  ReadVerbEntry(1, 4, rule, verb, type);
+  EXPECT_EQ(rule, "F07");  // a footnote key with a leading zero is kept as written
 }
 
 TEST_F(VerbDb, SearchAndNearest) {

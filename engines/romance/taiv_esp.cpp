@@ -57,8 +57,7 @@ bool HasAcute(char c) {
   return c == '\xE1' || c == '\xE9' || c == '\xED' || c == '\xF3' || c == '\xFA';
 }
 
-// ----- present -----
-
+// The present indicative ending of a person; none for a verb without an infinitive class.
 std::string PresentIndEnding(std::uint8_t verbClass, int p) {
   return RegularClass(verbClass) ? Ending((verbClass - 1) * 6 + p) : std::string();
 }

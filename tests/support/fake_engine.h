@@ -24,7 +24,7 @@ class FakeEngine {
 
   // What the analysis puts into the record of every verb it recognises.
   struct Analysis {
-    std::uint8_t verbType = 1;
+    std::uint8_t verbType = 255;  // a type without type rules in every table
     std::string ruleText;
     std::uint8_t auxChoice = 0;
     std::uint8_t verbFlag = 0;

@@ -30,9 +30,11 @@ bool ByteLess(const std::string& a, const std::string& b) {
   return c != 0 ? c < 0 : a.size() < b.size();
 }
 
-// "F" followed by one or more digits, and the number they give (when it fits a link).
+// "F" followed by one or more digits without leading zero, and the number they give (when it
+// fits a link). A leading zero would not survive the link, which the reader turns back into decimal.
 bool IsFootnoteOnly(const std::string& rule, std::int32_t& number) {
   if (rule.size() < 2 || rule.size() > 7 || rule[0] != 'F') return false;
+  if (rule[1] == '0' && rule.size() > 2) return false;
   number = 0;
   for (std::size_t i = 1; i < rule.size(); ++i) {
     if (rule[i] < '0' || rule[i] > '9') return false;

@@ -1,0 +1,72 @@
+// French companion routines.
+#include "engines/romance/conj_fra.h"
+
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+#include "kernel/verb_zendal4.h"
+
+namespace Conj_Fra {
+
+namespace {
+
+constexpr kernel::LanguageAccess kFrench{kLanguage};
+
+constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
+
+bool IsFrontVowel(char c) { return kFrontVowels.find(c) != std::string_view::npos; }
+
+}  // namespace
+
+std::string TypeRule(int type) {
+  if (type < 0 || type > 0xFFFF) return {};
+  return kFrench.TypeRule(static_cast<std::uint16_t>(type));
+}
+
+std::string Ending(int k) { return kFrench.Ending(k); }
+
+char CircumflexVowel(char c) {
+  switch (c) {
+    case 'a': return "â"[0];
+    case 'e': return "ê"[0];
+    case 'i': return "î"[0];
+    case 'o': return "ô"[0];
+    case 'u': return "û"[0];
+    default: return c;
+  }
+}
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
+  std::string s(stem);
+  std::string e(ending);
+  if (s.empty() || e.empty() || !kernel::IsVowel(e.substr(0, 1))) return s + e;
+  char c = s.back();
+  char v = e.front();
+  if (c == 'c' && !IsFrontVowel(v)) {
+    s.back() = "ç"[0];
+    s.insert(s.begin(), '+');
+  } else if (c == 'g' && !IsFrontVowel(v)) {
+    s.insert(s.begin(), '+');
+    s.push_back('e');
+  } else if (c == 'u' && s.size() >= 2 && s[s.size() - 2] == 'g' && v == 'e') {
+    e.front() = "ë"[0];
+    s.insert(s.begin(), '+');
+  }
+  return s + e;
+}
+
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return Verb_zendal4::LookupVerb(language, verb, "se ", ruleText);
+}
+
+std::uint8_t VerbGroup(int type) {
+  if (type <= 0 || type > 126) return 0;
+  if ((type >= 3 && type <= 31) || type == 34 || type == 41 || type == 47 || type == 50 ||
+      type == 117 || type == 118 || type == 123)
+    return 1;
+  if (type == 32 || type == 33 || type == 46 || type == 51 || (type >= 91 && type <= 94) || type == 119)
+    return 2;
+  if (type == 57 || type == 58 || type == 60 || type == 61 || type == 69) return 4;
+  return 3;
+}
+
+}  // namespace Conj_Fra

@@ -1,0 +1,43 @@
+// Italian companion of the engine: accessors for language 4, the spelling change where stem and
+// ending meet, the dictionary lookup with "si" and the class of an infinitive.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/kernel_state.h"
+
+namespace Conj_ita {
+
+inline constexpr std::uint8_t kLanguage = 4;
+
+// An infinitive ending with the class it gives (1 -are, 2 -ere and -rre, 3 -ire).
+struct InfinitiveEnding {
+  std::string_view ending;
+  std::uint8_t verbClass;
+};
+// Tried in this order; the last ending that matches decides.
+inline constexpr std::array<InfinitiveEnding, 4> InfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 3}, {"rre", 2}}};
+
+// The rule string of an Italian conjugation type ("" for none).
+std::string TypeRule(std::uint16_t type);
+// Item k (from 1) of the Italian ending list ("" outside it).
+std::string Ending(int k);
+// Subject pronoun (flag 0) or reflexive pronoun (flag 1) of a person 1 to 6.
+std::string Pronoun(std::uint8_t flag, std::uint8_t person);
+
+// True for the front vowels "eéèêëiíìîï", before which c and g are soft.
+bool IsFrontVowel(char c);
+// Stem and ending joined; where the sound of a final c, g, ci, gi or gli would change, the stem is
+// respelled and gets "+" in front (cerc + i gives +cerchi, cuoc + o gives +cuocio).
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
+
+// The verb's type (0 when neither the dictionary nor the guess types it); rules := its own rule text.
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);
+
+// Class of the infinitive ending the verb ends with, 0 when none.
+std::uint8_t InfinitiveClass(std::string_view verb);
+
+}  // namespace Conj_ita

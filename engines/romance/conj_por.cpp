@@ -1,0 +1,143 @@
+// Portuguese companion routines.
+#include "engines/romance/conj_por.h"
+
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+#include "kernel/verb_zendal4.h"
+
+namespace Conj_Por {
+
+namespace {
+
+constexpr kernel::LanguageAccess kPortuguese{kLanguage};
+
+// The front vowels before which a consonant at the end of the stem changes its spelling.
+constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
+
+bool StartsWithFrontVowel(std::string_view ending) {
+  return !ending.empty() && kFrontVowels.find(ending[0]) != std::string_view::npos;
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// Length of the norm tag that ends the alternative, 0 when it has none.
+std::size_t TagLength(std::string_view alt) {
+  if (EndsWith(alt, kBrazilTag) || EndsWith(alt, kEuropeTag)) return kBrazilTag.size();
+  return 0;
+}
+
+}  // namespace
+
+std::uint8_t BrazilNorm() {
+  std::uint8_t v = kernel::KernelOptions[kernel::optLPor_brazil];
+  return v > 3 ? 0 : v;
+}
+
+std::string TypeRule(std::uint16_t type) { return kPortuguese.TypeRule(type); }
+std::string Ending(int n) { return kPortuguese.Ending(n); }
+std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kPortuguese.Pronoun(flag, person); }
+
+std::string ReflexivePronoun(std::uint8_t reflexive, std::uint8_t person) {
+  return reflexive != 0 ? Pronoun(1, person) : std::string();
+}
+
+std::string AttachEnclitic(std::string_view form, std::uint8_t reflexive, std::uint8_t person) {
+  if (reflexive == 0) return std::string(form);
+  const std::string pronoun = ReflexivePronoun(reflexive, person);
+  return kernel::MapVariants(form, [&](std::string alt) {
+    std::size_t tag = TagLength(alt);
+    std::size_t body = alt.size() - tag;
+    // The first plural drops its final "s" before "-nos".
+    if (person == 4 && body > 0) alt.erase(--body, 1);
+    alt.insert(body, pronoun);
+    return alt;
+  });
+}
+
+std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std::uint8_t verbClass,
+                           std::string_view ruleText) {
+  std::string stem(stemIn);
+  const std::string l1 = kernel::RightStr(stemIn, 1);
+  const std::string l2 = kernel::RightStr(stemIn, 2);
+  // A verb whose own rules respell its "u" as "ü" keeps the "u" after "g" and "q".
+  const bool keepsU = (l2 == "qu" || l2 == "gu") && kernel::ReadRulePair("P", ruleText).to == "ü";
+
+  auto change = [&](std::string_view from, std::string_view to) {
+    stem = "+" + kernel::ReplaceLast(stem, from, to);
+  };
+  if (verbClass == 1 && StartsWithFrontVowel(ending)) {
+    if (l1 == "ç")
+      change("ç", "c");
+    else if (l1 == "g")
+      change("g", "gu");
+    else if (l1 == "c")
+      change("c", "qu");
+    else if (l2 == "gu")
+      change("gu", "gü");
+  } else if ((verbClass == 2 || verbClass == 3) && !StartsWithFrontVowel(ending)) {
+    if (l1 == "c")
+      change("c", "ç");
+    else if (l1 == "g")
+      change("g", "j");
+    else if (l2 == "gu" && !keepsU)
+      change("gu", "g");
+    else if (l2 == "qu" && !keepsU)
+      change("qu", "c");
+    else if (l2 == "qü")
+      change("qü", "qu");
+    else if (l2 == "gü")
+      change("gü", "gu");
+  }
+
+  if (l1 == "o" && ending == "o") {
+    // voo (European) and vôo (Brazilian before the spelling reform).
+    const std::string plain = stem + "o";
+    const std::string hat = kernel::ReplaceLast(stem, "o", "ô") + "o";
+    switch (BrazilNorm()) {
+      case 1: return plain + ";" + hat + std::string(kBrazilTag);
+      case 2: return hat + ";" + plain + std::string(kEuropeTag);
+      case 3: return hat;
+      default: return plain;
+    }
+  }
+  return stem + std::string(ending);
+}
+
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {
+  rules.clear();
+  return Verb_zendal4::LookupVerb(language, verb, "-se", rules);
+}
+
+std::uint8_t InfinitiveClass(std::string_view verb) {
+  std::uint8_t cls = 0;
+  for (const InfinitiveEnding& e : InfinitiveEndings)
+    if (EndsWith(verb, e.ending)) cls = e.verbClass;
+  return cls;
+}
+
+std::string_view ClassEnding(std::uint8_t verbClass) {
+  if (verbClass < 1 || verbClass > 3) return {};
+  return InfinitiveEndings[verbClass - 1u].ending;
+}
+
+bool IsFlaggedType(std::uint8_t type) {
+  for (std::uint8_t t : FlaggedTypes)
+    if (t == type) return true;
+  return false;
+}
+
+std::uint8_t DefaultType(std::uint8_t verbClass) {
+  if (verbClass < 1 || verbClass > 3) return 0;
+  return DefaultTypes[verbClass - 1u];
+}
+
+std::string ConsigoForms(std::string_view list, int firstPerson) {
+  kernel::PersonSlots slots{};
+  for (int p = firstPerson < 1 ? 1 : firstPerson; p <= 6; ++p)
+    slots[p] = "*" + kernel::ReplaceLast(kernel::GetItem(list, p), kConsigoTail, ConsigoTails[p - 1u]);
+  return kernel::JoinPersons(slots);
+}
+
+}  // namespace Conj_Por

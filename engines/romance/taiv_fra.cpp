@@ -1,0 +1,508 @@
+// French conjugation engine. Every routine builds its persons in local slots, so nothing an
+// earlier call left in the kernel's scratch variables can reach a result.
+#include "engines/romance/taiv_fra.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "engines/romance/conj_fra.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace Taiv_Fra {
+
+using kernel::ChangePersons;
+using kernel::DropLast;
+using kernel::HasRuleKey;
+using kernel::JoinPersons;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::StripMarkers;
+using kernel::TVerbRecord;
+
+namespace {
+
+// The past-participle vowel of a type whose rule has no "4a" ("" for none).
+const char* ParticipleVowel(int type) {
+  if ((type >= 1 && type <= 31) || type == 117 || type == 118 || type == 123 || type == 132) return "é";
+  if ((type >= 32 && type <= 51) || type == 119 || type == 122) return "i";
+  if ((type >= 52 && type <= 116) || type == 120 || type == 121 || (type >= 124 && type <= 126)) return "u";
+  return "";
+}
+
+// Passé simple series of a type: 1 (-a-), 2 (-u-), 3 (-i-); 0 for the types without one.
+int PreteriteSeries(int type) {
+  static const std::array<std::uint8_t, 133> kSeries = [] {
+    std::array<std::uint8_t, 133> s{};
+    auto set = [&s](int from, int to, std::uint8_t v) {
+      for (int t = from; t <= to; ++t) s[static_cast<std::size_t>(t)] = v;
+    };
+    set(3, 31, 1);
+    set(117, 118, 1);
+    set(123, 123, 1);
+    for (int t : {1, 2, 42, 45, 64, 85, 87, 88, 90, 91, 93, 94, 96, 110, 111, 113, 116, 125, 126})
+      s[static_cast<std::size_t>(t)] = 2;
+    set(52, 61, 2);
+    set(68, 72, 2);
+    set(106, 108, 2);
+    set(32, 41, 3);
+    for (int t : {43, 44, 62, 63, 86, 89, 92, 95, 109, 112, 114, 115, 121, 122, 124})
+      s[static_cast<std::size_t>(t)] = 3;
+    set(46, 51, 3);
+    set(65, 67, 3);
+    set(73, 84, 3);
+    set(97, 105, 3);
+    // Types with an empty row, and the separate type 132, follow their participle vowel:
+    // 119 (-i) the -i- series, 120 (-u) the -u- series, 132 (-é) the -a- series.
+    s[119] = 3;
+    s[120] = 2;
+    s[132] = 1;
+    return s;
+  }();
+  if (type < 0 || type >= static_cast<int>(kSeries.size())) return 0;
+  return kSeries[static_cast<std::size_t>(type)];
+}
+
+// x without its last occurrence of a.
+std::string Remove(std::string_view x, std::string_view a) { return ReplaceLast(x, a, ""); }
+
+// The stem the form routines cut from the infinitive: two characters less, three for the
+// -oir types (recevoir gives recev).
+std::string CutStem(const TVerbRecord& r) {
+  int t = r.VerbType;
+  bool oir = (t >= 52 && t <= 72) || t == 116 || t == 125 || t == 126;
+  return DropLast(r.Stem.view(), oir ? 3 : 2);
+}
+
+// Applies the circumflex to the next-to-last character of the slot.
+void CircumflexNextToLast(kernel::Slot115& slot) {
+  std::string s = slot.str();
+  if (s.size() >= 2) s[s.size() - 2] = Conj_Fra::CircumflexVowel(s[s.size() - 2]);
+  slot = s;
+}
+
+// The character of the slot just after the cut stem becomes "ï".
+void DiaeresisAfterStem(kernel::Slot115& slot, std::size_t stemLength) {
+  std::string s = slot.str();
+  if (stemLength < s.size()) s[stemLength] = "ï"[0];
+  slot = s;
+}
+
+// All six persons of a routine start from the same stem.
+PersonSlots SixOf(std::string_view stem) {
+  PersonSlots s;
+  kernel::SetPersons(s, kernel::kSixPersons, stem);
+  return s;
+}
+
+std::string E(int k) { return Conj_Fra::Ending(k); }
+
+// The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
+struct StemKey {
+  const char* key;
+  PersonSet indicative;
+  PersonSet subjunctive;
+};
+
+constexpr StemKey kPresentKeys[] = {
+    {"1a", Persons({1, 2, 3, 6}), Persons({1, 2, 3, 6})},
+    {"1b", Persons({4}), 0},
+    {"1c", Persons({1, 2, 3, 6}), 0},
+    {"1d", 0, Persons({1, 2, 3, 6})},
+    {"1e", Persons({4, 5}), Persons({4, 5})},
+    {"1f", Persons({1, 2, 3}), 0},
+    {"1g", 0, Persons({1, 2, 3})},
+    {"1h", Persons({6}), Persons({6})},
+    {"1j", Persons({6}), 0},
+    {"1k", 0, kernel::kSixPersons},
+};
+
+// Each person := the slot with from replaced by form p of the ","-closed list, "*" after.
+void ApplyPersonList(PersonSlots& s, const RulePair& pair) {
+  for (int p = 1; p <= 6; ++p)
+    s[p] = ReplaceLast(s[p], pair.from, kernel::GetField(p - 1, ",", pair.to.view())) + "*";
+}
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  record.Stem = verb;
+  record.VerbType = 0;
+  const std::string whole = record.Stem.str();
+  record.Reflexive = 0;
+  std::size_t particle = 0;
+  if (whole.compare(0, 3, "se ") == 0)
+    particle = 3;
+  else if (whole.compare(0, 2, "s'") == 0)
+    particle = 2;
+  if (particle != 0) {
+    record.Stem = std::string_view(whole).substr(particle);
+    record.Reflexive = 1;
+  }
+  kernel::RuleText240 ruleText;
+  const int type = Conj_Fra::LookupVerb(language, record.Stem.view(), ruleText);
+  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
+  record.RuleText = ruleText;
+  record.VerbClass = Conj_Fra::VerbGroup(record.VerbType);
+  record.AuxChoice = 1;
+  if (record.VerbType == 0) return;
+  const std::string rule = Conj_Fra::TypeRule(record.VerbType);
+  if (HasRuleKey("E", rule))
+    record.AuxChoice = 2;
+  else if (HasRuleKey("A", rule))
+    record.AuxChoice = 1;
+  const std::string_view own = record.RuleText.view();
+  if (HasRuleKey("E", own))
+    record.AuxChoice = 2;
+  else if (HasRuleKey("A", own))
+    record.AuxChoice = 1;
+  else if (HasRuleKey("I", own))
+    record.AuxChoice = 3;
+  if (record.Reflexive != 0) record.AuxChoice = 2;
+}
+
+std::string InfinitiveForm(TVerbRecord record) {
+  std::string form = record.Stem.str();
+  const std::string_view own = record.RuleText.view();
+  if (const RulePair a = ReadRulePair("0a", own); a.present) form = ReplaceLast(form, a.from, a.to);
+  if (const RulePair b = ReadRulePair("0b", own); b.present) form += ";" + b.to.str();
+  return form + "/";
+}
+
+std::string PresentForms(TVerbRecord record) {
+  const int type = record.VerbType;
+  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string stem = CutStem(record);
+  PersonSlots ind = SixOf(stem);
+  PersonSlots sub = SixOf(stem);
+
+  if (HasRuleKey("1", rule)) {
+    for (const StemKey& k : kPresentKeys) {
+      const RulePair pair = ReadRulePair(k.key, rule);
+      if (!pair.present) continue;
+      ChangePersons(ind, k.indicative, pair.from, pair.to, "");
+      ChangePersons(sub, k.subjunctive, pair.from, pair.to, "");
+    }
+    if (const RulePair s = ReadRulePair("1s", rule); s.present) ApplyPersonList(ind, s);
+    if (const RulePair t = ReadRulePair("1t", rule); t.present) ApplyPersonList(sub, t);
+  }
+
+  const int group = record.VerbClass;
+  // Type 3 joins its endings plainly; every other type through the seam rule.
+  auto join = [type](const kernel::Slot115& s, int k) {
+    return type == 3 ? s.str() + E(k) : Conj_Fra::JoinStemEnding(s, E(k));
+  };
+  if (!HasRuleKey("1s", rule)) {
+    const int base = group == 1 ? 0 : group == 2 ? 12 : group == 3 ? 24 : group == 4 ? 30 : -1;
+    if (base >= 0)
+      for (int p = 1; p <= 6; ++p) ind[p] = join(ind[p], base + p);
+  }
+  if (!HasRuleKey("1t", rule)) {
+    const int base = group == 2 ? 18 : (group == 1 || group == 3 || group == 4) ? 6 : -1;
+    if (base >= 0)
+      for (int p = 1; p <= 6; ++p) sub[p] = join(sub[p], base + p);
+  }
+  if (HasRuleKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
+
+  switch (type) {
+    case 8:
+      sub[4] = StripMarkers(ReplaceLast(sub[4], "ï", "i"));
+      sub[5] = StripMarkers(ReplaceLast(sub[5], "ï", "i"));
+      ind[5] = StripMarkers(ReplaceLast(ind[5], "ë", "e"));
+      [[fallthrough]];
+    case 11:
+      for (int p : {1, 2, 3, 6}) {
+        ind[p] = stem + E(p) + ";" + ind[p].str();
+        sub[p] = stem + E(p + 6) + ";" + sub[p].str();
+      }
+      break;
+    case 33:
+      for (int p = 1; p <= 6; ++p) {
+        if (p >= 4) {
+          DiaeresisAfterStem(ind[p], stem.size());
+          ind[p] = "+" + ind[p].str();
+        }
+        DiaeresisAfterStem(sub[p], stem.size());
+        sub[p] = "+" + sub[p].str();
+      }
+      break;
+    case 46:
+      for (int p = 1; p <= 6; ++p) {
+        if (p <= 3)
+          ind[p] += ";*" + ReplaceLast(stem, "ill", "u") + E(p + 30);
+        else
+          ind[p] += ";*" + Remove(ind[p], "iss");
+        sub[p] += ";*" + Remove(sub[p], "iss");
+      }
+      break;
+    case 93:
+      for (int p = 1; p <= 3; ++p) CircumflexNextToLast(ind[p]);
+      break;
+    case 49:
+    case 91:
+    case 92:
+    case 94:
+    case 110:
+      CircumflexNextToLast(ind[3]);
+      break;
+    case 51:
+      for (int p = 1; p <= 6; ++p) {
+        DiaeresisAfterStem(ind[p], stem.size());
+        DiaeresisAfterStem(sub[p], stem.size());
+        const std::string alt = ReplaceLast(stem, "u", p == 4 || p == 5 ? "y" : "i");
+        ind[p] = "+" + ind[p].str() + ";*" + alt + E(p + 24);
+        sub[p] = "+" + sub[p].str() + ";*" + alt + E(p + 6);
+      }
+      break;
+    case 58:
+      ind[1] += ";" + ReplaceLast(ind[1], "eu*x", "*uis");
+      break;
+    case 65:
+      for (int p = 1; p <= 6; ++p) {
+        if (p == 4 || p == 5) {
+          ind[p] += ";*" + ReplaceLast(ind[p], "ey", "oy");
+          sub[p] += ";*" + ReplaceLast(sub[p], "ey", "oy");
+        } else {
+          // The third plural has "ey" from its stem key, so its "oi" form is made from "ey".
+          ind[p] += ";*" + ReplaceLast(ind[p], p == 6 ? "ey" : "ied", "oi");
+          if (p == 3) ind[3] += "t";
+          sub[p] += ";*" + ReplaceLast(sub[p], "ey", "oi");
+        }
+      }
+      break;
+    case 68:
+      for (int p = 1; p <= 3; ++p) ind[p] = Remove(ind[p], "v");
+      break;
+    case 70:
+    case 71:
+      ind[3] += ";" + ReplaceLast(StripMarkers(ind[3]), "oi", "e*");
+      ind[6] += ";" + ReplaceLast(StripMarkers(ind[6]), "oi", "é*");
+      break;
+    case 82:
+      ind[3] += "t";
+      break;
+    case 95:
+      sub[4] = ReplaceLast(sub[4], "y", "ii");
+      sub[5] = ReplaceLast(sub[5], "y", "ii");
+      break;
+    case 102:
+      ind[5] = "*" + ind[3].str() + "es";
+      break;
+    case 109:
+      ind[4] = "*" + ReplaceLast(ind[4], "ss", "is");
+      ind[5] = "*" + ReplaceLast(ind[5], "ss*ez", "*ites");
+      ind[6] = "*" + ReplaceLast(ind[6], "e", "o");
+      break;
+    case 113:
+      if (stem != "déclo" && stem != "éclo" && stem != "enclo") CircumflexNextToLast(ind[3]);
+      break;
+    case 116:
+      if (stem == "par") {
+        ind[1] = Remove(ind[1], "s") + ";_*pair";
+        sub[1] += ";_*paire";
+      }
+      break;
+    case 117:
+    case 118: {
+      const char* from = type == 117 ? "ell*" : "ett*";
+      const char* to = type == 117 ? "èl" : "èt";
+      for (int p : {1, 2, 3, 6}) {
+        ind[p] += ";+" + ReplaceLast(ind[p], from, to);
+        sub[p] += ";+" + ReplaceLast(sub[p], from, to);
+      }
+      break;
+    }
+    case 122:
+      for (int p = 1; p <= 6; ++p) {
+        ind[p] += ";" + stem + E(p + 12);
+        sub[p] += ";" + stem + E(p + 18);
+      }
+      break;
+    case 124:
+      ind[3] = ReplaceLast(ind[3], "i", "ît");
+      break;
+    default:
+      break;
+  }
+  return JoinPersons(record.Mood == 1 ? sub : ind);
+}
+
+std::string ImperativeForms(TVerbRecord record) {
+  const int type = record.VerbType;
+  record.Mood = (type == 1 || type == 2 || type == 59) ? 1 : 0;
+  const std::string present = PresentForms(record);
+  PersonSlots s;
+  s[2] = kernel::GetItem(present, type == 31 ? 3 : 1);
+  if (type == 58) s[2] = kernel::GetVariant(s[2], 1);
+  s[4] = kernel::GetItem(present, 4);
+  s[5] = kernel::GetItem(present, 5);
+  if (type == 57) {
+    record.Mood = 1;
+    const std::string subjunctive = PresentForms(record);
+    s[2] += ";*" + kernel::GetItem(subjunctive, 3);
+    for (int p : {4, 5}) s[p] += ";*" + ReplaceLast(kernel::GetItem(subjunctive, p), "ouli", "euill");
+  }
+  if (type == 59)
+    for (int p : {4, 5}) s[p] = Remove(s[p], "i");
+  return JoinPersons(s);
+}
+
+std::string ImperfectForms(TVerbRecord record) {
+  const int type = record.VerbType;
+  const std::string rule = Conj_Fra::TypeRule(type);
+  std::string stem = CutStem(record);
+  if (type == 1 && stem.size() >= 3) stem.erase(2, 1);  // avoir gives av
+  PersonSlots s = SixOf(stem);
+  if (const RulePair a = ReadRulePair("3a", rule); a.present)
+    ChangePersons(s, kernel::kSixPersons, a.from, a.to, "");
+  for (int p = 1; p <= 6; ++p) s[p] = Conj_Fra::JoinStemEnding(s[p], E(36 + p));
+  switch (type) {
+    case 46:
+      for (int p = 1; p <= 6; ++p) s[p] += ";*" + Remove(s[p], "iss");
+      break;
+    case 51:
+      for (int p = 1; p <= 6; ++p) s[p] += ";*" + ReplaceLast(s[p], "uïss", "y");
+      break;
+    case 65:
+      for (int p = 1; p <= 6; ++p) s[p] += ";+" + ReplaceLast(stem, "e", "oy") + E(36 + p);
+      break;
+    case 95:
+      for (int p : {4, 5}) s[p] = ReplaceLast(StripMarkers(s[p]), "y", "*ii");
+      break;
+    default:
+      break;
+  }
+  return JoinPersons(s);
+}
+
+std::string PreteriteForms(TVerbRecord record) {
+  if (record.Mood == 1 && record.SubTense == 1) return "//////";
+  const int type = record.VerbType;
+  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string stem = CutStem(record);
+  const int series = PreteriteSeries(type);
+  PersonSlots s = SixOf(stem);
+  if (HasRuleKey("2", rule))
+    if (const RulePair a = ReadRulePair("2a", rule); a.present)
+      ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
+  for (int p = 1; p <= 6; ++p) {
+    std::string ending = E(36 + 6 * series + p);
+    if (!ending.empty() && (type == 33 || type == 51 || type == 93)) {
+      ending.front() = type == 93 ? "û"[0] : "ï"[0];
+      s[p] = "+" + s[p].str();
+    }
+    if (type == 40 && !ending.empty()) ending.insert(1, "n");
+    s[p] = Conj_Fra::JoinStemEnding(s[p], ending);
+  }
+  if (type == 49) {
+    static constexpr std::string_view kForms = "jui/jeüs/jut/jeümes/jeüstes/jurent/";
+    for (int p = 1; p <= 6; ++p) s[p] = "*" + kernel::GetItem(kForms, p);
+  }
+  if (record.Mood == 1) {
+    // Imperfect subjunctive: the thematic vowel of the third plural (the "è" of -èrent
+    // becomes "a") on the third plural without its last five characters.
+    std::string base = s[6].str();
+    std::string vowel;
+    if (base.size() >= 5) {
+      vowel.assign(1, base[base.size() - 5]);
+      base.resize(base.size() - 5);
+    }
+    if (vowel == "è") vowel = "a";
+    for (int p = 1; p <= 6; ++p) {
+      std::string v = vowel;
+      if (p == 3 && !v.empty()) v[0] = Conj_Fra::CircumflexVowel(v[0]);
+      s[p] = Conj_Fra::JoinStemEnding(base, v + E(60 + p));
+    }
+    if (type == 40) s[3] = ReplaceLast(s[3], "i", "î") + "+";
+    if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3].str();
+    if (type == 93)
+      for (int p : {1, 2, 4, 5, 6}) s[p] += ";*" + ReplaceLast(StripMarkers(s[p]), "û", "u");
+  } else {
+    if (type == 97 && (stem == "lui" || stem == "relui" || stem == "entre-lui"))
+      for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(s[p], "is", "*");
+    if (type == 116 && stem == "par") s[1] = "_*parui;_" + s[1].str();
+  }
+  return JoinPersons(s);
+}
+
+std::string FutureForms(TVerbRecord record) {
+  const int type = record.VerbType;
+  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string inf = record.Stem.str();
+  std::string stem;
+  if ((type >= 52 && type <= 62) || type == 116)
+    stem = "*" + ReplaceLast(inf, "oir", "r");
+  else if ((type >= 73 && type <= 115) || type == 121 || type == 124)
+    stem = Remove(inf, "e");
+  else if (type == 125 || type == 126)
+    stem = "*" + Remove(inf, "oir");
+  else
+    stem = inf;
+  PersonSlots s = SixOf(stem);
+  if (const RulePair a = ReadRulePair("5a", rule); a.present)
+    ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
+  const int base = record.SubTense == 1 ? 66 : 36;
+  for (int p = 1; p <= 6; ++p) s[p] += E(base + p);
+  if (const RulePair x = ReadRulePair("5x", rule); x.present)
+    for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(StripMarkers(s[p]), x.from, x.to);
+  if (type == 51)
+    for (int p = 1; p <= 6; ++p) {
+      const std::string form = s[p].str();
+      s[p] += ";" + ReplaceLast(form, "uï", "r*") + ";" + ReplaceLast(form, "uï", "i*");
+    }
+  return JoinPersons(s);
+}
+
+std::string ParticipleForm(TVerbRecord record) {
+  const int type = record.VerbType;
+  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string stem = CutStem(record);
+  std::string form;
+  if (const RulePair a = ReadRulePair("4a", rule); a.present)
+    form = ReplaceLast(stem, a.from, a.to);
+  else
+    form = stem + ParticipleVowel(type);
+  const std::string_view own = record.RuleText.view();
+  if (const RulePair a = ReadRulePair("4a", own); a.present) form = a.to.str();
+  if (const RulePair b = ReadRulePair("4b", own); b.present) form += ";" + b.to.str();
+  if (record.Reflexive == 1) form = "_" + form;
+  return form + "/";
+}
+
+std::string PresentParticipleForm(TVerbRecord record) {
+  const int type = record.VerbType;
+  std::string form = kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1);
+  form = ReplaceLast(form, "aient", "ant");
+  switch (type) {
+    case 1:
+      form = "*" + ReplaceLast(form, "v", "y");
+      break;
+    case 46:
+      form += ";*" + ReplaceLast(form, "iss", "*");
+      break;
+    case 51:
+      form = ReplaceLast(form, "uïss", "y");
+      break;
+    case 59:
+      form = ReplaceLast(form, "v", "*ch");
+      break;
+    case 65:
+      form += ";" + ReplaceLast(form, "e", "o");
+      break;
+    case 70:
+    case 71:
+    case 72:
+      form = "*" + ReplaceLast(form, "oy", "é");
+      break;
+    default:
+      break;
+  }
+  if (const RulePair a = ReadRulePair("6a", record.RuleText.view()); a.present) form = a.to.str();
+  return form + "/";
+}
+
+}  // namespace Taiv_Fra

@@ -1,0 +1,818 @@
+// Italian conjugation engine. Every routine builds its forms in its own local slots and rule
+// pairs, so nothing an earlier call left in the kernel's scratch variables reaches a result.
+#include "engines/romance/taiv_ita.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "engines/romance/conj_ita.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace Taiv_Ita {
+
+using kernel::DropLast;
+using kernel::GetField;
+using kernel::GetItem;
+using kernel::GetRuleNumber;
+using kernel::GetVariant;
+using kernel::HasRuleKey;
+using kernel::JoinPersons;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::RulePair;
+using kernel::SetPersons;
+using kernel::Stem30;
+using kernel::StripMarkers;
+using kernel::TVerbRecord;
+using Conj_ita::Ending;
+using Conj_ita::JoinStemEnding;
+
+namespace {
+
+constexpr PersonSet kAll = kernel::kSixPersons;
+// Persons 1, 2, 3 and 6, stressed on the stem in the present.
+constexpr PersonSet kStressed = Persons({1, 2, 3, 6});
+// Persons 1, 3 and 6, which carry the strong forms of the passato remoto.
+constexpr PersonSet kStrong = Persons({1, 3, 6});
+
+bool RegularClass(std::uint8_t verbClass) { return verbClass >= 1 && verbClass <= 3; }
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+bool IsType(std::uint8_t type, std::initializer_list<int> types) {
+  for (int t : types)
+    if (type == t) return true;
+  return false;
+}
+
+// x with its last a replaced by b; x without its last a when b is omitted.
+std::string R(std::string_view x, std::string_view a, std::string_view b = {}) { return kernel::ReplaceLast(x, a, b); }
+std::string X(std::string_view x) { return StripMarkers(x); }
+std::string Alt(std::string_view a, std::string_view b) {
+  std::string r(a);
+  r.push_back(';');
+  r.append(b);
+  return r;
+}
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  std::string r;
+  for (std::string_view s : parts) r += s;
+  return r;
+}
+
+// Every slot of the set := fn(slot).
+template <typename Fn>
+void EachPerson(PersonSlots& slots, PersonSet set, Fn fn) {
+  for (int p = 1; p <= 6; ++p)
+    if (kernel::InSet(set, p)) slots[p] = fn(std::string(slots[p].view()), p);
+}
+
+// Form p (from 1) of a person list whose forms each end with ",".
+std::string ListForm(std::string_view list, int p) { return GetField(p - 1, ",", list); }
+
+// The "*" of an irregular form, not doubled on a form that already begins with one.
+std::string MarkIrregular(std::string_view form) {
+  if (!form.empty() && form.front() == '*') return std::string(form);
+  return "*" + std::string(form);
+}
+
+// Ending item (class + base) * 6 + p of a regular class; "" for any other class, so that a verb
+// without a regular class never reads an item outside the list or of another tense's block.
+std::string ClassEnding(std::uint8_t verbClass, int base, int p) {
+  return RegularClass(verbClass) ? Ending((verbClass + base) * 6 + p) : std::string();
+}
+
+// ----- analysis -----
+
+// The infinitive of a verb whose reflexive "si" was removed: with "e" (lavar gives lavare), or with
+// "re" when "e" gives no infinitive ending and the rest ends in "r" (por gives porre); the latter
+// sets the -rre flag.
+std::string UnreflexiveInfinitive(std::string_view stripped, std::uint8_t& verbFlag) {
+  std::string inf = std::string(stripped) + "e";
+  if (Conj_ita::InfinitiveClass(inf) == 0 && EndsWith(stripped, "r")) {
+    verbFlag = 1;
+    return std::string(stripped) + "re";
+  }
+  return inf;
+}
+
+// ----- present -----
+
+// A stem key of the present and the slots it changes in each mood.
+struct PresentStemKey {
+  std::string_view key;
+  PersonSet indicative;
+  PersonSet subjunctive;
+};
+// Applied in this order.
+constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
+    {"1a", Persons({1, 2, 3, 6}), Persons({1, 2, 3, 6})},
+    {"1c", Persons({6}), Persons({6})},
+    {"1e", Persons({4}), Persons({4, 5})},
+    {"1f", Persons({1, 6}), 0},
+    {"1g", 0, Persons({1, 2, 3, 6})},
+    {"1j", Persons({1, 4, 6}), kAll},
+    {"1i", Persons({4, 5}), Persons({4, 5})},
+    {"1k", Persons({1, 6}), Persons({1, 2, 3, 6})},
+    {"1m", Persons({2, 3}), 0},
+    {"1n", Persons({2, 4}), kAll},
+}};
+
+// Slot p := "*" + slot with from replaced by form p of the key's person list ("1s", "1t").
+void ApplyPersonList(std::string_view key, std::string_view t, PersonSlots& slots) {
+  if (!HasRuleKey(key, t)) return;
+  const RulePair pair = ReadRulePair(key, t);
+  EachPerson(slots, kAll, [&](const std::string& s, int p) {
+    return "*" + R(s, pair.from, ListForm(pair.to, p));
+  });
+}
+
+// The present after its endings, with the type's own adjustments; ind and subj are the slots.
+void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& ind, PersonSlots& subj) {
+  auto indE = [](int p) { return Ending(p + 6); };    // class 2 indicative
+  auto subjE = [](int p) { return Ending(p + 24); };  // classes 2 and 3 subjunctive
+  switch (r.VerbType) {
+    case 2:
+      if (stem == "riav") {
+        ind[1] = R(ind[1], "ho", "ò");
+        EachPerson(ind, Persons({2, 3, 4, 5, 6}), [](const std::string& s, int) { return R(s, "ha", "à"); });
+      }
+      break;
+    case 19: {
+      auto f = [](const std::string& s, int) { return "+" + R(s, "ii", "i"); };
+      EachPerson(ind, Persons({4}), f);
+      EachPerson(subj, Persons({4, 5}), f);
+      break;
+    }
+    case 20:
+      if (r.Mood == 0)
+        ind[1] = Cat({"*", stem, "èo"});
+      else
+        SetPersons(subj, Persons({1, 2, 3}), Cat({"*", stem, "èa"}));
+      break;
+    case 22:
+    case 99:
+      if (r.VerbType == 22) ind[1] = Alt(stem + Ending(1), ind[1]);
+      ind[2] = "*" + R(ind[2], "i", "ai");
+      ind[3] = X(R(ind[3], "e", "a"));
+      ind[5] = X(R(ind[5], "et", "at"));
+      ind[6] = "*" + R(ind[6], "ccio", "n");
+      break;
+    case 23: {
+      auto f = [](const std::string& s, int) { return Alt(s, R(s, "l", "g*")); };
+      EachPerson(ind, Persons({1, 6}), f);
+      EachPerson(subj, kStressed, f);
+      break;
+    }
+    case 24: {
+      auto f = [](const std::string& s, int) { return "+" + R(s, "ii", "i"); };
+      EachPerson(ind, Persons({2, 4}), f);
+      EachPerson(subj, kAll, f);
+      break;
+    }
+    case 29:
+      ind[3] = Alt(ind[3], stem + Ending(15));
+      break;
+    case 62:
+      EachPerson(subj, kStressed, [](const std::string& s, int) { return R(s, "i", "a"); });
+      ind[1] = Alt(ind[1], R(X(ind[1]), "ad", "*"));
+      ind[2] = R(ind[2], "d");
+      ind[3] = R(ind[3], "da");
+      ind[6] = R(ind[6], "da", "n");
+      break;
+    case 65:
+      if (EndsWith(stem, "copr")) ind[1] = Alt(ind[1], R(ind[1], "co", "*cuo"));
+      break;
+    case 71:
+    case 85:
+    case 104:
+      ind[5] = R(X(ind[5]), "ic");
+      break;
+    case 72:
+      if (stem != "b*ev") {
+        auto f = [](const std::string& s, int) { return R(X(s), "ve"); };
+        EachPerson(ind, kAll, f);
+        EachPerson(subj, kAll, f);
+      }
+      break;
+    case 77: {
+      auto f = [](const std::string& s, int) { return Alt(s, "*" + R(s, "pi", "pisc")); };
+      EachPerson(ind, kStressed, f);
+      EachPerson(subj, kStressed, f);
+      EachPerson(ind, Persons({2, 4}), [](const std::string& s, int) { return R(s, "ii", "i"); });
+      break;
+    }
+    case 84:
+      ind[2] = R(ind[2], "i", "*ai");
+      ind[3] = R(ind[3], "a", "*à");
+      ind[6] = R(ind[6], "a", "*àn");
+      EachPerson(subj, kStressed, [](const std::string& s, int) { return R(s, "i", "*ia"); });
+      break;
+    case 89: {
+      auto f = [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "gl")); };
+      EachPerson(ind, Persons({4}), f);
+      EachPerson(subj, Persons({4, 5}), f);
+      break;
+    }
+    case 90:
+      ind[1] = Alt("*devo", ind[1]);
+      ind[6] = Alt("*devono", ind[6]);
+      break;
+    case 109: {
+      auto f = [](const std::string& s, int) { return Alt(s, "+" + R(s, "c", "ci")); };
+      EachPerson(ind, Persons({1}), f);
+      EachPerson(subj, kStressed, f);
+      break;
+    }
+    case 115: {
+      const std::string i1 = ind[1];
+      ind[1] = Cat({i1, ";", R(i1, "oc", "uoc"), ";", stem, Ending(1)});
+      auto f = [](const std::string& s, int) { return Alt(s, R(s, "oc", "uoc")); };
+      EachPerson(ind, Persons({6}), f);
+      EachPerson(subj, Persons({1, 6}), f);
+      EachPerson(subj, kStressed, [&](const std::string& s, int p) { return Alt(s, stem + subjE(p)); });
+      break;
+    }
+    case 116: {
+      auto dropI = [](const std::string& s, int) { return "+" + R(s, "ii", "i"); };
+      EachPerson(ind, Persons({4}), dropI);
+      EachPerson(subj, Persons({4, 5}), dropI);
+      auto j = [](const std::string& s, int) { return Alt(s, R(s, "i", "j")); };
+      EachPerson(ind, Persons({1, 4, 6}), j);
+      EachPerson(subj, kStressed, j);
+      EachPerson(subj, Persons({4, 5}), [](const std::string& s, int) { return Alt(s, X(R(s, "i", "ri"))); });
+      break;
+    }
+    case 117:
+      EachPerson(ind, Persons({4, 5}), [&](const std::string& s, int p) { return Alt(stem + indE(p), s); });
+      EachPerson(subj, Persons({4, 5}), [&](const std::string& s, int p) { return Alt(stem + subjE(p), s); });
+      ind[1] = Alt(ind[1], "*" + R(ind[1], "uo", "o"));
+      break;
+    case 123:
+      ind[3] = R(ind[3], "oe", "ò");
+      break;
+    case 133:
+      if (stem == "assal") {
+        EachPerson(ind, kStressed,
+                   [&](const std::string& s, int p) { return Alt(s, Cat({"*", stem, "isc", Ending(p + 12)})); });
+        EachPerson(subj, kStressed,
+                   [&](const std::string& s, int p) { return Alt(s, Cat({"*", stem, "isc", subjE(p)})); });
+      }
+      break;
+    case 134: {
+      auto f = [](const std::string& s, int) { return R(s, "ii", "i"); };
+      EachPerson(ind, Persons({4}), f);
+      EachPerson(subj, Persons({4, 5}), f);
+      ind[1] = Cat({"*", R(stem, "ap"), Ending(7)});
+      ind[2] = "*" + R(ind[2], "p");
+      ind[3] = "*" + R(ind[3], "pe");
+      break;
+    }
+    case 135:
+    case 146:
+    case 159:
+      ind[2] = R(ind[2], "ii", "+i");
+      break;
+    case 138: {
+      const std::string gg = "*" + R(stem, "d", "gg");
+      EachPerson(ind, Persons({1, 6}), [&](const std::string& s, int p) { return Alt(s, gg + indE(p)); });
+      for (int p : {1, 2, 3, 6}) {
+        subj[p] = Alt(subj[p], gg + subjE(p));
+        if (stem == "possed") {
+          subj[p] = Alt(stem + subjE(p), subj[p]);
+          ind[p] = Alt(stem + indE(p), ind[p]);
+        }
+      }
+      break;
+    }
+    case 139:
+      ind[1] = Alt(stem + Ending(1), ind[1]);
+      ind[2] = Cat({stem, Ending(2), ";*", R(ind[2], "i", "ai")});
+      ind[3] = stem + Ending(3);
+      ind[4] = Alt(stem + Ending(4), ind[4]);
+      ind[5] = X(R(ind[5], "et", "at"));
+      ind[6] = Cat({stem, Ending(6), ";*", R(ind[6], "ccio", "n")});
+      EachPerson(subj, kAll, [&](const std::string& s, int p) { return Alt(stem + Ending(p + 18), s); });
+      break;
+    case 142:
+      EachPerson(subj, kStressed, [](const std::string& s, int) { return R(s, "i", "*ia"); });
+      ind[2] = R(ind[2], "i", "*ai");
+      ind[6] = R(ind[6], "n", "*nn");
+      break;
+    case 148: {
+      EachPerson(ind, Persons({2, 3}), [](const std::string& s, int) { return Alt(s, R(s, "ra", "*ragg")); });
+      auto f = [](const std::string& s, int) {
+        return Cat({s, ";", R(s, "ra", "*ragg"), ";", R(s, "ra", "*raggh")});
+      };
+      EachPerson(ind, Persons({4}), f);
+      EachPerson(subj, Persons({4, 5}), f);
+      break;
+    }
+    case 151:
+      if (EndsWith(stem, "val")) {
+        auto f = [](const std::string& s, int) { return Cat({s, ";", R(s, "i", "ghi*"), ";", R(s, "l", "*gl")}); };
+        EachPerson(ind, Persons({4}), f);
+        EachPerson(subj, Persons({4, 5}), f);
+        auto g = [](const std::string& s, int) { return Alt(s, R(s, "lg", "gli*")); };
+        EachPerson(ind, Persons({6}), g);
+        EachPerson(subj, kStressed, g);
+      }
+      break;
+    case 152: {
+      auto f = [](const std::string& s, int) { return Alt(s, R(s, "d", "*gg")); };
+      EachPerson(ind, Persons({1, 6}), f);
+      EachPerson(subj, kStressed, f);
+      break;
+    }
+    case 156: {
+      const std::string i1 = ind[1];
+      ind[1] = Cat({i1, ";", R(i1, "o*glio", "*ò"), ";", R(i1, "o*glio", "½uò")});
+      ind[3] = R(ind[3], "o", "ol");
+      break;
+    }
+    case 162:
+      EachPerson(ind, Persons({1, 4, 6}),
+                 [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, indE(p), 2)); });
+      EachPerson(subj, kAll, [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, subjE(p), 2)); });
+      break;
+    default:
+      break;
+  }
+}
+
+// ----- shared stem extensions -----
+
+enum class Column { Imperfect, Gerund, Future };
+
+// The stem (and class) with which the imperfect, the gerund or the future of some types start.
+void ExtendStem(TVerbRecord& r, Column c) {
+  const std::string stem = r.Stem;
+  const std::uint8_t type = r.VerbType;
+  if (IsType(type, {22, 99, 139}) && c != Column::Future) {
+    r.Stem = stem + "*ac";
+    r.VerbClass = 2;
+  } else if (type == 71 && c == Column::Gerund) {
+    r.Stem = stem + "*ic";
+  } else if (IsType(type, {85, 104}) && c != Column::Future) {
+    r.Stem = stem + "*ic";
+    if (c == Column::Imperfect) r.VerbClass = 2;
+  } else if (type == 72) {
+    if (c == Column::Future)
+      r.Stem = stem == "b" ? stem + "*er" : R(stem, "ev", "*er");
+    else if (stem == "b")
+      r.Stem = stem + "*ev";
+  } else if (type == 77 && c != Column::Gerund) {
+    r.Stem = c == Column::Imperfect ? "*" + R(stem, "i") : R(stem, "i", "*");
+    r.VerbClass = 3;
+  } else if (IsType(type, {83, 113, 115, 117}) && c != Column::Future) {
+    r.Stem = R(stem, "uo", "*o");
+  } else if (type == 93 && c != Column::Gerund) {
+    r.Stem = R(stem, "g", "*ig");
+  } else if (type == 122 && c != Column::Future) {
+    r.Stem = stem + "*n";
+  } else if (type == 125 && c != Column::Future) {
+    r.Stem = stem + "*c";
+  } else if (type == 20 && c == Column::Gerund) {
+    r.Stem = stem + "i";
+  }
+}
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  record.Stem = verb;
+  std::string inf = record.Stem;
+  record.VerbFlag = EndsWith(inf, "rre") ? 1 : 0;
+  if (EndsWith(inf, "si")) {
+    inf = UnreflexiveInfinitive(DropLast(inf, 2), record.VerbFlag);
+    record.Reflexive = 1;
+  } else {
+    record.Reflexive = 0;
+  }
+  record.Stem = inf;
+  record.VerbType = static_cast<std::uint8_t>(Conj_ita::LookupVerb(language, record.Stem, record.RuleText));
+  const std::string_view own = record.RuleText;
+  for (std::string_view key : {"0a", "0x"}) {
+    if (!HasRuleKey(key, own)) continue;
+    const RulePair pair = ReadRulePair(key, own);
+    record.Stem = R(record.Stem, pair.from, pair.to);
+  }
+  record.VerbClass = Conj_ita::InfinitiveClass(record.Stem);
+  if (record.VerbType == 0 && RegularClass(record.VerbClass))
+    record.VerbType = static_cast<std::uint8_t>(record.VerbClass + 2);
+  if (IsType(record.VerbType, {22, 99, 122, 125, 139})) record.VerbClass = 2;
+  record.Stem = DropLast(record.Stem, 3);
+
+  record.AuxChoice = record.Reflexive ? 2 : 1;
+  if (record.VerbType != 0) {
+    const std::string t = Conj_ita::TypeRule(record.VerbType);
+    if (HasRuleKey("E", t))
+      record.AuxChoice = 2;
+    else if (HasRuleKey("A", t))
+      record.AuxChoice = 1;
+    else if (HasRuleKey("E", own))
+      record.AuxChoice = 2;
+    else if (HasRuleKey("A", own))
+      record.AuxChoice = 1;
+    else if (HasRuleKey("2", own))
+      record.AuxChoice = 3;
+  }
+}
+
+std::string InfinitiveForm(TVerbRecord r) {
+  std::string ending;
+  if (r.VerbFlag == 1)
+    ending = r.Reflexive ? "rr" : "rre";
+  else if (IsType(r.VerbType, {22, 99, 139}))
+    ending = "are";
+  else if (RegularClass(r.VerbClass))
+    ending = Conj_ita::InfinitiveEndings[r.VerbClass - 1].ending;
+  if (r.Reflexive) ending = DropLast(ending, 1) + "si";
+  std::string form = r.Stem + ending;
+  const std::string_view own = r.RuleText;
+  if (HasRuleKey("0a", own)) {
+    // Undo the dictionary's rewrite so that the infinitive shows as it is spelled.
+    const RulePair pair = ReadRulePair("0a", own);
+    form = R(X(form), pair.to, pair.from);
+  }
+  if (HasRuleKey("0b", own)) form = Alt(form, ReadRulePair("0b", own).to);
+  return form + "/";
+}
+
+std::string PresentForms(TVerbRecord r) {
+  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  Stem30 stem = r.Stem;
+  if (HasRuleKey("1h", t)) {
+    const RulePair pair = ReadRulePair("1h", t);
+    stem = R(stem, pair.from, pair.to);
+  }
+  PersonSlots ind, subj;
+  SetPersons(ind, kAll, stem);
+  SetPersons(subj, kAll, stem);
+
+  if (HasRuleKey("1", t)) {
+    for (const PresentStemKey& k : kPresentStemKeys) {
+      if (!HasRuleKey(k.key, t)) continue;
+      const RulePair pair = ReadRulePair(k.key, t);
+      kernel::ChangePersons(ind, k.indicative, pair.from, pair.to, "");
+      kernel::ChangePersons(subj, k.subjunctive, pair.from, pair.to, "");
+    }
+    ApplyPersonList("1s", t, ind);
+    ApplyPersonList("1t", t, subj);
+  }
+
+  // Endings: none where a person list gave the whole mood, none for a verb without a regular class.
+  const std::uint8_t cls = r.VerbClass;
+  const bool plain = HasRuleKey("1d", t);
+  const bool withInd = !HasRuleKey("1s", t) && RegularClass(cls);
+  const bool withSubj = !HasRuleKey("1t", t) && RegularClass(cls);
+  auto join = [&](std::string_view s, std::string_view e) {
+    return plain ? std::string(s) + std::string(e) : JoinStemEnding(s, e, cls);
+  };
+  auto indEnding = [&](int p) { return Ending((cls - 1) * 6 + p); };
+  auto subjEnding = [&](int p) { return Ending((cls == 1 ? 18 : 24) + p); };
+  if (withInd) EachPerson(ind, kAll, [&](const std::string& s, int p) { return join(s, indEnding(p)); });
+  if (withSubj) EachPerson(subj, kAll, [&](const std::string& s, int p) { return join(s, subjEnding(p)); });
+
+  // An alternative stem for the stressed persons, with the person's ending after it.
+  if (HasRuleKey("1b", t)) {
+    const RulePair pair = ReadRulePair("1b", t);
+    const std::string alt = R(stem, pair.from, pair.to);
+    EachPerson(ind, kStressed,
+               [&](const std::string& s, int p) { return Alt(s, withInd ? join(alt, indEnding(p)) : alt); });
+    EachPerson(subj, kStressed,
+               [&](const std::string& s, int p) { return Alt(s, withSubj ? join(alt, subjEnding(p)) : alt); });
+  }
+
+  AdjustPresent(r, stem.str(), ind, subj);
+  return JoinPersons(r.Mood == 0 ? ind : subj);
+}
+
+std::string ImperfectForms(TVerbRecord r) {
+  ExtendStem(r, Column::Imperfect);
+  const std::string stem = r.Stem;
+  PersonSlots ft;
+  EachPerson(ft, kAll, [&](const std::string&, int p) {
+    if (r.VerbType == 1) return "*" + R(stem, "ess", GetItem("ero/eri/era/eravamo/eravate/erano/", p));
+    std::string form = stem + ClassEnding(r.VerbClass, 4, p);
+    if (r.VerbType == 71) form = Cat({form, ";*", R(stem, "d", "dic"), Ending(p + 36)});
+    return form;
+  });
+  if (r.VerbType == 77) EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, R(s, "pi", "pie")); });
+  return JoinPersons(ft);
+}
+
+std::string PreteriteForms(TVerbRecord r) {
+  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::uint8_t type = r.VerbType;
+  std::string stem = r.Stem;
+  if (HasRuleKey("2b", t)) {
+    const RulePair pair = ReadRulePair("2b", t);
+    stem = R(stem, pair.from, pair.to);
+  }
+  PersonSlots ft;
+  SetPersons(ft, kAll, stem);
+  if (HasRuleKey("2c", t)) {
+    const RulePair pair = ReadRulePair("2c", t);
+    EachPerson(ft, kStrong, [&](const std::string& s, int p) { return "*" + R(s, pair.from, ListForm(pair.to, p)); });
+  }
+  if (IsType(type, {84, 85, 104, 142})) r.VerbClass = 2;
+  if (type == 77) {
+    SetPersons(ft, kAll, R(stem, "i", "*"));
+    r.VerbClass = 3;
+  }
+  if (type == 141 && EndsWith(stem, "ng"))
+    EachPerson(ft, kStrong, [](const std::string& s, int) { return R(s, "ng", "gn"); });
+
+  const std::uint8_t cls = r.VerbClass;
+  auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
+  const bool own = HasRuleKey("2s", t);
+  const bool strong = HasRuleKey("2t", t);
+  if (own) {
+    const RulePair pair = ReadRulePair("2s", t);
+    EachPerson(ft, kAll, [&](const std::string& s, int p) { return "*" + R(s, pair.from, ListForm(pair.to, p)); });
+  }
+  if (strong) {
+    const RulePair pair = ReadRulePair("2t", t);
+    EachPerson(ft, kAll, [&](const std::string& s, int p) {
+      return kernel::InSet(kStrong, p) ? R(s, pair.from, ListForm(pair.to, p)) : regular(stem, p);
+    });
+  }
+  if (!own && !strong) EachPerson(ft, kAll, [&](const std::string& s, int p) { return regular(s, p); });
+  if (HasRuleKey("2u", t)) EachPerson(ft, kStrong, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
+  if (HasRuleKey("2a", t))
+    EachPerson(ft, kStrong,
+               [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, Ending(p + 120), cls)); });
+
+  // Strong forms of persons 1, 3 and 6 that the type adds beside or in front of the others.
+  auto strongForm = [&](auto fn) { EachPerson(ft, kStrong, fn); };
+  auto sEnding = [](int p) { return Ending(p + 114); };
+  switch (type) {
+    case 25:
+    case 116:
+      strongForm([&](const std::string& s, int p) { return Alt(s, Cat({stem, "*", sEnding(p)})); });
+      break;
+    case 27:
+      strongForm([&](const std::string& s, int p) { return Alt(s, Cat({R(stem, "v"), "*", sEnding(p)})); });
+      break;
+    case 64:
+      strongForm([&](const std::string& s, int p) {
+        return Cat({s, ";", stem, "*", Ending(p + 108), ";", stem, "*", sEnding(p)});
+      });
+      break;
+    case 65:
+      strongForm([&](const std::string& s, int p) { return Alt(s, Cat({R(stem, "r", "er"), "*", sEnding(p)})); });
+      break;
+    case 71:
+      strongForm([&](const std::string& s, int p) { return Alt(s, Cat({stem, "is", "*", sEnding(p)})); });
+      break;
+    case 74:
+    case 78:
+      strongForm([&](const std::string& s, int p) { return Alt(Cat({R(stem, "d", "s"), "*", sEnding(p)}), s); });
+      break;
+    case 93:
+    case 127:
+    case 136:
+      strongForm([&](const std::string& s, int p) { return Alt(s, stem + Ending(p + 54)); });
+      break;
+    case 118:
+    case 161:
+      strongForm([&](const std::string& s, int p) { return Alt(Cat({R(stem, "d"), "*", sEnding(p)}), s); });
+      break;
+    case 124:
+      if (stem == "propend") strongForm([&](const std::string& s, int p) { return Alt(stem + Ending(p + 54), s); });
+      break;
+    case 156:
+      strongForm([](const std::string& s, int) { return Alt(s, R(s, "l", "s")); });
+      break;
+    case 157:
+      strongForm([&](const std::string& s, int p) { return Alt(Cat({R(stem, "ig"), "*", Ending(p + 72)}), s); });
+      break;
+    case 158:
+      strongForm([&](const std::string& s, int p) { return Alt(Cat({R(stem, "g"), "*", sEnding(p)}), s); });
+      break;
+    case 160:
+      strongForm([](const std::string& s, int) { return Alt(s, R(s, "is", "ess")); });
+      break;
+    case 84:
+      ft[3] = Alt(ft[3], stem + "*ètte");
+      break;
+    case 142:
+      EachPerson(ft, kAll, [](const std::string& s, int) { return "*" + s; });
+      break;
+    case 72:
+      if (stem != "b*ev") {
+        EachPerson(ft, kAll, [](const std::string& s, int p) {
+          const std::string f = R(X(s), "ev");
+          return kernel::InSet(kStrong, p) ? "*" + f : f;
+        });
+        stem = DropLast(stem, 2);
+      }
+      strongForm([&](const std::string& s, int p) { return Alt(s, stem + Ending(p + 120)); });
+      break;
+    default:
+      break;
+  }
+
+  if (r.Mood != 0) {
+    // The imperfect subjunctive: the second plural less its "ste" takes the subjunctive ending
+    // without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
+    const std::string base = DropLast(ft[5], 3);
+    EachPerson(ft, kAll, [&](const std::string&, int p) {
+      const std::string e = ClassEnding(cls, 10, p);
+      return base + (e.empty() ? e : e.substr(1));
+    });
+  } else if (type == 23) {
+    EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
+  }
+  return JoinPersons(ft);
+}
+
+std::string FutureForms(TVerbRecord r) {
+  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string unextended = r.Stem;
+  ExtendStem(r, Column::Future);
+  std::string stem = r.Stem;
+  if (HasRuleKey("3b", t)) {
+    const RulePair pair = ReadRulePair("3b", t);
+    stem = R(stem, pair.from, pair.to);
+  }
+  const std::uint8_t cls = r.VerbClass;
+  const bool future = r.SubTense == 1;
+  const bool contracted = HasRuleKey("3a", t);
+  const bool plain = HasRuleKey("3d", t);
+  PersonSlots ft;
+  SetPersons(ft, kAll, stem);
+  EachPerson(ft, kAll, [&](const std::string& s, int p) {
+    if (!RegularClass(cls)) return s;
+    std::string e = Ending((future ? 84 : 96) + (cls == 3 ? 6 : 0) + p);
+    if (contracted) e = "*" + e.substr(e.empty() ? 0 : 1);
+    return plain ? s + e : JoinStemEnding(s, e, cls);
+  });
+
+  switch (r.VerbType) {
+    case 23:
+      EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
+      break;
+    case 64:
+      if (EndsWith(unextended, "spar") || EndsWith(unextended, "appar"))
+        EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "½" + R(s, "ri", "r")); });
+      break;
+    case 72:
+      if (!future && stem != "b*er")
+        EachPerson(ft, kAll, [&](const std::string& s, int p) { return Alt(unextended + Ending(p + 96), s); });
+      break;
+    case 103:
+      if (!future)
+        EachPerson(ft, kAll, [&](const std::string& s, int p) { return Alt(unextended + Ending(p + 96), s); });
+      break;
+    case 112:
+    case 149:
+      EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "*" + R(s, "ir", "r")); });
+      break;
+    case 135:
+    case 159:
+      EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "*" + R(s, "glie", "r")); });
+      break;
+    case 138:
+      EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "*" + R(s, "ed", "ied")); });
+      break;
+    default:
+      break;
+  }
+  return JoinPersons(ft);
+}
+
+std::string GerundForm(TVerbRecord r) {
+  ExtendStem(r, Column::Gerund);
+  std::string form = r.Stem;
+  if (r.VerbClass == 1)
+    form = JoinStemEnding(form, "ando", 1);
+  else if (r.VerbClass == 2 || r.VerbClass == 3)
+    form = JoinStemEnding(form, "endo", r.VerbClass);
+  if (r.Reflexive) form += "si";
+  if (r.VerbType == 138) form = Alt(form, "*" + R(form, "de", "gge"));
+  return form + "/";
+}
+
+std::string PresentParticipleForm(TVerbRecord r) {
+  std::string form = R(GetVariant(GerundForm(r), 1), "do", "te");
+  std::erase(form, '/');
+  const std::string_view own = r.RuleText;
+  if (HasRuleKey("5a", own)) {
+    const RulePair pair = ReadRulePair("5a", own);
+    form = R(form, pair.from, pair.to);
+  } else if (HasRuleKey("5b", own)) {
+    form = Alt(form, ReadRulePair("5b", own).to);
+  }
+  switch (r.VerbType) {
+    case 116: form = R(form, "en", "*ven"); break;
+    case 26: form = R(form, "s", "*r"); break;
+    case 103: form = Alt(form, "½" + R(form, "o", "au")); break;
+    case 133: form = Alt(form, R(form, "en", "*ien")); break;
+    case 134: form = R(form, "en", "*ien"); break;
+    default: break;
+  }
+  return form + "/";
+}
+
+std::string ParticipleForm(TVerbRecord r) {
+  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view own = r.RuleText;
+  const std::string stem = r.Stem;
+  std::string form = stem;
+  if (r.VerbType == 27)
+    form = R(stem, "v", "*");
+  else if (r.VerbType == 83)
+    form = R(stem, "uo", "*o");
+  else if (r.VerbType == 141 && EndsWith(stem, "ng"))
+    form = R(stem, "ng", "gn");
+
+  if (HasRuleKey("4a", t) || HasRuleKey("4a", own)) {
+    if (HasRuleKey("4a", t)) {
+      const RulePair pair = ReadRulePair("4a", t);
+      form = R(form, pair.from, pair.to);
+    }
+    if (HasRuleKey("4a", own)) form = ReadRulePair("4a", own).to;
+  } else if (r.VerbClass == 1) {
+    form += "ato";
+  } else if (r.VerbClass == 2) {
+    form = JoinStemEnding(form, "uto", 2);
+  } else if (r.VerbClass == 3) {
+    form += "ito";
+  }
+  if (HasRuleKey("4b", t)) {
+    const RulePair pair = ReadRulePair("4b", t);
+    form = Alt(form, R(form, pair.from, pair.to));
+  }
+  if (HasRuleKey("4b", own)) form = Alt(form, "*" + std::string(ReadRulePair("4b", own).to.view()));
+  if (r.Reflexive) form = "_" + form;
+  return form + "/";
+}
+
+std::string ImperativeForms(TVerbRecord r) {
+  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string stem = r.Stem;
+  TVerbRecord present = r;
+  present.Mood = 0;
+  const std::string ind = PresentForms(present);
+  present.Mood = 1;
+  const std::string subj = PresentForms(present);
+
+  PersonSlots ft;
+  const bool personTwoFromIndicative = HasRuleKey("7c", t);
+  ft[2] = GetItem(ind, r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2);
+  ft[4] = GetItem(ind, 4);
+  ft[5] = GetItem(ind, 5);
+  ft[3] = GetItem(subj, 3);
+  ft[6] = GetItem(subj, 6);
+  // A subjunctive form that already carries "*" keeps a single one (abbia gives *abbi).
+  if (HasRuleKey("7a", t)) ft[2] = MarkIrregular(DropLast(GetItem(subj, 2), 1));
+  if (HasRuleKey("7b", t)) ft[5] = MarkIrregular(GetItem(subj, 5));
+
+  switch (r.VerbType) {
+    case 1:
+      ft[2] = "*" + R(stem, "ess", "sii");
+      break;
+    case 116:
+    case 123:
+      // Not in use; the empty first person stays an empty item.
+      EachPerson(ft, Persons({2, 3, 4, 5, 6}), [](const std::string& s, int) { return "_" + s; });
+      break;
+    case 139:
+      ft[2] = R(ft[2], "fi", "*fa");
+      break;
+    case 159:
+      if (EndsWith(stem, "togli")) ft[2] = Alt(ft[2], "*" + R(stem, "gli", "'"));
+      break;
+    default:
+      break;
+  }
+  if (personTwoFromIndicative) {
+    const RulePair pair = ReadRulePair("7c", t);
+    ft[2] = Alt(ft[2], R(stem, pair.from, pair.to));
+  }
+  if (HasRuleKey("7d", t)) {
+    const RulePair pair = ReadRulePair("7d", t);
+    ft[2] = R(stem, pair.from, pair.to);
+  }
+  if (HasRuleKey("7e", t)) {
+    const RulePair pair = ReadRulePair("7e", t);
+    ft[4] = Alt(ft[4], R(ft[4], pair.from, pair.to));
+  }
+  if (r.Reflexive) {
+    // The pronoun follows every alternative: lavati, laviamoci, lavatevi.
+    EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int p) {
+      const std::string pronoun = Conj_ita::Pronoun(1, static_cast<std::uint8_t>(p));
+      return kernel::MapVariants(s, [&](const std::string& alt) { return alt + pronoun; });
+    });
+  }
+  return JoinPersons(ft);
+}
+
+}  // namespace Taiv_Ita

@@ -1,0 +1,468 @@
+// French engine: seam rule, verb groups, analysis and the forms of every tense routine.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engines/romance/conj_fra.h"
+#include "engines/romance/taiv_fra.h"
+#include "kernel/entry.h"
+#include "kernel/kernel_state.h"
+#include "kernel/rules.h"
+#include "kernel/verb_zendal4.h"
+#include "support/verb_db_writer.h"
+
+using kernel::TVerbRecord;
+
+namespace {
+
+// A record as the analysis leaves it: the whole infinitive, the type and its verb group.
+TVerbRecord Rec(const char* infinitive, int type, const char* ownRules = "", int reflexive = 0) {
+  TVerbRecord r;
+  r.Stem = infinitive;
+  r.VerbType = static_cast<std::uint8_t>(type);
+  r.VerbClass = Conj_Fra::VerbGroup(type);
+  r.Language = 3;
+  r.AuxChoice = 1;
+  r.Reflexive = static_cast<std::uint8_t>(reflexive);
+  r.RuleText = ownRules;
+  return r;
+}
+
+TVerbRecord WithMood(TVerbRecord r, int mood, int subTense = 0) {
+  r.Mood = static_cast<std::uint8_t>(mood);
+  r.SubTense = static_cast<std::uint8_t>(subTense);
+  return r;
+}
+
+std::string GetItemOf(const std::string& list, int n) { return kernel::GetItem(list, n); }
+
+struct FormCase {
+  const char* name;
+  std::string got;
+  std::string want;
+};
+
+void ExpectAll(const std::vector<FormCase>& cases) {
+  for (const FormCase& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+}
+
+TEST(FrenchSeam, ChangesOnlyBeforeBackVowelsAndAfterGu) {
+  ExpectAll({
+      {"c before o", Conj_Fra::JoinStemEnding("commenc", "ons"), "+commençons"},
+      {"c before a", Conj_Fra::JoinStemEnding("commenc", "ais"), "+commençais"},
+      {"c before e", Conj_Fra::JoinStemEnding("commenc", "e"), "commence"},
+      {"c before i", Conj_Fra::JoinStemEnding("commenc", "ions"), "commencions"},
+      {"c before è", Conj_Fra::JoinStemEnding("commenc", "èrent"), "commencèrent"},
+      {"g before o", Conj_Fra::JoinStemEnding("mang", "ons"), "+mangeons"},
+      {"g before â", Conj_Fra::JoinStemEnding("mang", "âmes"), "+mangeâmes"},
+      {"g before e", Conj_Fra::JoinStemEnding("mang", "ez"), "mangez"},
+      {"gu before e", Conj_Fra::JoinStemEnding("argu", "e"), "+arguë"},
+      {"gu before ez", Conj_Fra::JoinStemEnding("argu", "ez"), "+arguëz"},
+      {"gu before o", Conj_Fra::JoinStemEnding("argu", "ons"), "arguons"},
+      {"u without g", Conj_Fra::JoinStemEnding("tu", "e"), "tue"},
+      {"consonant ending", Conj_Fra::JoinStemEnding("commenc", "s"), "commencs"},
+      {"mark at the seam", Conj_Fra::JoinStemEnding("pai*", "ons"), "pai*ons"},
+      {"empty ending", Conj_Fra::JoinStemEnding("mang", ""), "mang"},
+      {"empty stem", Conj_Fra::JoinStemEnding("", "ons"), "ons"},
+  });
+}
+
+TEST(FrenchSeam, CircumflexMapsTheFivePlainVowels) {
+  const std::string from = "aeiouyéx*";
+  const std::string want = "âêîôûyéx*";
+  for (std::size_t i = 0; i < from.size(); ++i) EXPECT_EQ(Conj_Fra::CircumflexVowel(from[i]), want[i]) << i;
+}
+
+TEST(FrenchGroups, FollowTheTypeRanges) {
+  struct Case {
+    int type;
+    int group;
+  };
+  const Case cases[] = {{0, 0},   {1, 3},   {2, 3},   {3, 1},   {31, 1},  {32, 2},  {33, 2},  {34, 1},
+                        {35, 3},  {41, 1},  {46, 2},  {51, 2},  {57, 4},  {59, 3},  {61, 4},  {69, 4},
+                        {90, 3},  {91, 2},  {94, 2},  {119, 2}, {123, 1}, {126, 3}, {127, 0}, {255, 0}};
+  for (const Case& c : cases) EXPECT_EQ(Conj_Fra::VerbGroup(c.type), c.group) << c.type;
+}
+
+TEST(FrenchPresent, RegularGroupsAndStemKeys) {
+  ExpectAll({
+      {"parler", Taiv_Fra::PresentForms(Rec("parler", 3)), "parle/parles/parle/parlons/parlez/parlent/"},
+      {"parler subj", Taiv_Fra::PresentForms(WithMood(Rec("parler", 3), 1)),
+       "parle/parles/parle/parlions/parliez/parlent/"},
+      {"manger", Taiv_Fra::PresentForms(Rec("manger", 17)), "mange/manges/mange/+mangeons/mangez/mangent/"},
+      {"commencer", Taiv_Fra::PresentForms(Rec("commencer", 16)),
+       "commence/commences/commence/+commençons/commencez/commencent/"},
+      // Type 3 never changes the seam, even where the stem ends in c or g.
+      {"type 3 keeps the seam", Taiv_Fra::PresentForms(Rec("placer", 3)),
+       "place/places/place/placons/placez/placent/"},
+      {"finir", Taiv_Fra::PresentForms(Rec("finir", 32)), "finis/finis/finit/finissons/finissez/finissent/"},
+      {"finir subj", Taiv_Fra::PresentForms(WithMood(Rec("finir", 32), 1)),
+       "finisse/finisses/finisse/finissions/finissiez/finissent/"},
+      {"rendre", Taiv_Fra::PresentForms(Rec("rendre", 73)), "rends/rends/*rend/rendons/rendez/rendent/"},
+      {"lever", Taiv_Fra::PresentForms(Rec("lever", 19)), "lè+ve/lè+ves/lè+ve/levons/levez/lè+vent/"},
+      {"avoir", Taiv_Fra::PresentForms(Rec("avoir", 1)), "ai*/as*/a*/avons*/avez*/ont*/"},
+      {"avoir subj", Taiv_Fra::PresentForms(WithMood(Rec("avoir", 1), 1)),
+       "aie*/aies*/ait*/ayons*/ayez*/aient*/"},
+      {"être", Taiv_Fra::PresentForms(Rec("être", 2)), "suis*/es*/est*/sommes*/êtes*/sont*/"},
+      {"venir", Taiv_Fra::PresentForms(Rec("venir", 40)),
+       "vie*ns/vie*ns/vie*nt/venons/venez/vien*nent/"},
+      {"venir subj", Taiv_Fra::PresentForms(WithMood(Rec("venir", 40), 1)),
+       "vien*ne/vien*nes/vien*ne/venions/veniez/vien*nent/"},
+      {"vouloir (group 4)", Taiv_Fra::PresentForms(Rec("vouloir", 57)),
+       "veu*x/veu*x/veu*t/voulons/voulez/veu*lent/"},
+      // "1s" without "1t": full indicative from the list, regular subjunctive.
+      {"aller", Taiv_Fra::PresentForms(Rec("aller", 31)), "vais*/vas*/va*/allons*/allez*/vont*/"},
+      {"aller subj", Taiv_Fra::PresentForms(WithMood(Rec("aller", 31), 1)),
+       "aill*e/aill*es/aill*e/allions/alliez/aill*ent/"},
+      {"group 0 gives bare stems", Taiv_Fra::PresentForms(Rec("xyzer", 130)), "xyz/xyz/xyz/xyz/xyz/xyz/"},
+  });
+}
+
+TEST(FrenchPresent, TypeAdjustments) {
+  ExpectAll({
+      {"8 arguer", Taiv_Fra::PresentForms(Rec("arguer", 8)),
+       "argue;+arguë/argues;+arguës/argue;+arguë/arguons/arguez/arguent;+arguënt/"},
+      {"11 payer", Taiv_Fra::PresentForms(Rec("payer", 11)),
+       "paye;pai*e/payes;pai*es/paye;pai*e/payons/payez/payent;pai*ent/"},
+      {"33 haïr", Taiv_Fra::PresentForms(Rec("haïr", 33)), "hais/hais/hait/+haïssons/+haïssez/+haïssent/"},
+      {"33 haïr subj", Taiv_Fra::PresentForms(WithMood(Rec("haïr", 33), 1)),
+       "+haïsse/+haïsses/+haïsse/+haïssions/+haïssiez/+haïssent/"},
+      {"46 faillir", Taiv_Fra::PresentForms(Rec("faillir", 46)),
+       "faillis;*faux/faillis;*faux/faillit;*faut/faillissons;*faillons/faillissez;*faillez/"
+       "faillissent;*faillent/"},
+      {"51 ouïr", Taiv_Fra::PresentForms(Rec("ouïr", 51)),
+       "+ouïs;*ois/+ouïs;*ois/+ouït;*oit/+ouïssons;*oyons/+ouïssez;*oyez/+ouïssent;*oient/"},
+      {"58 pouvoir", Taiv_Fra::PresentForms(Rec("pouvoir", 58)),
+       "peu*x;p*uis/peu*x/peu*t/pouvons/pouvez/peu*vent/"},
+      {"65 asseoir", Taiv_Fra::PresentForms(Rec("asseoir", 65)),
+       "assied*s;*assoi*s/assied*s;*assoi*s/*assied*;**assoi*t/assey*ons;*assoy*ons/assey*ez;*assoy*ez/"
+       "assey*ent;*assoi*ent/"},
+      {"68 pleuvoir", GetItemOf(Taiv_Fra::PresentForms(Rec("pleuvoir", 68)), 3), "pleut"},
+      {"70 échoir", Taiv_Fra::PresentForms(Rec("échoir", 70)),
+       "échoi*s/échoi*s/échoi*t;éche*t/échoy*ons/échoy*ez/échoi*ent;éché*ent/"},
+      {"91 connaître", GetItemOf(Taiv_Fra::PresentForms(Rec("connaître", 91)), 3), "conna*ît"},
+      {"93 croître", Taiv_Fra::PresentForms(Rec("croître", 93)),
+       "cro*îs/cro*îs/cro*ît/cro*issons/cro*issez/cro*issent/"},
+      {"102 dire", GetItemOf(Taiv_Fra::PresentForms(Rec("dire", 102)), 5), "*dites"},
+      {"109 faire", Taiv_Fra::PresentForms(Rec("faire", 109)),
+       "fais/fais/fait/*fais*ons/*fa*ites/*f*ont/"},
+      {"113 clore", GetItemOf(Taiv_Fra::PresentForms(Rec("clore", 113)), 3), "clôt"},
+      {"113 éclore", GetItemOf(Taiv_Fra::PresentForms(Rec("éclore", 113)), 3), "éclot"},
+      {"117 appeler", GetItemOf(Taiv_Fra::PresentForms(Rec("appeler", 117)), 1), "appell*e;+appèle"},
+  });
+}
+
+TEST(FrenchImperative, TakesPersonsTwoFourAndFive) {
+  ExpectAll({
+      {"parler", Taiv_Fra::ImperativeForms(Rec("parler", 3)), "/parle//parlons/parlez//"},
+      {"avoir from the subjunctive", Taiv_Fra::ImperativeForms(Rec("avoir", 1)), "/aie*//ayons*/ayez*//"},
+      {"être from the subjunctive", Taiv_Fra::ImperativeForms(Rec("être", 2)), "/sois*//soyons*/soyez*//"},
+      {"savoir drops the i", Taiv_Fra::ImperativeForms(Rec("savoir", 59)), "/sach*e//sach*ons/sach*ez//"},
+      {"aller takes person 3", Taiv_Fra::ImperativeForms(Rec("aller", 31)), "/va*//allons*/allez*//"},
+      {"pouvoir keeps the first form", Taiv_Fra::ImperativeForms(Rec("pouvoir", 58)),
+       "/peu*x//pouvons/pouvez//"},
+      {"vouloir adds the subjunctive", Taiv_Fra::ImperativeForms(Rec("vouloir", 57)),
+       "/veu*x;*veuil*le//voulons;*veuillons/voulez;*veuillez//"},
+  });
+}
+
+TEST(FrenchImperfect, StemKeysSeamAndTypeAdjustments) {
+  ExpectAll({
+      {"parler", Taiv_Fra::ImperfectForms(Rec("parler", 3)), "parlais/parlais/parlait/parlions/parliez/parlaient/"},
+      {"avoir drops its third letter", Taiv_Fra::ImperfectForms(Rec("avoir", 1)),
+       "avais/avais/avait/avions/aviez/avaient/"},
+      {"être", Taiv_Fra::ImperfectForms(Rec("être", 2)), "étais/étais/était/étions/étiez/étaient/"},
+      {"manger", Taiv_Fra::ImperfectForms(Rec("manger", 17)),
+       "+mangeais/+mangeais/+mangeait/mangions/mangiez/+mangeaient/"},
+      {"finir", Taiv_Fra::ImperfectForms(Rec("finir", 32)),
+       "finissais/finissais/finissait/finissions/finissiez/finissaient/"},
+      {"46 faillir", GetItemOf(Taiv_Fra::ImperfectForms(Rec("faillir", 46)), 1), "faillissais;*faillais"},
+      {"65 asseoir", GetItemOf(Taiv_Fra::ImperfectForms(Rec("asseoir", 65)), 6), "assey+aient;+assoyaient"},
+  });
+}
+
+TEST(FrenchPreterite, PasseSimpleBySeries) {
+  auto ps = [](const char* verb, int type) { return Taiv_Fra::PreteriteForms(WithMood(Rec(verb, type), 0, 1)); };
+  ExpectAll({
+      {"parler", ps("parler", 3), "parlai/parlas/parla/parlâmes/parlâtes/parlèrent/"},
+      {"manger", ps("manger", 17), "+mangeai/+mangeas/+mangea/+mangeâmes/+mangeâtes/mangèrent/"},
+      {"commencer", ps("commencer", 16),
+       "+commençai/+commenças/+commença/+commençâmes/+commençâtes/commencèrent/"},
+      {"avoir", ps("avoir", 1), "**eus/**eus/**eut/**eûmes/**eûtes/**eurent/"},
+      {"être", ps("être", 2), "*fus/*fus/*fut/*fûmes/*fûtes/*furent/"},
+      {"venir inserts n", ps("venir", 40), "*v*ins/*v*ins/*v*int/*v*înmes/*v*întes/*v*inrent/"},
+      {"finir", ps("finir", 32), "finis/finis/finit/finîmes/finîtes/finirent/"},
+      {"rendre", ps("rendre", 73), "rendis/rendis/rendit/rendîmes/rendîtes/rendirent/"},
+      {"haïr", ps("haïr", 33), "+haïs/+haïs/+haït/+haïmes/+haïtes/+haïrent/"},
+      {"croître", ps("croître", 93), "+*cr*ûs/+*cr*ûs/+*cr*ût/+*cr*ûmes/+*cr*ûtes/+*cr*ûrent/"},
+      {"119 takes the -i- series", ps("bénir", 119), "bénis/bénis/bénit/bénîmes/bénîtes/bénirent/"},
+      {"paroir", ps("paroir", 116), "_*parui;_parus/parus/parut/parûmes/parûtes/parurent/"},
+      {"mood 1 with subtense 1 is empty", Taiv_Fra::PreteriteForms(WithMood(Rec("parler", 3), 1, 1)), "//////"},
+  });
+}
+
+TEST(FrenchPreterite, ImperfectSubjunctiveFromTheThirdPlural) {
+  auto is = [](const char* verb, int type) { return Taiv_Fra::PreteriteForms(WithMood(Rec(verb, type), 1, 0)); };
+  ExpectAll({
+      {"parler", is("parler", 3), "parlasse/parlasses/parlât/parlassions/parlassiez/parlassent/"},
+      {"avoir", is("avoir", 1), "**eusse/**eusses/**eût/**eussions/**eussiez/**eussent/"},
+      {"être", is("être", 2), "*fusse/*fusses/*fût/*fussions/*fussiez/*fussent/"},
+      {"venir", is("venir", 40), "*v*insse/*v*insses/*v*înt+/*v*inssions/*v*inssiez/*v*inssent/"},
+      {"manger", is("manger", 17),
+       "+mangeasse/+mangeasses/+mangeât/+mangeassions/+mangeassiez/+mangeassent/"},
+      {"finir", is("finir", 32), "finisse/finisses/finît/finissions/finissiez/finissent/"},
+      {"croître", GetItemOf(is("croître", 93), 1), "+*cr*ûsse;*crusse"},
+  });
+}
+
+TEST(FrenchFuture, FutureAndConditional) {
+  auto fut = [](const char* verb, int type) { return Taiv_Fra::FutureForms(WithMood(Rec(verb, type), 0, 1)); };
+  auto cond = [](const char* verb, int type) { return Taiv_Fra::FutureForms(WithMood(Rec(verb, type), 0, 0)); };
+  ExpectAll({
+      {"parler", fut("parler", 3), "parlerai/parleras/parlera/parlerons/parlerez/parleront/"},
+      {"parler cond", cond("parler", 3), "parlerais/parlerais/parlerait/parlerions/parleriez/parleraient/"},
+      {"rendre cond drops the e", cond("rendre", 73),
+       "rendrais/rendrais/rendrait/rendrions/rendriez/rendraient/"},
+      {"avoir", fut("avoir", 1), "*aurai/*auras/*aura/*aurons/*aurez/*auront/"},
+      {"être", fut("être", 2), "*serai/*seras/*sera/*serons/*serez/*seront/"},
+      {"venir", GetItemOf(fut("venir", 40), 1), "*viend*rai"},
+      {"recevoir", GetItemOf(fut("recevoir", 52), 4), "*recevrons"},
+      {"arguer 5x", GetItemOf(fut("arguer", 8), 1), "arguerai;arguë+rai"},
+      {"appeler 5a and 5x", GetItemOf(fut("appeler", 117), 1), "*appelle+rai;appèl+erai"},
+      {"ouïr", GetItemOf(fut("ouïr", 51), 1), "ouïrai;or*rai;oi*rai"},
+  });
+}
+
+TEST(FrenchNominal, InfinitiveAndParticiples) {
+  ExpectAll({
+      {"infinitive", Taiv_Fra::InfinitiveForm(Rec("parler", 3)), "parler/"},
+      {"infinitive 0a and 0b", Taiv_Fra::InfinitiveForm(Rec("parler", 3, "0a{er>ir}/0b{>parlir}")),
+       "parlir;parlir/"},
+      {"participle parler", Taiv_Fra::ParticipleForm(Rec("parler", 3)), "parlé/"},
+      {"participle finir", Taiv_Fra::ParticipleForm(Rec("finir", 32)), "fini/"},
+      {"participle rendre", Taiv_Fra::ParticipleForm(Rec("rendre", 73)), "rendu/"},
+      {"participle avoir", Taiv_Fra::ParticipleForm(Rec("avoir", 1)), "*eu/"},
+      {"participle être", Taiv_Fra::ParticipleForm(Rec("être", 2)), "*été/"},
+      {"participle venir", Taiv_Fra::ParticipleForm(Rec("venir", 40)), "venu*/"},
+      {"participle asseoir", Taiv_Fra::ParticipleForm(Rec("asseoir", 65)), "assis*/"},
+      {"participle recevoir", Taiv_Fra::ParticipleForm(Rec("recevoir", 52)), "reçu*/"},
+      {"participle haïr", Taiv_Fra::ParticipleForm(Rec("haïr", 33)), "haï+/"},
+      {"participle without vowel", Taiv_Fra::ParticipleForm(Rec("xyzer", 130)), "xyz/"},
+      {"participle own 4a and 4b", Taiv_Fra::ParticipleForm(Rec("prendre", 73, "4a{>*pris}/4b{>prendu}")),
+       "*pris;prendu/"},
+      {"participle of a reflexive verb", Taiv_Fra::ParticipleForm(Rec("lever", 19, "", 1)), "_levé/"},
+      {"present participle parler", Taiv_Fra::PresentParticipleForm(Rec("parler", 3)), "parlant/"},
+      {"present participle avoir", Taiv_Fra::PresentParticipleForm(Rec("avoir", 1)), "*ayant/"},
+      {"present participle être", Taiv_Fra::PresentParticipleForm(Rec("être", 2)), "étant/"},
+      {"present participle savoir", Taiv_Fra::PresentParticipleForm(Rec("savoir", 59)), "sa*chant/"},
+      {"present participle finir", Taiv_Fra::PresentParticipleForm(Rec("finir", 32)), "finissant/"},
+      {"present participle asseoir", Taiv_Fra::PresentParticipleForm(Rec("asseoir", 65)),
+       "assey+ant;assoy+ant/"},
+      {"present participle own 6a", Taiv_Fra::PresentParticipleForm(Rec("parler", 3, "6a{>parlant;*parlure}")),
+       "parlant;*parlure/"},
+  });
+}
+
+// Routines build in locals: junk left in the kernel's scratch variables never reaches a result,
+// and long forms are not cut.
+TEST(FrenchScratch, LeftoverScratchAndLongFormsDoNotChangeResults) {
+  const TVerbRecord records[] = {Rec("avoir", 1), Rec("manger", 17), Rec("asseoir", 65), Rec("venir", 40),
+                                 WithMood(Rec("parler", 3), 1, 0)};
+  using Fn = std::string (*)(TVerbRecord);
+  const Fn routines[] = {Taiv_Fra::InfinitiveForm, Taiv_Fra::PresentForms,  Taiv_Fra::ImperativeForms,
+                         Taiv_Fra::ImperfectForms, Taiv_Fra::PreteriteForms, Taiv_Fra::FutureForms,
+                         Taiv_Fra::ParticipleForm, Taiv_Fra::PresentParticipleForm};
+  for (const TVerbRecord& r : records) {
+    for (Fn f : routines) {
+      kernel::ResetKernelState();
+      const std::string clean = f(r);
+      for (auto& slot : kernel::FormTable) slot = "junk/";
+      kernel::ResultBuffer = "junk;junk/";
+      kernel::RuleFrom = "a";
+      kernel::RuleTo = "zz";
+      EXPECT_EQ(f(r), clean) << r.Stem.str();
+    }
+  }
+  // A 30-character verb of type 122 gives items of 60 characters in the present.
+  const std::string stem(28, 'a');
+  const std::string present = Taiv_Fra::PresentForms(Rec((stem + "ir").c_str(), 122));
+  EXPECT_EQ(GetItemOf(present, 1), stem + "s;" + stem + "is");
+  EXPECT_EQ(GetItemOf(present, 6), stem + "ent;" + stem + "issent");
+}
+
+// Analysis without a database: the type comes from the ending guess.
+TEST(FrenchAnalysis, WithoutDatabaseGuessesTheTypeAndStripsTheParticle) {
+  Verb_zendal4::CloseVerbDatabase();
+  struct Case {
+    const char* verb;
+    const char* stem;
+    int type;
+    int reflexive;
+    int aux;
+  };
+  const Case cases[] = {
+      {"parler", "parler", 3, 0, 1},      {"manger", "manger", 17, 0, 1},     {"commencer", "commencer", 16, 0, 1},
+      {"rendre", "rendre", 73, 0, 1},     {"se lever", "lever", 3, 1, 2},     {"s'asseoir", "asseoir", 32, 1, 2},
+      {"xyz", "xyz", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    TVerbRecord r;
+    r.Language = 3;
+    Taiv_Fra::AnalyseVerb(3, c.verb, r);
+    EXPECT_EQ(r.Stem.str(), c.stem) << c.verb;
+    EXPECT_EQ(r.VerbType, c.type) << c.verb;
+    EXPECT_EQ(r.VerbClass, Conj_Fra::VerbGroup(c.type)) << c.verb;
+    EXPECT_EQ(r.Reflexive, c.reflexive) << c.verb;
+    EXPECT_EQ(r.AuxChoice, c.aux) << c.verb;
+  }
+  ExpectAll({
+      {"manger", kernel::GetForms(3, 0, "manger", false), "mange/manges/mange/+mangeons/mangez/mangent/"},
+      {"commencer", kernel::GetForms(3, 2, "commencer", false),
+       "+commençais/+commençais/+commençait/commencions/commenciez/+commençaient/"},
+      {"rendre", kernel::GetForms(3, 7, "rendre", false), "rendrais/rendrais/rendrait/rendrions/rendriez/rendraient/"},
+      {"se lever", kernel::GetForms(3, 22, "se lever", false), "_levé/"},
+  });
+}
+
+// Every type, with ordinary and with too-short infinitives, gives whole lists in every routine
+// (the sanitizers check that no routine reads outside a text or a table).
+TEST(FrenchRobustness, EveryTypeAndShortStemGivesWholeLists) {
+  using Fn = std::string (*)(TVerbRecord);
+  const Fn finite[] = {Taiv_Fra::PresentForms, Taiv_Fra::ImperativeForms, Taiv_Fra::ImperfectForms,
+                       Taiv_Fra::PreteriteForms, Taiv_Fra::FutureForms};
+  const Fn nominal[] = {Taiv_Fra::InfinitiveForm, Taiv_Fra::ParticipleForm, Taiv_Fra::PresentParticipleForm};
+  for (const char* verb : {"", "a", "oir", "recevoir"}) {
+    for (int type = 0; type <= 255; ++type) {
+      for (int mood = 0; mood <= 1; ++mood) {
+        for (int sub = 0; sub <= 1; ++sub) {
+          const TVerbRecord r = WithMood(Rec(verb, type, "0a{>x}/4b{>y}"), mood, sub);
+          for (Fn f : finite) EXPECT_EQ(kernel::CountSlashes(f(r)), 6) << verb << " " << type;
+          for (Fn f : nominal) EXPECT_EQ(kernel::CountSlashes(f(r)), 1) << verb << " " << type;
+        }
+      }
+    }
+  }
+}
+
+// A small French verb.db shared by the tests that need the dictionary.
+class FrenchDb : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    path_ = zendal_test_support::TempDbPath("french");
+    const std::vector<zendal_test_support::DbVerb> verbs = {
+        {3, "aller", 31, ""},     {3, "asseoir", 65, ""},   {3, "avoir", 1, ""},     {3, "convenir", 40, "A"},
+        {3, "demeurer", 3, "E"},  {3, "descendre", 73, "I"}, {3, "être", 2, ""},     {3, "finir", 32, ""},
+        {3, "lever", 19, ""},     {3, "parler", 3, ""},     {3, "savoir", 59, ""},   {3, "venir", 40, ""},
+        {3, "pleuvoir", 68, "I"}, {3, "naître", 92, ""},
+    };
+    ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(path_, verbs, {{3, "Français"}}));
+  }
+  static void TearDownTestSuite() { std::filesystem::remove(path_); }
+  void SetUp() override {
+    kernel::ResetKernelState();
+    ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(path_), 0);
+  }
+  void TearDown() override { Verb_zendal4::CloseVerbDatabase(); }
+
+  static TVerbRecord Analyse(const char* verb) {
+    TVerbRecord r;
+    r.Language = 3;
+    Taiv_Fra::AnalyseVerb(3, verb, r);
+    return r;
+  }
+
+  static inline std::string path_;
+};
+
+TEST_F(FrenchDb, AnalysisChoosesTheAuxiliary) {
+  struct Case {
+    const char* verb;
+    const char* stem;
+    int type;
+    int reflexive;
+    int aux;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"parler", "parler", 3, 0, 1, "no key: avoir"},
+      {"aller", "aller", 31, 0, 2, "type rule E"},
+      {"venir", "venir", 40, 0, 2, "type rule E"},
+      {"convenir", "convenir", 40, 0, 1, "own A beats the type rule's E"},
+      {"demeurer", "demeurer", 3, 0, 2, "own E"},
+      {"descendre", "descendre", 73, 0, 3, "own I: both"},
+      {"se lever", "lever", 19, 1, 2, "reflexive takes être"},
+      {"s'asseoir", "asseoir", 65, 1, 2, "reflexive with s'"},
+      {"se convenir", "convenir", 40, 1, 2, "reflexive overrides own A"},
+      {"inconnu", "inconnu", 0, 0, 1, "not found"},
+  };
+  for (const Case& c : cases) {
+    TVerbRecord r = Analyse(c.verb);
+    EXPECT_EQ(r.Stem.str(), c.stem) << c.why;
+    EXPECT_EQ(r.VerbType, c.type) << c.why;
+    EXPECT_EQ(r.Reflexive, c.reflexive) << c.why;
+    EXPECT_EQ(r.AuxChoice, c.aux) << c.why;
+  }
+  EXPECT_EQ(Analyse("descendre").RuleText.str(), "I");
+  EXPECT_EQ(Analyse("se lever").VerbClass, 1);
+}
+
+// Requests through the kernel: tense map, role functions, compound tenses with avoir or être, pronouns.
+TEST_F(FrenchDb, RequestsGiveSimpleAndCompoundTenses) {
+  auto forms = [](int tense, const char* verb) { return kernel::GetForms(3, static_cast<std::uint16_t>(tense), verb, false); };
+  ExpectAll({
+      {"parler present", forms(0, "parler"), "parle/parles/parle/parlons/parlez/parlent/"},
+      {"avoir present subjunctive", forms(1, "avoir"), "aie*/aies*/ait*/ayons*/ayez*/aient*/"},
+      {"être imperfect", forms(2, "être"), "étais/étais/était/étions/étiez/étaient/"},
+      {"avoir passé simple", forms(4, "avoir"), "**eus/**eus/**eut/**eûmes/**eûtes/**eurent/"},
+      {"avoir imperfect subjunctive", forms(3, "avoir"), "**eusse/**eusses/**eût/**eussions/**eussiez/**eussent/"},
+      {"parler passé simple", forms(4, "parler"), "parlai/parlas/parla/parlâmes/parlâtes/parlèrent/"},
+      {"parler imperfect subjunctive", forms(3, "parler"),
+       "parlasse/parlasses/parlât/parlassions/parlassiez/parlassent/"},
+      {"venir passé simple", forms(4, "venir"), "*v*ins/*v*ins/*v*int/*v*înmes/*v*întes/*v*inrent/"},
+      {"être future", forms(5, "être"), "*serai/*seras/*sera/*serons/*serez/*seront/"},
+      {"parler conditional", forms(7, "parler"), "parlerais/parlerais/parlerait/parlerions/parleriez/parleraient/"},
+      {"parler imperative", forms(8, "parler"), "/parle//parlons/parlez//"},
+      {"parler infinitive", forms(20, "parler"), "parler/"},
+      {"parler participle", forms(22, "parler"), "parlé/"},
+      {"avoir present participle", forms(23, "avoir"), "*ayant/"},
+      {"no future subjunctive", forms(6, "parler"), ""},
+      {"no gerund", forms(21, "parler"), ""},
+      {"passé composé with avoir", forms(10, "parler"),
+       "ai parlé/as parlé/a parlé/avons parlé/avez parlé/ont parlé/"},
+      {"passé composé with être agrees", forms(10, "aller"),
+       "suis allé/es allé/est allé/sommes allés/êtes allés/sont allés/"},
+      {"past subjunctive", forms(11, "venir"), "sois venu/sois venu/soit venu/soyons venus/soyez venus/soient venus/"},
+      {"pluperfect", forms(12, "aller"), "étais allé/étais allé/était allé/étions allés/étiez allés/étaient allés/"},
+      {"pluperfect subjunctive", forms(13, "parler"),
+       "eusse parlé/eusses parlé/eût parlé/eussions parlé/eussiez parlé/eussent parlé/"},
+      {"passé antérieur", forms(14, "aller"), "fus allé/fus allé/fut allé/fûmes allés/fûtes allés/furent allés/"},
+      {"future perfect", forms(15, "avoir"), "aurai eu/auras eu/aura eu/aurons eu/aurez eu/auront eu/"},
+      {"conditional perfect", forms(17, "être"), "aurais été/aurais été/aurait été/aurions été/auriez été/auraient été/"},
+      {"compound infinitive", forms(30, "aller"), "être allé/"},
+      {"compound present participle", forms(32, "parler"), "ayant parlé/"},
+      {"compound present participle with être", forms(32, "venir"), "étant venu/"},
+      {"no compound future subjunctive", forms(16, "aller"), ""},
+      {"own E takes être", forms(10, "demeurer"),
+       "suis demeuré/es demeuré/est demeuré/sommes demeurés/êtes demeurés/sont demeurés/"},
+      {"own A takes avoir", forms(10, "convenir"), "ai convenu/as convenu/a convenu/avons convenu/avez convenu/ont convenu/"},
+      {"reflexive takes être", forms(10, "se lever"), "suis levé/es levé/est levé/sommes levés/êtes levés/sont levés/"},
+      {"reflexive participle", forms(22, "s'asseoir"), "_assis*/"},
+      {"unknown verb", forms(0, "inconnu"), ""},
+  });
+}
+
+TEST_F(FrenchDb, PronounListsElideBeforeVowels) {
+  auto pronouns = [](int tense, const char* verb) { return kernel::GetForms(3, static_cast<std::uint16_t>(tense), verb, true); };
+  ExpectAll({
+      {"parler", pronouns(0, "parler"), "je/tu/il/ns/vs/ils/"},
+      {"avoir", pronouns(0, "avoir"), "j'/tu/il/ns/vs/ils/"},
+      {"compound with avoir", pronouns(10, "parler"), "j'/tu/il/ns/vs/ils/"},
+      {"compound with être", pronouns(10, "aller"), "je/tu/il/ns/vs/ils/"},
+      {"reflexive", pronouns(0, "se lever"), "me/te/se/ns/vs/se/"},
+      {"nominal form", pronouns(22, "parler"), "/"},
+  });
+}
+
+}  // namespace

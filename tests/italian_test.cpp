@@ -1,0 +1,429 @@
+// Italian engine: seam rule, analysis, the tense routines on analysed records with and without a
+// dictionary, and whole requests with compound tenses and pronouns.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engines/romance/conj_ita.h"
+#include "engines/romance/taiv_ita.h"
+#include "kernel/entry.h"
+#include "kernel/kernel_state.h"
+#include "kernel/rules.h"
+#include "kernel/verb_zendal4.h"
+#include "support/verb_db_writer.h"
+
+using namespace kernel;
+
+namespace {
+
+// ----- helpers -----
+
+enum class Slot { Inf, Pres, Subj, Impf, Remoto, ImpSubj, Fut, Cond, Ger, PresPart, Part, Imper };
+
+TVerbRecord Analyse(const std::string& verb) {
+  TVerbRecord r;
+  r.Language = Conj_ita::kLanguage;
+  r.Stem = verb;
+  Taiv_Ita::AnalyseVerb(Conj_ita::kLanguage, verb, r);
+  return r;
+}
+
+// The routine of a slot called with the selectors the dispatcher gives it.
+std::string Conjugate(TVerbRecord r, Slot slot) {
+  switch (slot) {
+    case Slot::Inf: return Taiv_Ita::InfinitiveForm(r);
+    case Slot::Pres: r.Mood = 0; return Taiv_Ita::PresentForms(r);
+    case Slot::Subj: r.Mood = 1; return Taiv_Ita::PresentForms(r);
+    case Slot::Impf: return Taiv_Ita::ImperfectForms(r);
+    case Slot::Remoto: r.SubTense = 1; return Taiv_Ita::PreteriteForms(r);
+    case Slot::ImpSubj: r.Mood = 1; r.SubTense = 0; return Taiv_Ita::PreteriteForms(r);
+    case Slot::Fut: r.SubTense = 1; return Taiv_Ita::FutureForms(r);
+    case Slot::Cond: r.SubTense = 0; return Taiv_Ita::FutureForms(r);
+    case Slot::Ger: return Taiv_Ita::GerundForm(r);
+    case Slot::PresPart: return Taiv_Ita::PresentParticipleForm(r);
+    case Slot::Part: return Taiv_Ita::ParticipleForm(r);
+    case Slot::Imper: return Taiv_Ita::ImperativeForms(r);
+  }
+  return {};
+}
+
+struct FormCase {
+  const char* verb;
+  Slot slot;
+  const char* want;
+};
+
+void ExpectForms(const std::vector<FormCase>& cases) {
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " slot " + std::to_string(static_cast<int>(c.slot)));
+    EXPECT_EQ(Conjugate(Analyse(c.verb), c.slot), c.want);
+  }
+}
+
+// ----- companion routines -----
+
+TEST(ItalianSeam, KeepsTheSoundOfCAndGWhereStemAndEndingMeet) {
+  struct Case {
+    const char* stem;
+    const char* ending;
+    int cls;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"cerc", "i", 1, "+cerchi"},      {"pag", "erò", 1, "+pagherò"},  {"mangi", "iamo", 1, "+mangiamo"},
+      {"cominci", "erò", 1, "+comincerò"}, {"sbagli", "i", 1, "+sbagli"}, {"cerc", "a", 1, "cerca"},
+      {"parl", "i", 1, "parli"},        {"cuoc", "o", 2, "+cuocio"},    {"conosc", "uto", 2, "+conosciuto"},
+      {"cuc", "a", 3, "+cucia"},        {"cuoc", "e", 2, "cuoce"},      {"vinc", "", 2, "+vinci"},
+      {"cerc", "i", 0, "cerci"},        {"cerc", "i", 2, "cerci"},      {"", "i", 1, "i"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stem) + "+" + c.ending);
+    EXPECT_EQ(Conj_ita::JoinStemEnding(c.stem, c.ending, static_cast<std::uint8_t>(c.cls)), c.want);
+  }
+}
+
+TEST(ItalianCompanion, InfinitiveClassByEnding) {
+  struct Case {
+    const char* verb;
+    int cls;
+  };
+  const Case cases[] = {{"parlare", 1}, {"temere", 2}, {"finire", 3}, {"porre", 2},
+                        {"tradurre", 2}, {"re", 0},    {"", 0},       {"parlar", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.verb);
+    EXPECT_EQ(Conj_ita::InfinitiveClass(c.verb), c.cls);
+  }
+  EXPECT_EQ(Conj_ita::Pronoun(0, 3), "lui");
+  EXPECT_EQ(Conj_ita::Pronoun(1, 4), "ci");
+}
+
+// ----- without a dictionary -----
+
+class ItalianNoDb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Verb_zendal4::CloseVerbDatabase();
+    ResetKernelState();
+  }
+};
+
+TEST_F(ItalianNoDb, AnalysisGuessesTheTypeAndCutsTheEnding) {
+  struct Case {
+    const char* verb;
+    const char* stem;
+    int type, cls, flag, reflexive, aux;
+  };
+  const Case cases[] = {
+      {"parlare", "parl", 3, 1, 0, 0, 1},  {"cercare", "cerc", 8, 1, 0, 0, 1}, {"temere", "tem", 4, 2, 0, 0, 1},
+      {"finire", "fin", 6, 3, 0, 0, 1},    {"lavarsi", "lav", 3, 1, 0, 1, 2},  {"porre", "po", 4, 2, 1, 0, 1},
+      {"porsi", "po", 4, 2, 1, 1, 2},      {"ridursi", "ridu", 4, 2, 1, 1, 2}, {"xyz", "", 0, 0, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.verb);
+    TVerbRecord r = Analyse(c.verb);
+    EXPECT_EQ(r.Stem, c.stem);
+    EXPECT_EQ(r.VerbType, c.type);
+    EXPECT_EQ(r.VerbClass, c.cls);
+    EXPECT_EQ(r.VerbFlag, c.flag);
+    EXPECT_EQ(r.Reflexive, c.reflexive);
+    EXPECT_EQ(r.AuxChoice, c.aux);
+  }
+}
+
+TEST_F(ItalianNoDb, RegularVerbsInEveryTense) {
+  ExpectForms({
+      {"parlare", Slot::Inf, "parlare/"},
+      {"parlare", Slot::Pres, "parlo/parli/parla/parliamo/parlate/parlano/"},
+      {"parlare", Slot::Subj, "parli/parli/parli/parliamo/parliate/parlino/"},
+      {"parlare", Slot::Impf, "parlavo/parlavi/parlava/parlavamo/parlavate/parlavano/"},
+      {"parlare", Slot::Remoto, "parlai/parlasti/parlò/parlammo/parlaste/parlarono/"},
+      {"parlare", Slot::ImpSubj, "parlassi/parlassi/parlasse/parlassimo/parlaste/parlassero/"},
+      {"parlare", Slot::Fut, "parlerò/parlerai/parlerà/parleremo/parlerete/parleranno/"},
+      {"parlare", Slot::Cond, "parlerei/parleresti/parlerebbe/parleremmo/parlereste/parlerebbero/"},
+      {"parlare", Slot::Ger, "parlando/"},
+      {"parlare", Slot::PresPart, "parlante/"},
+      {"parlare", Slot::Part, "parlato/"},
+      {"parlare", Slot::Imper, "/parla/parli/parliamo/parlate/parlino/"},
+      {"temere", Slot::Pres, "temo/temi/teme/temiamo/temete/temono/"},
+      {"temere", Slot::Remoto, "temei;temetti/temesti/temé;temette/tememmo/temeste/temerono;temettero/"},
+      {"temere", Slot::Part, "temuto/"},
+      {"temere", Slot::Imper, "/temi/tema/temiamo/temete/temano/"},
+      {"cercare", Slot::Pres, "cerco/+cerchi/cerca/+cerchiamo/cercate/cercano/"},
+      {"cercare", Slot::Subj, "+cerchi/+cerchi/+cerchi/+cerchiamo/+cerchiate/+cerchino/"},
+      {"cercare", Slot::Fut, "+cercherò/+cercherai/+cercherà/+cercheremo/+cercherete/+cercheranno/"},
+      {"mangiare", Slot::Pres, "mangio/+mangi/mangia/+mangiamo/mangiate/mangiano/"},
+      // "1d": the -isc- stem takes its endings without the seam's inserted i.
+      {"finire", Slot::Pres, "fin*isco/fin*isci/fin*isce/finiamo/finite/fin*iscono/"},
+      {"finire", Slot::Subj, "fin*isca/fin*isca/fin*isca/finiamo/finiate/fin*iscano/"},
+      {"finire", Slot::Fut, "finirò/finirai/finirà/finiremo/finirete/finiranno/"},
+      {"finire", Slot::Ger, "finendo/"},
+      {"finire", Slot::Imper, "/fin*isci/fin*isca/finiamo/finite/fin*iscano/"},
+  });
+}
+
+TEST_F(ItalianNoDb, ReflexiveVerbs) {
+  ExpectForms({
+      {"lavarsi", Slot::Inf, "lavarsi/"},
+      {"lavarsi", Slot::Pres, "lavo/lavi/lava/laviamo/lavate/lavano/"},
+      {"lavarsi", Slot::Ger, "lavandosi/"},
+      {"lavarsi", Slot::Part, "_lavato/"},
+      {"lavarsi", Slot::Imper, "/lavati/lavi/laviamoci/lavatevi/lavino/"},
+      {"porre", Slot::Inf, "porre/"},
+      {"porsi", Slot::Inf, "porsi/"},
+  });
+}
+
+// A verb of class 0 takes no ending from any block; reading the numbers the class would give
+// lands outside the list or in another tense's block.
+TEST_F(ItalianNoDb, AVerbWithoutRegularClassGetsNoEndings) {
+  TVerbRecord r;
+  r.Language = 4;
+  r.Stem = "f";
+  r.VerbType = 3;
+  r.VerbClass = 0;
+  EXPECT_EQ(Conjugate(r, Slot::Pres), "f/f/f/f/f/f/");
+  EXPECT_EQ(Conjugate(r, Slot::Subj), "f/f/f/f/f/f/");
+  EXPECT_EQ(Conjugate(r, Slot::Impf), "f/f/f/f/f/f/");
+  EXPECT_EQ(Conjugate(r, Slot::Remoto), "f/f/f/f/f/f/");
+  EXPECT_EQ(Conjugate(r, Slot::ImpSubj), "//////");
+  EXPECT_EQ(Conjugate(r, Slot::Fut), "f/f/f/f/f/f/");
+  EXPECT_EQ(Conjugate(r, Slot::Ger), "f/");
+  EXPECT_EQ(Conjugate(r, Slot::Part), "f/");
+}
+
+// Whatever an earlier call left in the kernel's scratch variables never reaches a result.
+TEST_F(ItalianNoDb, ScratchVariablesDoNotLeakIntoResults) {
+  const std::vector<std::string> verbs = {"parlare", "finire", "lavarsi", "porre"};
+  const Slot slots[] = {Slot::Inf, Slot::Pres, Slot::Subj, Slot::Impf, Slot::Remoto, Slot::ImpSubj,
+                        Slot::Fut, Slot::Cond, Slot::Ger,  Slot::PresPart, Slot::Part, Slot::Imper};
+  std::vector<std::string> clean;
+  for (const std::string& v : verbs)
+    for (Slot s : slots) clean.push_back(Conjugate(Analyse(v), s));
+  std::size_t i = 0;
+  for (const std::string& v : verbs)
+    for (Slot s : slots) {
+      for (auto& slot : FormTable) slot = "junk;x/";
+      RuleFrom = "a";
+      RuleTo = "*zz,yy,";
+      ResultBuffer = "left/over/";
+      EXPECT_EQ(Conjugate(Analyse(v), s), clean[i++]) << v;
+    }
+}
+
+// Every type, on stems empty, short, long and of the special spellings some types test, with the
+// classes and "si" in turn: each routine gives six items (one for a nominal form).
+TEST_F(ItalianNoDb, EveryTypeGivesWellFormedLists) {
+  const std::string stems[] = {"", "b", "ng", "possed", "riav", "togli", std::string(27, 'c')};
+  const Slot finite[] = {Slot::Pres, Slot::Subj, Slot::Impf, Slot::Remoto, Slot::ImpSubj,
+                         Slot::Fut,  Slot::Cond, Slot::Imper};
+  const Slot nominal[] = {Slot::Inf, Slot::Ger, Slot::PresPart, Slot::Part};
+  for (int type = 0; type <= 163; ++type)
+    for (int k = 0; k < static_cast<int>(std::size(stems)); ++k) {
+      TVerbRecord r;
+      r.Language = 4;
+      r.Stem = stems[k];
+      r.VerbType = static_cast<std::uint8_t>(type);
+      r.VerbClass = static_cast<std::uint8_t>((type + k) % 4);
+      r.Reflexive = static_cast<std::uint8_t>(type % 2);
+      r.RuleText = "0a{x>y}/4b{>z}/5a{e>i}";
+      SCOPED_TRACE("type " + std::to_string(type) + " stem " + stems[k]);
+      for (Slot s : finite) EXPECT_EQ(CountSlashes(Conjugate(r, s)), 6);
+      for (Slot s : nominal) EXPECT_EQ(CountSlashes(Conjugate(r, s)), 1);
+    }
+}
+
+// ----- with a dictionary -----
+
+const std::vector<zendal_test_support::DbVerb> kVerbs = {
+    {4, "andare", 62, "E"},
+    {4, "applaudire", 7, ""},
+    {4, "aprire", 5, "4a{>*aperto}"},
+    {4, "avere", 2, ""},
+    {4, "bere", 72, ""},
+    {4, "cocere", 109, "0a{coc>cuoc}/0b{>cuocere}"},
+    {4, "correre", 80, "2"},
+    {4, "dare", 84, ""},
+    {4, "divertire", 7, ""},
+    {4, "dormire", 5, "5a{ente>iente}"},
+    {4, "essere", 1, "E"},
+    {4, "fare", 22, ""},
+    {4, "porre", 122, ""},
+    {4, "ribevere", 72, ""},
+    {4, "sapere", 134, ""},
+    {4, "seppellire", 6, "4b{>sepolto}"},
+    {4, "tradurre", 125, ""},
+    {4, "ubbidire", 6, "5b{>obbediente}"},
+    {4, "vestire", 5, "A"},
+    {4, "xyzz", 3, ""},
+    // 27 letters of stem: a present form with its -isc- alternative is longer than 36 characters.
+    {4, std::string(27, 'a') + "ire", 7, ""},
+};
+
+class ItalianDb : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    path_ = zendal_test_support::TempDbPath("italian");
+    ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(path_, kVerbs, {{4, "Italiano"}}));
+  }
+  static void TearDownTestSuite() { std::filesystem::remove(path_); }
+  void SetUp() override {
+    ResetKernelState();
+    ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(path_), 0);
+  }
+  void TearDown() override { Verb_zendal4::CloseVerbDatabase(); }
+  static std::string path_;
+};
+std::string ItalianDb::path_;
+
+TEST_F(ItalianDb, AuxiliaryChoice) {
+  struct Case {
+    const char* verb;
+    int aux;
+  };
+  // Reflexive gives essere unless the own rules say "A" (avere) or hold an item beginning with "2" (both).
+  const Case cases[] = {{"parlare", 1}, {"andare", 2}, {"lavarsi", 2}, {"vestirsi", 1},
+                        {"correre", 3}, {"corrersi", 3}, {"essere", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.verb);
+    EXPECT_EQ(Analyse(c.verb).AuxChoice, c.aux);
+  }
+}
+
+TEST_F(ItalianDb, EssereAndAvere) {
+  ExpectForms({
+      {"essere", Slot::Pres, "*sono/*sei/*è/*siamo/*siete/*sono/"},
+      {"essere", Slot::Subj, "*sia/*sia/*sia/*siamo/*siate/*siano/"},
+      {"essere", Slot::Impf, "*ero/*eri/*era/*eravamo/*eravate/*erano/"},
+      {"essere", Slot::Remoto, "*fui/*fosti/*fu/*fummo/*foste/*furono/"},
+      {"essere", Slot::ImpSubj, "*fossi/*fossi/*fosse/*fossimo/*foste/*fossero/"},
+      {"essere", Slot::Fut, "*sa*rò/*sa*rai/*sa*rà/*sa*remo/*sa*rete/*sa*ranno/"},
+      {"essere", Slot::Part, "*stato/"},
+      {"essere", Slot::Imper, "/*sii/*sia/*siamo/*siate/*siano/"},
+      {"avere", Slot::Pres, "*ho/*hai/*ha/*abbiamo/*avete/*hanno/"},
+      {"avere", Slot::Remoto, "*ebbi/avesti/*ebbe/avemmo/aveste/*ebbero/"},
+      {"avere", Slot::ImpSubj, "avessi/avessi/avesse/avessimo/aveste/avessero/"},
+      {"avere", Slot::Fut, "av*rò/av*rai/av*rà/av*remo/av*rete/av*ranno/"},
+      {"avere", Slot::Cond, "av*rei/av*resti/av*rebbe/av*remmo/av*reste/av*rebbero/"},
+      {"avere", Slot::Part, "avuto/"},
+      // A form taken from the subjunctive keeps a single "*".
+      {"avere", Slot::Imper, "/*abbi/*abbia/*abbiamo/*abbiate/*abbiano/"},
+  });
+}
+
+TEST_F(ItalianDb, IrregularTypes) {
+  ExpectForms({
+      // "1b": an alternative stem with its own ending.
+      {"applaudire", Slot::Pres,
+       "applaudo;applaud*isco/applaudi;applaud*isci/applaude;applaud*isce/applaudiamo/applaudite/"
+       "applaudono;applaud*iscono/"},
+      {"andare", Slot::Pres, "*vado;v*o/*vai/*va/andiamo/andate/*vanno/"},
+      {"andare", Slot::Subj, "*vada/*vada/*vada/andiamo/andiate/*vadano/"},
+      {"andare", Slot::Fut, "and*rò/and*rai/and*rà/and*remo/and*rete/and*ranno/"},
+      {"andare", Slot::Imper, "/*vai;va'*/*vada/andiamo/andate/*vadano/"},
+      {"fare", Slot::Inf, "fare/"},
+      {"fare", Slot::Pres, "fo;+f*accio/*fai/fa/f*acciamo/fate/*+f*anno/"},
+      {"fare", Slot::Impf, "f*acevo/f*acevi/f*aceva/f*acevamo/f*acevate/f*acevano/"},
+      {"fare", Slot::Ger, "f*acendo/"},
+      {"fare", Slot::Part, "f*atto/"},
+      {"dare", Slot::Pres, "do/d*ai/d*à/diamo/date/d*ànno/"},
+      {"dare", Slot::Subj, "d*ia/d*ia/d*ia/diamo/diate/d*iano/"},
+      {"sapere", Slot::Pres, "*so/*sai/*sa/sa*ppiamo/sapete/sa*ppiono/"},
+      {"sapere", Slot::PresPart, "sap*iente/"},
+      {"porre", Slot::Pres, "po*ngo/po*ni/po*ne/po*niamo/po*nete/po*ngono/"},
+      {"porre", Slot::Impf, "po*nevo/po*nevi/po*neva/po*nevamo/po*nevate/po*nevano/"},
+      {"porre", Slot::Part, "po*sto/"},
+      {"porsi", Slot::Inf, "porsi/"},
+      // Type 125 builds its gerund on the stem with "*c", like its imperfect.
+      {"tradurre", Slot::Pres, "tradu*co/tradu*ci/tradu*ce/tradu*ciamo/tradu*cete/tradu*cono/"},
+      {"tradurre", Slot::Impf, "tradu*cevo/tradu*cevi/tradu*ceva/tradu*cevamo/tradu*cevate/tradu*cevano/"},
+      {"tradurre", Slot::Ger, "tradu*cendo/"},
+      {"tradurre", Slot::Remoto, "tradu**ssi/tradu*cesti/tradu**sse/tradu*cemmo/tradu*ceste/tradu**ssero/"},
+      {"tradurre", Slot::Fut, "tradu*r*rò/tradu*r*rai/tradu*r*rà/tradu*r*remo/tradu*r*rete/tradu*r*ranno/"},
+      {"tradurre", Slot::Part, "trad*otto/"},
+      // Type 72: the conditional of a verb other than bere adds the form on the unextended stem.
+      {"bere", Slot::Cond, "b*er*rei/b*er*resti/b*er*rebbe/b*er*remmo/b*er*reste/b*er*rebbero/"},
+      {"ribevere", Slot::Fut, "rib*er*rò/rib*er*rai/rib*er*rà/rib*er*remo/rib*er*rete/rib*er*ranno/"},
+      {"ribevere", Slot::Cond,
+       "ribeverei;rib*er*rei/ribeveresti;rib*er*resti/ribeverebbe;rib*er*rebbe/ribeveremmo;rib*er*remmo/"
+       "ribevereste;rib*er*reste/ribeverebbero;rib*er*rebbero/"},
+      {"bere", Slot::Pres, "b*evo/b*evi/b*eve/b*eviamo/b*evete/b*evono/"},
+      {"ribevere", Slot::Pres, "ribevo/ribevi/ribeve/ribeviamo/ribevete/ribevono/"},
+      // Own rules: "0a" rewrites the infinitive for conjugation only, "0b" adds one.
+      {"cocere", Slot::Inf, "cocere;cuocere/"},
+      {"cocere", Slot::Pres, "cuoco;+cuocio/cuoci/cuoce/cuociamo/cuocete/cuocono/"},
+      {"aprire", Slot::Part, "*aperto/"},
+      {"seppellire", Slot::Part, "seppellito;*sepolto/"},
+      {"dormire", Slot::PresPart, "dormiente/"},
+      {"ubbidire", Slot::PresPart, "ubbidente;obbediente/"},
+      // The reflexive pronoun follows every alternative.
+      {"divertirsi", Slot::Imper,
+       "/divertiti;divert*isciti/diverta;divert*isca/divertiamoci/divertitevi/divertano;divert*iscano/"},
+  });
+}
+
+TEST_F(ItalianDb, LongFormsAreNotCut) {
+  const std::string stem(27, 'a');
+  TVerbRecord r = Analyse(stem + "ire");
+  ASSERT_EQ(r.VerbType, 7);
+  const std::string forms = Conjugate(r, Slot::Pres);
+  EXPECT_EQ(GetItem(forms, 1), stem + "o;" + stem + "*isco");
+  EXPECT_EQ(GetItem(forms, 6), stem + "ono;" + stem + "*iscono");
+}
+
+TEST_F(ItalianDb, DictionaryVerbWithoutInfinitiveEnding) {
+  TVerbRecord r = Analyse("xyzz");
+  EXPECT_EQ(r.VerbType, 3);
+  EXPECT_EQ(r.VerbClass, 0);
+  EXPECT_EQ(Conjugate(r, Slot::Pres), "x/x/x/x/x/x/");
+  EXPECT_EQ(Conjugate(r, Slot::Impf), "x/x/x/x/x/x/");
+}
+
+// Whole requests: the tense map routes each tense to the engine, compound tenses take avere or
+// essere by AuxChoice (marks stripped), and essere puts the participle of the plural persons in -i.
+TEST_F(ItalianDb, RequestsWithCompoundTenses) {
+  struct Case {
+    const char* verb;
+    int tense;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"andare", 0, "*vado;v*o/*vai/*va/andiamo/andate/*vanno/"},
+      {"andare", 10, "sono andato/sei andato/è andato/siamo andati/siete andati/sono andati/"},
+      {"andare", 11, "sia andato/sia andato/sia andato/siamo andati/siate andati/siano andati/"},
+      {"andare", 12, "ero andato/eri andato/era andato/eravamo andati/eravate andati/erano andati/"},
+      {"andare", 13, "fossi andato/fossi andato/fosse andato/fossimo andati/foste andati/fossero andati/"},
+      {"andare", 14, "fui andato/fosti andato/fu andato/fummo andati/foste andati/furono andati/"},
+      {"andare", 15, "sarò andato/sarai andato/sarà andato/saremo andati/sarete andati/saranno andati/"},
+      {"andare", 17,
+       "sarei andato/saresti andato/sarebbe andato/saremmo andati/sareste andati/sarebbero andati/"},
+      {"andare", 30, "essere andato/"},
+      {"andare", 31, "essendo andato/"},
+      {"parlare", 10, "ho parlato/hai parlato/ha parlato/abbiamo parlato/avete parlato/hanno parlato/"},
+      {"parlare", 15, "avrò parlato/avrai parlato/avrà parlato/avremo parlato/avrete parlato/avranno parlato/"},
+      {"parlare", 30, "avere parlato/"},
+      // Both auxiliaries: the compounds are built with avere.
+      {"correre", 10, "ho corso/hai corso/ha corso/abbiamo corso/avete corso/hanno corso/"},
+      {"lavarsi", 10, "sono lavato/sei lavato/è lavato/siamo lavati/siete lavati/sono lavati/"},
+      {"lavarsi", 30, "essersi lavato/"},
+      {"lavarsi", 22, "_lavato/"},
+      {"cocere", 20, "cocere;cuocere/"},
+      {"parlare", 6, ""},
+      {"parlare", 9, ""},
+      {"parlare", 18, ""},
+      {"xyz", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " tense " + std::to_string(c.tense));
+    EXPECT_EQ(GetForms(Conj_ita::kLanguage, static_cast<std::uint16_t>(c.tense), c.verb, false), c.want);
+  }
+}
+
+TEST_F(ItalianDb, PronounLists) {
+  EXPECT_EQ(GetForms(4, 0, "parlare", true), "io/tu/lui/noi/voi/loro/");
+  EXPECT_EQ(GetForms(4, 10, "lavarsi", true), "mi/ti/si/ci/vi/si/");
+  EXPECT_EQ(GetForms(4, 20, "parlare", true), "/");
+}
+
+}  // namespace

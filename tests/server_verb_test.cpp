@@ -272,7 +272,7 @@ class VerbDatabase : public VerbTest {
     ASSERT_TRUE(WriteVerbDatabase(folder_ + "verb.db",
                                   {{1, "amar", -5, ""},
                                    {1, "comer", 6, ""},
-                                   {1, "cantar", 5, ""},
+                                   {1, "cantar", 5, "F7"},
                                    {1, "hablar", 5, ""},
                                    {1, "pensar", 23, ""},
                                    {1, "tomar", 5, ""},
@@ -324,6 +324,11 @@ TEST_F(VerbDatabase, EntryAndLanguageNumbersAreChecked) {
   EXPECT_EQ(CallByName(verb.get(), u"GetVerbCount", {257}).number, 0);
   EXPECT_EQ(CallByName(verb.get(), u"VerbExists", {std::u16string(u"hablar"), 1}).number, -1);
   EXPECT_EQ(CallByName(verb.get(), u"VerbExists", {std::u16string(u"hablar"), 257}).number, 0);
+  EXPECT_EQ(CallByName(verb.get(), u"GetFootnote", {std::u16string(u"cantar"), 1}).number, 7);
+  EXPECT_EQ(CallByName(verb.get(), u"GetFootnote", {std::u16string(u"hablar"), 1}).number, -1);
+  EXPECT_EQ(CallByName(verb.get(), u"GetFootnote", {std::u16string(u"cantar"), 257}).number, 0);
+  EXPECT_EQ(CallByName(verb.get(), u"GetVerbType", {std::u16string(u"pensar"), 1}).number, 23);
+  EXPECT_EQ(CallByName(verb.get(), u"GetVerbType", {std::u16string(u"pensar"), 257}).number, 0);
 }
 
 TEST_F(VerbTest, WithoutDatabaseTheTypeGuessStillAnswers) {
@@ -344,6 +349,12 @@ TEST_F(VerbTest, PersonNumberPicksOneItem) {
   EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, 1), u"hablo");
   EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, 6), u"hablan");
   EXPECT_EQ(verb.InflectionW(u"hablar", 1, 0, 7), u"");
+  // The pronouns of the same items (the options as the reload left them).
+  BSTR out = nullptr;
+  ASSERT_EQ(verb->get_GetPronoun(Bstr(u"hablar"), 1, 0, 0, &out), com::S_OK);
+  EXPECT_EQ(Take(out), u"yo/t\u00FA/\u00E9l/nosotros/vosotros/ellos/");
+  ASSERT_EQ(verb->get_GetPronoun(Bstr(u"hablar"), 1, 0, 2, &out), com::S_OK);
+  EXPECT_EQ(Take(out), u"t\u00FA");
   // Spanish text lies in Windows-1252: both members give the same forms.
   EXPECT_EQ(CallByName(verb.get(), u"GetInflection", {std::u16string(u"hablar"), 1, 0, 0}).text, all);
 }

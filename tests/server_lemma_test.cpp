@@ -64,6 +64,12 @@ class MorphoDouble final : public Imorpho {
   }
   HRESULT get_Analyses(BSTR* out) override {
     ++queries;
+    if (callBack != nullptr) {  // a server that asks the verb object in turn, on the same thread
+      BSTR layout = nullptr;
+      callBack->get_GetTenseNames(1, &layout);
+      calledBack = com::BstrView(layout);
+      SysFreeString(layout);
+    }
     if (com::Failed(failure)) return failure;
     *out = com::AllocBstr(answer);
     return com::S_OK;
@@ -74,6 +80,8 @@ class MorphoDouble final : public Imorpho {
   std::int32_t language = 0;
   std::u16string lastForm, answer;
   HRESULT failure = com::S_OK;
+  server::Iverb* callBack = nullptr;
+  std::u16string calledBack;
 };
 
 class MorphoFactory final : public com::IClassFactory {
@@ -196,6 +204,14 @@ TEST_F(Lemmas, AnswerItemsThatDoNotParseAreDropped) {
   BSTR out = nullptr;
   EXPECT_EQ(verb->get_GetInfinitive(Bstr(u"hablo"), 1, &out), com::S_OK);
   EXPECT_EQ(Take(out), u"[-->100%]\r\n");
+}
+
+TEST_F(Lemmas, AServerMayCallTheObjectBackDuringAQuery) {
+  RegisterServer();
+  VerbObject verb;
+  server_.callBack = verb.get();
+  EXPECT_EQ(verb.Infinitive(u"hablo", 1), u"[-->100%]\r\n");
+  EXPECT_EQ(server_.calledBack.substr(0, 13), u"Nominal forms");
 }
 
 TEST_F(Lemmas, ServerFailureIsTheMembersFailure) {

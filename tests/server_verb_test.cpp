@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
@@ -357,6 +358,31 @@ TEST_F(VerbTest, PersonNumberPicksOneItem) {
   EXPECT_EQ(Take(out), u"t\u00FA");
   // Spanish text lies in Windows-1252: both members give the same forms.
   EXPECT_EQ(CallByName(verb.get(), u"GetInflection", {std::u16string(u"hablar"), 1, 0, 0}).text, all);
+}
+
+TEST_F(VerbTest, RequestsFromSeveralThreadsDoNotMix) {
+  struct Ask {
+    const char16_t* verb;
+    int lang, tense;
+  } asks[] = {{u"hablar", 1, 4}, {u"lucra", 5, 0}, {u"comer", 1, 2}, {u"lucra", 5, 2}};
+  std::vector<std::u16string> want;
+  {
+    VerbObject verb;
+    for (const Ask& a : asks) want.push_back(verb.InflectionW(a.verb, a.lang, a.tense, 0));
+  }
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      VerbObject verb;  // one object per thread, as apartments would have
+      for (int i = 0; i < 200; ++i) {
+        const Ask& a = asks[(t + i) % 4];
+        if (verb.InflectionW(a.verb, a.lang, a.tense, 0) != want[(t + i) % 4]) ++wrong;
+      }
+    });
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(server::LiveObjectCount(), 0);
 }
 
 }  // namespace

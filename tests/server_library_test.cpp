@@ -63,7 +63,8 @@ TEST(Library, ExportsExactlyTheEntryPointsAndBstrFunctions) {
     std::string lib = line.substr(open + 17, line.find(']', open) - open - 17);
     const bool runtime = lib.rfind("libstdc++.so", 0) == 0 || lib.rfind("libm.so", 0) == 0 ||
                          lib.rfind("libgcc_s.so", 0) == 0 || lib.rfind("libc.so", 0) == 0 ||
-                         lib.rfind("libasan.so", 0) == 0 || lib.rfind("libubsan.so", 0) == 0;
+                         lib.rfind("ld-linux", 0) == 0 || lib.rfind("libasan.so", 0) == 0 ||
+                         lib.rfind("libubsan.so", 0) == 0;
     EXPECT_TRUE(runtime) << lib;
   }
   EXPECT_GT(needed, 0);

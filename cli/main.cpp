@@ -278,7 +278,8 @@ void PrintHelp() {
       "       zendal table VERB LANGUAGE  print the tense layout of LANGUAGE with the forms of VERB\n"
       "       zendal                    read such calls from standard input, one per line\n"
       "       zendal --help             this text\n"
-      "Arguments with blanks go in double quotes. Option properties take one value.\n\nMembers:\n");
+      "Arguments with blanks go in double quotes. Option properties take one value.\n"
+      "Texts print as UTF-8, numbers in decimal, truth values as true or false.\n\nMembers:\n");
   for (const com::MemberInfo& m : server::kVerbMembers)
     std::printf("  %-4s %s\n", m.kind == com::MemberKind::Put ? "put" : "get", Client::Signature(m).c_str());
 }

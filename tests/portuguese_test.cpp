@@ -357,6 +357,10 @@ TEST_F(Portuguese, StrongPreteritesAndTheTensesOnTheirStem) {
        "aprazera;*aprouvera/aprazeras;*aprouveras/aprazera;*aprouvera/aprazêramos;*aprouvéramos/"
        "½aprazêreis;½*aprouvéreis/aprazeram;*aprouveram/"},
       {Slot::Pret, "falar", 75, "_falei/_falaste/falou/_falámos/½_falastes/falaram/"},
+      // The regular alternative changes the verb form, not the enclitic after it.
+      {Slot::Pret, "comprazer-se", 6,
+       "comprazi-me;*comprouve-me/comprazeste-te;*comprouveste-te/comprazeu-se;*comprouve-se/"
+       "comprazemo-nos;*comprouvemo-nos/½comprazestes-vos;½*comprouvestes-vos/comprazeram-se;*comprouveram-se/"},
   });
 }
 

@@ -74,6 +74,20 @@ int DefaultKey(Role role, int lang, int mood, int compound, bool composed) {
   return 0;
 }
 
+// Whether the role closes with the impersonal marks (an "I" in the verb's rules marks every
+// person but the third). The nominal roles never do; the Finnish compound imperative marks the
+// auxiliary's list, and the composition then strips those marks again.
+bool MarksImpersonal(Role role, int lang, int compound) {
+  switch (role) {
+    case Role::Present: case Role::Imperfect: case Role::Preterite: case Role::Future: case Role::Conditional:
+      return true;
+    case Role::Pluperfect: return lang != 44;
+    case Role::Imperative: return !(lang == 10 && compound);
+    case Role::InflectedInfinitive: return lang == 2 || lang == 6;
+    default: return false;
+  }
+}
+
 std::string AuxiliaryOf(int lang) {
   if (lang == 2) return "haver";
   std::string entry(AuxiliaryTable[lang]);
@@ -298,6 +312,11 @@ TEST_F(Routing, EveryRowCallsItsRoutineWithItsSelectorsAndSlotKey) {
       }
       EXPECT_NE(result, "");
       EXPECT_EQ(result.find('_'), std::string::npos) << result;
+
+      const std::string ownRules = r.RuleText.str();
+      r.RuleText = ownRules + "/I";
+      EXPECT_EQ(RunRole(c.role, r).find('_') != std::string::npos, MarksImpersonal(c.role, c.lang, compound));
+      r.RuleText = ownRules;
 
       // The marks are applied at all: a key the verb does not declare marks the persons.
       if (key == 0) continue;

@@ -556,9 +556,11 @@ std::string PreteriteForms(TVerbRecord r) {
   if (type == 6) {
     for (int p = 1; p <= 6; ++p) {
       std::string reg = ReplaceLast(StripMarkers(out[p]), "ouv", "az");
-      if (preterite) {
-        if (p == 1) reg = ReplaceLast(reg, "e", "i");
-        if (p == 3) reg = ReplaceLast(reg, "e", "eu");
+      if (preterite && (p == 1 || p == 3)) {
+        // aprazi, aprazeu: the change is made on the verb form, before any enclitic.
+        const std::size_t cut = r.Reflexive ? reg.find('-') : std::string::npos;
+        const std::string enclitic = cut == std::string::npos ? std::string() : reg.substr(cut);
+        reg = ReplaceLast(reg.substr(0, cut), "e", p == 1 ? "i" : "eu") + enclitic;
       }
       if (r.SubTense == 0 && (p == 4 || p == 5)) reg = ReplaceLast(reg, "é", "ê");
       if (p == 5) reg = kArchaic + reg;

@@ -1,18 +1,34 @@
-// Command-line client: a demonstration of the kernel's text routines until the automation server exists.
-#include <cstdio>
-#include <string>
+// Command-line client of libzendal.so: calls the members of "verb" by name through IDispatch,
+// or prints a language's tense layout with the forms of a verb beneath each label.
+#include <dlfcn.h>
+#include <unistd.h>
 
-#include "kernel/rules.h"
-#include "kernel/zendal_unicode.h"
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "server/com/com.h"
+#include "server/verb_tlb.h"
 
 namespace {
 
-// UTF-8 of a UTF-16 text.
-std::string ToUtf8(const std::u16string& s) {
+using com::BSTR;
+using com::HRESULT;
+
+constexpr int kExitFailure = 1;  // a member failed
+constexpr int kExitUsage = 2;    // the command line was wrong
+
+// --- UTF-8 <-> UTF-16 ---
+
+std::string ToUtf8(std::u16string_view s) {
   std::string r;
   for (std::size_t i = 0; i < s.size(); ++i) {
     char32_t c = s[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size()) c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
     if (c < 0x80) {
       r.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -32,20 +48,425 @@ std::string ToUtf8(const std::u16string& s) {
   return r;
 }
 
+// UTF-16 of UTF-8 text; a malformed sequence becomes U+FFFD.
+std::u16string FromUtf8(std::string_view s) {
+  std::u16string r;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    bool ok = extra >= 0 && i + extra < s.size() + (extra == 0 ? 1 : 0);
+    for (int k = 1; ok && k <= extra; ++k) {
+      unsigned char n = static_cast<unsigned char>(s[i + k]);
+      if ((n >> 6) != 2) ok = false;
+      c = (c << 6) | (n & 0x3F);
+    }
+    if (!ok || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
+      r.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    i += extra + 1;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      r.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      r.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      r.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return r;
+}
+
+// --- The library ---
+
+struct Library {
+  com::DllGetClassObjectFn getClassObject = nullptr;
+  BSTR (*allocLen)(const com::OLECHAR*, std::uint32_t) = nullptr;
+  void (*free)(BSTR) = nullptr;
+  std::uint32_t (*length)(BSTR) = nullptr;
+
+  std::u16string_view View(BSTR b) const { return b == nullptr ? std::u16string_view() : std::u16string_view(b, length(b)); }
+  BSTR Alloc(std::u16string_view s) const { return allocLen(s.data(), static_cast<std::uint32_t>(s.size())); }
+};
+
+// Folder of this program, with its trailing "/".
+std::string ProgramFolder() {
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return "./";
+  std::string p(path, static_cast<std::size_t>(n));
+  return p.substr(0, p.rfind('/') + 1);
+}
+
+bool LoadLibrary(Library& lib, std::string& error) {
+  const std::string path = ProgramFolder() + "libzendal.so";
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    error = "cannot load " + path + ": " + dlerror();
+    return false;
+  }
+  lib.getClassObject = reinterpret_cast<com::DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+  lib.allocLen = reinterpret_cast<decltype(lib.allocLen)>(dlsym(handle, "SysAllocStringLen"));
+  lib.free = reinterpret_cast<decltype(lib.free)>(dlsym(handle, "SysFreeString"));
+  lib.length = reinterpret_cast<decltype(lib.length)>(dlsym(handle, "SysStringLen"));
+  if (!lib.getClassObject || !lib.allocLen || !lib.free || !lib.length) {
+    error = path + " lacks an entry point";
+    return false;
+  }
+  return true;
+}
+
+// --- Calls ---
+
+struct Failure {
+  HRESULT hr = com::S_OK;
+  std::string description;
+};
+
+std::string DescribeStandard(HRESULT hr) {
+  switch (hr) {
+    case com::DISP_E_UNKNOWNNAME: return "unknown member";
+    case com::DISP_E_BADPARAMCOUNT: return "wrong number of arguments";
+    case com::DISP_E_TYPEMISMATCH: return "argument of the wrong type";
+    case com::DISP_E_OVERFLOW: return "number out of range";
+    case com::DISP_E_MEMBERNOTFOUND: return "member not found";
+    case com::E_NOINTERFACE: return "interface not supported";
+    case com::CLASS_E_CLASSNOTAVAILABLE: return "class not available";
+    case com::E_OUTOFMEMORY: return "out of memory";
+    default: return "call failed";
+  }
+}
+
+class Client {
+ public:
+  explicit Client(const Library& lib) : lib_(lib) {}
+  ~Client() {
+    if (verb_ != nullptr) verb_->Release();
+  }
+
+  bool Create(Failure& f) {
+    com::IClassFactory* factory = nullptr;
+    HRESULT hr = lib_.getClassObject(server::CLSID_verb, com::IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (com::Succeeded(hr)) {
+      hr = factory->CreateInstance(nullptr, com::IID_IDispatch, reinterpret_cast<void**>(&verb_));
+      factory->Release();
+    }
+    if (com::Failed(hr)) f = {hr, "cannot create " + std::string(server::kProgId) + ": " + DescribeStandard(hr)};
+    return com::Succeeded(hr);
+  }
+
+  // Calls the member by name; a query's value is put in out as text.
+  bool Call(const std::string& name, const std::vector<std::string>& args, std::string& out, Failure& f) {
+    std::u16string wide = FromUtf8(name);
+    com::OLECHAR* names[] = {wide.data()};
+    com::DISPID id = com::DISPID_UNKNOWN;
+    HRESULT hr = verb_->GetIDsOfNames(com::IID_NULL, names, 1, 0, &id);
+    const com::MemberInfo* member = nullptr;
+    for (const com::MemberInfo& m : server::kVerbMembers)
+      if (m.id == id) member = &m;
+    if (com::Failed(hr) || member == nullptr) {
+      f = {com::DISP_E_UNKNOWNNAME, "unknown member '" + name + "' (zendal --help lists them)"};
+      return false;
+    }
+    const bool put = member->kind == com::MemberKind::Put;
+    const std::size_t expected = put ? 1 : static_cast<std::size_t>(member->argCount);
+    if (args.size() != expected) {
+      f = {com::DISP_E_BADPARAMCOUNT, "usage: zendal " + Signature(*member)};
+      return false;
+    }
+    std::vector<com::VARIANT> v(expected);
+    for (std::size_t a = 0; a < expected; ++a) {
+      com::VARIANT& slot = v[expected - 1 - a];  // last argument first
+      slot = com::VARIANT{};
+      const com::ArgType type = put ? com::ArgType::I4 : member->args[a];
+      if (type == com::ArgType::Bstr) {
+        slot.vt = com::VT_BSTR;
+        slot.bstrVal = lib_.Alloc(FromUtf8(args[a]));
+      } else if (!ParseInt(args[a], slot.lVal)) {
+        slot.vt = com::VT_EMPTY;
+        Clear(v);
+        f = {com::DISP_E_TYPEMISMATCH, "argument " + std::to_string(a + 1) + " of " + member->name +
+                                           " must be a whole number, not '" + args[a] + "'"};
+        return false;
+      } else {
+        slot.vt = com::VT_I4;
+      }
+    }
+    com::DISPID named = com::DISPID_PROPERTYPUT;
+    com::DISPPARAMS params{v.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected), put ? 1u : 0u};
+    com::VARIANT result{};
+    com::EXCEPINFO info{};
+    hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET, &params,
+                       put ? nullptr : &result, &info, nullptr);
+    Clear(v);
+    if (com::Failed(hr)) {
+      f.hr = hr;
+      f.description = DescribeStandard(hr);
+      if (hr == com::DISP_E_EXCEPTION) {
+        if (info.scode != 0) f.hr = info.scode;
+        if (info.bstrDescription != nullptr) f.description = ToUtf8(lib_.View(info.bstrDescription));
+      }
+      lib_.free(info.bstrSource);
+      lib_.free(info.bstrDescription);
+      lib_.free(info.bstrHelpFile);
+      return false;
+    }
+    out.clear();
+    if (result.vt == com::VT_BSTR) {
+      out = ToUtf8(lib_.View(result.bstrVal));
+      lib_.free(result.bstrVal);
+    } else if (result.vt == com::VT_I4) {
+      out = std::to_string(result.lVal);
+    } else if (result.vt == com::VT_BOOL) {
+      out = result.boolVal ? "true" : "false";
+    }
+    return true;
+  }
+
+  static std::string Signature(const com::MemberInfo& m) {
+    std::string s = m.name;
+    if (m.kind == com::MemberKind::Put) return s + " VALUE";
+    for (int a = 0; a < m.argCount; ++a) s += std::string(" ") + m.argNames[a];
+    return s;
+  }
+
+ private:
+  static bool ParseInt(const std::string& text, std::int32_t& out) {
+    if (text.empty()) return false;
+    std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    if (i == text.size()) return false;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      v = v * 10 + (text[i] - '0');
+      if (v > 2147483648LL) return false;
+    }
+    if (text[0] == '-') v = -v;
+    if (v > INT32_MAX || v < INT32_MIN) return false;
+    out = static_cast<std::int32_t>(v);
+    return true;
+  }
+  void Clear(std::vector<com::VARIANT>& v) const {
+    for (com::VARIANT& x : v)
+      if (x.vt == com::VT_BSTR) lib_.free(x.bstrVal);
+  }
+
+  const Library& lib_;
+  com::IDispatch* verb_ = nullptr;
+};
+
+// --- Output ---
+
+void PrintFailure(const std::string& what, const Failure& f) {
+  std::fprintf(stderr, "zendal: %s failed: HRESULT 0x%08X: %s\n", what.c_str(), static_cast<std::uint32_t>(f.hr),
+               f.description.c_str());
+}
+
+// The value as printed: CR LF line ends become LF, and the text ends with a line break.
+void PrintValue(std::string text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out.push_back(text[i]);
+  if (out.empty() || out.back() != '\n') out.push_back('\n');
+  std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+void PrintHelp() {
+  std::printf(
+      "usage: zendal MEMBER ARGS...     call one member of the verb object and print its value\n"
+      "       zendal table VERB LANGUAGE  print the tense layout of LANGUAGE with the forms of VERB\n"
+      "       zendal                    read such calls from standard input, one per line\n"
+      "       zendal --help             this text\n"
+      "Arguments with blanks go in double quotes. Option properties take one value.\n"
+      "Texts print as UTF-8, numbers in decimal, truth values as true or false.\n\nMembers:\n");
+  for (const com::MemberInfo& m : server::kVerbMembers)
+    std::printf("  %-4s %s\n", m.kind == com::MemberKind::Put ? "put" : "get", Client::Signature(m).c_str());
+}
+
+// The layout's items: level, label and tense numbers (an empty place of the list skipped).
+struct LayoutItem {
+  int level;
+  std::string label;
+  std::vector<std::string> tenses;
+};
+
+std::vector<LayoutItem> ParseLayout(const std::string& layout) {
+  std::vector<LayoutItem> items;
+  int level = 0;
+  std::size_t start = 0;
+  while (start < layout.size()) {
+    std::size_t end = layout.find('/', start);
+    if (end == std::string::npos) end = layout.size();
+    std::string item = layout.substr(start, end - start);
+    start = end + 1;
+    if (item.rfind("--", 0) == 0) {
+      level -= 2;
+      item.erase(0, 2);
+    } else if (!item.empty() && item[0] == '-') {
+      level -= 1;
+      item.erase(0, 1);
+    } else if (!item.empty() && item[0] == '+') {
+      level += 1;
+      item.erase(0, 1);
+    }
+    level = level < 0 ? 0 : level > 2 ? 2 : level;
+    LayoutItem li{level, item, {}};
+    std::size_t open = item.find('(');
+    std::size_t close = item.rfind(')');
+    if (open != std::string::npos && close != std::string::npos && close > open) {
+      li.label = item.substr(0, open);
+      std::string list = item.substr(open + 1, close - open - 1);
+      std::size_t p = 0;
+      while (p <= list.size()) {
+        std::size_t bar = list.find('|', p);
+        if (bar == std::string::npos) bar = list.size();
+        if (bar > p) li.tenses.push_back(list.substr(p, bar - p));
+        p = bar + 1;
+      }
+    }
+    while (!li.label.empty() && li.label.back() == ' ') li.label.pop_back();
+    items.push_back(li);
+  }
+  return items;
+}
+
+int Table(Client& client, const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: zendal table VERB LANGUAGE\n");
+    return kExitUsage;
+  }
+  const std::string& verb = args[0];
+  const std::string& language = args[1];
+  std::string layout;
+  Failure f;
+  if (!client.Call("GetTenseNames", {language}, layout, f)) {
+    PrintFailure("GetTenseNames", f);
+    return f.hr == com::DISP_E_TYPEMISMATCH ? kExitUsage : kExitFailure;
+  }
+  if (layout.empty()) {
+    std::fprintf(stderr, "zendal: language %s has no tense layout\n", language.c_str());
+    return kExitFailure;
+  }
+  std::string out;
+  for (const LayoutItem& item : ParseLayout(layout)) {
+    const std::string indent(static_cast<std::size_t>(item.level) * 2, ' ');
+    out += indent + item.label + "\n";
+    for (const std::string& tense : item.tenses) {
+      std::string forms;
+      if (!client.Call("GetInflectionW", {verb, language, tense, "0"}, forms, f)) {
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        PrintFailure("GetInflectionW", f);
+        return kExitFailure;
+      }
+      // The "/"-terminated list shown as its items separated by " / "; a list whose
+      // items are all empty (no forms) shows nothing.
+      if (!forms.empty() && forms.back() == '/') forms.pop_back();
+      std::string shown;
+      for (char c : forms) shown += c == '/' ? std::string(" / ") : std::string(1, c);
+      if (forms.find_first_not_of('/') == std::string::npos) shown.clear();
+      out += indent + "  " + tense + ":" + (shown.empty() ? "" : " " + shown) + "\n";
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
+
+// One command: "table VERB LANGUAGE", "--help" or "MEMBER ARGS...".
+int Run(Client& client, const std::vector<std::string>& words) {
+  if (words.empty()) return 0;
+  if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+    PrintHelp();
+    return 0;
+  }
+  std::vector<std::string> args(words.begin() + 1, words.end());
+  if (words[0] == "table") return Table(client, args);
+  std::string value;
+  Failure f;
+  if (!client.Call(words[0], args, value, f)) {
+    PrintFailure(words[0], f);
+    return f.hr == com::DISP_E_UNKNOWNNAME || f.hr == com::DISP_E_BADPARAMCOUNT || f.hr == com::DISP_E_TYPEMISMATCH
+               ? kExitUsage
+               : kExitFailure;
+  }
+  const com::MemberInfo* member = nullptr;
+  for (const com::MemberInfo& m : server::kVerbMembers)
+    if (com::EqualsNoCase(m.name, words[0])) member = &m;
+  if (member != nullptr && member->kind == com::MemberKind::Get) PrintValue(value);
+  return 0;
+}
+
+// Splits a line at blanks; double quotes group words with blanks.
+std::vector<std::string> SplitLine(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, any = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+      if (any) words.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word.push_back(c);
+      any = true;
+    }
+  }
+  if (any) words.push_back(word);
+  return words;
+}
+
 }  // namespace
 
-int main() {
-  // A stem change read from a rule text and applied, then a form list shown per person.
-  kernel::Slot115 from, to;
-  kernel::GetRuleChange("1a", "1a{e>ie}", from, to);
-  std::string stem = kernel::ReplaceLast("pens", from, to);
-  std::string list = stem + "o/" + stem + "as/" + stem + "a/pensamos/pensáis/" + stem + "an/";
-  std::printf("zendal kernel demonstration (no conjugation engines yet)\n");
-  std::printf("rule 1a{e>ie} on 'pens' gives '%s'\n", ToUtf8(zendal_unicode::ToUnicodeForLanguage(1, stem)).c_str());
-  for (int person = 1; person <= kernel::CountSlashes(list); ++person)
-    std::printf("  %d: %s\n", person,
-                ToUtf8(zendal_unicode::ToUnicodeForLanguage(1, kernel::GetItem(list, person))).c_str());
-  std::printf("Romanian placeholders 'lucreazå/lucraTi' give '%s'\n",
-              ToUtf8(zendal_unicode::ToUnicodeForLanguage(5, "lucreazå/lucraTi")).c_str());
-  return 0;
+namespace com {
+// The client needs only this helper of the object model; it is defined here so that the
+// client links nothing of the server.
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+}  // namespace com
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
+    PrintHelp();
+    return 0;
+  }
+  Library lib;
+  std::string error;
+  if (!LoadLibrary(lib, error)) {
+    std::fprintf(stderr, "zendal: %s\n", error.c_str());
+    return kExitFailure;
+  }
+  int status = 0;
+  {
+    Client client(lib);
+    Failure f;
+    if (!client.Create(f)) {
+      PrintFailure("creating the verb object", f);
+      return kExitFailure;
+    }
+    if (!words.empty()) {
+      status = Run(client, words);
+    } else {
+      std::string line;
+      while (std::getline(std::cin, line)) {
+        std::vector<std::string> lineWords = SplitLine(line);
+        if (lineWords.empty() || lineWords[0][0] == '#') continue;
+        int s = Run(client, lineWords);
+        std::fflush(stdout);
+        if (s > status) status = s;
+      }
+    }
+  }
+  return status;
 }

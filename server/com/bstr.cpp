@@ -1,0 +1,70 @@
+// BSTR allocation: a 32-bit byte length, the UTF-16 units, a terminating zero unit.
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "server/com/com.h"
+#include "server/com/runtime.h"
+
+namespace {
+
+constexpr std::uint32_t kMaxUnits = (std::numeric_limits<std::uint32_t>::max() - 8) / 2;
+
+}  // namespace
+
+extern "C" {
+
+com::BSTR SysAllocStringLen(const com::OLECHAR* text, std::uint32_t length) {
+  if (length > kMaxUnits) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(length) * 2;
+  auto* block = static_cast<unsigned char*>(std::malloc(4 + bytes + 2));
+  if (block == nullptr) return nullptr;
+  const std::uint32_t prefix = static_cast<std::uint32_t>(bytes);
+  std::memcpy(block, &prefix, 4);
+  auto* units = reinterpret_cast<com::OLECHAR*>(block + 4);
+  if (text != nullptr)
+    std::memcpy(units, text, bytes);
+  else
+    std::memset(units, 0, bytes);
+  units[length] = 0;
+  return units;
+}
+
+com::BSTR SysAllocString(const com::OLECHAR* text) {
+  if (text == nullptr) return nullptr;
+  std::uint32_t n = 0;
+  while (text[n] != 0) {
+    if (n == kMaxUnits) return nullptr;
+    ++n;
+  }
+  return SysAllocStringLen(text, n);
+}
+
+void SysFreeString(com::BSTR text) {
+  if (text != nullptr) std::free(reinterpret_cast<unsigned char*>(text) - 4);
+}
+
+std::uint32_t SysStringLen(com::BSTR text) {
+  if (text == nullptr) return 0;
+  std::uint32_t bytes;
+  std::memcpy(&bytes, reinterpret_cast<unsigned char*>(text) - 4, 4);
+  return bytes / 2;
+}
+
+}  // extern "C"
+
+namespace com {
+
+BSTR AllocBstr(std::u16string_view text) {
+  if (text.size() > kMaxUnits) throw ComError(E_OUTOFMEMORY, "text too long");
+  BSTR b = SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
+  if (b == nullptr) throw ComError(E_OUTOFMEMORY, "out of memory");
+  return b;
+}
+
+std::u16string_view BstrView(BSTR text) {
+  if (text == nullptr) return {};
+  return std::u16string_view(text, SysStringLen(text));
+}
+
+}  // namespace com

@@ -1,0 +1,101 @@
+// IDispatch from a member table: names without regard to case, arguments checked and converted.
+#include "server/com/runtime.h"
+
+namespace com {
+
+const MemberInfo* MemberTable::Find(DISPID id) const {
+  for (int i = 0; i < count; ++i)
+    if (members[i].id == id) return &members[i];
+  return nullptr;
+}
+
+namespace {
+
+// The UTF-16 name as ASCII; a name with any other character matches nothing.
+bool AsciiName(const OLECHAR* name, std::string& out) {
+  out.clear();
+  if (name == nullptr) return false;
+  for (; *name != 0; ++name) {
+    if (*name >= 0x80 || out.size() > 256) return false;
+    out.push_back(static_cast<char>(*name));
+  }
+  return true;
+}
+
+}  // namespace
+
+const MemberInfo* MemberTable::FindByName(std::string_view name) const {
+  for (int i = 0; i < count; ++i)
+    if (EqualsNoCase(members[i].name, name)) return &members[i];
+  return nullptr;
+}
+
+HRESULT DispatchGetIDsOfNames(const MemberTable& table, OLECHAR** names, std::uint32_t count, DISPID* ids) {
+  if (names == nullptr || ids == nullptr || count == 0) return E_INVALIDARG;
+  std::string name;
+  const MemberInfo* member = AsciiName(names[0], name) ? table.FindByName(name) : nullptr;
+  HRESULT hr = S_OK;
+  ids[0] = member != nullptr ? member->id : DISPID_UNKNOWN;
+  if (member == nullptr) hr = DISP_E_UNKNOWNNAME;
+  for (std::uint32_t k = 1; k < count; ++k) {
+    ids[k] = DISPID_UNKNOWN;
+    if (member != nullptr && AsciiName(names[k], name))
+      for (int a = 0; a < member->argCount; ++a)
+        if (EqualsNoCase(member->argNames[a], name)) ids[k] = a;
+    if (ids[k] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
+  }
+  return hr;
+}
+
+HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker invoker, DISPID id,
+                       std::uint16_t flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo,
+                       std::uint32_t* argErr) {
+  const MemberInfo* member = table.Find(id);
+  if (member == nullptr) return DISP_E_MEMBERNOTFOUND;
+  const bool isPut = member->kind == MemberKind::Put;
+  if (isPut ? (flags & DISPATCH_PROPERTYPUT) == 0 : (flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET)) == 0)
+    return DISP_E_MEMBERNOTFOUND;
+  if (params == nullptr) return E_INVALIDARG;
+  // A put names its value DISPID_PROPERTYPUT; no other named argument is understood.
+  for (std::uint32_t k = 0; k < params->cNamedArgs; ++k)
+    if (!(isPut && params->rgdispidNamedArgs != nullptr && params->rgdispidNamedArgs[k] == DISPID_PROPERTYPUT))
+      return DISP_E_NONAMEDARGS;
+  const int expected = member->argCount + (isPut ? 1 : 0);
+  if (params->cArgs != static_cast<std::uint32_t>(expected)) return DISP_E_BADPARAMCOUNT;
+  if (expected > 0 && params->rgvarg == nullptr) return E_INVALIDARG;
+
+  ArgValue args[kMaxArgs + 1];
+  for (int a = 0; a < expected; ++a) {
+    // rgvarg holds the arguments last first; a put's value is rgvarg[0].
+    const std::uint32_t position = static_cast<std::uint32_t>(expected - 1 - a);
+    const ArgType type = a < member->argCount ? member->args[a] : ArgType::I4;
+    const VARIANT& v = params->rgvarg[position];
+    HRESULT hr = type == ArgType::Bstr ? VariantToText(v, args[a].s) : VariantToInt32(v, args[a].i);
+    if (Failed(hr)) {
+      if (argErr != nullptr) *argErr = position;
+      return hr;
+    }
+  }
+
+  VARIANT local;
+  VariantInit(&local);
+  VARIANT* out = result != nullptr ? result : &local;
+  if (result != nullptr) VariantInit(result);
+  SetErrorInfo(nullptr);
+  HRESULT hr = invoker(object, *member, args, out);
+  if (result == nullptr) VariantClear(&local);
+  if (Succeeded(hr)) return hr;
+
+  IErrorInfo* info = nullptr;
+  if (GetErrorInfo(&info) != S_OK) return hr;
+  if (excepInfo != nullptr) {
+    *excepInfo = EXCEPINFO{};
+    info->GetSource(&excepInfo->bstrSource);
+    info->GetDescription(&excepInfo->bstrDescription);
+    excepInfo->scode = hr;
+  }
+  info->Release();
+  return DISP_E_EXCEPTION;
+}
+
+}  // namespace com

@@ -1,0 +1,79 @@
+// Error information: an object with interface id, source and description, one slot per thread.
+#include <atomic>
+
+#include "server/com/runtime.h"
+
+namespace com {
+
+namespace {
+
+class ErrorInfo final : public IErrorInfo {
+ public:
+  ErrorInfo(const GUID& iid, std::u16string_view source, std::u16string_view description)
+      : iid_(iid), source_(source), description_(description) {}
+
+  HRESULT QueryInterface(REFIID riid, void** ppv) override {
+    if (ppv == nullptr) return E_POINTER;
+    if (riid == IID_IUnknown || riid == IID_IErrorInfo) {
+      *ppv = static_cast<IErrorInfo*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG n = --refs_;
+    if (n == 0) delete this;
+    return n;
+  }
+  HRESULT GetGUID(GUID* guid) override {
+    if (guid == nullptr) return E_POINTER;
+    *guid = iid_;
+    return S_OK;
+  }
+  HRESULT GetSource(BSTR* source) override { return Text(source_, source); }
+  HRESULT GetDescription(BSTR* description) override { return Text(description_, description); }
+  HRESULT GetHelpFile(BSTR* helpFile) override { return Text(u"", helpFile); }
+  HRESULT GetHelpContext(std::uint32_t* helpContext) override {
+    if (helpContext == nullptr) return E_POINTER;
+    *helpContext = 0;
+    return S_OK;
+  }
+
+ private:
+  static HRESULT Text(std::u16string_view text, BSTR* out) {
+    if (out == nullptr) return E_POINTER;
+    *out = SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
+    return *out == nullptr ? E_OUTOFMEMORY : S_OK;
+  }
+
+  std::atomic<ULONG> refs_{1};
+  GUID iid_;
+  std::u16string source_;
+  std::u16string description_;
+};
+
+thread_local IErrorInfo* tErrorInfo = nullptr;
+
+}  // namespace
+
+IErrorInfo* CreateErrorInfo(const GUID& iid, std::u16string_view source, std::u16string_view description) {
+  return new ErrorInfo(iid, source, description);
+}
+
+void SetErrorInfo(IErrorInfo* info) {
+  if (info != nullptr) info->AddRef();
+  if (tErrorInfo != nullptr) tErrorInfo->Release();
+  tErrorInfo = info;
+}
+
+HRESULT GetErrorInfo(IErrorInfo** info) {
+  if (info == nullptr) return E_POINTER;
+  *info = tErrorInfo;
+  tErrorInfo = nullptr;
+  return *info == nullptr ? S_FALSE : S_OK;
+}
+
+}  // namespace com

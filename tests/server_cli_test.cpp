@@ -1,0 +1,115 @@
+// The command-line client, run as a user runs it: a copy of the client and the library in a
+// folder with its data files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+
+#include "support/server_fixtures.h"
+
+using namespace zendal_test_support;
+
+namespace {
+
+std::string BuildFile(const std::string& name) {
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return {};
+  std::string p(self, static_cast<std::size_t>(n));
+  p = p.substr(0, p.rfind('/'));
+  return p.substr(0, p.rfind('/') + 1) + "cli/" + name;
+}
+
+bool Copy(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  std::ofstream out(to, std::ios::binary);
+  out << in.rdbuf();
+  return static_cast<bool>(out);
+}
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = MakeTempFolder("cli");
+    ASSERT_TRUE(Copy(BuildFile("zendal"), folder_ + "zendal"));
+    ASSERT_TRUE(Copy(BuildFile("libzendal.so"), folder_ + "libzendal.so"));
+    ASSERT_EQ(chmod((folder_ + "zendal").c_str(), 0755), 0);
+  }
+  // Runs the client with the arguments (a shell word list) and the input.
+  Outcome Zendal(const std::string& args, const std::string& input = "") {
+    const std::string in = folder_ + "stdin", out = folder_ + "stdout", err = folder_ + "stderr";
+    WriteFileBytes(in, input);
+    int raw = std::system(("'" + folder_ + "zendal' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'").c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(out), Read(err)};
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+  std::string folder_;
+};
+
+TEST_F(Cli, TablePrintsTheLayoutWithTheFormsBeneathEachLabel) {
+  Outcome r = Zendal("table hablar 1");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Nominal forms\n  20: hablar\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nIndicative\n  Present\n    0: hablo / hablas / habla / hablamos / habl\xC3\xA1is / hablan\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\nImperative\n  8: "), std::string::npos);
+  EXPECT_EQ(Zendal("table hablar 19").status, 1);
+  EXPECT_EQ(Zendal("table hablar").status, 2);
+}
+
+TEST_F(Cli, CallsMembersByNameWithTheFilesBesideTheLibrary) {
+  ASSERT_TRUE(WriteTranslationFiles(folder_, BuildTranslationFiles({{1, "hablar", 20, "to speak/to talk/"}})));
+  ASSERT_TRUE(WriteIni(folder_, "[spanish]\nvoseo=1\n"));
+  EXPECT_EQ(Zendal("GetTranslation 1 20 hablar").out, "to speak/to talk/\n");
+  EXPECT_EQ(Zendal("getinflectionw hablar 1 0 2").out, "habl\xC3\xA1s\n");
+  EXPECT_EQ(Zendal("GetInflection lucra 5 0 3").out, "lucreaz\xC3\xA5\n");
+  EXPECT_EQ(Zendal("GetInflectionW lucra 5 0 3").out, "lucreaz\xC4\x83\n");
+  EXPECT_EQ(Zendal("DataBaseisopen").out, "false\n");
+  Outcome put = Zendal("OptLEng_norm 258");
+  EXPECT_EQ(put.status, 0);
+  EXPECT_EQ(put.out, "");
+}
+
+TEST_F(Cli, ReadsSeveralCallsFromStandardInputInOneProcess) {
+  Outcome r = Zendal("", "GetVerbType hablar 1\n\n# a comment\nGetTenseNames 19\nGetTenseNames 46\nNoSuch 1\n\"GetVerbType\" \"hablar\" 1\n");
+  EXPECT_EQ(r.out, "5\n\nRoot(20)/Main clause inflections(0)/Dependent clause inflections(1)/\n5\n");
+  EXPECT_EQ(r.status, 2);  // the unknown member
+  EXPECT_NE(r.err.find("NoSuch failed: HRESULT 0x80020006"), std::string::npos) << r.err;
+}
+
+TEST_F(Cli, FailuresPrintTheResultAndExitNonZero) {
+  Outcome bad = Zendal("GetVerbType hablar one");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("HRESULT 0x80020005"), std::string::npos) << bad.err;
+  EXPECT_NE(Zendal("GetVerbType hablar").err.find("usage: zendal GetVerbType verb langid"), std::string::npos);
+  ASSERT_EQ(std::remove((folder_ + "libzendal.so").c_str()), 0);
+  Outcome missing = Zendal("GetVerbType hablar 1");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("cannot load"), std::string::npos);
+}
+
+TEST_F(Cli, HelpListsEveryMember) {
+  Outcome r = Zendal("--help");
+  EXPECT_EQ(r.status, 0);
+  int members = 0;
+  for (std::size_t p = 0; (p = r.out.find("\n  ", p)) != std::string::npos; ++p)
+    if (r.out.compare(p + 3, 4, "get ") == 0 || r.out.compare(p + 3, 4, "put ") == 0) ++members;
+  EXPECT_EQ(members, 44);
+  EXPECT_NE(r.out.find("get  GetInflectionW verb langid tenseid personid"), std::string::npos);
+  EXPECT_NE(r.out.find("put  OptLAll_archaism VALUE"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Options file: the INI reader's number rules, names without regard to case, defaults, and
+// the reload that keeps up with changes to the file.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "kernel/kernel_state.h"
+#include "server/options.h"
+#include "support/server_fixtures.h"
+
+using namespace server;
+using kernel::KernelOptions;
+
+namespace {
+
+TEST(IniNumbers, FollowTheReadersRules) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> want;
+  } cases[] = {
+      {"0x2", 2},   {"0X1f", 31}, {"$10", 16},   {"-$10", -16}, {"300", 300},      {"-1", -1},
+      {"+7", 7},    {"abc", {}},  {"", {}},      {"0x", {}},    {"12a", {}},       {"0xG", {}},
+      {"$", {}},    {"5 ", {}},   {"2147483647", 2147483647},   {"2147483648", {}}, {"-2147483648", INT32_MIN},
+      {"0xFFFFFFFF", -1},         {"0x100000000", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseIniInteger(c.text), c.want) << c.text;
+}
+
+TEST(IniFile, NamesMatchWithoutRegardToCaseAndFirstOneCounts) {
+  IniFile ini(
+      "; comment\r\n[SPANISH]\r\n  VOSEO = 3 \r\nvoseo=4\r\n[other]\r\nvoseo=9\r\n[spanish]\r\nsubj.futuro=0\r\n"
+      "[swedish]\nGamla former=2\n");
+  EXPECT_EQ(ini.ReadInteger("spanish", "voseo", 0), 3);
+  EXPECT_EQ(ini.ReadInteger("spanish", "subj.futuro", 1), 1);  // only the first [spanish] is read
+  EXPECT_EQ(ini.ReadInteger("Swedish", "gamla FORMER", 1), 2);
+  EXPECT_EQ(ini.ReadInteger("english", "Norm", 7), 7);
+  EXPECT_FALSE(IniFile("").ReadString("spanish", "voseo").has_value());
+  // A value is read up to 2,047 characters.
+  IniFile long_value("[a]\nk=" + std::string(3000, '1') + "\n");
+  EXPECT_EQ(long_value.ReadString("a", "k")->size(), 2047u);
+}
+
+class Options : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kernel::ResetKernelState();
+    folder_ = zendal_test_support::MakeTempFolder("options");
+    ASSERT_FALSE(folder_.empty());
+    path_ = folder_ + "zendal.ini";
+  }
+  void Load() { TOptions().LoadOptions(path_); }
+  std::string folder_, path_;
+};
+
+TEST_F(Options, MissingFileGivesEveryDefaultAndKeepsTheUnkeyedOptions) {
+  KernelOptions.fill(77);
+  Load();
+  const std::pair<int, int> defaults[] = {
+      {kernel::optLEsp_imperfect, 1}, {kernel::optLEsp_voseo, 0},   {kernel::optLEsp_archaic, 1},
+      {kernel::optLEsp_pronoun, 1},   {kernel::optLPor_brazil, 1},  {kernel::optLPor_archaic, 1},
+      {kernel::optLPor_ter, 1},       {kernel::optLPor_pronoun, 1}, {kernel::OptLLat_pronoun, 0},
+      {kernel::OptLSuo_2inf, 2},      {kernel::OptLSuo_3inf, 2},    {kernel::OptLSuo_4inf, 1},
+      {kernel::OptLSuo_imperative, 2}, {kernel::OptLSuo_optative, 0}, {kernel::OptLSuo_pronoun, 1},
+      {kernel::OptLEng_norm, 1},      {kernel::OptLSve_archaism, 1}, {kernel::OptLSve_conjunctive, 1},
+      {kernel::OptLOcc_dialects, 0},  {kernel::OptLGal_2sg1, 0},    {kernel::OptLGal_2sg2, 0},
+      {kernel::OptLGal_2sg3, 0},      {kernel::OptLGal_2sg4, 0},    {kernel::OptLGal_3sg1, 0},
+      {kernel::OptLGal_2pl1, 0},      {kernel::OptLGal_2pl2, 0},    {kernel::OptLJiw_suffix, 0},
+      {kernel::OptLJiw_hyphen, 0},
+  };
+  EXPECT_EQ(std::size(defaults), 28u);
+  for (auto [field, want] : defaults) EXPECT_EQ(KernelOptions[field], want) << "field " << field;
+  EXPECT_EQ(KernelOptions[kernel::OptLAll_archaism], 77);
+  EXPECT_EQ(KernelOptions[kernel::OptLAll_ArchaicParticiples], 77);
+}
+
+TEST_F(Options, IntegerKeysStoreTheLowByteAndBooleansOneOrZero) {
+  struct Case {
+    const char* voseo;
+    int wantVoseo;
+    const char* futuro;
+    int wantFuturo;
+  } cases[] = {{"0x2", 2, "0", 0}, {"$10", 16, "5", 1}, {"300", 44, "yes", 1}, {"-1", 255, "-3", 1}, {"abc", 0, "0x0", 0}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(zendal_test_support::WriteIni(
+        folder_, std::string("[spanish]\nvoseo=") + c.voseo + "\nsubj.futuro=" + c.futuro + "\n"));
+    Load();
+    EXPECT_EQ(KernelOptions[kernel::optLEsp_voseo], c.wantVoseo) << c.voseo;
+    EXPECT_EQ(KernelOptions[kernel::optLEsp_archaic], c.wantFuturo) << c.futuro;
+  }
+}
+
+TEST_F(Options, EveryReloadSeesTheFileAsItIsNow) {
+  ASSERT_TRUE(zendal_test_support::WriteIni(folder_, "[finnish]\nInfinitiv.III=5\n"));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 5);
+  // A property put between two loads is overwritten by the next load.
+  KernelOptions[kernel::OptLSuo_3inf] = 9;
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 5);
+  // The same size written again at once is still seen.
+  ASSERT_TRUE(zendal_test_support::WriteIni(folder_, "[finnish]\nInfinitiv.III=6\n"));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 6);
+
+  // An old file replaced by another one of the same size and time is read again.
+  timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path_.c_str(), old, 0), 0);
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 6);
+  const std::string other = folder_ + "other.ini";
+  ASSERT_TRUE(zendal_test_support::WriteFileBytes(other, "[finnish]\nInfinitiv.III=7\n"));
+  ASSERT_EQ(utimensat(AT_FDCWD, other.c_str(), old, 0), 0);
+  ASSERT_EQ(std::rename(other.c_str(), path_.c_str()), 0);
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 7);
+
+  // Removing the file brings back the defaults.
+  ASSERT_EQ(std::remove(path_.c_str()), 0);
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 2);
+}
+
+}  // namespace

@@ -238,6 +238,7 @@ TEST_F(ItalianNoDb, EveryTypeGivesWellFormedLists) {
 
 const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {4, "andare", 62, "E"},
+    {4, "apparire", 64, ""},
     {4, "applaudire", 7, ""},
     {4, "aprire", 5, "4a{>*aperto}"},
     {4, "avere", 2, ""},
@@ -245,6 +246,7 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {4, "cocere", 109, "0a{coc>cuoc}/0b{>cuocere}"},
     {4, "correre", 80, "2"},
     {4, "dare", 84, ""},
+    {4, "dire", 85, ""},
     {4, "divertire", 7, ""},
     {4, "dormire", 5, "5a{ente>iente}"},
     {4, "essere", 1, "E"},
@@ -253,8 +255,10 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {4, "ribevere", 72, ""},
     {4, "sapere", 134, ""},
     {4, "seppellire", 6, "4b{>sepolto}"},
+    {4, "stare", 142, ""},
     {4, "tradurre", 125, ""},
     {4, "ubbidire", 6, "5b{>obbediente}"},
+    {4, "vedere", 152, ""},
     {4, "vestire", 5, "A"},
     {4, "xyzz", 3, ""},
     // 27 letters of stem: a present form with its -isc- alternative is longer than 36 characters.
@@ -349,6 +353,22 @@ TEST_F(ItalianDb, IrregularTypes) {
        "ribeverei;rib*er*rei/ribeveresti;rib*er*resti/ribeverebbe;rib*er*rebbe/ribeveremmo;rib*er*remmo/"
        "ribevereste;rib*er*reste/ribeverebbero;rib*er*rebbero/"},
       {"bere", Slot::Pres, "b*evo/b*evi/b*eve/b*eviamo/b*evete/b*evono/"},
+      // Type 72 in the passato remoto: bere keeps its "*ev" stem; any other verb drops "ev" from each
+      // form, and both add the -etti alternative on the stem.
+      {"bere", Slot::Remoto, "b*e*vvi;b*evetti/b*evesti/b*e*vve;b*evette/b*evemmo/b*eveste/b*e*vvero;b*evettero/"},
+      {"ribevere", Slot::Remoto,
+       "*ribevvi;ribev*etti/ribevesti/*ribevve;ribev*ette/ribevemmo/ribeveste/*ribevvero;ribev*ettero/"},
+      // Strong forms in -v- and -s- beside the regular ones.
+      {"apparire", Slot::Remoto,
+       "apparii;appar*vi;appar*si/apparisti/apparì;appar*ve;appar*se/apparimmo/appariste/"
+       "apparirono;appar*vero;appar*sero/"},
+      // An unmarked strong list, regular persons 2, 4 and 5 in class 2, then "*" on every form.
+      {"stare", Slot::Remoto, "*stetti/*stesti/*stette/*stemmo/*steste/*stettero/"},
+      {"stare", Slot::Imper, "/st*ai;sta'*/st*ia/stiamo/state/st*iano/"},
+      // "7d" replaces person 2 of the imperative.
+      {"dire", Slot::Imper, "/di'*/d*ica/d*iciamo/dite/d*icano/"},
+      // The type's "4b" adds an alternative built on the regular participle.
+      {"vedere", Slot::Part, "veduto;v*isto/"},
       {"ribevere", Slot::Pres, "ribevo/ribevi/ribeve/ribeviamo/ribevete/ribevono/"},
       // Own rules: "0a" rewrites the infinitive for conjugation only, "0b" adds one.
       {"cocere", Slot::Inf, "cocere;cuocere/"},

@@ -1,0 +1,14 @@
+// UTF-8 <-> UTF-16 conversion for the command-line tools (terminals and text files speak UTF-8).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// UTF-8 of UTF-16 text (an unpaired surrogate is written as it stands).
+std::string ToUtf8(std::u16string_view s);
+// UTF-16 of UTF-8 text; a malformed sequence becomes U+FFFD.
+std::u16string FromUtf8(std::string_view s);
+
+}  // namespace cli

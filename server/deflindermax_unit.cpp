@@ -93,7 +93,8 @@ std::optional<Analysis> ParseAnalysis(std::string_view item) {
   if (tense < 0 || tense > kMaxTense || person < 1 || person > kMaxPerson) return std::nullopt;
   a.tense = static_cast<std::uint16_t>(tense);
   a.person = person;
-  std::string_view rest = item.substr(close + 1);
+  // The score follows the item's first "}" (which is the person's unless the lemma holds one).
+  std::string_view rest = item.substr(item.find('}') + 1);
   a.score = std::string(rest.substr(0, rest.find('}')));
   if (!AllDigits(a.score)) return std::nullopt;
   return a;

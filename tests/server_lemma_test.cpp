@@ -187,7 +187,7 @@ TEST_F(Lemmas, AnswerItemsThatDoNotParseAreDropped) {
       {"hablar{4.y}90", false},     {"hablar{245.3}90", false},  {"hablar{4.0}90", false},
       {"hablar{4.9}90", false},     {"hablar{4.3}", false},      {"hablar{4.3}9o", false},
       {"ha[bl]ar{4.3}90", false},   {"hab\r\nlar{4.3}90", false}, {"hablar{99999999999.3}90", false},
-      {"hablar{-1.3}90", false},
+      {"hablar{-1.3}90", false},    {"ha}blar{4.3}90", false},
   };
   for (const Case& c : cases) EXPECT_EQ(deflindermax_unit::ParseAnalysis(c.item).has_value(), c.parses) << c.item;
   auto a = deflindermax_unit::ParseAnalysis("hablar{4.3}90}rest");

@@ -9,9 +9,10 @@ namespace kernel {
 namespace {
 
 constexpr std::size_t kSideCapacity = 115;
-// A "v" rule stops after this many replacements, so a rule list from a damaged
-// database can never keep a request busy for ever.
-constexpr int kMaxGlobalRuleSteps = 10000;
+// A "v" rule that does not shorten the text stops after this many replacements, so a
+// rule list from a damaged database can never keep a request busy for ever. A rule
+// that shortens the text ends by itself and runs to the end, however long the text.
+constexpr std::size_t kMaxGlobalRuleSteps = 10000;
 
 std::string_view Cut(std::string_view s, std::size_t n) { return s.substr(0, n); }
 
@@ -246,8 +247,16 @@ std::string ApplyGlobalRules(std::string_view text, std::string_view list) {
     if (!GetRuleChange("v", item, from, to) || from.empty()) continue;
     // A rule whose to-part holds its from-part would never stop: it applies once.
     bool once = to.view().find(from.view()) != std::string_view::npos;
-    for (int step = 0; step < kMaxGlobalRuleSteps && r.find(from.view()) != std::string::npos; ++step) {
-      r = ReplaceLast(r, from, to);
+    bool shortens = to.size() < from.size();
+    // In place, as ReplaceLast does it (both sides are already cut to their capacity).
+    // Nothing after the text just put in can start a new occurrence, so the search for
+    // the next last occurrence starts there instead of at the end.
+    std::size_t start = std::string::npos;
+    for (std::size_t step = 0; shortens || step < kMaxGlobalRuleSteps; ++step) {
+      std::size_t p = r.rfind(from.view(), start);
+      if (p == std::string::npos) break;
+      r.replace(p, from.size(), to.view());
+      start = p + to.size();
       if (once) break;
     }
   }

@@ -42,6 +42,7 @@ TEST(ToUnicodeForLanguage, AppliesEachLanguagesRules) {
       {47, "a", u"a"},
       {47, "kaN", u"ka\u0303"},
       {49, "wuu", u"\u0323\u016B"},
+      {47, std::string(24000, 'a'), std::u16string(12000, u'\u0101')},
       {50, "ngnjn2cNLdz", u"\u1E45\u00F1N\u00E7n\u0323l\u0323d\u0323z\u0323"},
       {50, "oo", u"\u014D"},
       {65, "a~e~o~", u"\u0103\u0115\u014F"},

@@ -1,5 +1,6 @@
 // Helpers that every conjugation engine repeats: language accessors, rule pairs read into
-// locals, person slots changed in sets with a mark, slot joining and per-alternative edits.
+// locals, person slots changed in sets with a mark, slot joining, per-alternative edits, and the
+// small text, type-list and infinitive-ending tests the engines share.
 //
 // A finite routine built on them keeps everything in locals, so no earlier request's scratch
 // can leak into its result:
@@ -119,6 +120,25 @@ inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
 bool IsFrontVowel(char c);
 // True when the text begins with a front vowel.
 bool StartsWithFrontVowel(std::string_view text);
+
+// Index of the last row of an infinitive-ending table (rows with .ending) whose ending the verb
+// ends with; -1 when none does. A later row overrides an earlier one, so "ea" after "a" wins.
+template <typename Table>
+int LastEndingRow(std::string_view verb, const Table& table) {
+  int row = -1;
+  int i = 0;
+  for (const auto& entry : table) {
+    if (verb.ends_with(std::string_view(entry.ending))) row = i;
+    ++i;
+  }
+  return row;
+}
+// The .verbClass of that row; 0 when no ending fits.
+template <typename Table>
+std::uint8_t ClassByEnding(std::string_view verb, const Table& table) {
+  const int row = LastEndingRow(verb, table);
+  return row < 0 ? 0 : table[static_cast<std::size_t>(row)].verbClass;
+}
 
 // The text without its last n characters (empty when it is shorter).
 std::string DropLast(std::string_view text, std::size_t n);

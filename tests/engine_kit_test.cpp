@@ -125,4 +125,19 @@ TEST(EngineKit, TypeListsAndFrontVowels) {
   EXPECT_FALSE(StartsWithFrontVowel(""));
 }
 
+TEST(EngineKit, ClassOfTheLastEndingThatFits) {
+  struct Row {
+    std::string_view ending;
+    std::uint8_t verbClass;
+  };
+  static constexpr Row kTable[] = {{"a", 1}, {"ea", 2}, {"e", 3}, {"i", 4}};
+  EXPECT_EQ(LastEndingRow("crea", kTable), 1);
+  EXPECT_EQ(ClassByEnding("crea", kTable), 2);
+  EXPECT_EQ(ClassByEnding("cânta", kTable), 1);
+  EXPECT_EQ(ClassByEnding("fi", kTable), 4);
+  EXPECT_EQ(LastEndingRow("cobor", kTable), -1);
+  EXPECT_EQ(ClassByEnding("cobor", kTable), 0);
+  EXPECT_EQ(ClassByEnding("", kTable), 0);
+}
+
 }  // namespace

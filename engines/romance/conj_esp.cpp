@@ -12,12 +12,7 @@ namespace {
 constexpr kernel::LanguageAccess kSpanish{kLanguage};
 
 // Index in InfinitiveEndings of the row the verb ends with, -1 when none.
-int InfinitiveRow(std::string_view verb) {
-  int row = -1;
-  for (std::size_t i = 0; i < InfinitiveEndings.size(); ++i)
-    if (verb.ends_with(InfinitiveEndings[i].ending)) row = static_cast<int>(i);
-  return row;
-}
+int InfinitiveRow(std::string_view verb) { return kernel::LastEndingRow(verb, InfinitiveEndings); }
 
 }  // namespace
 
@@ -90,10 +85,7 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
   return Verb_zendal4::LookupVerb(language, verb, "se", rules);
 }
 
-std::uint8_t InfinitiveClass(std::string_view verb) {
-  int row = InfinitiveRow(verb);
-  return row < 0 ? 0 : InfinitiveEndings[static_cast<std::size_t>(row)].verbClass;
-}
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }
 
 std::uint8_t InfinitiveAccent(std::string_view verb) {
   int row = InfinitiveRow(verb);

@@ -41,11 +41,6 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
   return Verb_zendal4::LookupVerb(language, verb, "si", rules);
 }
 
-std::uint8_t InfinitiveClass(std::string_view verb) {
-  std::uint8_t cls = 0;
-  for (const InfinitiveEnding& e : InfinitiveEndings)
-    if (verb.ends_with(e.ending)) cls = e.verbClass;
-  return cls;
-}
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }
 
 }  // namespace Conj_ita

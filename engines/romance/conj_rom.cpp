@@ -52,11 +52,6 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
   return Verb_zendal4::LookupVerb(language, verb, "se", ruleText);
 }
 
-std::uint8_t InfinitiveClass(std::string_view verb) {
-  std::uint8_t result = 0;
-  for (const InfinitiveEnding& e : kInfinitiveEndings)
-    if (verb.ends_with(e.ending.view())) result = e.verbClass;
-  return result;
-}
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, kInfinitiveEndings); }
 
 }  // namespace Conj_Rom

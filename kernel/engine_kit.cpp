@@ -37,6 +37,13 @@ void ChangePersons(PersonSlots& slots, PersonSet set, std::string_view from, std
     if (InSet(set, p)) slots[p] = std::string(mark) + ReplaceLast(slots[p], from, to);
 }
 
+void ChangePersonsByList(PersonSlots& slots, PersonSet set, std::string_view from, std::string_view list,
+                         std::string_view mark) {
+  EachPerson(slots, set, [&](const std::string& s, int p) {
+    return std::string(mark) + ReplaceLast(s, from, PersonField(list, p));
+  });
+}
+
 std::string JoinPersons(const PersonSlots& slots, int count) {
   std::string r;
   for (int p = 1; p <= count && p < static_cast<int>(slots.size()); ++p) {
@@ -46,6 +53,50 @@ std::string JoinPersons(const PersonSlots& slots, int count) {
   return r;
 }
 
+std::string PrefixEach(std::string_view prefix, std::string_view form) {
+  return MapVariants(form, [&](const std::string& alt) { return std::string(prefix) + alt; });
+}
+
+std::string SuffixEach(std::string_view form, std::string_view suffix) {
+  return MapVariants(form, [&](const std::string& alt) { return alt.empty() ? alt : alt + std::string(suffix); });
+}
+
+std::string Alt(std::string_view a, std::string_view b) {
+  std::string r(a);
+  r.push_back(';');
+  r.append(b);
+  return r;
+}
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  std::string r;
+  for (std::string_view s : parts) r += s;
+  return r;
+}
+
+std::string ApplyPair(std::string_view text, const RulePair& pair) { return ReplaceLast(text, pair.from, pair.to); }
+
+std::string WithAlternative(std::string_view text, const RulePair& pair) { return Alt(text, ApplyPair(text, pair)); }
+
+std::string RemoveLast(std::string_view text, std::string_view part) { return ReplaceLast(text, part, ""); }
+
+std::string PersonField(std::string_view list, int p) { return GetField(p - 1, ",", list); }
+
+std::string MarkIrregular(std::string_view form) {
+  if (!form.empty() && form.front() == '*') return std::string(form);
+  return "*" + std::string(form);
+}
+
+bool IsOneOf(int value, std::initializer_list<int> values) {
+  for (int v : values)
+    if (v == value) return true;
+  return false;
+}
+
+bool IsFrontVowel(char c) { return kFrontVowels.find(c) != std::string_view::npos; }
+
+bool StartsWithFrontVowel(std::string_view text) { return !text.empty() && IsFrontVowel(text.front()); }
+
 std::string DropLast(std::string_view text, std::size_t n) {
   return std::string(text.substr(0, n >= text.size() ? 0 : text.size() - n));
 }
@@ -53,6 +104,10 @@ std::string DropLast(std::string_view text, std::size_t n) {
 std::string CharAt(std::string_view text, long pos) {
   if (pos < 1 || pos > static_cast<long>(text.size())) return {};
   return std::string(1, text[static_cast<std::size_t>(pos - 1)]);
+}
+
+std::string DropFirst(std::string_view text, std::size_t n) {
+  return std::string(text.substr(n >= text.size() ? text.size() : n));
 }
 
 }  // namespace kernel

@@ -1,5 +1,6 @@
 // Helpers that every conjugation engine repeats: language accessors, rule pairs read into
-// locals, person slots changed in sets with a mark, slot joining and per-alternative edits.
+// locals, person slots changed in sets with a mark, slot joining, per-alternative edits, and the
+// small text, type-list and infinitive-ending tests the engines share.
 //
 // A finite routine built on them keeps everything in locals, so no earlier request's scratch
 // can leak into its result:
@@ -60,9 +61,18 @@ constexpr bool InSet(PersonSet set, int person) { return (set >> person) & 1u; }
 
 // Every slot of the set := text.
 void SetPersons(PersonSlots& slots, PersonSet set, std::string_view text);
+// Every slot of the set := fn(the slot's text, its person).
+template <typename Fn>
+void EachPerson(PersonSlots& slots, PersonSet set, Fn fn) {
+  for (int p = 1; p < static_cast<int>(slots.size()); ++p)
+    if (InSet(set, p)) slots[p] = fn(std::string(slots[p].view()), p);
+}
 // Every slot of the set := mark + the slot with the last from replaced by to (empty from appends).
 void ChangePersons(PersonSlots& slots, PersonSet set, std::string_view from, std::string_view to,
                    std::string_view mark);
+// Every slot p of the set := mark + the slot with the last from replaced by field p of the list.
+void ChangePersonsByList(PersonSlots& slots, PersonSet set, std::string_view from, std::string_view list,
+                         std::string_view mark);
 // Slots 1 to count, each followed by "/".
 std::string JoinPersons(const PersonSlots& slots, int count = 6);
 
@@ -82,8 +92,58 @@ std::string MapVariants(std::string_view form, Fn fn) {
   return r;
 }
 
+// Every alternative of the form with the whole prefix in front ("am " + "a;b" gives "am a;am b");
+// unlike PrefixVariants the prefix is not cut and backslashes are not passed over.
+std::string PrefixEach(std::string_view prefix, std::string_view form);
+// Every non-empty alternative of the form with the suffix after it; empty ones stay empty.
+std::string SuffixEach(std::string_view form, std::string_view suffix);
+
+// Two alternatives of one form: a;b.
+std::string Alt(std::string_view a, std::string_view b);
+// The parts one after the other.
+std::string Concat(std::initializer_list<std::string_view> parts);
+// The pair applied to the text: its last from replaced by to (an empty from appends to).
+std::string ApplyPair(std::string_view text, const RulePair& pair);
+// The text with, as its second alternative, the text with the pair applied.
+std::string WithAlternative(std::string_view text, const RulePair& pair);
+// The text without the last occurrence of part (unchanged when part is absent or empty).
+std::string RemoveLast(std::string_view text, std::string_view part);
+// Field p (from 1) of a person list whose fields each end with ","; empty past its end.
+std::string PersonField(std::string_view list, int p);
+// The form with the irregular mark "*" in front, not doubled on a form that begins with one.
+std::string MarkIrregular(std::string_view form);
+// True when the value is one of the values (a verb type against a list of types).
+bool IsOneOf(int value, std::initializer_list<int> values);
+
+// The front vowels: e and i with their accented forms, before which a final c or g changes sound.
+inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
+bool IsFrontVowel(char c);
+// True when the text begins with a front vowel.
+bool StartsWithFrontVowel(std::string_view text);
+
+// Index of the last row of an infinitive-ending table (rows with .ending) whose ending the verb
+// ends with; -1 when none does. A later row overrides an earlier one, so "ea" after "a" wins.
+template <typename Table>
+int LastEndingRow(std::string_view verb, const Table& table) {
+  int row = -1;
+  int i = 0;
+  for (const auto& entry : table) {
+    if (verb.ends_with(std::string_view(entry.ending))) row = i;
+    ++i;
+  }
+  return row;
+}
+// The .verbClass of that row; 0 when no ending fits.
+template <typename Table>
+std::uint8_t ClassByEnding(std::string_view verb, const Table& table) {
+  const int row = LastEndingRow(verb, table);
+  return row < 0 ? 0 : table[static_cast<std::size_t>(row)].verbClass;
+}
+
 // The text without its last n characters (empty when it is shorter).
 std::string DropLast(std::string_view text, std::size_t n);
+// The text without its first n characters (empty when it is shorter).
+std::string DropFirst(std::string_view text, std::size_t n);
 // The character at position pos (from 1) as a text of one character; empty outside the text.
 std::string CharAt(std::string_view text, long pos);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "kernel/engine_kit.h"
 
@@ -58,6 +59,85 @@ TEST(EngineKit, TextEdgesStayInsideTheText) {
   auto upper = [](const std::string& v) { return v + "!"; };
   EXPECT_EQ(MapVariants("a;b;;c", upper), "a!;b!;!;c!");
   EXPECT_EQ(MapVariants("", upper), "!");
+}
+
+TEST(EngineKit, ChangesPersonsByFunctionAndByList) {
+  PersonSlots slots;
+  SetPersons(slots, kSixPersons, "dic");
+  EachPerson(slots, Persons({2, 5}), [](const std::string& s, int p) { return s + std::to_string(p); });
+  EXPECT_EQ(JoinPersons(slots), "dic/dic2/dic/dic/dic5/dic/");
+  // Field p of the list for person p; a list shorter than the set leaves those persons with an
+  // empty field, and the mark goes in front every time.
+  ChangePersonsByList(slots, Persons({1, 3, 6}), "c", "ssi,-,ss,", "*");
+  EXPECT_EQ(JoinPersons(slots), "*dissi/dic2/*diss/dic/dic5/*di/");
+  ChangePersonsByList(slots, Persons({4}), "", "a,b,c,d,", "");
+  EXPECT_EQ(slots[4], "dicd");
+}
+
+TEST(EngineKit, TextHelpers) {
+  struct Case {
+    std::string got;
+    std::string_view want;
+  };
+  const RulePair pair = ReadRulePair("4b", "4b{o>ue}");
+  const RulePair append = ReadRulePair("0b", "0b{>s}");
+  const Case cases[] = {
+      {Alt("a", "b"), "a;b"},
+      {Alt("", ""), ";"},
+      {Concat({"*", "dorm", "", "ir"}), "*dormir"},
+      {Concat({}), ""},
+      {ApplyPair("volvo", pair), "volvue"},
+      {ApplyPair("cant", pair), "cant"},
+      {ApplyPair("cant", append), "cants"},
+      {WithAlternative("volvo", pair), "volvo;volvue"},
+      {WithAlternative("cant", pair), "cant;cant"},
+      {RemoveLast("finississ", "iss"), "finiss"},
+      {RemoveLast("fin", "x"), "fin"},
+      {RemoveLast("fin", ""), "fin"},
+      {PersonField("fui,fuiste,fue,", 1), "fui"},
+      {PersonField("fui,fuiste,fue,", 3), "fue"},
+      {PersonField("fui,fuiste,fue,", 4), ""},
+      {PersonField("fui,fuiste,fue,", 9), ""},
+      {MarkIrregular("abbi"), "*abbi"},
+      {MarkIrregular("*abbi"), "*abbi"},
+      {MarkIrregular(""), "*"},
+      {PrefixEach("am ", "cântat;cântate"), "am cântat;am cântate"},
+      {PrefixEach("\\am ", "x"), "\\am x"},
+      {PrefixEach("a fi ", ""), "a fi "},
+      {SuffixEach("lavati;;lava", "-te"), "lavati-te;;lava-te"},
+      {SuffixEach("", "-te"), ""},
+      {DropFirst("a cânta", 2), "cânta"},
+      {DropFirst("a", 2), ""},
+      {DropFirst("", 0), ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(EngineKit, TypeListsAndFrontVowels) {
+  EXPECT_TRUE(IsOneOf(22, {22, 99, 139}));
+  EXPECT_TRUE(IsOneOf(139, {22, 99, 139}));
+  EXPECT_FALSE(IsOneOf(0, {22, 99, 139}));
+  EXPECT_FALSE(IsOneOf(1, {}));
+  for (char c : std::string("eéèêëiíìîï")) EXPECT_TRUE(IsFrontVowel(c)) << static_cast<int>(static_cast<unsigned char>(c));
+  for (char c : std::string("aouyüE\0", 7)) EXPECT_FALSE(IsFrontVowel(c)) << static_cast<int>(static_cast<unsigned char>(c));
+  EXPECT_TRUE(StartsWithFrontVowel("ïs"));
+  EXPECT_FALSE(StartsWithFrontVowel("as"));
+  EXPECT_FALSE(StartsWithFrontVowel(""));
+}
+
+TEST(EngineKit, ClassOfTheLastEndingThatFits) {
+  struct Row {
+    std::string_view ending;
+    std::uint8_t verbClass;
+  };
+  static constexpr Row kTable[] = {{"a", 1}, {"ea", 2}, {"e", 3}, {"i", 4}};
+  EXPECT_EQ(LastEndingRow("crea", kTable), 1);
+  EXPECT_EQ(ClassByEnding("crea", kTable), 2);
+  EXPECT_EQ(ClassByEnding("cânta", kTable), 1);
+  EXPECT_EQ(ClassByEnding("fi", kTable), 4);
+  EXPECT_EQ(LastEndingRow("cobor", kTable), -1);
+  EXPECT_EQ(ClassByEnding("cobor", kTable), 0);
+  EXPECT_EQ(ClassByEnding("", kTable), 0);
 }
 
 }  // namespace

@@ -11,24 +11,8 @@ namespace {
 
 constexpr kernel::LanguageAccess kSpanish{kLanguage};
 
-// The front vowels before which the seam rules of -ar verbs apply.
-constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
-
-bool StartsWithFrontVowel(std::string_view ending) {
-  return !ending.empty() && kFrontVowels.find(ending[0]) != std::string_view::npos;
-}
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 // Index in InfinitiveEndings of the row the verb ends with, -1 when none.
-int InfinitiveRow(std::string_view verb) {
-  int row = -1;
-  for (std::size_t i = 0; i < InfinitiveEndings.size(); ++i)
-    if (EndsWith(verb, InfinitiveEndings[i].ending)) row = static_cast<int>(i);
-  return row;
-}
+int InfinitiveRow(std::string_view verb) { return kernel::LastEndingRow(verb, InfinitiveEndings); }
 
 }  // namespace
 
@@ -50,7 +34,7 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std
   const std::string l2 = kernel::RightStr(stemIn, 2);
   std::string end(ending);
 
-  if (verbClass == 1 && StartsWithFrontVowel(ending)) {
+  if (verbClass == 1 && kernel::StartsWithFrontVowel(ending)) {
     // -ar verbs keep the sound of their last consonant before e and i.
     bool changed = true;
     if (l1 == "c")
@@ -64,7 +48,7 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std
     else
       changed = false;
     if (changed) stem = "+" + stem;
-  } else if ((verbClass == 2 || verbClass == 3) && !StartsWithFrontVowel(ending)) {
+  } else if ((verbClass == 2 || verbClass == 3) && !kernel::StartsWithFrontVowel(ending)) {
     // -er and -ir verbs keep the sound of their last consonant before a, o and u.
     bool changed = true;
     if (l1 == "c")
@@ -101,10 +85,7 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
   return Verb_zendal4::LookupVerb(language, verb, "se", rules);
 }
 
-std::uint8_t InfinitiveClass(std::string_view verb) {
-  int row = InfinitiveRow(verb);
-  return row < 0 ? 0 : InfinitiveEndings[static_cast<std::size_t>(row)].verbClass;
-}
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }
 
 std::uint8_t InfinitiveAccent(std::string_view verb) {
   int row = InfinitiveRow(verb);

@@ -11,10 +11,6 @@ namespace {
 
 constexpr kernel::LanguageAccess kFrench{kLanguage};
 
-constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
-
-bool IsFrontVowel(char c) { return kFrontVowels.find(c) != std::string_view::npos; }
-
 }  // namespace
 
 std::string TypeRule(int type) {
@@ -41,10 +37,10 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
   if (s.empty() || e.empty() || !kernel::IsVowel(e.substr(0, 1))) return s + e;
   char c = s.back();
   char v = e.front();
-  if (c == 'c' && !IsFrontVowel(v)) {
+  if (c == 'c' && !kernel::IsFrontVowel(v)) {
     s.back() = "ç"[0];
     s.insert(s.begin(), '+');
-  } else if (c == 'g' && !IsFrontVowel(v)) {
+  } else if (c == 'g' && !kernel::IsFrontVowel(v)) {
     s.insert(s.begin(), '+');
     s.push_back('e');
   } else if (c == 'u' && s.size() >= 2 && s[s.size() - 2] == 'g' && v == 'e') {

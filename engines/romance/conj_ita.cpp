@@ -11,34 +11,28 @@ namespace {
 
 constexpr kernel::LanguageAccess kItalian{kLanguage};
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 }  // namespace
 
 std::string TypeRule(std::uint16_t type) { return kItalian.TypeRule(type); }
 std::string Ending(int k) { return kItalian.Ending(k); }
 std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kItalian.Pronoun(flag, person); }
 
-bool IsFrontVowel(char c) {
-  return std::string_view("eéèêëiíìîï").find(c) != std::string_view::npos;
-}
+bool IsFrontVowel(char c) { return kernel::IsFrontVowel(c); }
 
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
-  const bool front = !ending.empty() && IsFrontVowel(ending.front());
+  const bool front = kernel::StartsWithFrontVowel(ending);
   std::string s(stem);
   if (verbClass == 1 && front) {
     // Keep the hard c and g before e and i, and drop the i that only softened them.
-    if (EndsWith(s, "c"))
+    if (s.ends_with("c"))
       s = "+" + kernel::ReplaceLast(s, "c", "ch");
-    else if (EndsWith(s, "g"))
+    else if (s.ends_with("g"))
       s = "+" + kernel::ReplaceLast(s, "g", "gh");
-    else if (EndsWith(s, "ci") || EndsWith(s, "gi") || EndsWith(s, "gli"))
+    else if (s.ends_with("ci") || s.ends_with("gi") || s.ends_with("gli"))
       s = "+" + kernel::DropLast(s, 1);
   } else if ((verbClass == 2 || verbClass == 3) && !front) {
     // Keep the soft c before a, o and u.
-    if (EndsWith(s, "c")) s = "+" + kernel::ReplaceLast(s, "c", "ci");
+    if (s.ends_with("c")) s = "+" + kernel::ReplaceLast(s, "c", "ci");
   }
   return s + std::string(ending);
 }
@@ -47,11 +41,6 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
   return Verb_zendal4::LookupVerb(language, verb, "si", rules);
 }
 
-std::uint8_t InfinitiveClass(std::string_view verb) {
-  std::uint8_t cls = 0;
-  for (const InfinitiveEnding& e : InfinitiveEndings)
-    if (EndsWith(verb, e.ending)) cls = e.verbClass;
-  return cls;
-}
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }
 
 }  // namespace Conj_ita

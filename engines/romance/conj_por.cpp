@@ -11,20 +11,9 @@ namespace {
 
 constexpr kernel::LanguageAccess kPortuguese{kLanguage};
 
-// The front vowels before which a consonant at the end of the stem changes its spelling.
-constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
-
-bool StartsWithFrontVowel(std::string_view ending) {
-  return !ending.empty() && kFrontVowels.find(ending[0]) != std::string_view::npos;
-}
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 // Length of the norm tag that ends the alternative, 0 when it has none.
 std::size_t TagLength(std::string_view alt) {
-  if (EndsWith(alt, kBrazilTag) || EndsWith(alt, kEuropeTag)) return kBrazilTag.size();
+  if (alt.ends_with(kBrazilTag) || alt.ends_with(kEuropeTag)) return kBrazilTag.size();
   return 0;
 }
 
@@ -67,7 +56,7 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std
   auto change = [&](std::string_view from, std::string_view to) {
     stem = "+" + kernel::ReplaceLast(stem, from, to);
   };
-  if (verbClass == 1 && StartsWithFrontVowel(ending)) {
+  if (verbClass == 1 && kernel::StartsWithFrontVowel(ending)) {
     if (l1 == "ç")
       change("ç", "c");
     else if (l1 == "g")
@@ -76,7 +65,7 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std
       change("c", "qu");
     else if (l2 == "gu")
       change("gu", "gü");
-  } else if ((verbClass == 2 || verbClass == 3) && !StartsWithFrontVowel(ending)) {
+  } else if ((verbClass == 2 || verbClass == 3) && !kernel::StartsWithFrontVowel(ending)) {
     if (l1 == "c")
       change("c", "ç");
     else if (l1 == "g")
@@ -110,12 +99,7 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
   return Verb_zendal4::LookupVerb(language, verb, "-se", rules);
 }
 
-std::uint8_t InfinitiveClass(std::string_view verb) {
-  std::uint8_t cls = 0;
-  for (const InfinitiveEnding& e : InfinitiveEndings)
-    if (EndsWith(verb, e.ending)) cls = e.verbClass;
-  return cls;
-}
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }
 
 std::string_view ClassEnding(std::uint8_t verbClass) {
   if (verbClass < 1 || verbClass > 3) return {};

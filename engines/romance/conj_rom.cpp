@@ -27,9 +27,6 @@ const std::array<InfinitiveEnding, 6> kInfinitiveEndings = {{
     {"î", 5},
 }};
 
-// Letters before which a class-1 stem in "c" keeps its hard sound with an "h".
-constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
-
 }  // namespace
 
 std::string TypeRule(std::uint16_t type) { return kRomanian.TypeRule(type); }
@@ -41,9 +38,8 @@ std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kRomanian.P
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass,
                            std::string_view /*ruleText*/) {
   std::string s(stem);
-  if (verbClass == 1 && !s.empty() && s.back() == 'c' && !ending.empty() &&
-      kFrontVowels.find(ending.front()) != std::string_view::npos)
-    s += "+h";
+  // Before a front vowel a class-1 stem in "c" keeps its hard sound with an "h".
+  if (verbClass == 1 && !s.empty() && s.back() == 'c' && kernel::StartsWithFrontVowel(ending)) s += "+h";
   if (!s.empty() && s.back() == 't' && !ending.empty() && ending.front() == 'i') {
     s.back() = 'T';
     s.insert(s.begin(), '+');
@@ -56,11 +52,6 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
   return Verb_zendal4::LookupVerb(language, verb, "se", ruleText);
 }
 
-std::uint8_t InfinitiveClass(std::string_view verb) {
-  std::uint8_t result = 0;
-  for (const InfinitiveEnding& e : kInfinitiveEndings)
-    if (verb.ends_with(e.ending.view())) result = e.verbClass;
-  return result;
-}
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, kInfinitiveEndings); }
 
 }  // namespace Conj_Rom

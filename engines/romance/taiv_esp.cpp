@@ -9,11 +9,13 @@
 namespace Taiv_esp {
 
 using kernel::CharAt;
+using kernel::Concat;
 using kernel::DropLast;
 using kernel::GetItem;
 using kernel::GetRuleNumber;
 using kernel::GetVariant;
 using kernel::HasRuleKey;
+using kernel::IsOneOf;
 using kernel::JoinPersons;
 using kernel::Persons;
 using kernel::PersonSet;
@@ -42,15 +44,6 @@ bool RegularClass(std::uint8_t verbClass) { return verbClass >= 1 && verbClass <
 void ApplyClassOverride(TVerbRecord& r) {
   if (r.VerbType == 103) r.VerbClass = 1;
 }
-
-std::string Concat(std::initializer_list<std::string_view> parts) {
-  std::string r;
-  for (std::string_view s : parts) r += s;
-  return r;
-}
-
-// The alternatives of a slot, first and second.
-std::string Alt(std::string_view slot, std::uint8_t n) { return GetVariant(slot, n); }
 
 // The plain vowel with an acute accent: such a vowel already carries the written stress.
 bool HasAcute(char c) {
@@ -502,7 +495,7 @@ std::string PreteriteForms(TVerbRecord r) {
         ft[3] = Concat({ft[3], ";*", ReplaceLast(ft[3], "ació", "ugo")});
         ft[6] = Concat({ft[6], ";*", ReplaceLast(ft[6], "ac", "ugu")});
       } else if (r.SubTense == 0) {
-        const std::string v1 = Alt(ft[3], 1), v2 = Alt(ft[3], 2);
+        const std::string v1 = GetVariant(ft[3], 1), v2 = GetVariant(ft[3], 2);
         ft[3] = Concat({v1, ";*", ReplaceLast(v1, "ac", "ugu"), ";", v2, ";*", ReplaceLast(v2, "ac", "ugu")});
       } else {
         ft[3] = Concat({ft[3], ";*", ReplaceLast(ft[3], "ac", "ugu")});
@@ -516,9 +509,9 @@ std::string PreteriteForms(TVerbRecord r) {
           auto w = [p](const std::string& v) {
             return p == 4 ? ReplaceLast(v, "ié", "iyé") : ReplaceLast(v, "ie", "iye");
           };
-          const std::string v1 = Alt(ft[p], 1);
+          const std::string v1 = GetVariant(ft[p], 1);
           if (r.SubTense == 0) {
-            const std::string v2 = Alt(ft[p], 2);
+            const std::string v2 = GetVariant(ft[p], 2);
             ft[p] = Concat({v1, ";\xBD", w(v1), ";", v2, ";\xBD", w(v2)});
           } else {
             ft[p] = Concat({ft[p], ";\xBD", w(v1)});
@@ -543,7 +536,7 @@ std::string PreteriteForms(TVerbRecord r) {
         for (int p = 1; p <= 6; ++p) ft[p] = Concat({ft[p], ";", z(ft[p])});
       } else {
         for (int p = 1; p <= 6; ++p) {
-          const std::string v1 = Alt(ft[p], 1), v2 = Alt(ft[p], 2);
+          const std::string v1 = GetVariant(ft[p], 1), v2 = GetVariant(ft[p], 2);
           ft[p] = Concat({v1, ";", z(v1), ";", v2, ";", z(v2)});
         }
       }
@@ -675,12 +668,6 @@ std::string AccentBeforeEnclitic(const std::string& v, int offset) {
   return r;
 }
 
-bool Among(std::uint8_t type, std::initializer_list<int> types) {
-  for (int x : types)
-    if (x == type) return true;
-  return false;
-}
-
 }  // namespace
 
 std::string ImperativeForms(TVerbRecord r) {
@@ -704,11 +691,11 @@ std::string ImperativeForms(TVerbRecord r) {
   if (reflexive) {
     std::array<int, 7> offset{};
     for (int p = 1; p <= 6; ++p) offset[p] = EncliticStressOffsets[static_cast<std::size_t>(p - 1)];
-    if (Among(type, {18, 37, 54, 66, 76, 86, 89, 98})) {
+    if (IsOneOf(type, {18, 37, 54, 66, 76, 86, 89, 98})) {
       ++offset[3];
       ++offset[6];
     }
-    if (Among(type, {31, 61, 80, 82})) ++offset[2];
+    if (IsOneOf(type, {31, 61, 80, 82})) ++offset[2];
     for (int p : {2, 3, 4, 6})
       ft[p] = kernel::MapVariants(ft[p], [&](const std::string& v) { return AccentBeforeEnclitic(v, offset[p]); });
   }

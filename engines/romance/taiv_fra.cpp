@@ -19,6 +19,7 @@ using kernel::Persons;
 using kernel::PersonSet;
 using kernel::PersonSlots;
 using kernel::ReadRulePair;
+using kernel::RemoveLast;
 using kernel::ReplaceLast;
 using kernel::RulePair;
 using kernel::StripMarkers;
@@ -66,9 +67,6 @@ int PreteriteSeries(int type) {
   if (type < 0 || type >= static_cast<int>(kSeries.size())) return 0;
   return kSeries[static_cast<std::size_t>(type)];
 }
-
-// x without its last occurrence of a.
-std::string Remove(std::string_view x, std::string_view a) { return ReplaceLast(x, a, ""); }
 
 // The stem the form routines cut from the infinitive: two characters less, three for the
 // -oir types (recevoir gives recev).
@@ -124,7 +122,7 @@ constexpr StemKey kPresentKeys[] = {
 // Each person := the slot with from replaced by form p of the ","-closed list, "*" after.
 void ApplyPersonList(PersonSlots& s, const RulePair& pair) {
   for (int p = 1; p <= 6; ++p)
-    s[p] = ReplaceLast(s[p], pair.from, kernel::GetField(p - 1, ",", pair.to.view())) + "*";
+    s[p] = ReplaceLast(s[p], pair.from, kernel::PersonField(pair.to, p)) + "*";
 }
 
 }  // namespace
@@ -235,8 +233,8 @@ std::string PresentForms(TVerbRecord record) {
         if (p <= 3)
           ind[p] += ";*" + ReplaceLast(stem, "ill", "u") + E(p + 30);
         else
-          ind[p] += ";*" + Remove(ind[p], "iss");
-        sub[p] += ";*" + Remove(sub[p], "iss");
+          ind[p] += ";*" + RemoveLast(ind[p], "iss");
+        sub[p] += ";*" + RemoveLast(sub[p], "iss");
       }
       break;
     case 93:
@@ -275,7 +273,7 @@ std::string PresentForms(TVerbRecord record) {
       }
       break;
     case 68:
-      for (int p = 1; p <= 3; ++p) ind[p] = Remove(ind[p], "v");
+      for (int p = 1; p <= 3; ++p) ind[p] = RemoveLast(ind[p], "v");
       break;
     case 70:
     case 71:
@@ -302,7 +300,7 @@ std::string PresentForms(TVerbRecord record) {
       break;
     case 116:
       if (stem == "par") {
-        ind[1] = Remove(ind[1], "s") + ";_*pair";
+        ind[1] = RemoveLast(ind[1], "s") + ";_*pair";
         sub[1] += ";_*paire";
       }
       break;
@@ -347,7 +345,7 @@ std::string ImperativeForms(TVerbRecord record) {
     for (int p : {4, 5}) s[p] += ";*" + ReplaceLast(kernel::GetItem(subjunctive, p), "ouli", "euill");
   }
   if (type == 59)
-    for (int p : {4, 5}) s[p] = Remove(s[p], "i");
+    for (int p : {4, 5}) s[p] = RemoveLast(s[p], "i");
   return JoinPersons(s);
 }
 
@@ -362,7 +360,7 @@ std::string ImperfectForms(TVerbRecord record) {
   for (int p = 1; p <= 6; ++p) s[p] = Conj_Fra::JoinStemEnding(s[p], E(36 + p));
   switch (type) {
     case 46:
-      for (int p = 1; p <= 6; ++p) s[p] += ";*" + Remove(s[p], "iss");
+      for (int p = 1; p <= 6; ++p) s[p] += ";*" + RemoveLast(s[p], "iss");
       break;
     case 51:
       for (int p = 1; p <= 6; ++p) s[p] += ";*" + ReplaceLast(s[p], "uïss", "y");
@@ -437,9 +435,9 @@ std::string FutureForms(TVerbRecord record) {
   if ((type >= 52 && type <= 62) || type == 116)
     stem = "*" + ReplaceLast(inf, "oir", "r");
   else if ((type >= 73 && type <= 115) || type == 121 || type == 124)
-    stem = Remove(inf, "e");
+    stem = RemoveLast(inf, "e");
   else if (type == 125 || type == 126)
-    stem = "*" + Remove(inf, "oir");
+    stem = "*" + RemoveLast(inf, "oir");
   else
     stem = inf;
   PersonSlots s = SixOf(stem);

@@ -11,22 +11,30 @@
 
 namespace Taiv_Ita {
 
+using kernel::Alt;
+using kernel::Concat;
 using kernel::DropLast;
-using kernel::GetField;
+using kernel::EachPerson;
 using kernel::GetItem;
 using kernel::GetRuleNumber;
 using kernel::GetVariant;
 using kernel::HasRuleKey;
+using kernel::InSet;
+using kernel::IsOneOf;
 using kernel::JoinPersons;
+using kernel::MarkIrregular;
 using kernel::Persons;
+using kernel::PersonField;
 using kernel::PersonSet;
 using kernel::PersonSlots;
 using kernel::ReadRulePair;
+using kernel::RemoveLast;
 using kernel::RulePair;
 using kernel::SetPersons;
 using kernel::Stem30;
 using kernel::StripMarkers;
 using kernel::TVerbRecord;
+using kernel::WithAlternative;
 using Conj_ita::Ending;
 using Conj_ita::JoinStemEnding;
 
@@ -40,46 +48,9 @@ constexpr PersonSet kStrong = Persons({1, 3, 6});
 
 bool RegularClass(std::uint8_t verbClass) { return verbClass >= 1 && verbClass <= 3; }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
-bool IsType(std::uint8_t type, std::initializer_list<int> types) {
-  for (int t : types)
-    if (type == t) return true;
-  return false;
-}
-
-// x with its last a replaced by b; x without its last a when b is omitted.
-std::string R(std::string_view x, std::string_view a, std::string_view b = {}) { return kernel::ReplaceLast(x, a, b); }
+// x with its last a replaced by b.
+std::string R(std::string_view x, std::string_view a, std::string_view b) { return kernel::ReplaceLast(x, a, b); }
 std::string X(std::string_view x) { return StripMarkers(x); }
-std::string Alt(std::string_view a, std::string_view b) {
-  std::string r(a);
-  r.push_back(';');
-  r.append(b);
-  return r;
-}
-std::string Cat(std::initializer_list<std::string_view> parts) {
-  std::string r;
-  for (std::string_view s : parts) r += s;
-  return r;
-}
-
-// Every slot of the set := fn(slot).
-template <typename Fn>
-void EachPerson(PersonSlots& slots, PersonSet set, Fn fn) {
-  for (int p = 1; p <= 6; ++p)
-    if (kernel::InSet(set, p)) slots[p] = fn(std::string(slots[p].view()), p);
-}
-
-// Form p (from 1) of a person list whose forms each end with ",".
-std::string ListForm(std::string_view list, int p) { return GetField(p - 1, ",", list); }
-
-// The "*" of an irregular form, not doubled on a form that already begins with one.
-std::string MarkIrregular(std::string_view form) {
-  if (!form.empty() && form.front() == '*') return std::string(form);
-  return "*" + std::string(form);
-}
 
 // Ending item (class + base) * 6 + p of a regular class; "" for any other class, so that a verb
 // without a regular class never reads an item outside the list or of another tense's block.
@@ -94,7 +65,7 @@ std::string ClassEnding(std::uint8_t verbClass, int base, int p) {
 // sets the -rre flag.
 std::string UnreflexiveInfinitive(std::string_view stripped, std::uint8_t& verbFlag) {
   std::string inf = std::string(stripped) + "e";
-  if (Conj_ita::InfinitiveClass(inf) == 0 && EndsWith(stripped, "r")) {
+  if (Conj_ita::InfinitiveClass(inf) == 0 && stripped.ends_with("r")) {
     verbFlag = 1;
     return std::string(stripped) + "re";
   }
@@ -127,9 +98,7 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
 void ApplyPersonList(std::string_view key, std::string_view t, PersonSlots& slots) {
   if (!HasRuleKey(key, t)) return;
   const RulePair pair = ReadRulePair(key, t);
-  EachPerson(slots, kAll, [&](const std::string& s, int p) {
-    return "*" + R(s, pair.from, ListForm(pair.to, p));
-  });
+  kernel::ChangePersonsByList(slots, kAll, pair.from, pair.to, "*");
 }
 
 // The present after its endings, with the type's own adjustments; ind and subj are the slots.
@@ -151,9 +120,9 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
     }
     case 20:
       if (r.Mood == 0)
-        ind[1] = Cat({"*", stem, "èo"});
+        ind[1] = Concat({"*", stem, "èo"});
       else
-        SetPersons(subj, Persons({1, 2, 3}), Cat({"*", stem, "èa"}));
+        SetPersons(subj, Persons({1, 2, 3}), Concat({"*", stem, "èa"}));
       break;
     case 22:
     case 99:
@@ -181,21 +150,21 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
     case 62:
       EachPerson(subj, kStressed, [](const std::string& s, int) { return R(s, "i", "a"); });
       ind[1] = Alt(ind[1], R(X(ind[1]), "ad", "*"));
-      ind[2] = R(ind[2], "d");
-      ind[3] = R(ind[3], "da");
+      ind[2] = RemoveLast(ind[2], "d");
+      ind[3] = RemoveLast(ind[3], "da");
       ind[6] = R(ind[6], "da", "n");
       break;
     case 65:
-      if (EndsWith(stem, "copr")) ind[1] = Alt(ind[1], R(ind[1], "co", "*cuo"));
+      if (stem.ends_with("copr")) ind[1] = Alt(ind[1], R(ind[1], "co", "*cuo"));
       break;
     case 71:
     case 85:
     case 104:
-      ind[5] = R(X(ind[5]), "ic");
+      ind[5] = RemoveLast(X(ind[5]), "ic");
       break;
     case 72:
       if (stem != "b*ev") {
-        auto f = [](const std::string& s, int) { return R(X(s), "ve"); };
+        auto f = [](const std::string& s, int) { return RemoveLast(X(s), "ve"); };
         EachPerson(ind, kAll, f);
         EachPerson(subj, kAll, f);
       }
@@ -231,7 +200,7 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
     }
     case 115: {
       const std::string i1 = ind[1];
-      ind[1] = Cat({i1, ";", R(i1, "oc", "uoc"), ";", stem, Ending(1)});
+      ind[1] = Concat({i1, ";", R(i1, "oc", "uoc"), ";", stem, Ending(1)});
       auto f = [](const std::string& s, int) { return Alt(s, R(s, "oc", "uoc")); };
       EachPerson(ind, Persons({6}), f);
       EachPerson(subj, Persons({1, 6}), f);
@@ -259,18 +228,18 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
     case 133:
       if (stem == "assal") {
         EachPerson(ind, kStressed,
-                   [&](const std::string& s, int p) { return Alt(s, Cat({"*", stem, "isc", Ending(p + 12)})); });
+                   [&](const std::string& s, int p) { return Alt(s, Concat({"*", stem, "isc", Ending(p + 12)})); });
         EachPerson(subj, kStressed,
-                   [&](const std::string& s, int p) { return Alt(s, Cat({"*", stem, "isc", subjE(p)})); });
+                   [&](const std::string& s, int p) { return Alt(s, Concat({"*", stem, "isc", subjE(p)})); });
       }
       break;
     case 134: {
       auto f = [](const std::string& s, int) { return R(s, "ii", "i"); };
       EachPerson(ind, Persons({4}), f);
       EachPerson(subj, Persons({4, 5}), f);
-      ind[1] = Cat({"*", R(stem, "ap"), Ending(7)});
-      ind[2] = "*" + R(ind[2], "p");
-      ind[3] = "*" + R(ind[3], "pe");
+      ind[1] = Concat({"*", RemoveLast(stem, "ap"), Ending(7)});
+      ind[2] = "*" + RemoveLast(ind[2], "p");
+      ind[3] = "*" + RemoveLast(ind[3], "pe");
       break;
     }
     case 135:
@@ -292,11 +261,11 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
     }
     case 139:
       ind[1] = Alt(stem + Ending(1), ind[1]);
-      ind[2] = Cat({stem, Ending(2), ";*", R(ind[2], "i", "ai")});
+      ind[2] = Concat({stem, Ending(2), ";*", R(ind[2], "i", "ai")});
       ind[3] = stem + Ending(3);
       ind[4] = Alt(stem + Ending(4), ind[4]);
       ind[5] = X(R(ind[5], "et", "at"));
-      ind[6] = Cat({stem, Ending(6), ";*", R(ind[6], "ccio", "n")});
+      ind[6] = Concat({stem, Ending(6), ";*", R(ind[6], "ccio", "n")});
       EachPerson(subj, kAll, [&](const std::string& s, int p) { return Alt(stem + Ending(p + 18), s); });
       break;
     case 142:
@@ -307,15 +276,15 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
     case 148: {
       EachPerson(ind, Persons({2, 3}), [](const std::string& s, int) { return Alt(s, R(s, "ra", "*ragg")); });
       auto f = [](const std::string& s, int) {
-        return Cat({s, ";", R(s, "ra", "*ragg"), ";", R(s, "ra", "*raggh")});
+        return Concat({s, ";", R(s, "ra", "*ragg"), ";", R(s, "ra", "*raggh")});
       };
       EachPerson(ind, Persons({4}), f);
       EachPerson(subj, Persons({4, 5}), f);
       break;
     }
     case 151:
-      if (EndsWith(stem, "val")) {
-        auto f = [](const std::string& s, int) { return Cat({s, ";", R(s, "i", "ghi*"), ";", R(s, "l", "*gl")}); };
+      if (stem.ends_with("val")) {
+        auto f = [](const std::string& s, int) { return Concat({s, ";", R(s, "i", "ghi*"), ";", R(s, "l", "*gl")}); };
         EachPerson(ind, Persons({4}), f);
         EachPerson(subj, Persons({4, 5}), f);
         auto g = [](const std::string& s, int) { return Alt(s, R(s, "lg", "gli*")); };
@@ -331,7 +300,7 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
     }
     case 156: {
       const std::string i1 = ind[1];
-      ind[1] = Cat({i1, ";", R(i1, "o*glio", "*ò"), ";", R(i1, "o*glio", "½uò")});
+      ind[1] = Concat({i1, ";", R(i1, "o*glio", "*ò"), ";", R(i1, "o*glio", "½uò")});
       ind[3] = R(ind[3], "o", "ol");
       break;
     }
@@ -353,12 +322,12 @@ enum class Column { Imperfect, Gerund, Future };
 void ExtendStem(TVerbRecord& r, Column c) {
   const std::string stem = r.Stem;
   const std::uint8_t type = r.VerbType;
-  if (IsType(type, {22, 99, 139}) && c != Column::Future) {
+  if (IsOneOf(type, {22, 99, 139}) && c != Column::Future) {
     r.Stem = stem + "*ac";
     r.VerbClass = 2;
   } else if (type == 71 && c == Column::Gerund) {
     r.Stem = stem + "*ic";
-  } else if (IsType(type, {85, 104}) && c != Column::Future) {
+  } else if (IsOneOf(type, {85, 104}) && c != Column::Future) {
     r.Stem = stem + "*ic";
     if (c == Column::Imperfect) r.VerbClass = 2;
   } else if (type == 72) {
@@ -367,9 +336,9 @@ void ExtendStem(TVerbRecord& r, Column c) {
     else if (stem == "b")
       r.Stem = stem + "*ev";
   } else if (type == 77 && c != Column::Gerund) {
-    r.Stem = c == Column::Imperfect ? "*" + R(stem, "i") : R(stem, "i", "*");
+    r.Stem = c == Column::Imperfect ? "*" + RemoveLast(stem, "i") : R(stem, "i", "*");
     r.VerbClass = 3;
-  } else if (IsType(type, {83, 113, 115, 117}) && c != Column::Future) {
+  } else if (IsOneOf(type, {83, 113, 115, 117}) && c != Column::Future) {
     r.Stem = R(stem, "uo", "*o");
   } else if (type == 93 && c != Column::Gerund) {
     r.Stem = R(stem, "g", "*ig");
@@ -387,8 +356,8 @@ void ExtendStem(TVerbRecord& r, Column c) {
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   std::string inf = record.Stem;
-  record.VerbFlag = EndsWith(inf, "rre") ? 1 : 0;
-  if (EndsWith(inf, "si")) {
+  record.VerbFlag = inf.ends_with("rre") ? 1 : 0;
+  if (inf.ends_with("si")) {
     inf = UnreflexiveInfinitive(DropLast(inf, 2), record.VerbFlag);
     record.Reflexive = 1;
   } else {
@@ -405,7 +374,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.VerbClass = Conj_ita::InfinitiveClass(record.Stem);
   if (record.VerbType == 0 && RegularClass(record.VerbClass))
     record.VerbType = static_cast<std::uint8_t>(record.VerbClass + 2);
-  if (IsType(record.VerbType, {22, 99, 122, 125, 139})) record.VerbClass = 2;
+  if (IsOneOf(record.VerbType, {22, 99, 122, 125, 139})) record.VerbClass = 2;
   record.Stem = DropLast(record.Stem, 3);
 
   record.AuxChoice = record.Reflexive ? 2 : 1;
@@ -428,7 +397,7 @@ std::string InfinitiveForm(TVerbRecord r) {
   std::string ending;
   if (r.VerbFlag == 1)
     ending = r.Reflexive ? "rr" : "rre";
-  else if (IsType(r.VerbType, {22, 99, 139}))
+  else if (IsOneOf(r.VerbType, {22, 99, 139}))
     ending = "are";
   else if (RegularClass(r.VerbClass))
     ending = Conj_ita::InfinitiveEndings[r.VerbClass - 1].ending;
@@ -500,7 +469,7 @@ std::string ImperfectForms(TVerbRecord r) {
   EachPerson(ft, kAll, [&](const std::string&, int p) {
     if (r.VerbType == 1) return "*" + R(stem, "ess", GetItem("ero/eri/era/eravamo/eravate/erano/", p));
     std::string form = stem + ClassEnding(r.VerbClass, 4, p);
-    if (r.VerbType == 71) form = Cat({form, ";*", R(stem, "d", "dic"), Ending(p + 36)});
+    if (r.VerbType == 71) form = Concat({form, ";*", R(stem, "d", "dic"), Ending(p + 36)});
     return form;
   });
   if (r.VerbType == 77) EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, R(s, "pi", "pie")); });
@@ -519,14 +488,14 @@ std::string PreteriteForms(TVerbRecord r) {
   SetPersons(ft, kAll, stem);
   if (HasRuleKey("2c", t)) {
     const RulePair pair = ReadRulePair("2c", t);
-    EachPerson(ft, kStrong, [&](const std::string& s, int p) { return "*" + R(s, pair.from, ListForm(pair.to, p)); });
+    kernel::ChangePersonsByList(ft, kStrong, pair.from, pair.to, "*");
   }
-  if (IsType(type, {84, 85, 104, 142})) r.VerbClass = 2;
+  if (IsOneOf(type, {84, 85, 104, 142})) r.VerbClass = 2;
   if (type == 77) {
     SetPersons(ft, kAll, R(stem, "i", "*"));
     r.VerbClass = 3;
   }
-  if (type == 141 && EndsWith(stem, "ng"))
+  if (type == 141 && stem.ends_with("ng"))
     EachPerson(ft, kStrong, [](const std::string& s, int) { return R(s, "ng", "gn"); });
 
   const std::uint8_t cls = r.VerbClass;
@@ -535,12 +504,12 @@ std::string PreteriteForms(TVerbRecord r) {
   const bool strong = HasRuleKey("2t", t);
   if (own) {
     const RulePair pair = ReadRulePair("2s", t);
-    EachPerson(ft, kAll, [&](const std::string& s, int p) { return "*" + R(s, pair.from, ListForm(pair.to, p)); });
+    kernel::ChangePersonsByList(ft, kAll, pair.from, pair.to, "*");
   }
   if (strong) {
     const RulePair pair = ReadRulePair("2t", t);
     EachPerson(ft, kAll, [&](const std::string& s, int p) {
-      return kernel::InSet(kStrong, p) ? R(s, pair.from, ListForm(pair.to, p)) : regular(stem, p);
+      return InSet(kStrong, p) ? R(s, pair.from, PersonField(pair.to, p)) : regular(stem, p);
     });
   }
   if (!own && !strong) EachPerson(ft, kAll, [&](const std::string& s, int p) { return regular(s, p); });
@@ -555,25 +524,25 @@ std::string PreteriteForms(TVerbRecord r) {
   switch (type) {
     case 25:
     case 116:
-      strongForm([&](const std::string& s, int p) { return Alt(s, Cat({stem, "*", sEnding(p)})); });
+      strongForm([&](const std::string& s, int p) { return Alt(s, Concat({stem, "*", sEnding(p)})); });
       break;
     case 27:
-      strongForm([&](const std::string& s, int p) { return Alt(s, Cat({R(stem, "v"), "*", sEnding(p)})); });
+      strongForm([&](const std::string& s, int p) { return Alt(s, Concat({RemoveLast(stem, "v"), "*", sEnding(p)})); });
       break;
     case 64:
       strongForm([&](const std::string& s, int p) {
-        return Cat({s, ";", stem, "*", Ending(p + 108), ";", stem, "*", sEnding(p)});
+        return Concat({s, ";", stem, "*", Ending(p + 108), ";", stem, "*", sEnding(p)});
       });
       break;
     case 65:
-      strongForm([&](const std::string& s, int p) { return Alt(s, Cat({R(stem, "r", "er"), "*", sEnding(p)})); });
+      strongForm([&](const std::string& s, int p) { return Alt(s, Concat({R(stem, "r", "er"), "*", sEnding(p)})); });
       break;
     case 71:
-      strongForm([&](const std::string& s, int p) { return Alt(s, Cat({stem, "is", "*", sEnding(p)})); });
+      strongForm([&](const std::string& s, int p) { return Alt(s, Concat({stem, "is", "*", sEnding(p)})); });
       break;
     case 74:
     case 78:
-      strongForm([&](const std::string& s, int p) { return Alt(Cat({R(stem, "d", "s"), "*", sEnding(p)}), s); });
+      strongForm([&](const std::string& s, int p) { return Alt(Concat({R(stem, "d", "s"), "*", sEnding(p)}), s); });
       break;
     case 93:
     case 127:
@@ -582,7 +551,7 @@ std::string PreteriteForms(TVerbRecord r) {
       break;
     case 118:
     case 161:
-      strongForm([&](const std::string& s, int p) { return Alt(Cat({R(stem, "d"), "*", sEnding(p)}), s); });
+      strongForm([&](const std::string& s, int p) { return Alt(Concat({RemoveLast(stem, "d"), "*", sEnding(p)}), s); });
       break;
     case 124:
       if (stem == "propend") strongForm([&](const std::string& s, int p) { return Alt(stem + Ending(p + 54), s); });
@@ -591,10 +560,10 @@ std::string PreteriteForms(TVerbRecord r) {
       strongForm([](const std::string& s, int) { return Alt(s, R(s, "l", "s")); });
       break;
     case 157:
-      strongForm([&](const std::string& s, int p) { return Alt(Cat({R(stem, "ig"), "*", Ending(p + 72)}), s); });
+      strongForm([&](const std::string& s, int p) { return Alt(Concat({RemoveLast(stem, "ig"), "*", Ending(p + 72)}), s); });
       break;
     case 158:
-      strongForm([&](const std::string& s, int p) { return Alt(Cat({R(stem, "g"), "*", sEnding(p)}), s); });
+      strongForm([&](const std::string& s, int p) { return Alt(Concat({RemoveLast(stem, "g"), "*", sEnding(p)}), s); });
       break;
     case 160:
       strongForm([](const std::string& s, int) { return Alt(s, R(s, "is", "ess")); });
@@ -608,8 +577,8 @@ std::string PreteriteForms(TVerbRecord r) {
     case 72:
       if (stem != "b*ev") {
         EachPerson(ft, kAll, [](const std::string& s, int p) {
-          const std::string f = R(X(s), "ev");
-          return kernel::InSet(kStrong, p) ? "*" + f : f;
+          const std::string f = RemoveLast(X(s), "ev");
+          return InSet(kStrong, p) ? "*" + f : f;
         });
         stem = DropLast(stem, 2);
       }
@@ -660,7 +629,7 @@ std::string FutureForms(TVerbRecord r) {
       EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
       break;
     case 64:
-      if (EndsWith(unextended, "spar") || EndsWith(unextended, "appar"))
+      if (unextended.ends_with("spar") || unextended.ends_with("appar"))
         EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "½" + R(s, "ri", "r")); });
       break;
     case 72:
@@ -730,7 +699,7 @@ std::string ParticipleForm(TVerbRecord r) {
     form = R(stem, "v", "*");
   else if (r.VerbType == 83)
     form = R(stem, "uo", "*o");
-  else if (r.VerbType == 141 && EndsWith(stem, "ng"))
+  else if (r.VerbType == 141 && stem.ends_with("ng"))
     form = R(stem, "ng", "gn");
 
   if (HasRuleKey("4a", t) || HasRuleKey("4a", own)) {
@@ -748,7 +717,7 @@ std::string ParticipleForm(TVerbRecord r) {
   }
   if (HasRuleKey("4b", t)) {
     const RulePair pair = ReadRulePair("4b", t);
-    form = Alt(form, R(form, pair.from, pair.to));
+    form = WithAlternative(form, pair);
   }
   if (HasRuleKey("4b", own)) form = Alt(form, "*" + std::string(ReadRulePair("4b", own).to.view()));
   if (r.Reflexive) form = "_" + form;
@@ -788,7 +757,7 @@ std::string ImperativeForms(TVerbRecord r) {
       ft[2] = R(ft[2], "fi", "*fa");
       break;
     case 159:
-      if (EndsWith(stem, "togli")) ft[2] = Alt(ft[2], "*" + R(stem, "gli", "'"));
+      if (stem.ends_with("togli")) ft[2] = Alt(ft[2], "*" + R(stem, "gli", "'"));
       break;
     default:
       break;
@@ -803,7 +772,7 @@ std::string ImperativeForms(TVerbRecord r) {
   }
   if (HasRuleKey("7e", t)) {
     const RulePair pair = ReadRulePair("7e", t);
-    ft[4] = Alt(ft[4], R(ft[4], pair.from, pair.to));
+    ft[4] = WithAlternative(ft[4], pair);
   }
   if (r.Reflexive) {
     // The pronoun follows every alternative: lavati, laviamoci, lavatevi.

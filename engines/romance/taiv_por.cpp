@@ -9,9 +9,12 @@
 
 namespace Taiv_Por {
 
+using kernel::Alt;
 using kernel::DropLast;
 using kernel::HasRuleKey;
 using kernel::InSet;
+using kernel::IsOneOf;
+using kernel::PersonField;
 using kernel::Persons;
 using kernel::PersonSet;
 using kernel::PersonSlots;
@@ -20,17 +23,12 @@ using kernel::ReplaceLast;
 using kernel::RulePair;
 using kernel::StripMarkers;
 using kernel::TVerbRecord;
+using kernel::WithAlternative;
 
 namespace {
 
 constexpr PersonSet kAll = kernel::kSixPersons;
 constexpr const char* kArchaic = "½";
-
-bool IsOneOf(int value, std::initializer_list<int> values) {
-  for (int v : values)
-    if (v == value) return true;
-  return false;
-}
 
 bool ArchaicOn() { return kernel::KernelOptions[kernel::optLPor_archaic] != 0; }
 
@@ -40,20 +38,10 @@ std::string AE(std::string_view form, std::uint8_t reflexive, int person) {
   return Conj_Por::AttachEnclitic(form, reflexive, static_cast<std::uint8_t>(person));
 }
 
-std::string Alt(std::string_view a, std::string_view b) {
-  std::string r(a);
-  r.push_back(';');
-  r.append(b);
-  return r;
-}
-
 // "+" when to is the accented form of a from of one vowel, else "*".
 std::string_view ChangeMark(std::string_view from, std::string_view to) {
   return from.size() == 1 && kernel::IsVowel(from) && kernel::AccentVowel(from).view() == to ? "+" : "*";
 }
-
-// Item p (from 1) of a ","-terminated to-part; empty past its end.
-std::string ListItem(std::string_view to, int p) { return kernel::GetField(p - 1, ",", to); }
 
 // The list closed by the type-92 rewrite when the verb has that type.
 std::string Finish(const std::string& list, std::uint8_t type, int firstPerson) {
@@ -65,7 +53,7 @@ template <typename Fn>
 std::string EachAlternative(std::string_view form, Fn fn) {
   return kernel::MapVariants(form, [&](const std::string& alt) {
     for (std::string_view tag : {Conj_Por::kBrazilTag, Conj_Por::kEuropeTag}) {
-      if (alt.size() >= tag.size() && std::string_view(alt).substr(alt.size() - tag.size()) == tag)
+      if (alt.ends_with(tag))
         return fn(alt.substr(0, alt.size() - tag.size())) + std::string(tag);
     }
     return fn(alt);
@@ -201,8 +189,7 @@ std::string PresentForms(TVerbRecord r) {
     for (auto [key, slots] : {std::pair{"1s", &ind}, std::pair{"1t", &sub}}) {
       if (!HasRuleKey(key, rule)) continue;
       RulePair pair = ReadRulePair(key, rule);
-      for (int p = 1; p <= 6; ++p)
-        (*slots)[p] = "*" + ReplaceLast((*slots)[p], pair.from, ListItem(pair.to, p));
+      kernel::ChangePersonsByList(*slots, kAll, pair.from, pair.to, "*");
     }
   }
 
@@ -461,11 +448,11 @@ std::string PreteriteForms(TVerbRecord r) {
       kernel::SetPersons(pret, kAll, ReplaceLast(stem, pair.from, pair.to));
     } else if (HasRuleKey("2b", rule)) {
       RulePair pair = ReadRulePair("2b", rule);
-      for (int p = 1; p <= 6; ++p) pret[p] = ReplaceLast(stem, pair.from, ListItem(pair.to, p == 3 ? 2 : 1));
+      for (int p = 1; p <= 6; ++p) pret[p] = ReplaceLast(stem, pair.from, PersonField(pair.to, p == 3 ? 2 : 1));
     }
     if (has2s) {
       RulePair pair = ReadRulePair("2s", rule);
-      for (int p = 1; p <= 6; ++p) pret[p] = "*" + ReplaceLast(stem, pair.from, ListItem(pair.to, p));
+      for (int p = 1; p <= 6; ++p) pret[p] = "*" + ReplaceLast(stem, pair.from, PersonField(pair.to, p));
     } else {
       const bool bare13 = HasRuleKey("2g", rule);
       for (int p = 1; p <= 6; ++p)
@@ -624,10 +611,9 @@ std::string ParticipleForm(TVerbRecord r) {
     f = stem + (r.VerbClass == 1 ? "ado" : "ido");
     if (r.VerbFlag) f = "+" + ReplaceLast(f, "i", "í");
   }
-  const std::string first = f;
   if (HasRuleKey("4b", rule)) {
     RulePair pair = ReadRulePair("4b", rule);
-    f = Alt(f, ReplaceLast(first, pair.from, pair.to));
+    f = WithAlternative(f, pair);
   }
   if (HasRuleKey("4b", own)) f = Alt(f, "*" + ReadRulePair("4b", own).to.str());
   // A reflexive verb has no participle of its own.

@@ -13,14 +13,20 @@ namespace Taiv_Rom {
 
 namespace {
 
+using kernel::ApplyPair;
+using kernel::DropFirst;
 using kernel::DropLast;
 using kernel::HasRuleKey;
 using kernel::JoinPersons;
 using kernel::Persons;
+using kernel::PersonField;
 using kernel::PersonSlots;
+using kernel::PrefixEach;
 using kernel::ReadRulePair;
 using kernel::RulePair;
+using kernel::SuffixEach;
 using kernel::TVerbRecord;
+using kernel::WithAlternative;
 
 // Starts of the blocks of the ending list (item start + person).
 constexpr int kPresent1 = 0;
@@ -39,35 +45,6 @@ constexpr int kPerfectAux = 72;
 constexpr int kFutureAux = 78;
 constexpr int kConditionalAux = 84;
 
-// The last occurrence of the pair's from replaced by its to (an empty from appends).
-std::string Apply(std::string_view text, const RulePair& p) {
-  return kernel::ReplaceLast(text, p.from, p.to);
-}
-
-// The text with its alternative by the pair: text;text-with-the-pair-applied.
-std::string WithAlternative(std::string_view text, const RulePair& p) {
-  return std::string(text) + ";" + Apply(text, p);
-}
-
-// The text less its first n characters (empty when it is shorter).
-std::string DropFirst(std::string_view text, std::size_t n) {
-  return std::string(text.substr(std::min(n, text.size())));
-}
-
-// Field p (from 1) of a person list whose fields end with ","; empty past its end.
-std::string PersonField(std::string_view list, int p) { return kernel::GetField(p - 1, ",", list); }
-
-// Every alternative of the form with the prefix in front ("am " + "a;b" gives "am a;am b").
-std::string PrefixEach(std::string_view prefix, std::string_view form) {
-  return kernel::MapVariants(form, [&](const std::string& alt) { return std::string(prefix) + alt; });
-}
-
-// Every non-empty alternative of the form with the suffix after it.
-std::string SuffixEach(std::string_view form, std::string_view suffix) {
-  return kernel::MapVariants(
-      form, [&](const std::string& alt) { return alt.empty() ? alt : alt + std::string(suffix); });
-}
-
 // The ending of the infinitive for classes 1 to 5; none for class 0.
 std::string_view ClassEnding(std::uint8_t verbClass) {
   static constexpr std::array<std::string_view, 6> kEndings = {"", "a", "ea", "e", "i", "î"};
@@ -81,7 +58,7 @@ std::string ParticipleItem(const TVerbRecord& r) { return kernel::GetItem(Partic
 // participle, changed by "2c", with "e" after a final "s", else less its last letter.
 std::string ParticipleBase(const TVerbRecord& r, std::string_view tr) {
   std::string base = kernel::GetVariant(ParticipleItem(r), 1);
-  if (const RulePair p = ReadRulePair("2c", tr); p.present) base = Apply(base, p);
+  if (const RulePair p = ReadRulePair("2c", tr); p.present) base = ApplyPair(base, p);
   if (!base.empty() && base.back() == 's')
     base.push_back('e');
   else
@@ -100,7 +77,7 @@ PersonSlots PresentSlots(const TVerbRecord& rec) {
   std::string stem = rec.Stem.str();
   PersonSlots ft;
 
-  if (const RulePair p = ReadRulePair("1j", tr); p.present) stem = Apply(stem, p);
+  if (const RulePair p = ReadRulePair("1j", tr); p.present) stem = ApplyPair(stem, p);
   // Letters kept out of the reach of the stem-vowel changes.
   std::string aside;
   int n = kernel::GetRuleNumber("1w", tr);
@@ -119,11 +96,11 @@ PersonSlots PresentSlots(const TVerbRecord& rec) {
   } else if (const RulePair p = ReadRulePair("1b", tr); p.present) {
     kernel::ChangePersons(ft, Persons({1, 2, 3, 6}), p.from, p.to, "");
   }
-  if (const RulePair p = ReadRulePair("1f", tr); p.present) ft[1] = Apply(ft[1], p);
-  if (const RulePair p = ReadRulePair("1d", tr); p.present) ft[3] = Apply(ft[3], p);
+  if (const RulePair p = ReadRulePair("1f", tr); p.present) ft[1] = ApplyPair(ft[1], p);
+  if (const RulePair p = ReadRulePair("1d", tr); p.present) ft[3] = ApplyPair(ft[3], p);
   for (int i = 1; i <= 6; ++i) ft[i] += aside;
   stem += aside;
-  if (const RulePair p = ReadRulePair("1c", tr); p.present) ft[2] = Apply(ft[2], p);
+  if (const RulePair p = ReadRulePair("1c", tr); p.present) ft[2] = ApplyPair(ft[2], p);
 
   if (const RulePair p = ReadRulePair("1s", tr); p.present) {
     // The whole present from a list of person forms (fi).
@@ -189,16 +166,16 @@ PersonSlots PresentSlots(const TVerbRecord& rec) {
 
   if (const RulePair p = ReadRulePair("1r", tr); p.present)
     for (int i : {1, 2, 3, 6}) ft[i] = kernel::ReplaceLast(stem, p.from, PersonField(p.to, i));
-  if (const RulePair p = ReadRulePair("1v", tr); p.present) ft[4] = Apply(ft[4], p);
+  if (const RulePair p = ReadRulePair("1v", tr); p.present) ft[4] = ApplyPair(ft[4], p);
   if (const RulePair p = ReadRulePair("1q", tr); p.present)
     kernel::ChangePersons(ft, Persons({3, 4, 6}), p.from, p.to, "");
 
   if (subjunctive) {
     if (const RulePair p = ReadRulePair("1h", tr); p.present)
-      ft[3] = Apply(stem, p);
+      ft[3] = ApplyPair(stem, p);
     else if (const RulePair p = ReadRulePair("1i", tr); p.present)
-      ft[3] = Apply(ft[3], p);
-    if (const RulePair p = ReadRulePair("1k", tr); p.present) ft[3] = ft[3] + ";" + Apply(stem, p);
+      ft[3] = ApplyPair(ft[3], p);
+    if (const RulePair p = ReadRulePair("1k", tr); p.present) ft[3] = ft[3] + ";" + ApplyPair(stem, p);
     ft[6] = ft[3];
   }
 
@@ -236,7 +213,7 @@ PersonSlots PresentSlots(const TVerbRecord& rec) {
   if (!subjunctive) {
     if (const RulePair p = ReadRulePair("1a", rt); p.present) ft[1] = WithAlternative(ft[1], p);
     if (const RulePair p = ReadRulePair("1b", rt); p.present) ft[2] = WithAlternative(ft[2], p);
-    if (const RulePair p = ReadRulePair("2b", rt); p.present) ft[2] = Apply(ft[2], p);
+    if (const RulePair p = ReadRulePair("2b", rt); p.present) ft[2] = ApplyPair(ft[2], p);
     if (const RulePair p = ReadRulePair("1c", rt); p.present) ft[3] = WithAlternative(ft[3], p);
     if (const RulePair p = ReadRulePair("1d", rt); p.present) ft[4] = WithAlternative(ft[4], p);
     if (const RulePair p = ReadRulePair("1e", rt); p.present) ft[5] = WithAlternative(ft[5], p);
@@ -268,7 +245,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   kernel::RuleText240 rt;
   int type = Conj_Rom::LookupVerb(language, stem, rt);
   record.RuleText = rt;
-  if (const RulePair p = ReadRulePair("0x", rt); p.present) stem = Apply(stem, p);
+  if (const RulePair p = ReadRulePair("0x", rt); p.present) stem = ApplyPair(stem, p);
   const std::uint8_t cls = Conj_Rom::InfinitiveClass(stem);
   if (type == 0) {
     switch (cls) {
@@ -304,9 +281,9 @@ std::string ParticipleForm(TVerbRecord rec) {
   std::string part = rec.Stem.str();
   if (const RulePair p = ReadRulePair("4c", tr); p.present) {
     part = "*" + DropLast(part, 1) + p.to.str();
-    if (const RulePair p = ReadRulePair("4a", tr); p.present) part = Apply(part, p);
+    if (const RulePair p = ReadRulePair("4a", tr); p.present) part = ApplyPair(part, p);
   } else if (const RulePair p = ReadRulePair("4a", tr); p.present) {
-    part = Apply(part, p);  // the to-part carries its own marks
+    part = ApplyPair(part, p);  // the to-part carries its own marks
   } else if (const RulePair p = ReadRulePair("4a", rt); p.present) {
     part = "*" + p.to.str();
   } else {
@@ -348,16 +325,16 @@ std::string ImperfectForms(TVerbRecord rec) {
   PersonSlots ft;
   if (rec.Compound == 0 && rec.Mood == 0) {
     std::string stem = rec.Stem.str();
-    if (const RulePair p = ReadRulePair("3c", tr); p.present) stem = Apply(stem, p);
+    if (const RulePair p = ReadRulePair("3c", tr); p.present) stem = ApplyPair(stem, p);
     for (int i = 1; i <= 6; ++i) ft[i] = stem;
-    if (const RulePair p = ReadRulePair("3a", tr); p.present) ft[1] = Apply(ft[1], p), ft[4] = ft[1];
+    if (const RulePair p = ReadRulePair("3a", tr); p.present) ft[1] = ApplyPair(ft[1], p), ft[4] = ft[1];
     int start = -1;
     if (cls == 1 || cls == 5) start = kImperfectA;
     if (cls == 2 || cls == 3 || cls == 4) start = kImperfectEa;
     if (start >= 0)
       for (int i = 1; i <= 6; ++i) ft[i] += Conj_Rom::Ending(start + i);
     if (const RulePair p = ReadRulePair("3b", tr); p.present) {
-      ft[1] = Apply(ft[1], p), ft[4] = ft[1];
+      ft[1] = ApplyPair(ft[1], p), ft[4] = ft[1];
     } else if (const RulePair p = ReadRulePair("3d", tr); p.present) {
       kernel::ChangePersons(ft, kernel::kSixPersons, p.from, p.to, "");
     }
@@ -464,7 +441,7 @@ std::string GerundForm(TVerbRecord rec) {
   const std::string tr = Conj_Rom::TypeRule(rec.VerbType);
   const std::string_view stem = rec.Stem.view();
   std::string g(stem);
-  if (const RulePair p = ReadRulePair("5a", tr); p.present) g = Apply(g, p);
+  if (const RulePair p = ReadRulePair("5a", tr); p.present) g = ApplyPair(g, p);
   switch (rec.VerbClass) {
     case 1:
       g += (stem.ends_with("i") || stem.ends_with("gh")) ? "ind" : "ând";
@@ -482,7 +459,7 @@ std::string GerundForm(TVerbRecord rec) {
     default:
       break;
   }
-  if (const RulePair p = ReadRulePair("5b", tr); p.present) g = Apply(g, p);
+  if (const RulePair p = ReadRulePair("5b", tr); p.present) g = ApplyPair(g, p);
   if (const RulePair p = ReadRulePair("1l", rec.RuleText.view()); p.present) g = WithAlternative(g, p);
   return g + "/";
 }
@@ -499,8 +476,8 @@ std::string ImperativeForms(TVerbRecord rec) {
   ft[5] = kernel::GetVariant(kernel::GetItem(present, 5), 1);
   if (rec.VerbType == 23) ft[2] = kernel::GetItem(present, 2);
   if (rec.VerbType == 25) ft[2] = "*fii", ft[5] = "*fiTi";
-  if (const RulePair p = ReadRulePair("7a", tr); p.present) ft[2] = Apply(stem, p);
-  if (const RulePair p = ReadRulePair("7b", tr); p.present) ft[2] = ft[2] + ";" + Apply(stem, p);
+  if (const RulePair p = ReadRulePair("7a", tr); p.present) ft[2] = ApplyPair(stem, p);
+  if (const RulePair p = ReadRulePair("7b", tr); p.present) ft[2] = ft[2] + ";" + ApplyPair(stem, p);
   if (stem == "fac") ft[2] = "få";
   if (rec.Reflexive != 0) {
     // Each alternative takes the reflexive pronoun.

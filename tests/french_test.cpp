@@ -1,7 +1,7 @@
 // French engine: seam rule, verb groups, analysis and the forms of every tense routine.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +11,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
-#include "support/verb_db_writer.h"
+#include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
 
@@ -352,21 +352,21 @@ TEST(FrenchRobustness, EveryTypeAndShortStemGivesWholeLists) {
 class FrenchDb : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    path_ = zendal_test_support::TempDbPath("french");
     const std::vector<zendal_test_support::DbVerb> verbs = {
         {3, "aller", 31, ""},     {3, "asseoir", 65, ""},   {3, "avoir", 1, ""},     {3, "convenir", 40, "A"},
         {3, "demeurer", 3, "E"},  {3, "descendre", 73, "I"}, {3, "être", 2, ""},     {3, "finir", 32, ""},
         {3, "lever", 19, ""},     {3, "parler", 3, ""},     {3, "savoir", 59, ""},   {3, "venir", 40, ""},
         {3, "pleuvoir", 68, "I"}, {3, "naître", 92, ""},     {3, "se souvenir", 40, ""},
     };
-    ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(path_, verbs, {{3, "Français"}}));
+    dictionary_.reset(new zendal_test_support::FixtureDictionary("french", verbs, {{3, "Français"}}));
+    ASSERT_TRUE(dictionary_->written());
   }
-  static void TearDownTestSuite() { std::filesystem::remove(path_); }
+  static void TearDownTestSuite() { dictionary_.reset(); }
   void SetUp() override {
     kernel::ResetKernelState();
-    ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(path_), 0);
+    ASSERT_EQ(dictionary_->Open(), 0);
   }
-  void TearDown() override { Verb_zendal4::CloseVerbDatabase(); }
+  void TearDown() override { dictionary_->Close(); }
 
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord r;
@@ -375,7 +375,7 @@ class FrenchDb : public ::testing::Test {
     return r;
   }
 
-  static inline std::string path_;
+  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(FrenchDb, AnalysisChoosesTheAuxiliary) {

@@ -2,7 +2,7 @@
 // dictionary, and whole requests with compound tenses and pronouns.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
-#include "support/verb_db_writer.h"
+#include "support/fixture_dictionary.h"
 
 using namespace kernel;
 
@@ -268,18 +268,17 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
 class ItalianDb : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    path_ = zendal_test_support::TempDbPath("italian");
-    ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(path_, kVerbs, {{4, "Italiano"}}));
+    dictionary_.reset(new zendal_test_support::FixtureDictionary("italian", kVerbs, {{4, "Italiano"}}));
+    ASSERT_TRUE(dictionary_->written());
   }
-  static void TearDownTestSuite() { std::filesystem::remove(path_); }
+  static void TearDownTestSuite() { dictionary_.reset(); }
   void SetUp() override {
     ResetKernelState();
-    ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(path_), 0);
+    ASSERT_EQ(dictionary_->Open(), 0);
   }
-  void TearDown() override { Verb_zendal4::CloseVerbDatabase(); }
-  static std::string path_;
+  void TearDown() override { dictionary_->Close(); }
+  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
-std::string ItalianDb::path_;
 
 TEST_F(ItalianDb, AuxiliaryChoice) {
   struct Case {

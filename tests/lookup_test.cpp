@@ -1,13 +1,13 @@
 // Verb lookup: alternative keys with particles, the guess fallback and the detected prefix items.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kernel/prefix.h"
 #include "kernel/verb_zendal4.h"
-#include "support/verb_db_writer.h"
+#include "support/fixture_dictionary.h"
 
 using namespace Verb_zendal4;
 using namespace zendal_test_support;
@@ -16,14 +16,11 @@ namespace {
 
 class Lookup : public ::testing::Test {
  protected:
-  void TearDown() override {
-    CloseVerbDatabase();
-    if (!path_.empty()) std::filesystem::remove(path_);
-  }
+  // Writes the verbs and opens them as the verb database; the file goes with the test.
   void Open(const std::vector<DbVerb>& verbs) {
-    path_ = TempDbPath("lookup");
-    ASSERT_TRUE(WriteVerbDatabase(path_, verbs));
-    ASSERT_EQ(OpenVerbDatabase(path_), 0);
+    dictionary_ = std::make_unique<FixtureDictionary>("lookup", verbs);
+    ASSERT_TRUE(dictionary_->written());
+    ASSERT_EQ(dictionary_->Open(), 0);
   }
   // "type:rule text" of the lookup.
   static std::string Look(int language, std::string_view verb, std::string_view particle) {
@@ -31,7 +28,7 @@ class Lookup : public ::testing::Test {
     int type = LookupVerb(static_cast<std::uint8_t>(language), verb, particle, rule);
     return std::to_string(type) + ":" + rule.str();
   }
-  std::string path_;
+  std::unique_ptr<FixtureDictionary> dictionary_;
 };
 
 TEST_F(Lookup, AlternativeKeysAreFoundWhereverTheSearchProbes) {

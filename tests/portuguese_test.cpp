@@ -2,7 +2,7 @@
 // records, and whole requests through the kernel with a fixture verb database.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
-#include "support/verb_db_writer.h"
+#include "support/fixture_dictionary.h"
 
 using namespace kernel;
 
@@ -435,17 +435,13 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
 class PortugueseRequests : public Portuguese {
  protected:
   static void SetUpTestSuite() {
-    path_ = zendal_test_support::TempDbPath("portuguese");
-    std::vector<zendal_test_support::DbVerb> verbs(std::begin(kFixtureVerbs), std::end(kFixtureVerbs));
-    ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(path_, verbs, {{2, "Portuguese"}}));
-    ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(path_), 0);
+    dictionary_.reset(new zendal_test_support::FixtureDictionary("portuguese", kFixtureVerbs, {{2, "Portuguese"}}));
+    ASSERT_TRUE(dictionary_->written());
+    ASSERT_EQ(dictionary_->Open(), 0);
   }
-  static void TearDownTestSuite() {
-    Verb_zendal4::CloseVerbDatabase();
-    std::remove(path_.c_str());
-  }
+  static void TearDownTestSuite() { dictionary_.reset(); }
   static std::string Forms(std::uint16_t tense, std::string_view verb) { return GetForms(2, tense, verb, false); }
-  static inline std::string path_;
+  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(PortugueseRequests, DictionaryTypesReachEveryTense) {

@@ -2,6 +2,7 @@
 // a verb database, the compound forms the engine builds itself, and the placeholder letters.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "kernel/zendal_unicode.h"
-#include "support/verb_db_writer.h"
+#include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
 
@@ -296,19 +297,18 @@ class RomanianWithDatabase : public ::testing::Test {
         {5, "vrea", 27, ""},
         {5, "zbura", 1, "0b{>zbura2}/4b{>zburat2}/1a{>x}/2b{i>y}/1i{>q}/1n{>n}/1l{>l}/1h{>h}/1j{>j}/1k{>k}/1o{>o}"},
     };
-    path_ = zendal_test_support::TempDbPath("romanian");
-    ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(path_, verbs, {{5, "Romanian"}}));
+    dictionary_.reset(new zendal_test_support::FixtureDictionary("romanian", verbs, {{5, "Romanian"}}));
+    ASSERT_TRUE(dictionary_->written());
   }
-  static void TearDownTestSuite() { std::remove(path_.c_str()); }
+  static void TearDownTestSuite() { dictionary_.reset(); }
   void SetUp() override {
     kernel::ResetKernelState();
-    ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(path_), 0);
+    ASSERT_EQ(dictionary_->Open(), 0);
   }
-  void TearDown() override { Verb_zendal4::CloseVerbDatabase(); }
+  void TearDown() override { dictionary_->Close(); }
 
-  static std::string path_;
+  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
-std::string RomanianWithDatabase::path_;
 
 TEST_F(RomanianWithDatabase, AnalysisReadsTypeAndOwnRules) {
   TVerbRecord crea = Analyse("crea");  // type 7 moves "crea" to class 1

@@ -1,6 +1,7 @@
 // Spanish engine: seam rules, vos forms, the tense routines on filled records, and options.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engines/romance/conj_esp.h"
@@ -8,7 +9,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/verb_zendal4.h"
-#include "support/verb_db_writer.h"
+#include "support/fixture_dictionary.h"
 
 using namespace kernel;
 
@@ -92,15 +93,11 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
 class SpanishEngine : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    path_ = zendal_test_support::TempDbPath("spanish");
-    std::vector<zendal_test_support::DbVerb> verbs(std::begin(kFixtureVerbs), std::end(kFixtureVerbs));
-    ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(path_, verbs, {{1, "Spanish"}}));
-    ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(path_), 0);
+    dictionary_.reset(new zendal_test_support::FixtureDictionary("spanish", kFixtureVerbs, {{1, "Spanish"}}));
+    ASSERT_TRUE(dictionary_->written());
+    ASSERT_EQ(dictionary_->Open(), 0);
   }
-  static void TearDownTestSuite() {
-    Verb_zendal4::CloseVerbDatabase();
-    std::remove(path_.c_str());
-  }
+  static void TearDownTestSuite() { dictionary_.reset(); }
   void SetUp() override { ResetKernelState(); }
 
   static TVerbRecord Analyse(std::string_view verb) {
@@ -149,9 +146,8 @@ class SpanishEngine : public ::testing::Test {
     }
   }
 
-  static std::string path_;
+  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
-std::string SpanishEngine::path_;
 
 TEST_F(SpanishEngine, AnalysesTheVerb) {
   struct Want {

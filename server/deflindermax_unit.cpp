@@ -122,9 +122,9 @@ bool FindLemmas(std::int32_t language, std::string_view inflected, LemmaList& li
   list.SetSorted(true);
   const std::string answer = QueryMorphology(language, inflected);
   bool exact = false;
-  const int items = kernel::CountSlashes(answer);
-  for (int i = 1; i <= items; ++i) {
-    const std::string item = kernel::GetItem(answer, i);
+  // The "/"-ended items of the answer, in order (a trailing part without "/" is no item).
+  for (std::size_t pos = 0, slash; (slash = answer.find('/', pos)) != std::string::npos; pos = slash + 1) {
+    const std::string item = answer.substr(pos, slash - pos);
     if (!CheckCandidate(language, inflected, item)) continue;
     Analysis a = *ParseAnalysis(item);
     if (Verb_zendal4::DbHasVerb(language, a.lemma)) {

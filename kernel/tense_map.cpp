@@ -4,27 +4,13 @@
 #include "kernel/compound.h"
 #include "kernel/engine_kit.h"
 #include "kernel/engine_table.h"
+#include "kernel/forced_option.h"
 #include "kernel/roles.h"
 #include "kernel/rules.h"
 
 namespace kernel {
 
 namespace {
-
-// Sets an option byte for the life of the object and gives it back its old value afterwards.
-class ForcedOption {
- public:
-  ForcedOption(OptionIndex option, std::uint8_t value) : option_(option), saved_(KernelOptions[option]) {
-    KernelOptions[option_] = value;
-  }
-  ~ForcedOption() { KernelOptions[option_] = saved_; }
-  ForcedOption(const ForcedOption&) = delete;
-  ForcedOption& operator=(const ForcedOption&) = delete;
-
- private:
-  OptionIndex option_;
-  std::uint8_t saved_;
-};
 
 TVerbRecord With(TVerbRecord r, std::uint8_t mood, std::uint8_t compound) {
   r.Mood = mood;

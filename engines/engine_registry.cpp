@@ -8,6 +8,7 @@
 #include "engines/romance/taiv_ita.h"
 #include "engines/romance/taiv_por.h"
 #include "engines/romance/taiv_rom.h"
+#include "engines/western/taiv_lat.h"
 #include "kernel/engine_table.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {9, &Taiv_Lat::kEngine},
 };
 
 }  // namespace

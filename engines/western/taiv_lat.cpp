@@ -531,10 +531,11 @@ std::string PresentForms(TVerbRecord record) {
     AddAlternative(sub, kSixPersons, [&](const std::string&, int p) {
       return stem + ClassEnding(n, Conj_Lat::kPresentSubjunctiveBlock, p);
     });
-    // The last occurrence is in the appended alternative, which the class-1 lists convert.
+    // The last occurrence is in the appended alternative, which the lists of its own class
+    // convert (those of class 1 would leave the endings of another class active).
     if (passive) {
-      Convert(ind, indicative, kPresentIndicativePassive[1]);
-      Convert(sub, kSixPersons, kPresentSubjunctivePassive[1]);
+      Convert(ind, indicative, ByClass(kPresentIndicativePassive, n));
+      Convert(sub, kSixPersons, ByClass(kPresentSubjunctivePassive, n));
     }
   }
   return JoinPersons(record.Mood == 1 ? sub : ind);

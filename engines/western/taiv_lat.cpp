@@ -131,12 +131,6 @@ constexpr std::string_view kFuturePerfectAuxiliary = "erö/eris/erit/erimus/erit
 
 // --- Slot helpers ---
 
-PersonSlots SixOf(std::string_view text) {
-  PersonSlots s;
-  kernel::SetPersons(s, kSixPersons, text);
-  return s;
-}
-
 void ApplyToPersons(PersonSlots& slots, PersonSet set, const RulePair& pair) {
   if (pair.present) ChangePersons(slots, set, pair.from, pair.to, "");
 }
@@ -421,6 +415,176 @@ void ApplyTwoItemKey(PersonSlots& s, const RulePair& pair, bool listFrom, bool l
   }
 }
 
+// The infinitives of the types that the regular path does not give.
+std::string AdjustInfinitive(const TVerbRecord& r, std::string t) {
+  const std::string stem = r.Stem.str();
+  const bool passive = r.Compound != 0;
+  switch (r.VerbType) {
+    case 9:
+    case 50:
+      if (passive) t = ReplaceLastInVariants(t, "ïr", "");
+      break;
+    case 13:
+      if (passive) t = stem.ends_with("ac") ? ReplaceLast(stem, "ac", "*ieri") : ReplaceLastInVariants(t, "ïr", "");
+      break;
+    case 15:
+      t = stem + "*se";
+      if (stem == "poses") t = ReplaceLast(t, "ses", "s");
+      if (passive) t = ReplaceLast(t, "e", "ï");
+      break;
+    case 17:
+      if (IsDareStem(stem)) t = ReplaceLast(RemoveLast(t, kStress), "de", "da");
+      break;
+    case 61:
+      t = stem + "*re";
+      if (passive) t = ReplaceLast(t, "e", "ï");
+      break;
+    case 62:
+      t = stem + "*le";
+      if (stem == "vol") t = ReplaceLast(t, "o", "e");
+      if (passive) t = ReplaceLast(t, "e", "_ï");
+      break;
+    case 72:
+      if (stem == "ed" && !passive) t = kernel::Alt(t, "*esse");
+      break;
+    case 73:
+      if (!HasShortIdAlternative(stem)) t = kernel::GetVariant(t, 1);
+      break;
+    default:
+      break;
+  }
+  return t;
+}
+
+// The futures of the types that the regular path does not give.
+void AdjustFuture(const TVerbRecord& r, PersonSlots& s) {
+  const std::string stem = r.Stem.str();
+  const bool passive = r.Compound != 0;
+  const int mood = r.Mood != 0 ? 1 : 0;
+  switch (r.VerbType) {
+    case 13:
+      if (passive && mood == 0 && stem.ends_with("ac"))
+        for (int p = 1; p <= 6; ++p)
+          s[p] = ReplaceLast(stem, "ac", "*" + GetItem("iam/iës/iet/i\"ëmus/i\"ëtis/ient/", p));
+      break;
+    case 15:
+    case 62:
+      if (passive) MarkPersons(s, kSixPersons, kMissing);
+      break;
+    case 16:
+      if (passive != (mood == 1)) MarkPersons(s, kSixPersons, kMissing);
+      break;
+    case 73:
+      if (HasShortIdAlternative(stem) && mood == 0)
+        AddAlternative(s, kSixPersons, [](const std::string& f, int) { return ReplaceLast(f, "ïd", "id"); });
+      break;
+    default:
+      break;
+  }
+}
+
+// The present participles of the types that the regular path does not give.
+std::string AdjustPresentParticiple(const TVerbRecord& r, std::string t) {
+  const std::string stem = r.Stem.str();
+  switch (r.VerbType) {
+    case 15:
+      t = stem == "poses" ? ReplaceLastInVariants(t, "ses", "*t") : ReplaceLastInVariants(t, "es", "*s");
+      if (stem == "prödes") t = ReplaceLastInVariants(t, "d", "");
+      break;
+    case 16:
+      t = MapVariants(t, [](const std::string& alt) { return alt + std::string(kMissing); });
+      break;
+    case 17:
+      if (IsDareStem(stem)) t = kernel::Concat({stem, "*äns;", stem, "*\"antis"});
+      break;
+    case 73:
+      if (HasShortIdAlternative(stem)) t = kernel::Alt(t, ReplaceLastInVariants(t, "ïd", "id"));
+      break;
+    default:
+      break;
+  }
+  return t;
+}
+
+// The present imperatives of the types that the regular path does not give; passiveBase tells
+// that persons 2 and 5 were made from the passive (a deponent).
+void AdjustPresentImperative(const TVerbRecord& r, bool passiveBase, PersonSlots& s) {
+  const std::string stem = r.Stem.str();
+  switch (r.VerbType) {
+    case 9:
+    case 50:
+      s[2] = ReplaceLast(s[2], "ï", "e");
+      break;
+    case 13:
+      s[2] = ReplaceLast(s[2], "ï", "e");
+      if (stem.ends_with("ac") && !passiveBase) s[2] = ReplaceLast(s[2], "e", "*");  // fac
+      break;
+    case 14:
+      s[2] = ReplaceLast(s[2], "ii", "+ï");
+      break;
+    case 16:
+      s[2] = ReplaceLast(stem, "ier", "*ï");
+      s[5] = ReplaceLast(stem, "ier", "*ïte");
+      break;
+    case 17:
+      if (IsDareStem(stem)) {
+        s[2] = ReplaceLast(s[2], "s", "*");
+        s[5] = ReplaceLast(s[5], "s", "*");
+      }
+      break;
+    case 62:
+      if (stem == "nöl") {
+        s[2] = stem + "ï";
+        s[5] = stem + "\"ïte";
+      } else {
+        s[2] = stem + "_ï";
+        s[5] = stem + "\"_ïte";
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The future imperatives of the types that the regular path does not give.
+void AdjustFutureImperative(const TVerbRecord& r, PersonSlots& s) {
+  const std::string stem = r.Stem.str();
+  switch (r.VerbType) {
+    case 14:
+      Replace(s, Persons({2, 3, 5}), "it", "+ït");
+      s[6] = RemoveLast(s[6], "e");
+      break;
+    case 34:
+      if (stem == "memin") {  // memento, mementote
+        s[3].clear();
+        s[6].clear();
+        Replace(s, Persons({2, 5}), "ini", "e*n");
+      }
+      break;
+    case 62:
+      if (stem == "nöl") {
+        s[2] = stem + "*\"ïtö";
+        s[3] = s[2];
+        s[5] = stem + "*ït\"öte";
+        s[6] = kernel::StripMarkers(s[6]);
+      } else {
+        s[2] = stem + "_\"ïtö";
+        s[3] = s[2];
+        s[5] = stem + "_ït\"öte";
+      }
+      break;
+    case 72:
+      if (stem == "ed") {
+        s[2] = kernel::Alt(s[2], "*esto");
+        s[3] = s[2];
+        s[5] = kernel::Alt(s[5], "*est\"ote");
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 // --- Analysis ---
@@ -461,8 +625,10 @@ std::string PresentForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   const std::string stem = record.Stem.str();
   const bool passive = record.Compound != 0;
-  PersonSlots ind = SixOf(stem);
-  PersonSlots sub = SixOf(stem);
+  PersonSlots ind;
+  kernel::SetPersons(ind, kSixPersons, stem);
+  PersonSlots sub;
+  kernel::SetPersons(sub, kSixPersons, stem);
 
   int verbClass = record.VerbClass;
   if (type == 14)
@@ -572,40 +738,7 @@ std::string InfinitiveForm(TVerbRecord record) {
     t = kernel::Alt(t, ReplaceLast(stem, b.from, b.to));
   if (passive) t = toPassive(t, verbClass);
 
-  switch (type) {
-    case 9:
-    case 50:
-      if (passive) t = ReplaceLastInVariants(t, "ïr", "");
-      break;
-    case 13:
-      if (passive) t = stem.ends_with("ac") ? ReplaceLast(stem, "ac", "*ieri") : ReplaceLastInVariants(t, "ïr", "");
-      break;
-    case 15:
-      t = stem + "*se";
-      if (stem == "poses") t = ReplaceLast(t, "ses", "s");
-      if (passive) t = ReplaceLast(t, "e", "ï");
-      break;
-    case 17:
-      if (IsDareStem(stem)) t = ReplaceLast(RemoveLast(t, kStress), "de", "da");
-      break;
-    case 61:
-      t = stem + "*re";
-      if (passive) t = ReplaceLast(t, "e", "ï");
-      break;
-    case 62:
-      t = stem + "*le";
-      if (stem == "vol") t = ReplaceLast(t, "o", "e");
-      if (passive) t = ReplaceLast(t, "e", "_ï");
-      break;
-    case 72:
-      if (stem == "ed" && !passive) t = kernel::Alt(t, "*esse");
-      break;
-    case 73:
-      if (!HasShortIdAlternative(stem)) t = kernel::GetVariant(t, 1);
-      break;
-    default:
-      break;
-  }
+  t = AdjustInfinitive(record, t);
 
   // The alternative of class n is converted on its own: converting every alternative again would
   // change the stem of a passive already made (l"egï would become l"ïgï).
@@ -636,7 +769,8 @@ std::string ImperfectForms(TVerbRecord record) {
   const std::string stem = record.Stem.str();
   const bool passive = record.Compound != 0;
   const int mood = record.Mood != 0 ? 1 : 0;
-  PersonSlots s = SixOf(stem);
+  PersonSlots s;
+  kernel::SetPersons(s, kSixPersons, stem);
   int verbClass = record.VerbClass;
 
   if (InTypes(type, kIoTypes) && mood == 1) {
@@ -684,7 +818,8 @@ std::string PreteriteForms(TVerbRecord record) {
   const bool passive = record.Compound != 0;
   const int mood = record.Mood != 0 ? 1 : 0;
   const std::string stem = passive ? record.Stem.str() : PerfectStem(record, rule);
-  PersonSlots s = SixOf(stem);
+  PersonSlots s;
+  kernel::SetPersons(s, kSixPersons, stem);
   const int verbClass = passive ? record.VerbClass : PerfectStemClass(type, stem, record.VerbClass);
 
   if (mood == 0) {
@@ -720,7 +855,8 @@ std::string PluperfectForms(TVerbRecord record) {
   const bool passive = record.Compound != 0;
   const int mood = record.Mood != 0 ? 1 : 0;
   const std::string stem = passive ? record.Stem.str() : PerfectStem(record, rule);
-  PersonSlots s = SixOf(stem);
+  PersonSlots s;
+  kernel::SetPersons(s, kSixPersons, stem);
   const int verbClass = passive ? record.VerbClass : PerfectStemClass(type, stem, record.VerbClass);
 
   if (mood == 0) {
@@ -753,7 +889,8 @@ std::string FutureForms(TVerbRecord record) {
   const std::string stem = record.Stem.str();
   const bool passive = record.Compound != 0;
   const int mood = record.Mood != 0 ? 1 : 0;
-  PersonSlots s = SixOf(stem);
+  PersonSlots s;
+  kernel::SetPersons(s, kSixPersons, stem);
   int verbClass = record.VerbClass;
 
   if (mood == 0) {
@@ -789,26 +926,7 @@ std::string FutureForms(TVerbRecord record) {
   }
   if (ActiveDeponent(record) && type != 16) MarkPersons(s, kSixPersons, kMissing);
 
-  switch (type) {
-    case 13:
-      if (passive && mood == 0 && stem.ends_with("ac"))
-        for (int p = 1; p <= 6; ++p)
-          s[p] = ReplaceLast(stem, "ac", "*" + GetItem("iam/iës/iet/i\"ëmus/i\"ëtis/ient/", p));
-      break;
-    case 15:
-    case 62:
-      if (passive) MarkPersons(s, kSixPersons, kMissing);
-      break;
-    case 16:
-      if (passive != (mood == 1)) MarkPersons(s, kSixPersons, kMissing);
-      break;
-    case 73:
-      if (HasShortIdAlternative(stem) && mood == 0)
-        AddAlternative(s, kSixPersons, [](const std::string& f, int) { return ReplaceLast(f, "ïd", "id"); });
-      break;
-    default:
-      break;
-  }
+  AdjustFuture(record, s);
 
   if (const int n = Conj_Lat::AlternativeClass(own); n != 0) {
     if (mood == 0) {
@@ -848,23 +966,7 @@ std::string ParticipleForm(TVerbRecord record) {
   } else {
     t = PresentParticipleOf(stem, verbClass);
     if (const RulePair g = ReadRulePair("1g", own); g.present) t = ReplaceLastInVariants(t, g.from, g.to);
-    switch (type) {
-      case 15:
-        t = stem == "poses" ? ReplaceLastInVariants(t, "ses", "*t") : ReplaceLastInVariants(t, "es", "*s");
-        if (stem == "prödes") t = ReplaceLastInVariants(t, "d", "");
-        break;
-      case 16:
-        t = MapVariants(t, [](const std::string& alt) { return alt + std::string(kMissing); });
-        break;
-      case 17:
-        if (IsDareStem(stem)) t = kernel::Concat({stem, "*äns;", stem, "*\"antis"});
-        break;
-      case 73:
-        if (HasShortIdAlternative(stem)) t = kernel::Alt(t, ReplaceLastInVariants(t, "ïd", "id"));
-        break;
-      default:
-        break;
-    }
+    t = AdjustPresentParticiple(record, t);
     if (n != 0) t = kernel::Alt(t, PresentParticipleOf(stem, n));
   }
   return t + "/";
@@ -940,40 +1042,7 @@ std::string ImperativeForms(TVerbRecord record) {
                                                                    : second;
       s[5] = ReplaceLastInVariants(GetItem(present, 5), "is", "e");
     }
-    switch (type) {
-      case 9:
-      case 50:
-        s[2] = ReplaceLast(s[2], "ï", "e");
-        break;
-      case 13:
-        s[2] = ReplaceLast(s[2], "ï", "e");
-        if (stem.ends_with("ac") && copy.Compound == 0) s[2] = ReplaceLast(s[2], "e", "*");  // fac
-        break;
-      case 14:
-        s[2] = ReplaceLast(s[2], "ii", "+ï");
-        break;
-      case 16:
-        s[2] = ReplaceLast(stem, "ier", "*ï");
-        s[5] = ReplaceLast(stem, "ier", "*ïte");
-        break;
-      case 17:
-        if (IsDareStem(stem)) {
-          s[2] = ReplaceLast(s[2], "s", "*");
-          s[5] = ReplaceLast(s[5], "s", "*");
-        }
-        break;
-      case 62:
-        if (stem == "nöl") {
-          s[2] = stem + "ï";
-          s[5] = stem + "\"ïte";
-        } else {
-          s[2] = stem + "_ï";
-          s[5] = stem + "\"_ïte";
-        }
-        break;
-      default:
-        break;
-    }
+    AdjustPresentImperative(record, copy.Compound != 0, s);
     return JoinPersons(s);
   }
 
@@ -988,40 +1057,7 @@ std::string ImperativeForms(TVerbRecord record) {
     s[6] = ReplaceLast(s[6], "ö", "or");
     s[5].clear();
   }
-  switch (type) {
-    case 14:
-      Replace(s, Persons({2, 3, 5}), "it", "+ït");
-      s[6] = RemoveLast(s[6], "e");
-      break;
-    case 34:
-      if (stem == "memin") {  // memento, mementote
-        s[3].clear();
-        s[6].clear();
-        Replace(s, Persons({2, 5}), "ini", "e*n");
-      }
-      break;
-    case 62:
-      if (stem == "nöl") {
-        s[2] = stem + "*\"ïtö";
-        s[3] = s[2];
-        s[5] = stem + "*ït\"öte";
-        s[6] = kernel::StripMarkers(s[6]);
-      } else {
-        s[2] = stem + "_\"ïtö";
-        s[3] = s[2];
-        s[5] = stem + "_ït\"öte";
-      }
-      break;
-    case 72:
-      if (stem == "ed") {
-        s[2] = kernel::Alt(s[2], "*esto");
-        s[3] = s[2];
-        s[5] = kernel::Alt(s[5], "*est\"ote");
-      }
-      break;
-    default:
-      break;
-  }
+  AdjustFutureImperative(record, s);
   return JoinPersons(s);
 }
 

@@ -17,7 +17,8 @@ namespace Taiv_Lat {
 // Looks the lemma up and fills the record: VerbType; VerbClass the conjugation class 1 to 4
 // (0 when neither the lemma's ending nor the type gives one); Reflexive 1 for a deponent (a lemma
 // in "r" with a class); Stem the lemma after the "0x" pairs, less the deponent "r" and the class
-// ending (amo gives am, hortor hort, sum es); RuleText the verb's own rules.
+// ending (amo gives am, hortor hort, sum es); RuleText the verb's own rules. VerbFlag and
+// AuxChoice stay as the kernel set them: Latin composes no tense from an auxiliary.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 // The present infinitive, active or passive; one item.
 std::string InfinitiveForm(kernel::TVerbRecord record);

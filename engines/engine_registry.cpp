@@ -3,6 +3,9 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/other/taiv_etr.h"
+#include "engines/other/taiv_jiw.h"
+#include "engines/other/taiv_rmy.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -24,6 +27,9 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {46, &Taiv_jiw::kEngine},
+    {65, &Taiv_rmy::kEngine},
+    {91, &Taiv_etr::kEngine},
 };
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <array>
 
 #include "engines/other/taiv_etr.h"
+#include "engines/other/taiv_hin.h"
 #include "engines/other/taiv_jiw.h"
 #include "engines/other/taiv_rmy.h"
+#include "engines/other/taiv_tam.h"
+#include "engines/other/taiv_urd.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -28,6 +31,9 @@ constexpr Registration kRegistry[] = {
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
     {46, &Taiv_jiw::kEngine},
+    {47, &Taiv_hin::kEngine},
+    {49, &Taiv_urd::kEngine},
+    {50, &Taiv_tam::kEngine},
     {65, &Taiv_rmy::kEngine},
     {91, &Taiv_etr::kEngine},
 };

@@ -3,6 +3,12 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/other/taiv_alb.h"
+#include "engines/other/taiv_hit.h"
+#include "engines/other/taiv_mon.h"
+#include "engines/other/taiv_pie.h"
+#include "engines/other/taiv_tag.h"
+#include "engines/other/taiv_vla.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -24,6 +30,12 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {44, &Taiv_vla::kEngine},
+    {76, &Taiv_tag::kEngine},
+    {97, &Taiv_pie::kEngine},
+    {103, &Taiv_alb::kEngine},
+    {110, &Taiv_hit::kEngine},
+    {120, &Taiv_mon::kEngine},
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ struct Placeholder {
 };
 constexpr std::array<Placeholder, 3> kPlaceholders{{{"<a>", "ë", "a"}, {"<A>", "e", "a"}, {"<g>", "ch", "g"}}};
 
-// Sub-tenses 1 to 7: the one suffix put on the stem and shown in every person.
+// Sub-tenses 1 to 7 (index 0 unused): the one suffix put on the stem and shown in every person.
 constexpr std::array<std::string_view, 8> kFiniteSuffix{"", "n<a>", "ss baina", "ss baila", "b<a>", "l<a>", "<g><A>", "sen"};
 // Sub-tense 8: one participle per item.
 constexpr std::array<std::string_view, 3> kParticiples{"<a>ss", "sen", "t<A>k"};

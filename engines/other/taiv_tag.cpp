@@ -3,6 +3,7 @@
 // "b", "c" rewrite the affixes for that sub-tense. A "%" in an affix is the linker.
 #include "engines/other/taiv_tag.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -27,6 +28,7 @@ constexpr std::string_view kAccented = "àáâèéêìíîòóôùúû";
 constexpr std::string_view kAccentedPlain = "aaaeeeiiiooouuu";
 constexpr std::string_view kPlain = "aeiou";
 constexpr std::string_view kAcute = "áéíóú";
+static_assert(kAccented.size() == kAccentedPlain.size() && kPlain.size() == kAcute.size());
 
 constexpr std::array<int, 5> kServedTenses{0, 2, 5, 8, 21};
 constexpr int kVerbalNoun = 21;
@@ -47,13 +49,18 @@ std::string MapLetters(std::string_view text, std::string_view from, std::string
   return r;
 }
 
-// The affixes of one form; "0A", "0B" and "0C" give their starting text.
+// The three affixes in the order they are taken off the verb and put into the template.
 struct Affix {
-  const char* key;        // the key that names the affix
-  const char* rewrite;    // the letter of the sub-tense key that rewrites it
-  char place;             // its place holder in the template
+  const char* key;      // names the affix: its to part is the affix as the verb shows it
+  const char* rewrite;  // the letter after the sub-tense number of the key that rewrites it
+  char place;           // its place holder in the template
+  bool fromEnd;         // taken off at its last occurrence (a suffix), else at its first
 };
-constexpr std::array<Affix, 3> kAffixes{{{"0A", "a", kPrefixPlace}, {"0B", "b", kInfixPlace}, {"0C", "c", kSuffixPlace}}};
+constexpr std::array<Affix, 3> kAffixes{{
+    {"0A", "a", kPrefixPlace, false},
+    {"0B", "b", kInfixPlace, false},
+    {"0C", "c", kSuffixPlace, true},
+}};
 
 }  // namespace
 
@@ -85,26 +92,18 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 std::string InfinitiveForm(TVerbRecord record) { return record.Stem + "/"; }
 
 std::string TenseForms(TVerbRecord record, int subTense) {
-  bool served = false;
-  for (int t : kServedTenses) served = served || t == subTense;
-  if (!served) return {};
+  if (std::ranges::find(kServedTenses, subTense) == kServedTenses.end()) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string k = std::to_string(subTense);
 
   // The root: the verb without its affixes and hyphens.
-  std::array<Slot115, 3> affix;
-  if (const RulePair a = ReadRulePair("0A", rule); a.present) {
-    affix[0] = a.to;
-    record.Stem = kernel::ReplaceFirst(record.Stem, affix[0], "");
-  }
-  if (const RulePair b = ReadRulePair("0B", rule); b.present) {
-    affix[1] = b.to;
-    record.Stem = kernel::ReplaceFirst(record.Stem, affix[1], "");
-  }
-  if (const RulePair c = ReadRulePair("0C", rule); c.present) {
-    affix[2] = c.to;
-    record.Stem = ReplaceLast(record.Stem, affix[2], "");
-  }
+  std::array<Slot115, kAffixes.size()> affix;
+  for (std::size_t i = 0; i < kAffixes.size(); ++i)
+    if (const RulePair named = ReadRulePair(kAffixes[i].key, rule); named.present) {
+      affix[i] = named.to;
+      record.Stem = kAffixes[i].fromEnd ? ReplaceLast(record.Stem, affix[i], "")
+                                        : kernel::ReplaceFirst(record.Stem, affix[i], "");
+    }
   std::string root = record.Stem.str();
   std::erase(root, '-');
 

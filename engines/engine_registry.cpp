@@ -4,9 +4,12 @@
 #include <array>
 
 #include "engines/other/taiv_alb.h"
+#include "engines/other/taiv_etr.h"
 #include "engines/other/taiv_hit.h"
+#include "engines/other/taiv_jiw.h"
 #include "engines/other/taiv_mon.h"
 #include "engines/other/taiv_pie.h"
+#include "engines/other/taiv_rmy.h"
 #include "engines/other/taiv_tag.h"
 #include "engines/other/taiv_vla.h"
 #include "engines/romance/taiv_esp.h"
@@ -31,7 +34,10 @@ constexpr Registration kRegistry[] = {
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
     {44, &Taiv_vla::kEngine},
+    {46, &Taiv_jiw::kEngine},
+    {65, &Taiv_rmy::kEngine},
     {76, &Taiv_tag::kEngine},
+    {91, &Taiv_etr::kEngine},
     {97, &Taiv_pie::kEngine},
     {103, &Taiv_alb::kEngine},
     {110, &Taiv_hit::kEngine},

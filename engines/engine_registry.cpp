@@ -3,12 +3,18 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/other/taiv_alb.h"
 #include "engines/other/taiv_etr.h"
 #include "engines/other/taiv_hin.h"
+#include "engines/other/taiv_hit.h"
 #include "engines/other/taiv_jiw.h"
+#include "engines/other/taiv_mon.h"
+#include "engines/other/taiv_pie.h"
 #include "engines/other/taiv_rmy.h"
+#include "engines/other/taiv_tag.h"
 #include "engines/other/taiv_tam.h"
 #include "engines/other/taiv_urd.h"
+#include "engines/other/taiv_vla.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -30,12 +36,18 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {44, &Taiv_vla::kEngine},
     {46, &Taiv_jiw::kEngine},
     {47, &Taiv_hin::kEngine},
     {49, &Taiv_urd::kEngine},
     {50, &Taiv_tam::kEngine},
     {65, &Taiv_rmy::kEngine},
+    {76, &Taiv_tag::kEngine},
     {91, &Taiv_etr::kEngine},
+    {97, &Taiv_pie::kEngine},
+    {103, &Taiv_alb::kEngine},
+    {110, &Taiv_hit::kEngine},
+    {120, &Taiv_mon::kEngine},
 };
 
 }  // namespace

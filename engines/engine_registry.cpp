@@ -4,6 +4,9 @@
 #include <array>
 
 #include "engines/germanic_celtic/taiv_sve.h"
+#include "engines/other/taiv_etr.h"
+#include "engines/other/taiv_jiw.h"
+#include "engines/other/taiv_rmy.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -26,6 +29,9 @@ constexpr Registration kRegistry[] = {
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
     {21, &Taiv_sve::kEngine},
+    {46, &Taiv_jiw::kEngine},
+    {65, &Taiv_rmy::kEngine},
+    {91, &Taiv_etr::kEngine},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // dispatcher under each level of the archaism and subjunctive options read from zendal.ini.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>

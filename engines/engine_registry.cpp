@@ -3,6 +3,7 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_sve.h"
 #include "engines/other/taiv_alb.h"
 #include "engines/other/taiv_etr.h"
 #include "engines/other/taiv_hin.h"
@@ -36,6 +37,7 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {21, &Taiv_sve::kEngine},
     {44, &Taiv_vla::kEngine},
     {46, &Taiv_jiw::kEngine},
     {47, &Taiv_hin::kEngine},

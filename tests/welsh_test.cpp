@@ -2,6 +2,8 @@
 // by tense number with and without a dictionary, the verb's own rule keys and the seven persons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
+#include "kernel/tense_map.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
@@ -221,6 +224,40 @@ TEST_F(WelshEngine, EveryFiniteTenseAndItsPronounsHaveSevenItems) {
   rows[n++] = {"canu", 20, "/", "verbal noun: one empty label"};
   rows[n++] = {"canu", 22, "/", "verbal adjective: one empty label"};
   zendal_test_support::ExpectPronouns(kWelsh, rows);
+}
+
+// Every type of the table (and the two numbers past it), with an empty, a one-letter, a short
+// and a 30-letter stem, bare and with every own key the engine reads given items long enough to
+// overflow a slot: each tense's list is well formed, finite ones have seven items, and no
+// rubbish in the scratch variables reaches a result.
+TEST_F(WelshEngine, EveryTypeAndStemThroughEveryTense) {
+  const std::string item(40, 'x');
+  std::string items;
+  for (int p = 1; p <= 7; ++p) items += item + ";" + item + "/";
+  std::string own = "0a{u>" + item + "}/0b{>" + item + "}";
+  for (const char* key : {"1m", "1M", "1n", "1N", "1C", "3m", "3M", "3n", "3C", "2m", "2n", "2M", "4m", "4n",
+                          "6b", "6m", "6M", "7a", "7b"})
+    own += std::string("/") + key + "{x>" + items + "}";
+  const std::string longStem = "cyfarwyddiadurwyrcyfarwyddwyr";
+  for (int type = 0; type <= 78; ++type)
+    for (const std::string& verb : {std::string(), std::string("a"), std::string("canu"), longStem + "u"})
+      for (const std::string& rules : {std::string(), own}) {
+        const TVerbRecord record = zendal_test_support::RecordAsType(kWelsh, verb, type, rules);
+        for (int tense = 0; tense <= 244; ++tense) {
+          SCOPED_TRACE("type " + std::to_string(type) + " verb '" + verb + "' tense " + std::to_string(tense) +
+                       (rules.empty() ? "" : " with own keys"));
+          kernel::ResetKernelState();
+          const std::string clean = kernel::InflectRecord(record, static_cast<std::uint16_t>(tense));
+          zendal_test_support::FillScratchWithJunk();
+          ASSERT_EQ(kernel::InflectRecord(record, static_cast<std::uint16_t>(tense)), clean);
+          ASSERT_TRUE(clean.empty() || clean.back() == '/');
+          const bool finite =
+              std::find(std::begin(kFiniteTenses), std::end(kFiniteTenses), tense) != std::end(kFiniteTenses);
+          if (type != 0 && finite) {
+            ASSERT_EQ(kernel::CountSlashes(clean), 7);
+          }
+        }
+      }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace Taiv_ire {
 using kernel::GetItem;
 using kernel::GetRuleNumber;
 using kernel::HasRuleKey;
+using kernel::kSixPersons;
 using kernel::Persons;
 using kernel::PersonSet;
 using kernel::PersonSlots;
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kPersonCount = 7;  // the seventh person is the autonomous form
 constexpr PersonSet kAllPersons = Persons({1, 2, 3, 4, 5, 6, 7});
-constexpr PersonSet kSixPersons = kernel::kSixPersons;
 constexpr std::uint8_t kSubjectRow = 1;  // the pronoun row that holds "mé" ... "siad"
 
 // The persons of each tense that Irish expresses analytically, with a pronoun after the form.

@@ -14,6 +14,7 @@ namespace Taiv_wel {
 using kernel::GetItem;
 using kernel::GetRuleNumber;
 using kernel::HasRuleKey;
+using kernel::kSixPersons;
 using kernel::Persons;
 using kernel::PersonSet;
 using kernel::PersonSlots;
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kPersonCount = 7;  // the seventh person is the impersonal
 constexpr PersonSet kAllPersons = Persons({1, 2, 3, 4, 5, 6, 7});
-constexpr PersonSet kSixPersons = kernel::kSixPersons;
 
 // The vowels whose final occurrence the analysis drops from the stem ("w" and "y" are kept).
 constexpr std::string_view kDroppedFinalVowels = "aeiou";

@@ -5,6 +5,12 @@
 
 #include "engines/germanic_celtic/taiv_ire.h"
 #include "engines/germanic_celtic/taiv_wel.h"
+#include "engines/other/taiv_etr.h"
+#include "engines/other/taiv_hin.h"
+#include "engines/other/taiv_jiw.h"
+#include "engines/other/taiv_rmy.h"
+#include "engines/other/taiv_tam.h"
+#include "engines/other/taiv_urd.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -28,6 +34,12 @@ constexpr Registration kRegistry[] = {
     {5, &Taiv_Rom::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
+    {46, &Taiv_jiw::kEngine},
+    {47, &Taiv_hin::kEngine},
+    {49, &Taiv_urd::kEngine},
+    {50, &Taiv_tam::kEngine},
+    {65, &Taiv_rmy::kEngine},
+    {91, &Taiv_etr::kEngine},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 // The languages whose engine is built; each engine adds its number here with its registry line.
 constexpr int kLanguagesWithEngine[] = {
     1, 2, 3, 4, 5, 29, 30,
+    46, 47, 49, 50, 65, 91,
 };
 
 // Languages that have data and a tense layout but no engine by design.

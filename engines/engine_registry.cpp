@@ -3,7 +3,9 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_ire.h"
 #include "engines/germanic_celtic/taiv_sve.h"
+#include "engines/germanic_celtic/taiv_wel.h"
 #include "engines/other/taiv_alb.h"
 #include "engines/other/taiv_etr.h"
 #include "engines/other/taiv_hin.h"
@@ -38,6 +40,8 @@ constexpr Registration kRegistry[] = {
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
     {21, &Taiv_sve::kEngine},
+    {29, &Taiv_wel::kEngine},
+    {30, &Taiv_ire::kEngine},
     {44, &Taiv_vla::kEngine},
     {46, &Taiv_jiw::kEngine},
     {47, &Taiv_hin::kEngine},

@@ -3,6 +3,9 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_got.h"
+#include "engines/other/taiv_osc.h"
+#include "engines/other/taiv_rsw.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -24,6 +27,9 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {15, &Taiv_Got::kEngine},
+    {83, &Taiv_Osc::kEngine},
+    {87, &Taiv_Rsw::kEngine},
 };
 
 }  // namespace

@@ -154,7 +154,8 @@ TEST(FamilyOperations, NativeJoinPutsOneMarkerPerItem) {
 }
 
 // Every type of the three tables, two past their last, with empty, short, "hv" and 30-letter
-// stems and an own rule text whose lists run past the last person, through every tense.
+// stems and an own rule text whose lists run past the last person, through every tense: each
+// answer a well-formed list that does not depend on what the scratch held.
 TEST(FamilySweep, EveryTypeOfTheThreeTablesStaysInsideItsTexts) {
   const std::string longLists =
       "0d{>gagagagagagagagagagagagagagagagagagagaga}/0c{>x}/3f{a>1/2/3/4/5/6/7/8/9/10/11/}/"
@@ -175,9 +176,13 @@ TEST(FamilySweep, EveryTypeOfTheThreeTablesStaysInsideItsTexts) {
           const kernel::TVerbRecord record =
               zendal_test_support::RecordAsType(static_cast<std::uint8_t>(language), verb, type, own);
           for (int tense = 0; tense <= 244; ++tense) {
+            kernel::ResetKernelState();
             const std::string list = kernel::InflectRecord(record, static_cast<std::uint16_t>(tense));
-            if (!list.empty() && list.back() != '/') {
-              ADD_FAILURE() << language << " '" << verb << "' type " << type << " tense " << tense << ": " << list;
+            zendal_test_support::FillScratchWithJunk();
+            const std::string withJunk = kernel::InflectRecord(record, static_cast<std::uint16_t>(tense));
+            if ((!list.empty() && list.back() != '/') || list != withJunk) {
+              ADD_FAILURE() << language << " '" << verb << "' type " << type << " tense " << tense << ": " << list
+                            << " / with junk in the scratch: " << withJunk;
               ++findings;
             }
           }

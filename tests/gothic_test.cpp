@@ -25,6 +25,7 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     // Own lists longer than the eight persons: the past reads them up to the last person.
     {15, "slêpan", 80, "3f{slêp>*a/*b/*c/*d/*e/*f/*g/*h/*i/*j/}/3g{slêp>*k/*l/*m/*n/*o/*p/*q/*r/*s/}"},
     {15, "aaaaaaaaaaaaaaaaaaaaaaaaaanjan", 100, ""},
+    {15, "lêtan", 80, "3i{lêt>*x/*x/*x/*x/*x/*x/*x/*x/}"},
 };
 
 class GothicEngine : public ::testing::Test {
@@ -177,6 +178,13 @@ TEST_F(GothicEngine, PastWithReduplicationAndSuppletion) {
        "s*aísl*ôpjau;*k/s*aísl*ôpeis;*l/s*aísl*ôpi;*m/s*aísl*ôpeiwa;*n/s*aísl*ôpeits;*o/s*aísl*ôpeima;*p/"
        "s*aísl*ôpeiþ;*q/s*aísl*ôpeina;*r/",
        "an own 3g list of nine items likewise"},
+      {"lêtan", 3,
+       "l*aíl*ôtjau;*x/l*aíl*ôteis;*x/l*aíl*ôti;*x/l*aíl*ôteiwa;*x/l*aíl*ôteits;*x/l*aíl*ôteima;*x/l*aíl*ôteiþ/"
+       "l*aíl*ôteina/",
+       "an own 3i adds to the first six items only"},
+      {"lêtan", 2, "l*aíl*ôt/l*aíl*ôtt/l*aíl*ôt/l*aíl*ôtu_/l*aíl*ôtuts/l*aíl*ôtum/l*aíl*ôtuþ/l*aíl*ôtun/",
+       "and not to the indicative"},
+      {"fallen", 2, "fa/fa/fa/fa/fa/fa/fa/fa/", "type 150 has no type rule; its 3f item without a list adds nothing"},
   };
   zendal_test_support::ExpectForms(15, rows);
 }

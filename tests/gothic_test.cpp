@@ -25,6 +25,7 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     // Own lists longer than the eight persons: the past reads them up to the last person.
     {15, "slêpan", 80, "3f{slêp>*a/*b/*c/*d/*e/*f/*g/*h/*i/*j/}/3g{slêp>*k/*l/*m/*n/*o/*p/*q/*r/*s/}"},
     {15, "aaaaaaaaaaaaaaaaaaaaaaaaaanjan", 100, ""},
+    {15, "gaan", 70, "0d{>gaga}"},
     {15, "lêtan", 80, "3i{lêt>*x/*x/*x/*x/*x/*x/*x/*x/}"},
 };
 
@@ -184,6 +185,8 @@ TEST_F(GothicEngine, PastWithReduplicationAndSuppletion) {
        "an own 3i adds to the first six items only"},
       {"lêtan", 2, "l*aíl*ôt/l*aíl*ôtt/l*aíl*ôt/l*aíl*ôtu_/l*aíl*ôtuts/l*aíl*ôtum/l*aíl*ôtuþ/l*aíl*ôtun/",
        "and not to the indicative"},
+      {"gaan", 2, "gaga/gagat/gaga/gagau_/gagauts/gagaum/gagauþ/gagaun/",
+       "a prefix as long as the stem leaves nothing to reduplicate and comes back"},
       {"fallen", 2, "fa/fa/fa/fa/fa/fa/fa/fa/", "type 150 has no type rule; its 3f item without a list adds nothing"},
   };
   zendal_test_support::ExpectForms(15, rows);
@@ -223,6 +226,14 @@ TEST_F(GothicEngine, TensesTheLayoutLeavesEmpty) {
       {"xyz", 0, "", "not recognised"},
   };
   zendal_test_support::ExpectForms(15, rows);
+}
+
+TEST_F(GothicEngine, PronounsFollowTheEightPersons) {
+  const FormRow rows[] = {
+      {"nasjan", 0, "ik/þu/is/wit/jut/weis/jus/eis/", "the duals after the third singular"},
+      {"nasjan", 15, "ik/þu/is/wit/jut/weis/jus/eis/", "the native passive keeps the same persons"},
+  };
+  zendal_test_support::ExpectPronouns(15, rows);
 }
 
 // A record whose class the analysis never gives builds its nominal forms from nothing, never from

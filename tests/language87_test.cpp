@@ -94,6 +94,14 @@ TEST_F(Language87Engine, EveryTenseOfTheLayout) {
   zendal_test_support::ExpectForms(87, rows);
 }
 
+TEST_F(Language87Engine, NativePronounsCarryTheMarker) {
+  const FormRow rows[] = {
+      {"kalla", 0, "ek/þu/han/viR/iR/þæiR/", "six persons"},
+      {"kalla", 18, "\\\\ek/\\\\þu/\\\\han/\\\\viR/\\\\iR/\\\\þæiR/", "the native imperative's pronouns"},
+  };
+  zendal_test_support::ExpectPronouns(87, rows);
+}
+
 // The expected texts stay outside the assertion macros, which would spell them in 8-bit text.
 TEST_F(Language87Engine, ClientTextIsUtf16) {
   const std::u16string past = u"b*ar/b*art/b*ar/b*ārum/b*ārin/b*āru/";

@@ -123,7 +123,10 @@ std::string GothicScript(std::string_view text, std::size_t capacity) {
       ++i;
     } else {
       for (const ScriptLetter& letter : kScriptLetters)
-        if (letter.from == c) c = letter.to;
+        if (letter.from == c) {
+          c = letter.to;
+          break;
+        }
     }
     converted.push_back(c);
   }

@@ -4,8 +4,14 @@
 #include <array>
 
 #include "engines/germanic_celtic/taiv_got.h"
+#include "engines/other/taiv_etr.h"
+#include "engines/other/taiv_hin.h"
+#include "engines/other/taiv_jiw.h"
 #include "engines/other/taiv_osc.h"
+#include "engines/other/taiv_rmy.h"
 #include "engines/other/taiv_rsw.h"
+#include "engines/other/taiv_tam.h"
+#include "engines/other/taiv_urd.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -28,8 +34,14 @@ constexpr Registration kRegistry[] = {
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
     {15, &Taiv_Got::kEngine},
+    {46, &Taiv_jiw::kEngine},
+    {47, &Taiv_hin::kEngine},
+    {49, &Taiv_urd::kEngine},
+    {50, &Taiv_tam::kEngine},
+    {65, &Taiv_rmy::kEngine},
     {83, &Taiv_Osc::kEngine},
     {87, &Taiv_Rsw::kEngine},
+    {91, &Taiv_etr::kEngine},
 };
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 
 // The languages whose engine is built; each engine adds its number here with its registry line.
 constexpr int kLanguagesWithEngine[] = {
-    1, 2, 3, 4, 5, 15, 83, 87,
+    1, 2, 3, 4, 5, 15,
+    46, 47, 49, 50, 65, 83, 87, 91,
 };
 
 // Languages that have data and a tense layout but no engine by design.

@@ -3,6 +3,7 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_got.h"
 #include "engines/germanic_celtic/taiv_ire.h"
 #include "engines/germanic_celtic/taiv_sve.h"
 #include "engines/germanic_celtic/taiv_wel.h"
@@ -12,8 +13,10 @@
 #include "engines/other/taiv_hit.h"
 #include "engines/other/taiv_jiw.h"
 #include "engines/other/taiv_mon.h"
+#include "engines/other/taiv_osc.h"
 #include "engines/other/taiv_pie.h"
 #include "engines/other/taiv_rmy.h"
+#include "engines/other/taiv_rsw.h"
 #include "engines/other/taiv_tag.h"
 #include "engines/other/taiv_tam.h"
 #include "engines/other/taiv_urd.h"
@@ -39,6 +42,7 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {15, &Taiv_Got::kEngine},
     {21, &Taiv_sve::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
@@ -49,6 +53,8 @@ constexpr Registration kRegistry[] = {
     {50, &Taiv_tam::kEngine},
     {65, &Taiv_rmy::kEngine},
     {76, &Taiv_tag::kEngine},
+    {83, &Taiv_Osc::kEngine},
+    {87, &Taiv_Rsw::kEngine},
     {91, &Taiv_etr::kEngine},
     {97, &Taiv_pie::kEngine},
     {103, &Taiv_alb::kEngine},

@@ -3,6 +3,8 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_eng.h"
+#include "engines/germanic_celtic/taiv_ger.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -24,6 +26,8 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {20, &Taiv_eng::kEngine},
+    {22, &Taiv_ger::kEngine},
 };
 
 }  // namespace

@@ -241,6 +241,14 @@ TEST_F(EnglishDb, CompoundTensesTakeHave) {
   ExpectForms(kEnglish, rows);
 }
 
+// A doubled final consonant is kept whole on a stem of full length.
+TEST_F(EnglishDb, DoublingOfALongStemIsNotCut) {
+  const std::string verb = std::string(26, 'x') + "stop";
+  EXPECT_EQ(kernel::GetItem(zendal_test_support::FormsAsType(kEnglish, verb, 10, "", 2), 1), verb + "+ped");
+  EXPECT_EQ(zendal_test_support::FormsAsType(kEnglish, verb, 10, "", 22), verb + "+ped/");
+  EXPECT_EQ(zendal_test_support::FormsAsType(kEnglish, verb, 10, "", 21), verb + "+ping/");
+}
+
 // Every type of the table with empty, short and 30-letter stems through every tense of the
 // layout: a well-formed list of the right length whatever the scratch held.
 TEST_F(EnglishDb, SweepOfEveryType) {

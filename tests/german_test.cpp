@@ -357,8 +357,8 @@ TEST_F(GermanDb, Pronouns) {
   zendal_test_support::ExpectPronouns(kGerman, rows);
 }
 
-// The kept past stem is the whole stem and the "0e" participle's second reading is not cut
-// below the slot capacity.
+// The kept past stem is the whole stem, and neither the "0e" participle's second reading nor an
+// infinitive lengthened by "0a" is cut below the slot capacity.
 TEST_F(GermanDb, LongStemsAreNotCut) {
   const std::string x(24, 'x');
   const std::string past = FormsAsType(kGerman, x + "backen", 6, "", 2);
@@ -366,6 +366,8 @@ TEST_F(GermanDb, LongStemsAreNotCut) {
   const std::string y(22, 'y');
   EXPECT_EQ(FormsAsType(kGerman, "um" + y + "fahren", 33, "0e{>um}", 22),
             "um" + y + "fahr*en;umge" + y + "fahr*en/");
+  const std::string z(24, 'z');
+  EXPECT_EQ(FormsAsType(kGerman, z + "machen", 4, "0a{>xyz}", 20), z + "machxyzen/");
 }
 
 // Every type of the table with empty, short and 30-letter stems, prefixed or not, through

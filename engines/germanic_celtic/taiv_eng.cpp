@@ -34,7 +34,8 @@ constexpr std::string_view kLetUs = "Let´s ";
 constexpr std::string_view kArchaicBe = "½*";
 constexpr std::string_view kArchaicWert = "½*t";
 
-// The word with its last letter doubled behind the spelling mark: stop gives stop+p.
+// The word with its last letter doubled behind the spelling mark: stop gives stop+p. The result
+// is kept whole, also for a stem of full length, so the doubled letter is never cut off.
 std::string Doubled(std::string_view word) { return kernel::Concat({word, "+", kernel::RightStr(word, 1)}); }
 
 // The items of a list key's to part, which are closed by "/" or ",".
@@ -101,7 +102,7 @@ std::string PresentForms(TVerbRecord record) {
 std::string PastForms(TVerbRecord record) {
   const std::string rule = Conj_eng::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  kernel::Stem30 stem = ApplyPair(record.Stem.view(), ReadRulePair("2v", rule));
+  std::string stem = ApplyPair(record.Stem.view(), ReadRulePair("2v", rule));
   if (HasRuleKey("2f", rule)) stem = Doubled(stem);
   PersonSlots slots;
   kernel::SetPersons(slots, kernel::kSixPersons, stem);
@@ -141,9 +142,9 @@ std::string FutureForms(TVerbRecord record) {
 
 std::string PresentParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_eng::TypeRule(record.VerbType);
-  kernel::Stem30 stem = record.Stem;
+  std::string stem = record.Stem.str();
   if (HasRuleKey("4f", rule)) stem = Doubled(stem);
-  std::string form = ApplyPair(stem.view(), ReadRulePair("4v", rule));
+  std::string form = ApplyPair(stem, ReadRulePair("4v", rule));
   // A final "ie" becomes "y" and a silent final "e" is dropped before "ing" (dying, making).
   if (form.ends_with("ie"))
     form.replace(form.size() - 2, 2, "+y");
@@ -159,11 +160,11 @@ std::string PresentParticipleForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_eng::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  kernel::Stem30 stem = record.Stem;
+  std::string stem = record.Stem.str();
   if (HasRuleKey("3f", rule)) stem = Doubled(stem);
-  std::string form = ApplyPair(stem.view(), ReadRulePair("3v", rule));
+  std::string form = ApplyPair(stem, ReadRulePair("3v", rule));
   if (const RulePair e = ReadRulePair("3e", rule); e.present) form += e.to.view();
-  if (const RulePair g = ReadRulePair("3g", rule); g.present) form = EachListItem(stem.view(), g);
+  if (const RulePair g = ReadRulePair("3g", rule); g.present) form = EachListItem(stem, g);
   if (const RulePair b = ReadRulePair("4b", own); b.present) form = kernel::Alt(form, b.to);
   if (HasRuleKey("3h", rule)) form = kernel::Alt(form + "ed", Doubled(form) + "ed");
   form = ApplyPair(form, ReadRulePair("3e", own));

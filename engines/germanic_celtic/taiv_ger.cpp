@@ -42,6 +42,16 @@ constexpr int kNoGeType = 108;
 // A "3f"/"3h" list alternates at most the six persons.
 constexpr int kPersons = 6;
 
+// The keys that choose the auxiliary, in reading order; the first one found decides, else haben.
+struct AuxKey {
+  bool own;  // read from the verb's own rules, else from the type rule
+  const char* key;
+  std::uint8_t choice;  // 1 haben, 2 sein, 3 both (built with haben)
+};
+constexpr AuxKey kAuxKeys[] = {
+    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
+};
+
 // A change key of the type rule and the persons it changes in each mood (0: not in that mood).
 struct StemKey {
   const char* key;
@@ -165,24 +175,19 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.Stem = DropLast(record.Stem.view(), ending.present ? ending.from.size() : kInfinitiveEnding.size());
   if (const RulePair x = ReadRulePair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
 
-  if (HasRuleKey("E", rule))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", rule))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("E", own))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", own))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("2", own))
-    record.AuxChoice = 3;
+  for (const AuxKey& k : kAuxKeys)
+    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
+      record.AuxChoice = k.choice;
+      break;
+    }
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
   const std::string rule = Conj_ger::TypeRule(record.VerbType);
-  kernel::Stem30 stem = record.Stem;
-  if (const RulePair a = ReadRulePair("0a", record.RuleText.view()); a.present) stem = ApplyPair(stem.view(), a);
+  std::string stem = record.Stem.str();
+  if (const RulePair a = ReadRulePair("0a", record.RuleText.view()); a.present) stem = ApplyPair(stem, a);
   const RulePair ending = ReadRulePair("0d", rule);
-  std::string form = stem + (ending.present ? ending.from.view() : kInfinitiveEnding);
+  std::string form = stem + std::string(ending.present ? ending.from.view() : kInfinitiveEnding);
   if (record.Reflexive == 1) form.insert(0, kReflexiveMarker);
   return form + "/";
 }

@@ -241,6 +241,13 @@ TEST_F(EnglishDb, CompoundTensesTakeHave) {
   ExpectForms(kEnglish, rows);
 }
 
+// Own "2x" and "3x" keep only the first two alternatives, swapped.
+TEST_F(EnglishDb, SwapKeepsTwoAlternatives) {
+  using zendal_test_support::FormsAsType;
+  EXPECT_EQ(kernel::GetItem(FormsAsType(kEnglish, "spit", 89, "2x", 2), 4), "sp*at;spitted");
+  EXPECT_EQ(FormsAsType(kEnglish, "spit", 89, "3x", 22), "sp*at;spitted/");
+}
+
 // A doubled final consonant is kept whole on a stem of full length.
 TEST_F(EnglishDb, DoublingOfALongStemIsNotCut) {
   const std::string verb = std::string(26, 'x') + "stop";

@@ -105,9 +105,19 @@ TEST_F(GermanGuess, GuessedVerbsConjugate) {
       {"zerstören", 22, "zerstört/", "an inseparable prefix takes the place of ge"},
       {"zerstören", 0, "zerstöre/zerstörst/zerstört/zerstören/zerstört/zerstören/", "and stays in front"},
       {"studieren", 22, "studiert/", "type 108 has no ge"},
+      {"zurückbezahlen", 0,
+       "bezahle zurück/bezahlst zurück/bezahlt zurück/bezahlen zurück/bezahlt zurück/bezahlen zurück/",
+       "a separable prefix before an inseparable one: only the first moves"},
+      {"zurückbezahlen", 22, "zurückbezahlt/", "the inseparable one takes the place of ge"},
       {"xyz", 0, "", "no ending the guess knows: not recognised"},
   };
   ExpectForms(kGerman, rows);
+}
+
+// A type without "1p" or "3p" takes ending row 1.
+TEST_F(GermanGuess, MissingRowNumberMeansRowOne) {
+  EXPECT_EQ(FormsAsType(kGerman, "machen", 99, "", 0), "mache/machst/macht/machen/macht/machen/");
+  EXPECT_EQ(FormsAsType(kGerman, "machen", 99, "", 2), "mache/machst/macht/machen/macht/machen/");
 }
 
 // Type 108 with an inseparable prefix drops only the "ge": the guess gives "-ieren" verbs 108

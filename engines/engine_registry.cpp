@@ -3,6 +3,8 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_eng.h"
+#include "engines/germanic_celtic/taiv_ger.h"
 #include "engines/germanic_celtic/taiv_got.h"
 #include "engines/germanic_celtic/taiv_ire.h"
 #include "engines/germanic_celtic/taiv_sve.h"
@@ -43,7 +45,9 @@ constexpr Registration kRegistry[] = {
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
     {15, &Taiv_Got::kEngine},
+    {20, &Taiv_eng::kEngine},
     {21, &Taiv_sve::kEngine},
+    {22, &Taiv_ger::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
     {44, &Taiv_vla::kEngine},

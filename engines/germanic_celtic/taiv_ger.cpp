@@ -1,0 +1,311 @@
+// German conjugation engine. Every routine builds its persons in local slots and reads each
+// rule pair into locals, so nothing an earlier call left in the kernel's scratch can reach a
+// result.
+#include "engines/germanic_celtic/taiv_ger.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engines/germanic_celtic/conj_ger.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace Taiv_ger {
+
+using kernel::ApplyPair;
+using kernel::ChangePersons;
+using kernel::DropFirst;
+using kernel::DropLast;
+using kernel::GetItem;
+using kernel::GetRuleNumber;
+using kernel::HasRuleKey;
+using kernel::JoinPersons;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+using kernel::WithAlternative;
+
+namespace {
+
+constexpr std::string_view kReflexiveMarker = "sich ";
+constexpr std::string_view kInfinitiveEnding = "en";
+constexpr std::string_view kPresentParticipleEnding = "end";
+constexpr std::string_view kParticiplePrefix = "ge";
+constexpr std::string_view kFutureAuxiliary = "werde/wirst/wird/werden/werdet/werden/";
+constexpr std::string_view kConditionalAuxiliary = "würde/würdest/würde/würden/würdet/würden/";
+// Type 108 (-ieren verbs) forms its participle without "ge".
+constexpr int kNoGeType = 108;
+// A "3f"/"3h" list alternates at most the six persons.
+constexpr int kPersons = 6;
+
+// The keys that choose the auxiliary, in reading order; the first one found decides, else haben.
+struct AuxKey {
+  bool own;  // read from the verb's own rules, else from the type rule
+  const char* key;
+  std::uint8_t choice;  // 1 haben, 2 sein, 3 both (built with haben)
+};
+constexpr AuxKey kAuxKeys[] = {
+    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
+};
+
+// A change key of the type rule and the persons it changes in each mood (0: not in that mood).
+struct StemKey {
+  const char* key;
+  PersonSet indicative;
+  PersonSet subjunctive;
+};
+
+// Present keys applied to the stem before the endings, in reading order.
+constexpr StemKey kPresentStemKeys[] = {
+    {"1b", Persons({2, 3}), 0},
+    {"1g", Persons({1, 2, 3}), 0},
+    {"1c", Persons({1}), kernel::kSixPersons},
+    {"1d", Persons({5}), 0},
+};
+
+// Past keys applied to the stem before the endings, in reading order.
+constexpr StemKey kPastStemKeys[] = {
+    {"3b", kernel::kSixPersons, 0},
+    {"3e", Persons({1, 3}), 0},
+    {"3g", Persons({1, 3, 5}), 0},
+    {"3c", 0, kernel::kSixPersons},
+};
+
+void ApplyStemKeys(PersonSlots& slots, const StemKey* begin, const StemKey* end, std::string_view rule,
+                   bool subjunctive) {
+  for (const StemKey* k = begin; k != end; ++k) {
+    const PersonSet persons = subjunctive ? k->subjunctive : k->indicative;
+    if (persons == 0) continue;
+    if (const RulePair pair = ReadRulePair(k->key, rule); pair.present)
+      ChangePersons(slots, persons, pair.from, pair.to, "");
+  }
+}
+
+// The six persons given their forms: by the list key (from replaced by item p of its "/" list,
+// no endings) when the type has it, else by the endings of the row the number key names.
+void AddEndings(PersonSlots& slots, std::string_view rule, const char* listKey, const char* rowKey) {
+  if (const RulePair list = ReadRulePair(listKey, rule); list.present) {
+    for (int p = 1; p <= kPersons; ++p) slots[p] = ReplaceLast(slots[p], list.from, GetItem(list.to, p));
+    return;
+  }
+  const int row = std::max(1, GetRuleNumber(rowKey, rule));
+  for (int p = 1; p <= kPersons; ++p) slots[p] += Conj_ger::Ending(kPersons * (row - 1) + p);
+}
+
+// Every person of the set gets as its alternative the form with the pair applied.
+void AddAlternatives(PersonSlots& slots, PersonSet persons, const RulePair& pair) {
+  if (!pair.present) return;
+  kernel::EachPerson(slots, persons, [&](const std::string& s, int) { return WithAlternative(s, pair); });
+}
+
+// The own "0c" prefix moved behind every form, then the own "0e" prefix's moved reading added.
+void MovePrefixes(PersonSlots& slots, PersonSet persons, std::string_view own) {
+  if (const RulePair c = ReadRulePair("0c", own); c.present)
+    kernel::EachPerson(slots, persons, [&](const std::string& s, int) { return Conj_ger::DetachPrefix(s, c.to); });
+  if (const RulePair e = ReadRulePair("0e", own); e.present)
+    kernel::EachPerson(slots, persons,
+                       [&](const std::string& s, int) { return kernel::Alt(s, Conj_ger::DetachPrefix(s, e.to)); });
+}
+
+// The present on the attached reading: every prefix still in front of the stem.
+PersonSlots AttachedPresent(const TVerbRecord& record) {
+  const std::string rule = Conj_ger::TypeRule(record.VerbType);
+  const bool subjunctive = record.Mood != 0;
+  PersonSlots slots;
+  kernel::SetPersons(slots, kernel::kSixPersons, ApplyPair(record.Stem.view(), ReadRulePair("1a", rule)));
+  ApplyStemKeys(slots, std::begin(kPresentStemKeys), std::end(kPresentStemKeys), rule, subjunctive);
+  if (!subjunctive) {
+    AddEndings(slots, rule, "1s", "1p");
+    AddAlternatives(slots, Persons({2}), ReadRulePair("1e", rule));
+    if (const RulePair f = ReadRulePair("1f", rule); f.present)
+      kernel::EachPerson(slots, Persons({2, 3}), [&](const std::string& s, int p) {
+        return kernel::Alt(s, ReplaceLast(s, f.from, GetItem(f.to, p - 1)));
+      });
+    AddAlternatives(slots, Persons({1}), ReadRulePair("1h", rule));
+  } else {
+    AddEndings(slots, rule, "1t", "1q");
+    AddAlternatives(slots, Persons({1, 2, 3}), ReadRulePair("1h", rule));
+  }
+  return slots;
+}
+
+// Slot f of the first persons gets the kept stem with from replaced by item f of the key's list.
+void AddListAlternatives(PersonSlots& slots, std::string_view keptStem, const RulePair& pair) {
+  if (!pair.present) return;
+  const int items = std::min(kernel::CountSlashes(pair.to), kPersons);
+  for (int f = 1; f <= items; ++f) slots[f] = kernel::Alt(slots[f], ReplaceLast(keptStem, pair.from, GetItem(pair.to, f)));
+}
+
+}  // namespace
+
+std::string NormalizeInput(std::string_view text) {
+  std::string collapsed;
+  for (char c : text)
+    if (!(c == ' ' && !collapsed.empty() && collapsed.back() == ' ')) collapsed.push_back(c);
+  const std::size_t first = collapsed.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const std::size_t last = collapsed.find_last_not_of(' ');
+  return kernel::LowerCase1252(std::string_view(collapsed).substr(first, last - first + 1));
+}
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  std::string text = NormalizeInput(verb);
+  record.Reflexive = 0;
+  if (text.starts_with(kReflexiveMarker)) {
+    record.Reflexive = 1;
+    text.erase(0, kReflexiveMarker.size());
+  }
+  record.Stem = text;
+  record.VerbClass = 0;
+  record.AuxChoice = 1;
+  kernel::RuleText240 ruleText;
+  const int type = Conj_ger::LookupVerb(language, record.Stem.view(), ruleText);
+  record.RuleText = ruleText;
+  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
+  if (record.VerbType == 0) return;
+  record.VerbClass = 1;
+
+  const std::string rule = Conj_ger::TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  const RulePair ending = ReadRulePair("0d", rule);
+  record.Stem = DropLast(record.Stem.view(), ending.present ? ending.from.size() : kInfinitiveEnding.size());
+  if (const RulePair x = ReadRulePair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
+
+  for (const AuxKey& k : kAuxKeys)
+    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
+      record.AuxChoice = k.choice;
+      break;
+    }
+}
+
+std::string InfinitiveForm(TVerbRecord record) {
+  const std::string rule = Conj_ger::TypeRule(record.VerbType);
+  std::string stem = record.Stem.str();
+  if (const RulePair a = ReadRulePair("0a", record.RuleText.view()); a.present) stem = ApplyPair(stem, a);
+  const RulePair ending = ReadRulePair("0d", rule);
+  std::string form = stem + std::string(ending.present ? ending.from.view() : kInfinitiveEnding);
+  if (record.Reflexive == 1) form.insert(0, kReflexiveMarker);
+  return form + "/";
+}
+
+std::string PresentForms(TVerbRecord record) {
+  PersonSlots slots = AttachedPresent(record);
+  MovePrefixes(slots, kernel::kSixPersons, record.RuleText.view());
+  return JoinPersons(slots);
+}
+
+std::string PastForms(TVerbRecord record) {
+  const std::string rule = Conj_ger::TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  const bool subjunctive = record.Mood != 0;
+  // The base of the "3f"/"3h" alternatives: the stem as analysed, before "3a".
+  const std::string keptStem = record.Stem.str();
+  PersonSlots slots;
+  kernel::SetPersons(slots, kernel::kSixPersons, ApplyPair(keptStem, ReadRulePair("3a", rule)));
+  ApplyStemKeys(slots, std::begin(kPastStemKeys), std::end(kPastStemKeys), rule, subjunctive);
+  if (!subjunctive) {
+    AddEndings(slots, rule, "3s", "3p");
+    AddListAlternatives(slots, keptStem, ReadRulePair("3f", own));
+    AddListAlternatives(slots, keptStem, ReadRulePair("3f", rule));
+    AddListAlternatives(slots, keptStem, ReadRulePair("3h", rule));
+  } else {
+    const bool list = HasRuleKey("3t", rule);
+    AddEndings(slots, rule, "3t", "3q");
+    if (!list) {
+      AddAlternatives(slots, kernel::kSixPersons, ReadRulePair("3d", rule));
+      AddAlternatives(slots, kernel::kSixPersons, ReadRulePair("3d", own));
+    }
+  }
+  MovePrefixes(slots, kernel::kSixPersons, own);
+  return JoinPersons(slots);
+}
+
+std::string FutureForms(TVerbRecord record) {
+  const std::string infinitive = GetItem(InfinitiveForm(record), 1);
+  const std::string_view auxiliary = record.SubTense != 0 ? kFutureAuxiliary : kConditionalAuxiliary;
+  PersonSlots slots;
+  for (int p = 1; p <= kPersons; ++p) slots[p] = kernel::Concat({GetItem(auxiliary, p), " ", infinitive});
+  return JoinPersons(slots);
+}
+
+std::string PresentParticipleForm(TVerbRecord record) {
+  const std::string rule = Conj_ger::TypeRule(record.VerbType);
+  const RulePair a = ReadRulePair("6a", rule);
+  const std::string form = a.present ? ApplyPair(record.Stem.view(), a) : record.Stem + kPresentParticipleEnding;
+  return form + "/";
+}
+
+std::string ParticipleForm(TVerbRecord record) {
+  const std::string rule = Conj_ger::TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  const RulePair separable = ReadRulePair("0c", own);
+  const RulePair inseparable = ReadRulePair("0d", own);
+  const RulePair twoWay = ReadRulePair("0e", own);
+
+  std::string rest = record.Stem.str();
+  std::string form;
+  if (separable.present) rest = DropFirst(rest, separable.to.size());
+  if (!twoWay.present) {
+    if (inseparable.present) {
+      form = inseparable.to.str();
+      rest = DropFirst(rest, inseparable.to.size());
+    } else {
+      form = kParticiplePrefix;
+    }
+  }
+  // Type 108 drops only the "ge"; an inseparable prefix stays (verzieren gives verziert).
+  if (record.VerbType == kNoGeType && !(inseparable.present && !twoWay.present)) form.clear();
+  form += rest;
+  if (separable.present) form.insert(0, separable.to.str());
+
+  form = ApplyPair(form, ReadRulePair("4c", rule));
+  form = ApplyPair(form, ReadRulePair("4a", own));
+  form = ApplyPair(form, ReadRulePair("4a", rule));
+
+  if (twoWay.present && !inseparable.present) {
+    std::string withGe = form;
+    withGe.insert(std::min(twoWay.to.size(), withGe.size()), kParticiplePrefix);
+    form = kernel::Alt(form, withGe);
+  }
+  if (const RulePair b = ReadRulePair("4b", own); b.present)
+    form = kernel::Alt(form, b.to);
+  else if (const RulePair tb = ReadRulePair("4b", rule); tb.present)
+    form = WithAlternative(form, tb);
+  return form + "/";
+}
+
+std::string SingularImperative(std::string_view attachedPresent, std::string_view stem, std::string_view typeRule,
+                               std::string_view ownRule, bool withAlternative) {
+  std::string form = GetItem(attachedPresent, 1);
+  if (const int n = GetRuleNumber("5p", typeRule); n > 0) form = DropLast(GetItem(attachedPresent, n), 1);
+  if (const RulePair b = ReadRulePair("5b", typeRule); b.present) form = ApplyPair(stem, b);
+  PersonSlots slots;
+  slots[2] = form;
+  if (withAlternative) AddAlternatives(slots, Persons({2}), ReadRulePair("5c", typeRule));
+  MovePrefixes(slots, Persons({2}), ownRule);
+  return JoinPersons(slots);
+}
+
+std::string ImperativeForms(TVerbRecord record) {
+  record.Mood = 0;
+  const std::string present = JoinPersons(AttachedPresent(record));
+  return SingularImperative(present, record.Stem.view(), Conj_ger::TypeRule(record.VerbType),
+                            record.RuleText.view(), true);
+}
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .FutureForms = FutureForms,
+    .ParticipleForm = ParticipleForm,
+    .PresentParticipleForm = PresentParticipleForm,
+    .ImperativeForms = ImperativeForms,
+    .PastForms = PastForms,
+};
+
+}  // namespace Taiv_ger

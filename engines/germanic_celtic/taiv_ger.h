@@ -1,0 +1,55 @@
+// German conjugation engine (language 22): input normalisation, analysis and the routines of
+// every German tense slot. Compound tenses are composed by the kernel from ParticipleForm and
+// the auxiliary (haben, or sein for AuxChoice 2); no routine reads Compound.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_table.h"
+#include "kernel/kernel_state.h"
+
+namespace Taiv_ger {
+
+// Runs of blanks reduced to one, blanks trimmed at both ends, every letter in lower case.
+std::string NormalizeInput(std::string_view text);
+// Normalises the verb and strips a leading "sich " (Reflexive 1). Stem: the verb without its
+// infinitive ending (the type's "0d" from part, else "en"), a prefix still attached, changed by
+// the own "0x" rule. VerbClass 1 when recognised, else 0 with VerbType 0. AuxChoice 2 (sein),
+// 1 (haben) or 3 (both, built with haben) from "E"/"A" of the type, then "E"/"A"/"2" of the
+// verb's own rules; 1 when none says. VerbFlag is not set.
+void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// The infinitive, one item: "sich " for a reflexive verb, the separable prefix attached.
+std::string InfinitiveForm(kernel::TVerbRecord record);
+// Present indicative (Mood 0) or subjunctive I (Mood 1), six items; a separable prefix stands
+// behind each form ("0c"), or both readings are given ("0e").
+std::string PresentForms(kernel::TVerbRecord record);
+// Past indicative (Mood 0) or subjunctive II (Mood 1), six items, prefixes as the present.
+std::string PastForms(kernel::TVerbRecord record);
+// "werde"-forms (SubTense 1) or "würde"-forms (SubTense 0) with the infinitive, six items.
+std::string FutureForms(kernel::TVerbRecord record);
+// Present participle, one item: the stem with the type's "6a" applied, else stem + "end".
+std::string PresentParticipleForm(kernel::TVerbRecord record);
+// Past participle, one item: "ge" after a separable prefix, an inseparable prefix in place of
+// "ge", no "ge" for type 108; an "0e" verb gets the reading with "ge" as its second alternative.
+std::string ParticipleForm(kernel::TVerbRecord record);
+// Imperative: six items, only the second person singular filled.
+std::string ImperativeForms(kernel::TVerbRecord record);
+
+// The singular imperative of a verb whose prefix stays attached while forms are built; shared
+// with the engines of the same design (their own present passed in). attachedPresent: the
+// verb's present indicative list with every prefix still in front (no "0c"/"0e" moves applied).
+// stem: the verb's Stem, prefix attached. The form is the present's first item, or its item n
+// less the last letter when the type's "5p" number n is above 0 (empty for n past the list), or
+// the stem with the type's "5b" applied when the type has "5b"; with withAlternative the type's
+// "5c" adds the changed form as an alternative. Then the own "0c" prefix is moved behind every
+// alternative, or the own "0e" prefix gives the moved reading as further alternatives.
+// Returns six "/"-terminated items of which only the second is filled.
+std::string SingularImperative(std::string_view attachedPresent, std::string_view stem, std::string_view typeRule,
+                               std::string_view ownRule, bool withAlternative);
+
+// The engine's entry in the registry.
+extern const kernel::TEngine kEngine;
+
+}  // namespace Taiv_ger

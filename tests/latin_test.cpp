@@ -128,6 +128,7 @@ class LatinDb : public ::testing::Test {
         {9, "caedo", 73, ""},
         {9, "incido", 73, ""},
         {9, LongLemma(), 2, "1H3"},
+        {9, "quaxi", 2, ""},
     };
     dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("latin", verbs, std::map<int, std::string>{{9, "Latin"}});
     ASSERT_TRUE(dictionary_->written());
@@ -347,6 +348,32 @@ TEST_F(LatinDb, ImperfectPerfectSystemAndFuture) {
       {"edo", 3, u"ederem;*essem/ederēs;*essēs/ederet;*esset/ederē\u0301mus;*essē\u0301mus/ederē\u0301tis;*essē\u0301tis/"
                  u"ederent;*essent/",
        "essem beside ederem"},
+  };
+  ExpectRows(rows);
+}
+
+// The verb's own perfect keys: "3r" alternatives in persons 1, 3, 4 and 6 only, "3h" an
+// alternative in every person, "1H" the perfect of another class (active only).
+TEST_F(LatinDb, OwnPerfectKeys) {
+  using zendal_test_support::FormsAsType;
+  EXPECT_EQ(FormsAsType(kLatin, "amo", 2, "3r{>ï/istï/it/imus/istis/ërunt/}", 4),
+            "am\"ävï;amï/amäv\"istï/am\"ävit;amit/am\"ävimus;amimus/amäv\"istis/amäv\"ërunt;amërunt/");
+  EXPECT_EQ(FormsAsType(kLatin, "amo", 2, "3h{äv>u}", 9),
+            "am\"äveram;am\"ueram/am\"äveräs;am\"ueräs/am\"äverat;am\"uerat/"
+            "amäver\"ämus;amuer\"ämus/amäver\"ätis;amuer\"ätis/am\"äverant;am\"uerant/");
+  EXPECT_EQ(kernel::GetItem(FormsAsType(kLatin, "amo", 2, "1H3", 4), 2), "amäv\"istï;am\"istï");
+  EXPECT_EQ(kernel::GetItem(FormsAsType(kLatin, "amo", 2, "1H3", 14), 4), "am\"ätï sumus;amï sumus");
+}
+
+// A verb whose lemma and type give no class keeps its bare stem.
+TEST_F(LatinDb, VerbWithoutClassGivesBareStems) {
+  const Row rows[] = {
+      {"quaxi", 0, u"quaxi/quaxi/quaxi/quaxi/quaxi/quaxi/", "present"},
+      {"quaxi", 10, u"quaxi/quaxi/quaxi/quaxi/quaxi/quaxi/", "no passive list to convert with"},
+      {"quaxi", 4, u"quaxi/quaxi/quaxi/quaxi/quaxi/quaxi/", "perfect"},
+      {"quaxi", 40, u"quaxi/", "infinitive"},
+      {"quaxi", 22, u"quaxi/", "present participle"},
+      {"quaxi", 14, u"quaxi sum/quaxi es/quaxi est/quaxi sumus/quaxi estis/quaxi sunt/", "the bare participle"},
   };
   ExpectRows(rows);
 }

@@ -132,6 +132,10 @@ TEST_F(CatalanNoDb, ImperativeTable) {
       {FormsAsType(kCatalan, "venir", 97, "", 8), "/v*ine/vingui*/vinguem*/veniu/vinguin*/", "97: *ine from the stem"},
       {FormsAsType(kCatalan, "veure", 98, "", 8), "/ve*ges;ve*s/veg*i/veg*em/ve*geu;vei*eu/veg*in/",
        "98: two forms from the stem; *geu before the second plural"},
+      {FormsAsType(kCatalan, "ser", 45, "", 8), "/**sigues/sigu*i/sigu*em/*sou/sigu*in/", "45: é becomes *sigue"},
+      {FormsAsType(kCatalan, "néixer", 62, "", 8), "/neix;n*aix/neixi;n*aixi/n*aixem;n*asquem/n*aixeu/neixin;n*aixin/",
+       "62: a -squem alternative for the first plural"},
+      {FormsAsType(kCatalan, "poder", 71, "", 8), "/p*ugues/pugu*i/pugu*em/podeu/pugu*in/", "71: *ugues from the stem"},
       {FormsAsType(kCatalan, "voler", 100, "", 8), "/v*ulgues/vulgu*i/vulgu*em/v*ulgueu/vulgu*in/",
        "100: both second persons from the stem"},
   });
@@ -201,7 +205,7 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {7, "anar", 5, ""},     {7, "cosir", 85, "0x{o>u}"}, {7, "dir", 35, ""},   {7, "fer", 48, ""},
     {7, "haver", 51, ""},   {7, "rentar's", 13, ""},     {7, "ser", 45, ""},   {7, "sortir", 18, ""},
     {7, "témer", 88, ""},   {7, "tenir", 81, ""},        {7, "xyzzo", 13, ""}, {7, "cantar", 13, ""},
-    {7, "nevar", 13, "I"},
+    {7, "nevar", 13, "I"}, {7, "poder", 71, ""},
 };
 
 class CatalanDb : public ::testing::Test {
@@ -276,6 +280,7 @@ TEST_F(CatalanDb, SimpleTensesOfTheModelVerbs) {
       {"fer", 3, "f+es/fessis/f+es/féssim/féssiu/fessin/", "on the regular preterite, 2c on persons 1 and 3"},
       {"fer", 2, "fe*ia/fe*ies/fe*ia/f*èiem/f*èieu/fe*ien/", "5a before the endings, 5b after them"},
       {"fer", 22, "f*et/", "4a carries the ending"},
+      {"poder", 0, "p*uc/po+ts/po+t/podem/podeu/poden/", "1c, 1b and 1d on the finished forms"},
       {"sortir", 0, "s*urto/s*urts/s*urt/sortim/sortiu/s*urten/", "type 18: class 5, no -eix-"},
       {"sortir", 1, "s*urti/s*urtis/s*urti/sortim/sortiu/s*urtin/", "class 5 subjunctive"},
       {"cosir", 0, "cuseixo/cuseixes/cuseix/cusim/cusiu/cuseixen/", "own 0x stem"},

@@ -147,7 +147,7 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {8, "anar", 21, ""},     {8, "aprene", 3, ""},   {8, "aver", 2, ""},     {8, "cantar", 3, ""},
     {8, "córrer", 3, "A"},   {8, "demorar", 3, "E"}, {8, "dormir", 29, ""},  {8, "èsser", 1, ""},
     {8, "finir", 24, ""},    {8, "lavar", 3, ""},    {8, "nevar", 3, "I"},   {8, "s'aimar", 3, ""},
-    {8, "se pentinar", 3, ""}, {8, "traïr", 14, ""}, {8, "trobar-se", 100, ""}, {8, "venir", 64, ""},
+    {8, "se pentinar", 3, ""}, {8, "traïr", 14, ""}, {8, "trobar-se", 100, ""}, {8, "venir", 64, ""}, {8, "xyzzo", 3, ""},
 };
 
 class OccitanDb : public ::testing::Test {
@@ -240,6 +240,8 @@ TEST_F(OccitanDb, SimpleTenses) {
       {"traïr", 22, "traït/", "class 3 participle"},
       {"venir", 20, "venir/", "type 64: -ir whatever the class"},
       {"venir", 5, "ven*drai/ven*dràs/ven*drà/ven*drem/ven*dretz/ven*dràn/", "3a future stem"},
+      {"xyzzo", 21, "xyzzo/", "class 0 without 6a: the bare stem, no scratch"},
+      {"xyzzo", 5, "xyzzoai/xyzzoàs/xyzzoà/xyzzoem/xyzzoetz/xyzzoàn/", "class 0 future on the bare stem"},
       {"aprene", 20, "aprene/", "class 6"},
       {"dormir", 0, "dormissi/dormisses/dormís/dormissèm/dormissètz/dormisson/",
        "1z/1q: -iss- forms; the archaic plain forms are filtered"},

@@ -4,9 +4,9 @@
 // calls the seam steps from it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <array>
 
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"

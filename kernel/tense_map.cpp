@@ -191,7 +191,10 @@ std::string InflectRecord(TVerbRecord r, std::uint16_t tense) {
     case 15: return MakeFuture(With(r, 0, 1));
     case 16: return MakeFuture(With(r, 1, 1));
     case 17: return MakeConditional(With(r, 0, 1));
-    case 18: return MakeInflectedInfinitive(With(r, 0, 0));
+    case 18:
+      // Languages 83, 87 and Yiddish offer their native-script imperative here.
+      if (l == 83 || l == 87 || l == 96) return MakeImperative(With(r, 0, 1));
+      return MakeInflectedInfinitive(With(r, 0, 0));
     case 19:
       switch (l) {
         case 2: case 9: return MakePluperfect(With(r, 0, 1));

@@ -14,7 +14,6 @@
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
-#include "typetables/type_rules.h"
 
 using kernel::TVerbRecord;
 using zendal_test_support::FormRow;

@@ -28,6 +28,8 @@
 #include "engines/romance/taiv_ita.h"
 #include "engines/romance/taiv_por.h"
 #include "engines/romance/taiv_rom.h"
+#include "engines/western/taiv_cat.h"
+#include "engines/western/taiv_occ.h"
 #include "kernel/engine_table.h"
 
 namespace {
@@ -44,6 +46,8 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {7, &Taiv_Cat::kEngine},
+    {8, &Taiv_Occ::kEngine},
     {15, &Taiv_Got::kEngine},
     {20, &Taiv_eng::kEngine},
     {21, &Taiv_sve::kEngine},

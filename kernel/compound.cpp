@@ -284,8 +284,10 @@ std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std:
 
 std::string FilterArchaic(std::string_view list) {
   const bool keepAll = KernelOptions[OptLAll_archaism] != 0;
+  // The list may be ResultBuffer itself (engines filter a list they have just built there).
+  const std::string source(list);
   ResultBuffer.clear();
-  for (const std::string& item : Items(list)) {
+  for (const std::string& item : Items(source)) {
     for (const std::string& alt : Alternatives(item)) {
       if (keepAll || alt.find(kArchaicMark) == std::string::npos) {
         ResultBuffer += alt;
@@ -301,8 +303,9 @@ std::string FilterArchaic(std::string_view list) {
 }
 
 std::string MarkAllArchaic(std::string_view list) {
+  const std::string source(list);  // may be ResultBuffer itself
   ResultBuffer.clear();
-  for (const std::string& item : Items(list)) {
+  for (const std::string& item : Items(source)) {
     for (const std::string& alt : Alternatives(item)) {
       ResultBuffer.push_back(kArchaicMark);
       ResultBuffer += alt;

@@ -30,7 +30,8 @@ std::string ComposeCompound(std::string_view a, std::string_view extra, std::str
 std::string MarkImpersonal(std::string_view typeRule, std::string_view ruleText, std::string_view list);
 
 // Marks with "_" the persons that the verb's "y", "z" and "Y" items declare missing for the slot
-// key. The first six items (one for a key above 20) are rebuilt; later items stay as they are.
+// key. The first six items (one for a key above 20) are rebuilt; later items stay as they are
+// (a seventh person or the duals survive: the engines with more than six persons rely on it).
 std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std::string_view list);
 
 // Drops every alternative that holds "½", unless archaic forms are asked for (OptLAll_archaism).

@@ -110,4 +110,23 @@ std::string DropFirst(std::string_view text, std::size_t n) {
   return std::string(text.substr(n >= text.size() ? text.size() : n));
 }
 
+char LowerChar1252(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c + ('a' - 'A'));
+  // À to Þ lie 32 below à to þ; × has no lower case.
+  if (u >= static_cast<unsigned char>("À"[0]) && u <= static_cast<unsigned char>("Þ"[0]) && c != "×"[0])
+    return static_cast<char>(u + 32);
+  if (c == "Š"[0]) return "š"[0];
+  if (c == "Œ"[0]) return "œ"[0];
+  if (c == "Ž"[0]) return "ž"[0];
+  if (c == "Ÿ"[0]) return "ÿ"[0];
+  return c;
+}
+
+std::string LowerCase1252(std::string_view text) {
+  std::string r(text);
+  for (char& c : r) c = LowerChar1252(c);
+  return r;
+}
+
 }  // namespace kernel

@@ -2,6 +2,10 @@
 // locals, person slots changed in sets with a mark, slot joining, per-alternative edits, and the
 // small text, type-list and infinitive-ending tests the engines share.
 //
+// PersonField and ChangePersonsByList read ","-terminated fields (the person lists of the Romance
+// tables). Most other tables write their person lists "/"-terminated: read those with GetItem and
+// CountSlashes (kernel/rules.h).
+//
 // A finite routine built on them keeps everything in locals, so no earlier request's scratch
 // can leak into its result:
 //   PersonSlots ft;
@@ -139,6 +143,12 @@ std::uint8_t ClassByEnding(std::string_view verb, const Table& table) {
   const int row = LastEndingRow(verb, table);
   return row < 0 ? 0 : table[static_cast<std::size_t>(row)].verbClass;
 }
+
+// The lower case of a Windows-1252 letter: A-Z, À-Þ except ×, and Š, Œ, Ž, Ÿ; every other
+// byte (ß and ÿ among them) stays as it is.
+char LowerChar1252(char c);
+// The text with every letter in lower case, as LowerChar1252.
+std::string LowerCase1252(std::string_view text);
 
 // The text without its last n characters (empty when it is shorter).
 std::string DropLast(std::string_view text, std::size_t n);

@@ -9,7 +9,10 @@
 
 namespace kernel {
 
-// Fills the record from the verb of the request (Stem holds the verb cut to 30, Language is set).
+// Fills the record from the verb of the request (Language is set). Read the verb argument, never
+// record.Stem: for a compound tense the kernel re-analyses the main verb's record as the auxiliary,
+// and while that runs Stem still holds the main verb's stem. The switch gives the main verb's
+// Reflexive back afterwards (and its VerbFlag, for the languages whose auxiliary is a list).
 using AnalyseVerbFn = void (*)(std::uint8_t language, std::string_view verb, TVerbRecord& record);
 // A tense slot: the record by value in, a "/"-terminated form list out ("" for none).
 using FormsFn = std::string (*)(TVerbRecord record);
@@ -63,6 +66,10 @@ struct TEngine {
   ScriptFn NativeScriptMark = nullptr;  // a pronoun in the native script (marker + text)
   ScriptFn UrduScript = nullptr;        // a romanised Urdu text in its own script
 };
+
+// The registry's entry for a language, nullptr for none. Defined outside the kernel, in the one
+// file under engines/ that knows every engine; the kernel includes no engine header.
+const TEngine* RegisteredEngine(int language);
 
 // The engine of a language (an empty engine for numbers without one, 0 to 255).
 const TEngine& EngineOf(int language);

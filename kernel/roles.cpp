@@ -242,7 +242,9 @@ constexpr Row kPreterite[] = {
     R({5}, Call(Slot::Preterite), E, E, E),
     R({6}, Call(Slot::Preterite, 1), E, E, E),
     R({9}, Call(Slot::Preterite), Call(Slot::Preterite)),
-    R({12, 29, 30, 55}, Call(Slot::Preterite), E),
+    // The Sardinian layout offers a composed preterite (tense 14).
+    R({12}, Call(Slot::Preterite), E, ComposeAux(Slot::Preterite), E),
+    R({29, 30, 55}, Call(Slot::Preterite), E),
     R({33}, Call(Slot::Past), E, E, E),
     R({37}, Call(Slot::Imperfect), Call(Slot::Imperfect)),
     R({39}, Call(Slot::Imperfect), E, Call(Slot::Imperfect), E),
@@ -325,7 +327,9 @@ constexpr Row kGerund[] = {
 
 constexpr Row kPresentParticiple[] = {
     R({3, 4, 7, 24, 67}, Call(Slot::PresentParticiple), Compose(Slot::PresentParticiple)),
-    R({15, 18, 23, 27}, Call(Slot::PresentParticiple), E),
+    // Gothic hands Compound on: tense 32 is its present participle in Gothic script.
+    R({15}, Call(Slot::PresentParticiple), Call(Slot::PresentParticiple)),
+    R({18, 23, 27}, Call(Slot::PresentParticiple), E),
     R({9}, Call(Slot::Gerundive), Call(Slot::Gerundive)),
     R({83}, Call(Slot::Gerund), Call(Slot::Gerund)),
 };

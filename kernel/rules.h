@@ -46,7 +46,8 @@ char StripAccent(char c);
 
 // Number after the key in the first item that begins with it; 0 when none follows, -1 when no item.
 int GetRuleNumber(std::string_view key, std::string_view text);
-// Reads the brace block of the first item beginning with the key into from and to.
+// Reads the brace block of the first item beginning with the key into from and to; ">" counts
+// only before the block's first "}" ('1a{e}/1b{x>y}' gives from '' and to 'e').
 void ParseRuleChange(std::string_view key, std::string_view text, Slot115& from, Slot115& to);
 // False with both sides emptied when no item begins with the key; else true and the pair read.
 bool GetRuleChange(std::string_view key, std::string_view text, Slot115& from, Slot115& to);

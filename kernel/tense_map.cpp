@@ -4,27 +4,13 @@
 #include "kernel/compound.h"
 #include "kernel/engine_kit.h"
 #include "kernel/engine_table.h"
+#include "kernel/forced_option.h"
 #include "kernel/roles.h"
 #include "kernel/rules.h"
 
 namespace kernel {
 
 namespace {
-
-// Sets an option byte for the life of the object and gives it back its old value afterwards.
-class ForcedOption {
- public:
-  ForcedOption(OptionIndex option, std::uint8_t value) : option_(option), saved_(KernelOptions[option]) {
-    KernelOptions[option_] = value;
-  }
-  ~ForcedOption() { KernelOptions[option_] = saved_; }
-  ForcedOption(const ForcedOption&) = delete;
-  ForcedOption& operator=(const ForcedOption&) = delete;
-
- private:
-  OptionIndex option_;
-  std::uint8_t saved_;
-};
 
 TVerbRecord With(TVerbRecord r, std::uint8_t mood, std::uint8_t compound) {
   r.Mood = mood;
@@ -205,7 +191,10 @@ std::string InflectRecord(TVerbRecord r, std::uint16_t tense) {
     case 15: return MakeFuture(With(r, 0, 1));
     case 16: return MakeFuture(With(r, 1, 1));
     case 17: return MakeConditional(With(r, 0, 1));
-    case 18: return MakeInflectedInfinitive(With(r, 0, 0));
+    case 18:
+      // Languages 83, 87 and Yiddish offer their native-script imperative here.
+      if (l == 83 || l == 87 || l == 96) return MakeImperative(With(r, 0, 1));
+      return MakeInflectedInfinitive(With(r, 0, 0));
     case 19:
       switch (l) {
         case 2: case 9: return MakePluperfect(With(r, 0, 1));

@@ -22,7 +22,10 @@ bool DbHasVerb(int language, std::string_view word);
 // The word when it is an entry, else the first entry after it in byte order; empty past the last.
 std::string FindNearestVerb(int language, std::string_view word);
 
-// The verb's type (0 or more) and its own rule text; sets CurrentLanguage.
+// The verb's type (0 or more) and its own rule text; sets CurrentLanguage. An exact search for the
+// verb, then for each alternative key (verb and particle in the language's written forms): an
+// alternative is found wherever it lies in the table, and the plain verb is preferred. The
+// engines of every language rely on this, not on one search whose direction the plain verb sets.
 int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view particle, kernel::RuleText240& ruleText);
 
 }  // namespace Verb_zendal4

@@ -1,6 +1,7 @@
 // Lemma finder and the process-wide morphology client.
 #include "server/deflindermax_unit.h"
 
+#include "kernel/engine_kit.h"
 #include "kernel/entry.h"
 #include "kernel/rules.h"
 #include "kernel/unidefs.h"
@@ -12,23 +13,11 @@ std::unique_ptr<pellimore_TLB::Tmorpho> MorphoServer;
 
 namespace {
 
-// Lower case of a Windows-1252 letter.
-unsigned char Fold(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  switch (c) {
-    case 0x8A: return 0x9A;  // Š
-    case 0x8C: return 0x9C;  // Œ
-    case 0x8E: return 0x9E;  // Ž
-    case 0x9F: return 0xFF;  // Ÿ
-    default: return c;
-  }
-}
-
 int CompareNoCase(std::string_view a, std::string_view b) {
   std::size_t n = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < n; ++i) {
-    unsigned char x = Fold(static_cast<unsigned char>(a[i])), y = Fold(static_cast<unsigned char>(b[i]));
+    const unsigned char x = static_cast<unsigned char>(kernel::LowerChar1252(a[i]));
+    const unsigned char y = static_cast<unsigned char>(kernel::LowerChar1252(b[i]));
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);

@@ -137,6 +137,14 @@ TEST_F(Compound, ArchaicFilterAndMark) {
   EXPECT_EQ(FilterArchaic("a;½b/½c/"), "a;½b/½c/");
 }
 
+TEST_F(Compound, ArchaicPassesReadTheirOwnScratchAsInput) {
+  // Engines filter a list they have just built in ResultBuffer.
+  ResultBuffer = "a;½b/c/";
+  EXPECT_EQ(FilterArchaic(ResultBuffer), "a/c/");
+  ResultBuffer = "a;b/c/";
+  EXPECT_EQ(MarkAllArchaic(ResultBuffer), "½a;½b/½c/");
+}
+
 // Analysis that notes the Reflexive it was handed.
 std::uint8_t g_seenReflexive = 99;
 void AnalyseNotingReflexive(std::uint8_t, std::string_view verb, TVerbRecord& r) {

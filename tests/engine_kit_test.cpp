@@ -141,3 +141,12 @@ TEST(EngineKit, ClassOfTheLastEndingThatFits) {
 }
 
 }  // namespace
+
+TEST(EngineKit, LowerCasesWindows1252Letters) {
+  EXPECT_EQ(LowerCase1252("ÄRGERN Über ÉTÉ"), "ärgern über été");
+  EXPECT_EQ(LowerCase1252("ŠŒŽŸ"), "šœžÿ");
+  // ß and ÿ have no capital here; × is no letter; digits and marks stay.
+  EXPECT_EQ(LowerCase1252("ß×ÿ1*+_½/"), "ß×ÿ1*+_½/");
+  EXPECT_EQ(LowerCase1252("ÀÞ"), "àþ");
+  EXPECT_EQ(LowerCase1252(""), "");
+}

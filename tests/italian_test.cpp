@@ -12,6 +12,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
+#include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -402,41 +403,31 @@ TEST_F(ItalianDb, DictionaryVerbWithoutInfinitiveEnding) {
 // Whole requests: the tense map routes each tense to the engine, compound tenses take avere or
 // essere by AuxChoice (marks stripped), and essere puts the participle of the plural persons in -i.
 TEST_F(ItalianDb, RequestsWithCompoundTenses) {
-  struct Case {
-    const char* verb;
-    int tense;
-    const char* want;
+  const zendal_test_support::FormRow rows[] = {
+      {"andare", 0, "*vado;v*o/*vai/*va/andiamo/andate/*vanno/", "the plain present"},
+      {"andare", 10, "sono andato/sei andato/è andato/siamo andati/siete andati/sono andati/", "essere; plural persons in -i"},
+      {"andare", 11, "sia andato/sia andato/sia andato/siamo andati/siate andati/siano andati/", "essere; plural persons in -i"},
+      {"andare", 12, "ero andato/eri andato/era andato/eravamo andati/eravate andati/erano andati/", "essere; plural persons in -i"},
+      {"andare", 13, "fossi andato/fossi andato/fosse andato/fossimo andati/foste andati/fossero andati/", "essere; plural persons in -i"},
+      {"andare", 14, "fui andato/fosti andato/fu andato/fummo andati/foste andati/furono andati/", "essere; plural persons in -i"},
+      {"andare", 15, "sarò andato/sarai andato/sarà andato/saremo andati/sarete andati/saranno andati/", "essere; plural persons in -i"},
+      {"andare", 17, "sarei andato/saresti andato/sarebbe andato/saremmo andati/sareste andati/sarebbero andati/", "essere; plural persons in -i"},
+      {"andare", 30, "essere andato/", "the compound nominal form with essere"},
+      {"andare", 31, "essendo andato/", "the compound nominal form with essere"},
+      {"parlare", 10, "ho parlato/hai parlato/ha parlato/abbiamo parlato/avete parlato/hanno parlato/", "avere"},
+      {"parlare", 15, "avrò parlato/avrai parlato/avrà parlato/avremo parlato/avrete parlato/avranno parlato/", "avere"},
+      {"parlare", 30, "avere parlato/", "avere infinitive"},
+      {"correre", 10, "ho corso/hai corso/ha corso/abbiamo corso/avete corso/hanno corso/", "both auxiliaries: avere"},
+      {"lavarsi", 10, "sono lavato/sei lavato/è lavato/siamo lavati/siete lavati/sono lavati/", "reflexive with essere"},
+      {"lavarsi", 30, "essersi lavato/", "the reflexive pronoun on the auxiliary"},
+      {"lavarsi", 22, "_lavato/", "a reflexive participle is marked"},
+      {"cocere", 20, "cocere;cuocere/", "the verb's own alternative infinitive"},
+      {"parlare", 6, "", "no future subjunctive"},
+      {"parlare", 9, "", "no pluperfect slot"},
+      {"parlare", 18, "", "no inflected infinitive"},
+      {"xyz", 0, "", "not recognised"},
   };
-  const Case cases[] = {
-      {"andare", 0, "*vado;v*o/*vai/*va/andiamo/andate/*vanno/"},
-      {"andare", 10, "sono andato/sei andato/è andato/siamo andati/siete andati/sono andati/"},
-      {"andare", 11, "sia andato/sia andato/sia andato/siamo andati/siate andati/siano andati/"},
-      {"andare", 12, "ero andato/eri andato/era andato/eravamo andati/eravate andati/erano andati/"},
-      {"andare", 13, "fossi andato/fossi andato/fosse andato/fossimo andati/foste andati/fossero andati/"},
-      {"andare", 14, "fui andato/fosti andato/fu andato/fummo andati/foste andati/furono andati/"},
-      {"andare", 15, "sarò andato/sarai andato/sarà andato/saremo andati/sarete andati/saranno andati/"},
-      {"andare", 17,
-       "sarei andato/saresti andato/sarebbe andato/saremmo andati/sareste andati/sarebbero andati/"},
-      {"andare", 30, "essere andato/"},
-      {"andare", 31, "essendo andato/"},
-      {"parlare", 10, "ho parlato/hai parlato/ha parlato/abbiamo parlato/avete parlato/hanno parlato/"},
-      {"parlare", 15, "avrò parlato/avrai parlato/avrà parlato/avremo parlato/avrete parlato/avranno parlato/"},
-      {"parlare", 30, "avere parlato/"},
-      // Both auxiliaries: the compounds are built with avere.
-      {"correre", 10, "ho corso/hai corso/ha corso/abbiamo corso/avete corso/hanno corso/"},
-      {"lavarsi", 10, "sono lavato/sei lavato/è lavato/siamo lavati/siete lavati/sono lavati/"},
-      {"lavarsi", 30, "essersi lavato/"},
-      {"lavarsi", 22, "_lavato/"},
-      {"cocere", 20, "cocere;cuocere/"},
-      {"parlare", 6, ""},
-      {"parlare", 9, ""},
-      {"parlare", 18, ""},
-      {"xyz", 0, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.verb) + " tense " + std::to_string(c.tense));
-    EXPECT_EQ(GetForms(Conj_ita::kLanguage, static_cast<std::uint16_t>(c.tense), c.verb, false), c.want);
-  }
+  zendal_test_support::ExpectForms(Conj_ita::kLanguage, rows);
 }
 
 TEST_F(ItalianDb, PronounLists) {

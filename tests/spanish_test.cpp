@@ -9,6 +9,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/verb_zendal4.h"
+#include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -411,33 +412,25 @@ TEST_F(SpanishEngine, ClasslessVerbReadsNoEndingOutsideTheList) {
 
 TEST_F(SpanishEngine, CompoundTensesTakeHaber) {
   KernelOptions[optLEsp_imperfect] = 1;
-  struct Case {
-    const char* verb;
-    int tense;
-    const char* want;
-  };
-  const Case cases[] = {
-      {"hablar", 10, "he hablado/has hablado/ha hablado/hemos hablado/habéis hablado/han hablado/"},
-      {"hablar", 12, "había hablado/habías hablado/había hablado/habíamos hablado/habíais hablado/habían hablado/"},
-      {"hablar", 11, "haya hablado/hayas hablado/haya hablado/hayamos hablado/hayáis hablado/hayan hablado/"},
+  const zendal_test_support::FormRow rows[] = {
+      {"hablar", 10, "he hablado/has hablado/ha hablado/hemos hablado/habéis hablado/han hablado/", "compound present"},
+      {"hablar", 12, "había hablado/habías hablado/había hablado/habíamos hablado/habíais hablado/habían hablado/", "pluperfect"},
+      {"hablar", 11, "haya hablado/hayas hablado/haya hablado/hayamos hablado/hayáis hablado/hayan hablado/", "compound present subjunctive"},
       {"hablar", 13,
        "hubiera hablado;hubiese hablado/hubieras hablado;hubieses hablado/hubiera hablado;hubiese hablado/"
-       "hubiéramos hablado;hubiésemos hablado/hubierais hablado;hubieseis hablado/hubieran hablado;hubiesen hablado/"},
-      {"hablar", 30, "haber hablado/"},
-      {"ir", 14, "hube ido/hubiste ido/hubo ido/hubimos ido/hubisteis ido/hubieron ido/"},
-      {"ir", 15, "habré ido/habrás ido/habrá ido/habremos ido/habréis ido/habrán ido/"},
-      {"ir", 16, "hubiere ido/hubieres ido/hubiere ido/hubiéremos ido/hubiereis ido/hubieren ido/"},
-      {"ir", 17, "habría ido/habrías ido/habría ido/habríamos ido/habríais ido/habrían ido/"},
-      {"ir", 27, "hubiera ido/hubieras ido/hubiera ido/hubiéramos ido/hubierais ido/hubieran ido/"},
-      {"ir", 31, "habiendo ido/"},
-      {"lavarse", 10, "he lavado/has lavado/ha lavado/hemos lavado/habéis lavado/han lavado/"},
-      {"lavarse", 30, "haberse lavado/"},
-      {"lavarse", 31, "habiéndose lavado/"},
+       "hubiéramos hablado;hubiésemos hablado/hubierais hablado;hubieseis hablado/hubieran hablado;hubiesen hablado/", "pluperfect subjunctive, both series (option 1)"},
+      {"hablar", 30, "haber hablado/", "compound infinitive"},
+      {"ir", 14, "hube ido/hubiste ido/hubo ido/hubimos ido/hubisteis ido/hubieron ido/", "past anterior"},
+      {"ir", 15, "habré ido/habrás ido/habrá ido/habremos ido/habréis ido/habrán ido/", "future perfect"},
+      {"ir", 16, "hubiere ido/hubieres ido/hubiere ido/hubiéremos ido/hubiereis ido/hubieren ido/", "future perfect subjunctive"},
+      {"ir", 17, "habría ido/habrías ido/habría ido/habríamos ido/habríais ido/habrían ido/", "conditional perfect"},
+      {"ir", 27, "hubiera ido/hubieras ido/hubiera ido/hubiéramos ido/hubierais ido/hubieran ido/", "pluperfect subjunctive in -ra"},
+      {"ir", 31, "habiendo ido/", "compound gerund"},
+      {"lavarse", 10, "he lavado/has lavado/ha lavado/hemos lavado/habéis lavado/han lavado/", "compound present, reflexive"},
+      {"lavarse", 30, "haberse lavado/", "compound infinitive, reflexive"},
+      {"lavarse", 31, "habiéndose lavado/", "compound gerund, reflexive"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.tense));
-    EXPECT_EQ(GetForms(1, static_cast<std::uint16_t>(c.tense), c.verb, false), c.want);
-  }
+  zendal_test_support::ExpectForms(1, rows);
 }
 
 TEST_F(SpanishEngine, SimpleTensesThroughTheRequestPath) {

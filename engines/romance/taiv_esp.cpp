@@ -799,4 +799,16 @@ std::string ImperativeForms(TVerbRecord r) {
   return JoinPersons(ft);
 }
 
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ImperfectForms = ImperfectForms,
+    .PreteriteForms = PreteriteForms,
+    .FutureForms = FutureForms,
+    .GerundForm = GerundForm,
+    .ParticipleForm = ParticipleForm,
+    .ImperativeForms = ImperativeForms,
+};
+
 }  // namespace Taiv_esp

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
 namespace Taiv_esp {
@@ -33,5 +34,8 @@ std::string GerundForm(kernel::TVerbRecord record);
 std::string ParticipleForm(kernel::TVerbRecord record);
 // Six items, the first always empty; reflexive verbs get their enclitic pronouns.
 std::string ImperativeForms(kernel::TVerbRecord record);
+
+// The engine's entry in the registry.
+extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_esp

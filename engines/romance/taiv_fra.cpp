@@ -511,4 +511,16 @@ std::string PresentParticipleForm(TVerbRecord record) {
   return form + "/";
 }
 
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ImperfectForms = ImperfectForms,
+    .PreteriteForms = PreteriteForms,
+    .FutureForms = FutureForms,
+    .ParticipleForm = ParticipleForm,
+    .PresentParticipleForm = PresentParticipleForm,
+    .ImperativeForms = ImperativeForms,
+};
+
 }  // namespace Taiv_Fra

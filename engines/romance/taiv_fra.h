@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
 namespace Taiv_Fra {
@@ -29,5 +30,8 @@ std::string FutureForms(kernel::TVerbRecord record);
 std::string ParticipleForm(kernel::TVerbRecord record);
 // Present participle, one item, derived from the third plural imperfect.
 std::string PresentParticipleForm(kernel::TVerbRecord record);
+
+// The engine's entry in the registry.
+extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Fra

@@ -784,4 +784,17 @@ std::string ImperativeForms(TVerbRecord r) {
   return JoinPersons(ft);
 }
 
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ImperfectForms = ImperfectForms,
+    .PreteriteForms = PreteriteForms,
+    .FutureForms = FutureForms,
+    .GerundForm = GerundForm,
+    .ParticipleForm = ParticipleForm,
+    .PresentParticipleForm = PresentParticipleForm,
+    .ImperativeForms = ImperativeForms,
+};
+
 }  // namespace Taiv_Ita

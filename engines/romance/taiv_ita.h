@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
 namespace Taiv_Ita {
@@ -29,5 +30,8 @@ std::string PresentParticipleForm(kernel::TVerbRecord record);
 std::string ParticipleForm(kernel::TVerbRecord record);
 // Six items, the first always empty; a reflexive verb gets its pronoun on persons 2, 4 and 5.
 std::string ImperativeForms(kernel::TVerbRecord record);
+
+// The engine's entry in the registry.
+extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Ita

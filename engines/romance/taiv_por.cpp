@@ -662,4 +662,17 @@ std::string ImperativeForms(TVerbRecord r) {
   return Finish(kernel::JoinPersons(slots), r.VerbType, 2);
 }
 
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ImperfectForms = ImperfectForms,
+    .PreteriteForms = PreteriteForms,
+    .FutureForms = FutureForms,
+    .PersonalInfinitiveForms = PersonalInfinitiveForms,
+    .GerundForm = GerundForm,
+    .ParticipleForm = ParticipleForm,
+    .ImperativeForms = ImperativeForms,
+};
+
 }  // namespace Taiv_Por

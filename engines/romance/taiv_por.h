@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
 namespace Taiv_Por {
@@ -31,5 +32,8 @@ std::string GerundForm(kernel::TVerbRecord record);
 std::string ParticipleForm(kernel::TVerbRecord record);
 // Six items, the first empty, taken from the present of both moods.
 std::string ImperativeForms(kernel::TVerbRecord record);
+
+// The engine's entry in the registry.
+extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Por

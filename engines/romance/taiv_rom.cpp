@@ -489,4 +489,16 @@ std::string ImperativeForms(TVerbRecord rec) {
   return JoinPersons(ft);
 }
 
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ImperfectForms = ImperfectForms,
+    .PreteriteForms = PreteriteForms,
+    .FutureForms = FutureForms,
+    .GerundForm = GerundForm,
+    .ParticipleForm = ParticipleForm,
+    .ImperativeForms = ImperativeForms,
+};
+
 }  // namespace Taiv_Rom

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
 namespace Taiv_Rom {
@@ -32,5 +33,8 @@ std::string GerundForm(kernel::TVerbRecord record);
 std::string ParticipleForm(kernel::TVerbRecord record);
 // Imperative: second persons only, from the present indicative.
 std::string ImperativeForms(kernel::TVerbRecord record);
+
+// The engine's entry in the registry.
+extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Rom

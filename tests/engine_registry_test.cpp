@@ -1,0 +1,44 @@
+// Engine registry: which language numbers have an engine, read against the table of languages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "kernel/engine_table.h"
+
+namespace {
+
+// The languages whose engine is built; each engine adds its number here with its registry line.
+constexpr int kLanguagesWithEngine[] = {
+    1, 2, 3, 4, 5,
+};
+
+// Languages that have data and a tense layout but no engine by design.
+constexpr int kNoEngineByDesign[] = {13, 14, 70, 71, 72, 73, 74, 119};
+
+bool Listed(int language) {
+  return std::find(std::begin(kLanguagesWithEngine), std::end(kLanguagesWithEngine), language) !=
+         std::end(kLanguagesWithEngine);
+}
+
+TEST(EngineRegistry, EveryBuiltEngineIsRegisteredWithItsAnalysis) {
+  for (int language : kLanguagesWithEngine) {
+    SCOPED_TRACE(language);
+    const kernel::TEngine* e = kernel::RegisteredEngine(language);
+    ASSERT_NE(e, nullptr);
+    EXPECT_NE(e->AnalyseVerb, nullptr);
+    EXPECT_NE(kernel::EngineOf(language).AnalyseVerb, nullptr);
+  }
+}
+
+TEST(EngineRegistry, NoOtherLanguageHasAnEngine) {
+  for (int language : kNoEngineByDesign) EXPECT_FALSE(Listed(language)) << language;
+  for (int language = -1; language <= 256; ++language) {
+    if (Listed(language)) continue;
+    SCOPED_TRACE(language);
+    EXPECT_EQ(kernel::RegisteredEngine(language), nullptr);
+    EXPECT_EQ(kernel::EngineOf(language).AnalyseVerb, nullptr);
+  }
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include "engines/romance/taiv_ita.h"
 #include "engines/romance/taiv_por.h"
 #include "engines/romance/taiv_rom.h"
+#include "engines/western/taiv_set.h"
+#include "engines/western/taiv_suo.h"
 #include "kernel/engine_table.h"
 
 namespace {
@@ -24,6 +26,8 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {10, &Taiv_Suo::kEngine},
+    {11, &Taiv_set::kEngine},
 };
 
 }  // namespace

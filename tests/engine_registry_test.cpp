@@ -10,7 +10,7 @@ namespace {
 
 // The languages whose engine is built; each engine adds its number here with its registry line.
 constexpr int kLanguagesWithEngine[] = {
-    1, 2, 3, 4, 5,
+    1, 2, 3, 4, 5, 10, 11,
 };
 
 // Languages that have data and a tense layout but no engine by design.

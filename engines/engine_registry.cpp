@@ -3,6 +3,24 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_got.h"
+#include "engines/germanic_celtic/taiv_ire.h"
+#include "engines/germanic_celtic/taiv_sve.h"
+#include "engines/germanic_celtic/taiv_wel.h"
+#include "engines/other/taiv_alb.h"
+#include "engines/other/taiv_etr.h"
+#include "engines/other/taiv_hin.h"
+#include "engines/other/taiv_hit.h"
+#include "engines/other/taiv_jiw.h"
+#include "engines/other/taiv_mon.h"
+#include "engines/other/taiv_osc.h"
+#include "engines/other/taiv_pie.h"
+#include "engines/other/taiv_rmy.h"
+#include "engines/other/taiv_rsw.h"
+#include "engines/other/taiv_tag.h"
+#include "engines/other/taiv_tam.h"
+#include "engines/other/taiv_urd.h"
+#include "engines/other/taiv_vla.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -28,6 +46,24 @@ constexpr Registration kRegistry[] = {
     {5, &Taiv_Rom::kEngine},
     {10, &Taiv_Suo::kEngine},
     {11, &Taiv_set::kEngine},
+    {15, &Taiv_Got::kEngine},
+    {21, &Taiv_sve::kEngine},
+    {29, &Taiv_wel::kEngine},
+    {30, &Taiv_ire::kEngine},
+    {44, &Taiv_vla::kEngine},
+    {46, &Taiv_jiw::kEngine},
+    {47, &Taiv_hin::kEngine},
+    {49, &Taiv_urd::kEngine},
+    {50, &Taiv_tam::kEngine},
+    {65, &Taiv_rmy::kEngine},
+    {76, &Taiv_tag::kEngine},
+    {83, &Taiv_Osc::kEngine},
+    {87, &Taiv_Rsw::kEngine},
+    {91, &Taiv_etr::kEngine},
+    {97, &Taiv_pie::kEngine},
+    {103, &Taiv_alb::kEngine},
+    {110, &Taiv_hit::kEngine},
+    {120, &Taiv_mon::kEngine},
 };
 
 }  // namespace

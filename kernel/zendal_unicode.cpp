@@ -144,6 +144,34 @@ std::u16string Convert97(std::string_view text) {
   return r;
 }
 
+// Hindi and Urdu transliteration: long vowels with macrons, "N" nasal, "w" retroflex.
+std::u16string ConvertHindustani(std::string_view text) {
+  return MapBytes(kernel::ApplyGlobalRules(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/"),
+                  {{'A', u"\u0101"},
+                   {'E', u"\u0113"},
+                   {'I', u"\u012B"},
+                   {'U', u"\u016B"},
+                   {'N', u"\u0303"},
+                   {'w', u"\u0323"}});
+}
+
+// Urdu: an item behind the native-script marker holds glyph codes of the client's Urdu font, which
+// reach it byte for byte as Windows-1252; every other item is transliteration.
+std::u16string ConvertUrdu(std::string_view text) {
+  std::u16string r;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t slash = text.find('/', pos);
+    const std::size_t end = slash == std::string_view::npos ? text.size() : slash;
+    const std::string_view item = text.substr(pos, end - pos);
+    r += item.starts_with("\\\\") ? UniDefs::AnsiToWideByIndex(8, item) : ConvertHindustani(item);
+    if (slash == std::string_view::npos) break;
+    r.push_back(u'/');
+    pos = slash + 1;
+  }
+  return r;
+}
+
 }  // namespace
 
 std::u16string ToUnicodeForLanguage(int language, std::string_view text) {
@@ -170,14 +198,9 @@ std::u16string ToUnicodeForLanguage(int language, std::string_view text) {
     case 31:
       return MapBytes(text, {{'G', u"\u011F"}, {'I', u"\u0131"}, {'S', u"\u015F"}});
     case 47:
+      return ConvertHindustani(text);
     case 49:
-      return MapBytes(kernel::ApplyGlobalRules(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/"),
-                      {{'A', u"\u0101"},
-                       {'E', u"\u0113"},
-                       {'I', u"\u012B"},
-                       {'U', u"\u016B"},
-                       {'N', u"\u0303"},
-                       {'w', u"\u0323"}});
+      return ConvertUrdu(text);
     case 50:
       return MapBytes(
           kernel::ApplyGlobalRules(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/"),

@@ -64,7 +64,7 @@ class Language11Db : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "language11", kVerbs, std::map<int, std::string>{{11, "South Estonian"}});
+        "language11", kVerbs, std::map<int, std::string>{{11, "Language 11"}});
     ASSERT_TRUE(dictionary_->written());
   }
   static void TearDownTestSuite() { dictionary_.reset(); }

@@ -16,7 +16,8 @@ constexpr std::string_view kRules[9] = {
     "1p2/1q6/3p10/3q13/2p18/6p22/6q26/5p30",  // 2
     "1p3/1q7/3p10/3q13/2p19/6p23/6q27/5p31",  // 3
     "1p4/1q8/3p11/3q14/2p20/6p24/6q28/5p32",  // 4
-    "1p4/1q8/1b{>esc}/1c{>esc}/3p11/3q14/2p20/6p24/6q28/5p33",  // 5
+    // The future perfect takes row 32 as type 4 does; the list has no row 33.
+    "1p4/1q8/1b{>esc}/1c{>esc}/3p11/3q14/2p20/6p24/6q28/5p32",  // 5
     "",  // 6
     "",  // 7
     "",  // 8

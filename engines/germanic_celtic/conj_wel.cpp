@@ -1,0 +1,44 @@
+// Welsh companion routines.
+#include "engines/germanic_celtic/conj_wel.h"
+
+#include "kernel/engine_kit.h"
+#include "kernel/verb_zendal4.h"
+
+namespace Conj_wel {
+
+namespace {
+
+constexpr kernel::LanguageAccess kWelsh{kLanguage};
+
+// Replaces the last occurrence of the pair's from part again and again while it occurs.
+void ReplaceFromEnd(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t pos; (pos = text.rfind(from)) != std::string::npos;) text.replace(pos, from.size(), to);
+}
+
+void EraseAll(std::string& text, char c) { std::erase(text, c); }
+
+}  // namespace
+
+std::string TypeRule(int type) {
+  if (type < 0 || type > 0xFFFF) return {};
+  return kWelsh.TypeRule(static_cast<std::uint16_t>(type));
+}
+
+std::string Ending(int k) { return kWelsh.Ending(k); }
+
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return Verb_zendal4::LookupVerb(language, verb, "s", ruleText);
+}
+
+std::string VowelMarks(std::string_view text) {
+  std::string s(text);
+  // A diaeresis on a stem-final e before an ending that begins with a vowel mark (cre + %wn).
+  ReplaceFromEnd(s, "e%", "ë+");
+  EraseAll(s, '%');
+  // A circumflex on a stem-final o (tro + ~n(t)).
+  ReplaceFromEnd(s, "o~", "ô+");
+  EraseAll(s, '~');
+  return s;
+}
+
+}  // namespace Conj_wel

@@ -1,0 +1,25 @@
+// Welsh companion routines: accessors of language 29, its dictionary lookup and the vowel-mark pass.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/kernel_state.h"
+
+namespace Conj_wel {
+
+inline constexpr std::uint8_t kLanguage = 29;
+
+// The rule string of a Welsh conjugation type ("" for types without one).
+std::string TypeRule(int type);
+// Item k of the Welsh ending list ("" outside it); set n, person p is item (n - 1) * 7 + p.
+std::string Ending(int k);
+// The verb's type and own rule text from the database (an entry spelled verb + "s" counts as
+// well); the kernel's guess answers for a verb that is not there.
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+// Resolves the marks of the endings: "e%" becomes "ë+" and "o~" becomes "ô+"; every other
+// "%" and "~" is dropped.
+std::string VowelMarks(std::string_view text);
+
+}  // namespace Conj_wel

@@ -1,0 +1,108 @@
+// Rule operations and optional-letter expansion of the Gothic family of engines.
+#include "engines/germanic_celtic/family_rules.h"
+
+#include <algorithm>
+
+#include "kernel/rules.h"
+
+namespace FamilyRules {
+
+using kernel::GetItem;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+
+std::string StripParentheses(std::string_view text) {
+  std::string s(text);
+  if (const std::size_t open = s.find('('); open != std::string::npos) s.erase(open, 1);
+  if (const std::size_t close = s.find(')'); close != std::string::npos) s.erase(close, 1);
+  return s;
+}
+
+std::string ExpandOptional(std::string_view text, OptionalOrder order) {
+  const std::size_t open = text.find('(');
+  const std::size_t close = text.find(')');
+  if (open == std::string_view::npos || close == std::string_view::npos) return std::string(text);
+  // The short form drops the group with its parentheses; a ")" before the "(" drops nothing.
+  std::string shortForm(text);
+  if (close > open) shortForm.erase(open, close - open + 1);
+  const std::string longForm = StripParentheses(text);
+  return order == OptionalOrder::LongFirst ? kernel::Alt(longForm, shortForm) : kernel::Alt(shortForm, longForm);
+}
+
+std::string ExpandOptionalForms(std::string_view list, OptionalOrder order) {
+  std::string result;
+  const int items = kernel::CountSlashes(list);
+  for (int i = 1; i <= items; ++i) {
+    result += kernel::MapVariants(GetItem(list, i),
+                                  [order](const std::string& alt) { return ExpandOptional(alt, order); });
+    result.push_back('/');
+  }
+  return result;
+}
+
+int EndingIndex(int persons, int set, int n) { return persons * (set - 1) + n; }
+
+void Change(PersonSlots& slots, PersonSet set, const RulePair& pair) {
+  kernel::ChangePersons(slots, set, pair.from, pair.to, "");
+}
+
+void AddAlternative(PersonSlots& slots, PersonSet set, const RulePair& pair) {
+  kernel::EachPerson(slots, set, [&pair](const std::string& s, int) { return kernel::WithAlternative(s, pair); });
+}
+
+void Restem(PersonSlots& slots, PersonSet set, std::string_view stem, const RulePair& pair) {
+  kernel::SetPersons(slots, set, kernel::ApplyPair(stem, pair));
+}
+
+int ListCount(std::string_view list, int persons, int count) {
+  const int items = count >= 0 ? count : kernel::CountSlashes(list);
+  return std::min(items, persons);
+}
+
+void Pairs(PersonSlots& slots, int persons, const RulePair& pair, int count) {
+  const int n = ListCount(pair.from, persons, count);
+  for (int i = 1; i <= n; ++i) slots[i] = ReplaceLast(slots[i], GetItem(pair.from, i), GetItem(pair.to, i));
+}
+
+void PersonList(PersonSlots& slots, int persons, std::string_view stem, const RulePair& pair) {
+  for (int i = 1; i <= persons; ++i) slots[i] = ReplaceLast(stem, pair.from, GetItem(pair.to, i));
+}
+
+void PersonAlternatives(PersonSlots& slots, int persons, std::string_view base, const RulePair& pair, int count) {
+  const int n = ListCount(pair.to, persons, count);
+  for (int i = 1; i <= n; ++i) slots[i] = kernel::Alt(slots[i], ReplaceLast(base, pair.from, GetItem(pair.to, i)));
+}
+
+void PersonChanges(PersonSlots& slots, int persons, const RulePair& pair) {
+  const int n = ListCount(pair.to, persons);
+  for (int i = 1; i <= n; ++i) {
+    const std::string item = GetItem(pair.to, i);
+    if (item != pair.from.view()) slots[i] = ReplaceLast(slots[i], pair.from, item);
+  }
+}
+
+void PersonEndings(PersonSlots& slots, int persons, std::string_view list) {
+  const int n = ListCount(list, persons);
+  for (int i = 1; i <= n; ++i) slots[i] += GetItem(list, i);
+}
+
+void SlotAlternatives(PersonSlots& slots, int persons, const RulePair& pair) {
+  const int n = ListCount(pair.to, persons);
+  for (int i = 1; i <= n; ++i) {
+    const std::string item = GetItem(pair.to, i);
+    if (item != pair.from.view()) slots[i] = kernel::Alt(slots[i], ReplaceLast(slots[i], pair.from, item));
+  }
+}
+
+std::string JoinExpanded(const PersonSlots& slots, int persons, bool native, OptionalOrder order) {
+  std::string result;
+  for (int p = 1; p <= persons; ++p) {
+    if (native) result += kNativeMarker;
+    result += ExpandOptionalForms(slots[p] + "/", order);
+  }
+  return result;
+}
+
+}  // namespace FamilyRules

@@ -1,0 +1,68 @@
+// Rule operations and optional-letter expansion shared by the Gothic family of engines (Gothic,
+// Old Swedish, Old English, Middle High German and languages 83 and 87).
+//
+// Every operation works on a routine's own PersonSlots and a pair read into locals with
+// kernel::ReadRulePair; "/"-lists inside a pair are read item by item with kernel::GetItem. A list
+// operation never goes past the language's last person (8 with the dual, else 6), however many
+// items the list holds, and a missing item reads as empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_kit.h"
+
+namespace FamilyRules {
+
+// Two backslashes in front of a form or pronoun: its variant in the language's own script.
+inline constexpr std::string_view kNativeMarker = "\\\\";
+
+// Which form of an optional letter group comes first: Old English puts the short one first.
+enum class OptionalOrder : std::uint8_t { LongFirst, ShortFirst };
+
+// The text without its first "(" and then without the first ")" of what remains.
+std::string StripParentheses(std::string_view text);
+// The first "(...)" group of one alternative expanded: "ab(c)d" gives "abcd;abd" (long first) or
+// "abd;abcd" (short first); a text without "(" or without ")" is returned unchanged.
+std::string ExpandOptional(std::string_view text, OptionalOrder order);
+// Every alternative of every item of a "/"-terminated list expanded; an empty item stays empty.
+std::string ExpandOptionalForms(std::string_view list, OptionalOrder order);
+
+// The ending of slot n in ending set s: item persons * (s - 1) + n (none for an absent set key).
+int EndingIndex(int persons, int set, int n);
+
+// change: slot := ReplaceLast(slot, from, to) for every slot of the set.
+void Change(kernel::PersonSlots& slots, kernel::PersonSet set, const kernel::RulePair& pair);
+// add alternative: slot := slot + ";" + ReplaceLast(slot, from, to).
+void AddAlternative(kernel::PersonSlots& slots, kernel::PersonSet set, const kernel::RulePair& pair);
+// restem: slot := ReplaceLast(stem, from, to), the slot's earlier text lost.
+void Restem(kernel::PersonSlots& slots, kernel::PersonSet set, std::string_view stem,
+            const kernel::RulePair& pair);
+
+// Number of list items an operation reads: count when it is 0 or more, else the items of the list;
+// never more than persons.
+int ListCount(std::string_view list, int persons, int count = -1);
+
+// pairs: slot i := ReplaceLast(slot i, item i of from, item i of to), i from 1 to the items of from
+// (or count).
+void Pairs(kernel::PersonSlots& slots, int persons, const kernel::RulePair& pair, int count = -1);
+// person list: slot i := ReplaceLast(stem, from, item i of to) for every person.
+void PersonList(kernel::PersonSlots& slots, int persons, std::string_view stem, const kernel::RulePair& pair);
+// person alternatives: slot i := slot i + ";" + ReplaceLast(base, from, item i of to), i from 1 to the
+// items of to (or count).
+void PersonAlternatives(kernel::PersonSlots& slots, int persons, std::string_view base,
+                        const kernel::RulePair& pair, int count = -1);
+// person changes: slot i := ReplaceLast(slot i, from, item i of to), except where item i is the whole from.
+void PersonChanges(kernel::PersonSlots& slots, int persons, const kernel::RulePair& pair);
+// person endings: slot i := slot i + item i of the list (in place of an ending set).
+void PersonEndings(kernel::PersonSlots& slots, int persons, std::string_view list);
+// slot alternatives: slot i := slot i + ";" + ReplaceLast(slot i, from, item i of to), except where
+// item i is the whole from.
+void SlotAlternatives(kernel::PersonSlots& slots, int persons, const kernel::RulePair& pair);
+
+// Slots 1 to persons, each expanded on its own and followed by "/"; with native set, each item has the
+// native-script marker in front once (the alternatives inside it carry none).
+std::string JoinExpanded(const kernel::PersonSlots& slots, int persons, bool native, OptionalOrder order);
+
+}  // namespace FamilyRules

@@ -1,0 +1,323 @@
+// Irish conjugation engine. Every routine builds its seven persons in local slots and reads its
+// rule pairs into locals, so nothing an earlier call left in the kernel's scratch can reach a
+// result.
+#include "engines/germanic_celtic/taiv_ire.h"
+
+#include <climits>
+
+#include "engines/germanic_celtic/conj_ire.h"
+#include "kernel/engine_kit.h"
+#include "kernel/prefix.h"
+#include "kernel/rules.h"
+
+namespace Taiv_ire {
+
+using kernel::GetItem;
+using kernel::GetRuleNumber;
+using kernel::HasRuleKey;
+using kernel::kSixPersons;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+
+namespace {
+
+constexpr int kPersonCount = 7;  // the seventh person is the autonomous form
+constexpr PersonSet kAllPersons = Persons({1, 2, 3, 4, 5, 6, 7});
+constexpr std::uint8_t kSubjectRow = 1;  // the pronoun row that holds "mé" ... "siad"
+
+// The persons of each tense that Irish expresses analytically, with a pronoun after the form.
+constexpr PersonSet kPresentPronouns = Persons({2, 3, 5, 6});
+constexpr PersonSet kPastPronouns = Persons({1, 2, 3, 5, 6});
+constexpr PersonSet kImperfectPronouns = Persons({3, 5});
+constexpr PersonSet kFuturePronouns = Persons({1, 2, 3, 5, 6});
+constexpr PersonSet kConditionalPronouns = Persons({3, 5});
+
+// Initials that take "d'" in the mutation.
+constexpr std::string_view kVowelInitials = "aeiouáéíóú";
+// Initials that are lenited by an "h" after them.
+constexpr std::string_view kLenitedInitials = "bcdgmpst";
+// Letters after which an initial "s" is not lenited (stad gives stad, not shtad).
+constexpr std::string_view kUnlenitedAfterS = "cfmpt";
+// Final letters after which the verbal adjective takes "-te"/"-ta" in place of "-the"/"-tha".
+constexpr std::string_view kDentalFinals[] = {"l", "n", "s", "ch", "d"};
+
+PersonSlots AllOf(std::string_view stem) {
+  PersonSlots s;
+  kernel::SetPersons(s, kAllPersons, stem);
+  return s;
+}
+
+// --- The slot operations; an absent key leaves every slot as it is. ---
+
+// pair: slot := ReplaceLast (slot, from, to) on the persons of the set.
+void PairOn(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules) {
+  if (const RulePair pair = ReadRulePair(key, rules); pair.present) kernel::ChangePersons(s, set, pair.from, pair.to, "");
+}
+
+// ending set n: ending p of set n after each slot p, when the key's number n is above 0.
+void EndingSet(PersonSlots& s, std::string_view key, std::string_view rules) {
+  const long long set = GetRuleNumber(key, rules);
+  if (set <= 0) return;
+  for (int p = 1; p <= kPersonCount; ++p) {
+    const long long k = (set - 1) * kPersonCount + p;
+    s[p] += Conj_ire::Ending(k > INT_MAX ? 0 : static_cast<int>(k));
+  }
+}
+
+// mutation: the key alone; slot := Mutate (slot) + "+", the mark at the seam.
+void MutationOn(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules) {
+  if (HasRuleKey(key, rules))
+    kernel::EachPerson(s, set, [](const std::string& slot, int) { return Mutate(slot) + "+"; });
+}
+
+// The operations driven by item p of the key's list, applied where that item is not empty.
+template <typename Fn>
+void ByItem(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules, Fn fn) {
+  const RulePair pair = ReadRulePair(key, rules);
+  if (!pair.present) return;
+  for (int p = 1; p <= kPersonCount; ++p) {
+    if (!kernel::InSet(set, p)) continue;
+    const std::string item = GetItem(pair.to, p);
+    if (!item.empty()) s[p] = fn(s[p].str(), pair.from.view(), item);
+  }
+}
+
+// stem alternative: slot + ";" + ReplaceLast (stem, from, item p).
+void StemAlternative(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules,
+                     std::string_view stem) {
+  ByItem(s, set, key, rules, [stem](const std::string& slot, std::string_view from, const std::string& item) {
+    return kernel::Alt(slot, ReplaceLast(stem, from, item));
+  });
+}
+
+// slot list: ReplaceLast (slot, from, item p).
+void SlotList(PersonSlots& s, std::string_view key, std::string_view rules) {
+  ByItem(s, kAllPersons, key, rules, [](const std::string& slot, std::string_view from, const std::string& item) {
+    return ReplaceLast(slot, from, item);
+  });
+}
+
+// literal alternative: slot + ";" + from + item p.
+void LiteralAlternative(PersonSlots& s, std::string_view key, std::string_view rules) {
+  ByItem(s, kAllPersons, key, rules, [](const std::string& slot, std::string_view from, const std::string& item) {
+    return kernel::Alt(slot, kernel::Concat({from, item}));
+  });
+}
+
+// pronoun: the subject pronoun after the whole slot, after its last alternative.
+void PronounOn(PersonSlots& s, PersonSet set) {
+  kernel::EachPerson(s, set, [](const std::string& slot, int p) {
+    return kernel::Concat({slot, " ", Conj_ire::Pronoun(kSubjectRow, static_cast<std::uint8_t>(p))});
+  });
+}
+
+// The stem alternatives, slot lists and own alternatives that close the tenses of group g:
+// T gm, T gn, R gm, R gn.
+void ClosingKeys(PersonSlots& s, char group, std::string_view type, std::string_view own, std::string_view stem) {
+  const std::string m{group, 'm'};
+  const std::string n{group, 'n'};
+  StemAlternative(s, kAllPersons, m, type, stem);
+  SlotList(s, n, type);
+  LiteralAlternative(s, m, own);
+  SlotList(s, n, own);
+}
+
+std::string Join(const PersonSlots& s) { return kernel::JoinPersons(s, kPersonCount); }
+
+// The stem with the type's pairs "a" and then "p" of the group, when the type has any key of it.
+std::string NominalForm(const TVerbRecord& r, char group) {
+  const std::string type = Conj_ire::TypeRule(r.VerbType);
+  std::string form = r.Stem.str();
+  if (HasRuleKey(std::string(1, group), type))
+    for (char op : {'a', 'p'})
+      if (const RulePair pair = ReadRulePair(std::string{group, op}, type); pair.present)
+        form = kernel::ApplyPair(form, pair);
+  return form;
+}
+
+// The verb's own replacement ("a") and alternative ("b") of the group, then the closing "/".
+std::string WithOwnForms(std::string form, char group, std::string_view own) {
+  if (const RulePair a = ReadRulePair(std::string{group, 'a'}, own); a.present) form = a.to.str();
+  if (const RulePair b = ReadRulePair(std::string{group, 'b'}, own); b.present) form = kernel::Alt(form, b.to);
+  return form + "/";
+}
+
+bool EndsWithDental(std::string_view form) {
+  for (std::string_view end : kDentalFinals)
+    if (form.ends_with(end)) return true;
+  return false;
+}
+
+// The verbal adjective's ending for a type that gives none.
+std::string DefaultAdjective(const std::string& form) {
+  if (form.ends_with("igh")) return ReplaceLast(form, "gh", "the");  // éirigh gives éirithe
+  if (IsSlender(form)) {
+    if (EndsWithDental(form)) return form + "te";
+    if (form.ends_with("th")) return ReplaceLast(form, "th", "te");  // caith gives caite
+    return form + "the";
+  }
+  return form + (EndsWithDental(form) ? "ta" : "tha");
+}
+
+std::uint8_t TypeNumber(int type) { return static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type); }
+
+}  // namespace
+
+bool IsSlender(std::string_view text) { return Prefix::IsSlender(text); }
+
+std::string Mutate(std::string_view text) {
+  if (text.empty()) return {};
+  const char first = text.front();
+  const std::string_view rest = text.substr(1);
+  if (kVowelInitials.find(first) != std::string_view::npos) return kernel::Concat({"d'", text});
+  if (first == 'f') return kernel::Concat({"d'fh", rest});
+  if (kLenitedInitials.find(first) == std::string_view::npos) return std::string(text);
+  if (first == 's' && !rest.empty() && kUnlenitedAfterS.find(rest.front()) != std::string_view::npos)
+    return std::string(text);
+  return kernel::Concat({text.substr(0, 1), "h", rest});
+}
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  record.Stem = verb;
+  record.VerbClass = 0;
+  kernel::RuleText240 ruleText;
+  record.VerbType = TypeNumber(Conj_ire::LookupVerb(language, record.Stem.view(), ruleText));
+  record.RuleText = ruleText;
+  if (record.VerbType == 0) return;
+  if (const RulePair x = ReadRulePair("0x", Conj_ire::TypeRule(record.VerbType)); x.present)
+    record.Stem = kernel::ApplyPair(record.Stem, x);
+  if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = kernel::ApplyPair(record.Stem, x);
+}
+
+std::string InfinitiveForm(TVerbRecord record) {
+  const std::string_view own = record.RuleText.view();
+  std::string form;
+  if (const RulePair a = ReadRulePair("0a", own); a.present)
+    form = a.to.str();
+  else
+    form = GetItem(ImperativeForms(record), 2);  // the citation form is the 2nd singular imperative
+  if (const RulePair b = ReadRulePair("0b", own); b.present) form = kernel::Alt(form, b.to);
+  return form + "/";
+}
+
+std::string PresentForms(TVerbRecord record) {
+  const std::string type = Conj_ire::TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  const std::string_view stem = record.Stem.view();
+  PersonSlots s = AllOf(stem);
+  if (HasRuleKey("1", type)) {
+    PairOn(s, kAllPersons, "1a", type);
+    PairOn(s, Persons({7}), "1b", type);
+  }
+  EndingSet(s, "1p", type);
+  // This tense reads its own alternative before the type's slot list.
+  StemAlternative(s, kAllPersons, "1m", type, stem);
+  LiteralAlternative(s, "1m", own);
+  SlotList(s, "1n", type);
+  SlotList(s, "1n", own);
+  PronounOn(s, kPresentPronouns);
+  LiteralAlternative(s, "1q", own);
+  return Join(s);
+}
+
+std::string PreteriteForms(TVerbRecord record) {
+  const std::string type = Conj_ire::TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  const std::string_view stem = record.Stem.view();
+  PersonSlots s = AllOf(stem);
+  if (HasRuleKey("2", type)) {
+    PairOn(s, kAllPersons, "2a", type);
+    PairOn(s, Persons({4, 7}), "2b", type);
+    PairOn(s, Persons({1, 2, 3, 5, 6}), "2c", type);
+    MutationOn(s, kSixPersons, "2l", type);  // the autonomous form is not mutated
+  }
+  EndingSet(s, "2p", type);
+  StemAlternative(s, kAllPersons, "2m", type, stem);
+  SlotList(s, "2n", type);
+  if (const RulePair o = ReadRulePair("2o", type); o.present) s[7] = kernel::ApplyPair(stem, o);
+  LiteralAlternative(s, "2m", own);
+  SlotList(s, "2n", own);
+  PronounOn(s, kPastPronouns);
+  return Join(s);
+}
+
+std::string ImperfectForms(TVerbRecord record) {
+  const std::string type = Conj_ire::TypeRule(record.VerbType);
+  const std::string_view stem = record.Stem.view();
+  PersonSlots s = AllOf(stem);
+  if (HasRuleKey("3", type)) {
+    PairOn(s, kAllPersons, "3a", type);
+    MutationOn(s, kAllPersons, "3l", type);
+    PairOn(s, Persons({2, 7}), "3b", type);
+  }
+  EndingSet(s, "3p", type);
+  ClosingKeys(s, '3', type, record.RuleText, stem);
+  PronounOn(s, kImperfectPronouns);
+  return Join(s);
+}
+
+std::string FutureForms(TVerbRecord record) {
+  const std::string type = Conj_ire::TypeRule(record.VerbType);
+  const std::string_view stem = record.Stem.view();
+  PersonSlots s = AllOf(stem);
+  if (record.SubTense == 1) {
+    if (HasRuleKey("4", type)) {
+      PairOn(s, kAllPersons, "4a", type);
+      PairOn(s, Persons({7}), "4b", type);
+    }
+    EndingSet(s, "4p", type);
+    ClosingKeys(s, '4', type, record.RuleText, stem);
+    PronounOn(s, kFuturePronouns);
+  } else {
+    if (HasRuleKey("5", type)) {
+      PairOn(s, kAllPersons, "5a", type);
+      PairOn(s, Persons({2, 7}), "5b", type);
+      MutationOn(s, kAllPersons, "5l", type);
+    }
+    EndingSet(s, "5p", type);
+    PairOn(s, Persons({3, 5}), "5c", type);
+    ClosingKeys(s, '5', type, record.RuleText, stem);
+    PronounOn(s, kConditionalPronouns);
+  }
+  return Join(s);
+}
+
+std::string ImperativeForms(TVerbRecord record) {
+  const std::string type = Conj_ire::TypeRule(record.VerbType);
+  const std::string_view stem = record.Stem.view();
+  PersonSlots s;
+  kernel::SetPersons(s, Persons({2, 5}), stem);
+  if (const RulePair a = ReadRulePair("6a", type); a.present)
+    for (int p = 1; p <= 6; ++p)
+      if (const std::string item = GetItem(a.to, p); !item.empty()) s[p] = ReplaceLast(stem, a.from, item);
+  StemAlternative(s, kSixPersons, "6b", type, stem);
+  StemAlternative(s, kSixPersons, "6b", record.RuleText, stem);
+  return Join(s);
+}
+
+std::string VerbalNounForm(TVerbRecord record) { return WithOwnForms(NominalForm(record, '7'), '7', record.RuleText); }
+
+std::string VerbalAdjectiveForm(TVerbRecord record) {
+  std::string form = NominalForm(record, '8');
+  if (!HasRuleKey("8p", Conj_ire::TypeRule(record.VerbType))) form = DefaultAdjective(form);
+  return WithOwnForms(form, '8', record.RuleText);
+}
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ImperfectForms = ImperfectForms,
+    .PreteriteForms = PreteriteForms,
+    .FutureForms = FutureForms,
+    .ImperativeForms = ImperativeForms,
+    .VerbalNounForm = VerbalNounForm,
+    .VerbalAdjectiveForm = VerbalAdjectiveForm,
+};
+
+}  // namespace Taiv_ire

@@ -1,0 +1,31 @@
+// Companion routines of the language-44 engine.
+#include "engines/other/conj_vla.h"
+
+#include "kernel/engine_kit.h"
+#include "kernel/verb_zendal4.h"
+
+namespace Conj_vla {
+
+namespace {
+
+constexpr kernel::LanguageAccess kLanguage44{kLanguage};
+
+}  // namespace
+
+std::string TypeRule(std::uint16_t type) { return kLanguage44.TypeRule(type); }
+
+std::string Ending(int k) { return kLanguage44.Ending(k); }
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t) {
+  return kernel::Concat({stem, ending});
+}
+
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
+}
+
+std::uint8_t InfinitiveClass(std::string_view infinitive) {
+  return kernel::ClassByEnding(infinitive, InfinitiveEndings);
+}
+
+}  // namespace Conj_vla

@@ -1,0 +1,38 @@
+// Language 91 conjugation engine: labelled forms without persons, root + ending; only verbs of the
+// verb database are conjugated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_table.h"
+#include "kernel/kernel_state.h"
+
+namespace Taiv_etr {
+
+inline constexpr std::uint8_t kLanguage = 91;
+
+// The type's rule string ("" for none).
+std::string TypeRule(std::uint16_t type);
+// The kernel's lookup with an empty particle.
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+// The stem + ending: a final "r" of the stem becomes "+", a final letter other than a, e, i, o, u
+// gets "e+"; an empty stem takes the ending as it is.
+std::string JoinRi(std::string_view stem, std::string_view ending);
+
+// Sets Stem (the verb with its own "0x" change), VerbType (0 when not in the dictionary),
+// RuleText and Reflexive 0.
+void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// Present (two alternatives), preterite and future: three items.
+std::string ActiveForms(kernel::TVerbRecord record);
+// The passive preterite: one item.
+std::string PassiveForms(kernel::TVerbRecord record);
+// Present, obligation, preterite and contemporary participles and the verbal noun: five items.
+std::string ParticipleForms(kernel::TVerbRecord record);
+// The two imperatives; the first is the root.
+std::string ImperativeForms(kernel::TVerbRecord record);
+
+extern const kernel::TEngine kEngine;
+
+}  // namespace Taiv_etr

@@ -1,0 +1,38 @@
+// Tagalog conjugation engine (language 76): the root found by taking off the type's affixes, and
+// each tense rebuilt from prefix, infix and suffix around it, with reduplication and a linker.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_table.h"
+#include "kernel/kernel_state.h"
+
+namespace Taiv_tag {
+
+inline constexpr std::uint8_t kLanguage = 76;
+
+// The rule string of a Tagalog type ("" for none).
+std::string TypeRule(std::uint16_t type);
+// The verb's type from the dictionary (0 when absent: Tagalog types are never guessed).
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+// Every a, e, i, o, u with a grave, acute or circumflex accent made plain; other letters stay.
+std::string StripAccents(std::string_view text);
+// Every plain a, e, i, o, u given the acute accent; other letters stay.
+std::string AddAcute(std::string_view text);
+// The first syllable repeated in front with an acute: a vowel alone (alis gives áalis), else the
+// first two letters (kain gives kákain, trabaho gives trtrabaho); "" stays "".
+std::string Reduplicate(std::string_view word);
+// Stem := the verb as entered (after its own "0x"); VerbType from the dictionary; RuleText its own
+// rules. VerbClass, VerbFlag, Reflexive and AuxChoice are not used.
+void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// The verb as entered, one item.
+std::string InfinitiveForm(kernel::TVerbRecord record);
+// Sub-tense 0, 2, 5 or 8 (present, past, future, imperative): six equal items; 21 (verbal noun):
+// one item; "" for any other sub-tense.
+std::string TenseForms(kernel::TVerbRecord record, int subTense);
+
+extern const kernel::TEngine kEngine;
+
+}  // namespace Taiv_tag

@@ -432,7 +432,9 @@ TEST(FinnishSweep, EveryTypeAndTenseOnShortAndLongStems) {
     for (const std::string& verb : verbs)
       for (int tense = 0; tense <= 34; ++tense) {
         const std::string list = zendal_test_support::FormsAsType(kFinnish, verb, type, "3c{a,b,>c}/4b{>x}", tense);
-        if (!list.empty()) EXPECT_EQ(list.back(), '/') << type << " " << verb << " " << tense;
+        if (!list.empty()) {
+          EXPECT_EQ(list.back(), '/') << type << " " << verb << " " << tense;
+        }
       }
 }
 

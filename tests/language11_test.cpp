@@ -173,7 +173,9 @@ TEST(Language11Sweep, EveryTypeAndTenseOnShortAndLongStems) {
       for (const char* own : owns)
         for (int tense = 0; tense <= 34; ++tense) {
           const std::string list = FormsAsType(kLanguage, verb, type, own, tense);
-          if (!list.empty()) EXPECT_EQ(list.back(), '/') << type << " " << verb << " " << tense;
+          if (!list.empty()) {
+          EXPECT_EQ(list.back(), '/') << type << " " << verb << " " << tense;
+        }
         }
 }
 

@@ -1,0 +1,88 @@
+// Routines that the western Romance engines (Catalan, Occitan and their relatives) share: the
+// accented stem vowel, the spelling steps at the seam, the rule-key operations on person slots,
+// and the infinitive and participle rule blocks. Each language keeps its own JoinStemEnding and
+// calls the seam steps from it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace RomanceKit {
+
+// The last of "áéíóúàèìòù" in the stem, scanning from its end; "" when it has none.
+std::string LastAccentedVowel(std::string_view stem);
+// The last occurrence of the accented vowel (one of "àáèéìíòóùú") in the stem made plain; any
+// other vowel argument, "" included, leaves the stem as it is.
+std::string UnaccentVowel(std::string_view stem, std::string_view vowel);
+// The stem with its accented vowel made plain when the type rule has "0p" (the accent belongs to
+// the infinitive only); otherwise the stem as it is.
+std::string PlainStem(std::string_view stem, std::string_view typeRule);
+
+// Before a front vowel, keeps the sound of a final consonant: c gives "qu+", g gives "g+u",
+// j gives "g+", ç gives "c+". True when the stem changed (only those four letters change it).
+bool KeepSoundBeforeFrontVowel(std::string& stem);
+// Before a back vowel, keeps the sound of a final g (and, with soft c, of a final c): the letter
+// becomes "j" (or "ç") and "+" goes in front of the whole stem. True when the stem changed.
+bool KeepSoundBeforeBackVowel(std::string& stem, bool softC);
+
+// Item p of a person list: the ";"-joined texts ReplaceLast(stem, from, v), one for each
+// alternative v of item p of the pair's to part; a missing or empty item gives the stem with its
+// last from removed.
+std::string PersonListForm(std::string_view stem, const kernel::RulePair& pair, int p);
+
+// Person slots of a given capacity (index 0 unused), as the present's 36-character slots.
+template <typename Slot>
+using Slots = std::array<Slot, 9>;
+
+// Slot p := the person-list form of p, for p = 1 to 6 (the forms built so far are replaced).
+template <typename Slot>
+void ApplyPersonList(Slots<Slot>& slots, std::string_view stem, const kernel::RulePair& pair) {
+  for (int p = 1; p <= 6; ++p) slots[p] = PersonListForm(stem, pair, p);
+}
+// Slot p := slot + ";" + ReplaceLast(stem, from, item p of the to part), for p = 1 to 6.
+template <typename Slot>
+void AddPersonAlternatives(Slots<Slot>& slots, std::string_view stem, const kernel::RulePair& pair) {
+  for (int p = 1; p <= 6; ++p)
+    slots[p] = kernel::Alt(slots[p], kernel::ReplaceLast(stem, pair.from, kernel::GetItem(pair.to, p)));
+}
+// Slot p := slot + ";" + the slot with the pair applied, for p = 1 to 6.
+template <typename Slot>
+void AddSlotAlternatives(Slots<Slot>& slots, const kernel::RulePair& pair) {
+  for (int p = 1; p <= 6; ++p) slots[p] = kernel::WithAlternative(slots[p], pair);
+}
+// The slots of the set with the pair applied (no mark).
+template <typename Slot>
+void ApplyPairTo(Slots<Slot>& slots, kernel::PersonSet set, const kernel::RulePair& pair) {
+  for (int p = 1; p <= 8; ++p)
+    if (kernel::InSet(set, p)) slots[p] = kernel::ApplyPair(slots[p], pair);
+}
+// Slots 1 to 6, each followed by "/".
+template <typename Slot>
+std::string JoinSix(const Slots<Slot>& slots) {
+  std::string r;
+  for (int p = 1; p <= 6; ++p) {
+    r += slots[p].view();
+    r.push_back('/');
+  }
+  return r;
+}
+
+// The infinitive with the verb's own "0a" pair applied and its own "0b" to part added as a
+// second infinitive ("text;second"); no "/" is added.
+std::string OwnInfinitiveRules(std::string_view infinitive, std::string_view ownRules);
+
+// The participle that a "4a" pair gives: ReplaceLast(stem, from, to) for the type rule's "4a",
+// then for the verb's own "4a" (so the verb's pair wins). False, with text untouched, when
+// neither rule has "4a".
+bool ParticipleByRule(std::string_view stem, std::string_view typeRule, std::string_view ownRules,
+                      std::string& text);
+// The participle with its "4b" alternatives: ";" + ReplaceLast(alternativeStem, from, to) for the
+// type rule's "4b", then ";" + the to part of the verb's own "4b".
+std::string AddParticipleAlternatives(std::string_view text, std::string_view alternativeStem,
+                                      std::string_view typeRule, std::string_view ownRules);
+
+}  // namespace RomanceKit

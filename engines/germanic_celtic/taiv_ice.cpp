@@ -151,7 +151,9 @@ std::string FutureForms(kernel::TVerbRecord record) {
   const std::string infinitive = kernel::StripMarkers(kernel::GetItem(InfinitiveForm(record), 1));
   const std::string_view auxiliary = record.SubTense == 1 ? kFuture : kConditional;
   kernel::PersonSlots slots;
-  for (int p = 1; p <= Nordic::kPersons; ++p) slots[p] = kernel::Concat({kernel::GetItem(auxiliary, p), " ", infinitive});
+  // Each alternative of the infinitive takes the auxiliary, so a second infinitive is no bare form.
+  for (int p = 1; p <= Nordic::kPersons; ++p)
+    slots[p] = kernel::PrefixEach(kernel::GetItem(auxiliary, p) + " ", infinitive);
   return kernel::JoinPersons(slots);
 }
 

@@ -35,7 +35,8 @@ std::string PresentForms(kernel::TVerbRecord record);
 // Past indicative (Mood 0) or subjunctive (Mood 1), six items; the middle voice joined unless
 // Compound is 1.
 std::string PastForms(kernel::TVerbRecord record);
-// mun (SubTense 1, future) or mundi (SubTense 0, conditional) + the infinitive, six items.
+// mun (SubTense 1, future) or mundi (SubTense 0, conditional) + " " before each alternative of
+// the infinitive (markers removed), six items.
 std::string FutureForms(kernel::TVerbRecord record);
 // The present participle in "ndi", one item; "_" in place of the middle voice's "st".
 std::string PresentParticipleForm(kernel::TVerbRecord record);

@@ -60,6 +60,8 @@ TEST_F(Faroese, EveryTenseOfTheLayout) {
       {"spinna", 3, "sp*ann/sp*an+/sp*ann/sp*unn/sp*unn/sp*unn/", "the changed stems without endings"},
       {"spinna", 10, "spinni/spinnur/spinnur/spinna/spinna/spinna/", "10 repeats the present"},
       {"spinna", 12, "sp*ann/sp*an+st/sp*ann/sp*unnu/sp*unnu/sp*unnu/", "12 repeats the past"},
+      {"spinna", 11, "spinn/spinn/spinn/spinn/spinn/spinn/", "11 repeats tense 1"},
+      {"spinna", 13, "sp*ann/sp*an+/sp*ann/sp*unn/sp*unn/sp*unn/", "13 repeats tense 3"},
       {"spinna", 30, "spinna/", "30 repeats the infinitive"},
       {"spinna", 5, "", "no future"},
       {"spinnast", 20, "spinnast/", "the middle voice found through spinna keeps its st"},

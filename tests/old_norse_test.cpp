@@ -60,6 +60,7 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {17, "vera", 160, ""},
     {17, "telja", 100, ""},
     {17, "hvetja", 100, ""},
+    {17, "vita", 150, ""},
     {17, "kalla", 121, "0b{>kallan}"},
     // Listed in both voices with different types: the middle voice is read as written.
     {17, "minna", 131, ""},
@@ -126,6 +127,8 @@ TEST_F(OldNorse, EveryTenseOfTheLayout) {
       {"hvetja", 2, "hv*a+tta/hv*a+ttir/hv*a+tti/hv*O+ttum/hv*O+ttuð/hv*O+ttu/", "3F rewrites the seam after the endings"},
       {"hvetja", 22, "hva*+ttr/", "3F on the participle"},
       {"telja", 2, "t*alða/t*alðir/t*alði/t*Olðum/t*Olðuð/t*Olðu/", "no 3F item fits: the seam stays"},
+      {"vita", 0, "v*eit/v*ei+zt/v*eit/vitum/vituð/vitu/", "1E rewrites the present's person 2 after its ending"},
+      {"vita", 1, "vita/vitir/viti/vitim/vitið/viti/", "but not in the subjunctive"},
       {"kalla", 20, "kalla;kallan/", "the own 0b adds a second infinitive"},
       {"kalla", 21, "kallandi/", "the present participle takes the first alternative"},
       {"gala", 0, "gala/galar;a/galar;b/galum;c/galið;d/gala;e/", "an own list of eleven items is read to the sixth person only"},

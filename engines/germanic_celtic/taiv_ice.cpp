@@ -2,6 +2,7 @@
 #include "engines/germanic_celtic/taiv_ice.h"
 
 #include <array>
+#include <span>
 
 #include "engines/germanic_celtic/conj_ice.h"
 #include "engines/germanic_celtic/nordic.h"

@@ -6,11 +6,14 @@
 #include "engines/germanic_celtic/taiv_eng.h"
 #include "engines/germanic_celtic/taiv_ger.h"
 #include "engines/germanic_celtic/taiv_got.h"
+#include "engines/germanic_celtic/taiv_ice.h"
 #include "engines/germanic_celtic/taiv_ire.h"
+#include "engines/germanic_celtic/taiv_ono.h"
 #include "engines/germanic_celtic/taiv_sve.h"
 #include "engines/germanic_celtic/taiv_wel.h"
 #include "engines/other/taiv_alb.h"
 #include "engines/other/taiv_etr.h"
+#include "engines/other/taiv_far.h"
 #include "engines/other/taiv_hin.h"
 #include "engines/other/taiv_hit.h"
 #include "engines/other/taiv_jiw.h"
@@ -55,9 +58,11 @@ constexpr Registration kRegistry[] = {
     {10, &Taiv_Suo::kEngine},
     {11, &Taiv_set::kEngine},
     {15, &Taiv_Got::kEngine},
+    {17, &Taiv_ono::kEngine},
     {20, &Taiv_eng::kEngine},
     {21, &Taiv_sve::kEngine},
     {22, &Taiv_ger::kEngine},
+    {28, &Taiv_ice::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
     {44, &Taiv_vla::kEngine},
@@ -66,6 +71,7 @@ constexpr Registration kRegistry[] = {
     {49, &Taiv_urd::kEngine},
     {50, &Taiv_tam::kEngine},
     {65, &Taiv_rmy::kEngine},
+    {75, &Taiv_far::kEngine},
     {76, &Taiv_tag::kEngine},
     {83, &Taiv_Osc::kEngine},
     {87, &Taiv_Rsw::kEngine},

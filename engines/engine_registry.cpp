@@ -6,6 +6,9 @@
 #include "engines/germanic_celtic/taiv_eng.h"
 #include "engines/germanic_celtic/taiv_ger.h"
 #include "engines/germanic_celtic/taiv_got.h"
+#include "engines/germanic_celtic/taiv_mge.h"
+#include "engines/germanic_celtic/taiv_oen.h"
+#include "engines/germanic_celtic/taiv_osw.h"
 #include "engines/germanic_celtic/taiv_ire.h"
 #include "engines/germanic_celtic/taiv_sve.h"
 #include "engines/germanic_celtic/taiv_wel.h"
@@ -53,9 +56,12 @@ constexpr Registration kRegistry[] = {
     {10, &Taiv_Suo::kEngine},
     {11, &Taiv_set::kEngine},
     {15, &Taiv_Got::kEngine},
+    {18, &Taiv_osw::kEngine},
     {20, &Taiv_eng::kEngine},
     {21, &Taiv_sve::kEngine},
     {22, &Taiv_ger::kEngine},
+    {23, &Taiv_Oen::kEngine},
+    {27, &Taiv_Mge::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
     {44, &Taiv_vla::kEngine},

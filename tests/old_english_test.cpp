@@ -130,8 +130,10 @@ TEST_F(OldEnglishEngine, Past) {
   };
   zendal_test_support::ExpectForms(kOldEnglish, rows);
   // A type without "3p" (c = -1) takes items 31-36 and 55-60.
-  EXPECT_EQ(zendal_test_support::FormsAsType(kOldEnglish, "bindan", 105, "", 2), "binde/bindt/bindt/bindaþ/bindaþ/bindaþ/");
-  EXPECT_EQ(zendal_test_support::FormsAsType(kOldEnglish, "bindan", 105, "", 3), "bind+de/bind+des;bind+dest/bind+de/bind+don/bind+don/bind+don/");
+  EXPECT_EQ(zendal_test_support::FormsAsType(kOldEnglish, "bindan", 105, "", 2),
+            "binde/bindt/bindt/bindaþ/bindaþ/bindaþ/");
+  EXPECT_EQ(zendal_test_support::FormsAsType(kOldEnglish, "bindan", 105, "", 3),
+            "bind+de/bind+des;bind+dest/bind+de/bind+don/bind+don/bind+don/");
 }
 
 TEST_F(OldEnglishEngine, ImperativeAndNominalForms) {

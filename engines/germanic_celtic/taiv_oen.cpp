@@ -136,7 +136,8 @@ std::string PresentForms(TVerbRecord r) {
   PersonSlots slots;
   kernel::SetPersons(slots, kSixPersons, stem);
   if (HasRuleKey("1", type)) {
-    if (MarksSeam("1k", type)) kernel::EachPerson(slots, kSecondThird, [](const std::string& s, int) { return WithSeamMark(s); });
+    if (MarksSeam("1k", type))
+      kernel::EachPerson(slots, kSecondThird, [](const std::string& s, int) { return WithSeamMark(s); });
     if (!subjunctive) ApplyKeys(slots, kBeforeEndings, type);
   }
   if (subjunctive) {
@@ -152,10 +153,10 @@ std::string PresentForms(TVerbRecord r) {
   if (const Vowel* v = VowelOf(type)) {
     if (subjunctive) {
       kernel::SetPersons(slots, kSecondThird, slots[1]);
-      kernel::EachPerson(slots, kSixPersons, [v](const std::string& s, int) { return kernel::ReplaceLast(s, "e", v->vowel); });
+      kernel::ChangePersons(slots, kSixPersons, "e", v->vowel, "");
     } else {
-      slots[1] = kernel::ReplaceLast(slots[1], "e", v->vowel);
-      kernel::EachPerson(slots, kPlural, [v](const std::string& s, int) { return kernel::ReplaceLast(s, "a", v->vowel); });
+      kernel::ChangePersons(slots, Persons({1}), "e", v->vowel, "");
+      kernel::ChangePersons(slots, kPlural, "a", v->vowel, "");
     }
   }
   return Joined(slots);

@@ -8,7 +8,10 @@
 #include "engines/germanic_celtic/taiv_got.h"
 #include "engines/germanic_celtic/taiv_ice.h"
 #include "engines/germanic_celtic/taiv_ire.h"
+#include "engines/germanic_celtic/taiv_mge.h"
+#include "engines/germanic_celtic/taiv_oen.h"
 #include "engines/germanic_celtic/taiv_ono.h"
+#include "engines/germanic_celtic/taiv_osw.h"
 #include "engines/germanic_celtic/taiv_sve.h"
 #include "engines/germanic_celtic/taiv_wel.h"
 #include "engines/other/taiv_alb.h"
@@ -59,9 +62,12 @@ constexpr Registration kRegistry[] = {
     {11, &Taiv_set::kEngine},
     {15, &Taiv_Got::kEngine},
     {17, &Taiv_ono::kEngine},
+    {18, &Taiv_osw::kEngine},
     {20, &Taiv_eng::kEngine},
     {21, &Taiv_sve::kEngine},
     {22, &Taiv_ger::kEngine},
+    {23, &Taiv_Oen::kEngine},
+    {27, &Taiv_Mge::kEngine},
     {28, &Taiv_ice::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},

@@ -3,10 +3,12 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_dan.h"
 #include "engines/germanic_celtic/taiv_eng.h"
 #include "engines/germanic_celtic/taiv_ger.h"
 #include "engines/germanic_celtic/taiv_got.h"
 #include "engines/germanic_celtic/taiv_ire.h"
+#include "engines/germanic_celtic/taiv_nor.h"
 #include "engines/germanic_celtic/taiv_sve.h"
 #include "engines/germanic_celtic/taiv_wel.h"
 #include "engines/other/taiv_alb.h"
@@ -15,6 +17,7 @@
 #include "engines/other/taiv_hit.h"
 #include "engines/other/taiv_jiw.h"
 #include "engines/other/taiv_mon.h"
+#include "engines/other/taiv_nyn.h"
 #include "engines/other/taiv_osc.h"
 #include "engines/other/taiv_pie.h"
 #include "engines/other/taiv_rmy.h"
@@ -56,6 +59,8 @@ constexpr Registration kRegistry[] = {
     {20, &Taiv_eng::kEngine},
     {21, &Taiv_sve::kEngine},
     {22, &Taiv_ger::kEngine},
+    {25, &Taiv_nor::kEngine},
+    {26, &Taiv_dan::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
     {44, &Taiv_vla::kEngine},
@@ -65,6 +70,7 @@ constexpr Registration kRegistry[] = {
     {50, &Taiv_tam::kEngine},
     {65, &Taiv_rmy::kEngine},
     {76, &Taiv_tag::kEngine},
+    {77, &Taiv_nyn::kEngine},
     {83, &Taiv_Osc::kEngine},
     {87, &Taiv_Rsw::kEngine},
     {91, &Taiv_etr::kEngine},

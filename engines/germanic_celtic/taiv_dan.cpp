@@ -34,6 +34,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string_view own = record.RuleText.view();
   kernel::Slot115 x = Scandinavian::UndoInfinitiveEnding(record.Stem.view(), TypeRule(record.VerbType));
   x = Scandinavian::ApplyKey(x.view(), "0a", own);
@@ -45,6 +46,7 @@ std::string InfinitiveForm(TVerbRecord record) {
 }
 
 std::string PresentForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const kernel::Stem30 stem = Scandinavian::ApplyKey(record.Stem.view(), "1a", rule);
   PersonSlots ft;
@@ -53,6 +55,7 @@ std::string PresentForms(TVerbRecord record) {
 }
 
 std::string PastForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
   // Alternatives are built from the whole analysed stem.
@@ -67,10 +70,12 @@ std::string PastForms(TVerbRecord record) {
 }
 
 std::string FutureForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   return Scandinavian::SamePersons(record.SubTense == 1 ? "vil " : "ville ", GetItem(InfinitiveForm(record), 1));
 }
 
 std::string ParticipleForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
   kernel::Slot115 p = Scandinavian::ApplyKey(record.Stem.view(), "4x", rule);
@@ -87,6 +92,7 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   std::string imp = record.Stem.str();
   if (const RulePair b = ReadRulePair("5b", TypeRule(record.VerbType)); b.present)
     imp = ApplyPair(imp, b);

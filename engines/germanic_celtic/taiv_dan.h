@@ -5,6 +5,7 @@
 // VerbFlag (1 for the s-passive), Reflexive (1 for " sig"), AuxChoice (1 have, 2 være, 3 both)
 // and RuleText. Only the infinitive reads VerbFlag and Reflexive; no routine reads Compound, so an
 // auxiliary keeps the verb's " sig" or "s" (vil have sig vasket, vil haves kastet).
+// Every tense routine gives "" for a record without a type (an auxiliary the analysis did not know).
 #pragma once
 
 #include <cstdint>

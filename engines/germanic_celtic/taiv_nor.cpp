@@ -46,6 +46,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string_view own = record.RuleText.view();
   kernel::Slot115 x = Scandinavian::UndoInfinitiveEnding(record.Stem.view(), TypeRule(record.VerbType));
   if (const RulePair a = ReadRulePair("0a", own); a.present) x = a.to;
@@ -55,6 +56,7 @@ std::string InfinitiveForm(TVerbRecord record) {
 }
 
 std::string PresentForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
   // Alternatives are built from the whole analysed stem.
@@ -69,6 +71,7 @@ std::string PresentForms(TVerbRecord record) {
 }
 
 std::string PastForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
   const kernel::Stem30 copy = record.Stem;
@@ -88,10 +91,12 @@ std::string PastForms(TVerbRecord record) {
 }
 
 std::string FutureForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   return Scandinavian::SamePersons(record.SubTense == 1 ? "vil " : "ville ", FirstInfinitive(record));
 }
 
 std::string ParticipleForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
   const bool passive = record.VerbFlag != 0;
@@ -116,6 +121,7 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   std::string imp = FirstInfinitive(record);
   if (imp.ends_with('e')) imp.pop_back();
   if (imp.ends_with("mm")) imp.back() = '+';  // komme gives kom+

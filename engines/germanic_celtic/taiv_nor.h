@@ -5,6 +5,7 @@
 // VerbFlag (1 for the s-passive: the verb less " seg" ended in "s"), Reflexive (1 for " seg"),
 // AuxChoice (1 ha, 2 være, 3 both) and RuleText. The tense routines never read Reflexive. The
 // dispatcher builds the compound tenses from ParticipleForm and the auxiliary's routines.
+// Every tense routine gives "" for a record without a type (an auxiliary the analysis did not know).
 #pragma once
 
 #include <cstdint>

@@ -60,6 +60,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string_view own = record.RuleText.view();
   kernel::Slot115 x = Scandinavian::UndoInfinitiveEnding(record.Stem.view(), TypeRule(record.VerbType));
   if (const RulePair a = ReadRulePair("0a", own); a.present) x = a.to;
@@ -69,6 +70,7 @@ std::string InfinitiveForm(TVerbRecord record) {
 }
 
 std::string PresentForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   if (record.Compound != 0) return Scandinavian::SamePersons("har ", PlainParticiple(record));
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -85,6 +87,7 @@ std::string PresentForms(TVerbRecord record) {
 }
 
 std::string PastForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   if (record.Compound != 0) return Scandinavian::SamePersons("hadde ", PlainParticiple(record));
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -101,12 +104,14 @@ std::string PastForms(TVerbRecord record) {
 }
 
 std::string FutureForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const bool future = record.SubTense == 1;
   if (record.Compound != 0) return Scandinavian::SamePersons(future ? "vil ha " : "ville ha ", PlainParticiple(record));
   return Scandinavian::SamePersons(future ? "vil " : "ville ", GetItem(InfinitiveForm(record), 1));
 }
 
 std::string ParticipleForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
   kernel::Slot115 p = Scandinavian::ApplyKey(record.Stem.view(), "4x", rule);
@@ -122,7 +127,8 @@ std::string ParticipleForm(TVerbRecord record) {
   return p.str() + "/";
 }
 
-std::string ImperativeForms(TVerbRecord record) { return Scandinavian::SecondPersonOnly(record.Stem.view()); }
+std::string ImperativeForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {}; return Scandinavian::SecondPersonOnly(record.Stem.view()); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

@@ -5,6 +5,7 @@
 // The analysis (Scandinavian::AnalyseVerb) sets Stem, VerbType (an unknown verb in "e" is type 1,
 // in "a" type 2), VerbClass (1 when typed), VerbFlag (1 for the st-passive), Reflexive (1 for
 // " seg"), AuxChoice (as Norwegian; not read) and RuleText. Mood and Reflexive are never read.
+// Every tense routine gives "" for a record without a type (an auxiliary the analysis did not know).
 #pragma once
 
 #include <cstdint>

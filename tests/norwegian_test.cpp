@@ -181,7 +181,11 @@ TEST_F(NorwegianEngine, OwnRuleKeysOfTheVerb) {
     const char* why;
   } cases[] = {
       {3, "0a{>kasta}", 20, "kasta/", "own 0a replaces the infinitive"},
-      {3, "0b{>kaste}", 20, "kaste;kaste/", "own 0b adds an alternative"},
+      {3, "0b{>kasta}", 20, "kaste;kasta/", "own 0b adds an alternative"},
+      {3, "0b{>kasta}", 5,
+       "vil kaste;vil kasta/vil kaste;vil kasta/vil kaste;vil kasta/vil kaste;vil kasta/vil kaste;vil kasta/"
+       "vil kaste;vil kasta/",
+       "the future's vil goes before every alternative of the infinitive"},
       {1, "1a{ast>ost}", 0, "kost/kost/kost/kost/kost/kost/", "own 1a wins over the type's; row 3 is empty"},
       {3, "1f{>ar}", 0, "kaster;kastar/kaster;kastar/kaster;kastar/kaster;kastar/kaster;kastar/kaster;kastar/",
        "own 1f: an alternative from the stem"},

@@ -145,7 +145,8 @@ void PassivePast(PersonSlots& slots) {
 
 std::string SamePersons(std::string_view prefix, std::string_view form) {
   std::string r;
-  for (int p = 1; p <= 6; ++p) r += kernel::Concat({prefix, form, "/"});
+  const std::string each = kernel::PrefixEach(prefix, form);
+  for (int p = 1; p <= 6; ++p) r += each + "/";
   return r;
 }
 

@@ -20,6 +20,17 @@ constexpr int kRowSize = 6;
 // Rows above this lie far past every ending list; the item number stays small.
 constexpr int kLastRow = 1000;
 
+// The auxiliary keys in the order they are read: the type rule decides before the verb's own.
+struct AuxKey {
+  bool inOwnRule;
+  const char* key;
+  std::uint8_t choice;  // 1 ha/have, 2 være, 3 both
+};
+constexpr AuxKey kAuxKeys[] = {
+    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
+};
+constexpr std::uint8_t kDefaultAux = 1;
+
 std::uint8_t TypeByte(int type) { return static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type); }
 
 }  // namespace
@@ -70,12 +81,9 @@ void AnalyseVerb(const AnalysisParams& params, std::uint8_t language, std::strin
 }
 
 std::uint8_t AuxChoiceOf(std::string_view typeRule, std::string_view own) {
-  if (HasRuleKey("E", typeRule)) return 2;
-  if (HasRuleKey("A", typeRule)) return 1;
-  if (HasRuleKey("E", own)) return 2;
-  if (HasRuleKey("A", own)) return 1;
-  if (HasRuleKey("2", own)) return 3;
-  return 1;
+  for (const AuxKey& k : kAuxKeys)
+    if (HasRuleKey(k.key, k.inOwnRule ? own : typeRule)) return k.choice;
+  return kDefaultAux;
 }
 
 std::string ApplyKey(std::string_view text, std::string_view key, std::string_view rule) {

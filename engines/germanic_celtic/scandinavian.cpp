@@ -91,6 +91,14 @@ std::string ApplyKey(std::string_view text, std::string_view key, std::string_vi
   return std::string(text);
 }
 
+std::string ApplyOwnElseType(std::string_view text, std::string_view key, std::string_view own,
+                             std::string_view typeRule) {
+  if (const RulePair mine = ReadRulePair(key, own); mine.present) return ApplyPair(text, mine);
+  return ApplyKey(text, key, typeRule);
+}
+
+bool PassiveOutsideCompound(const kernel::TVerbRecord& record) { return record.VerbFlag != 0 && record.Compound == 0; }
+
 std::string UndoInfinitiveEnding(std::string_view stem, std::string_view typeRule) {
   if (const RulePair pair = ReadRulePair("0a", typeRule); pair.present)
     return kernel::ReplaceLast(stem, pair.to.view(), pair.from.view());

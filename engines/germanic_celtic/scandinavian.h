@@ -44,6 +44,13 @@ std::uint8_t AuxChoiceOf(std::string_view typeRule, std::string_view own);
 // The text with the key's pair applied (last from replaced by to); unchanged without the key.
 std::string ApplyKey(std::string_view text, std::string_view key, std::string_view rule);
 
+// The own rule's pair for the key applied, else the type rule's; unchanged when neither has it.
+std::string ApplyOwnElseType(std::string_view text, std::string_view key, std::string_view own,
+                             std::string_view typeRule);
+
+// A passive verb conjugated as itself; as an auxiliary (Compound 1) it takes no passive ending.
+bool PassiveOutsideCompound(const kernel::TVerbRecord& record);
+
 // The stem with the type's "0a" undone: its to part replaced by its from part (an empty to part
 // appends the from part, so "0a{e>}" gives back the final "e").
 std::string UndoInfinitiveEnding(std::string_view stem, std::string_view typeRule);

@@ -21,17 +21,7 @@ constexpr kernel::LanguageAccess kLang{kLanguage};
 
 constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " seg", .particleBeforeCut = false, .passiveEnding = "s"};
 
-// The s-passive as the verb itself; as an auxiliary (Compound 1) it takes no passive ending.
-bool PassiveHere(const TVerbRecord& r) { return r.VerbFlag != 0 && r.Compound == 0; }
-
 std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveForm(r), 1); }
-
-// The own key's pair applied, else the type key's.
-std::string ApplyOwnElseType(std::string_view text, std::string_view key, std::string_view own,
-                             std::string_view rule) {
-  if (const RulePair mine = ReadRulePair(key, own); mine.present) return ApplyPair(text, mine);
-  return Scandinavian::ApplyKey(text, key, rule);
-}
 
 }  // namespace
 
@@ -50,7 +40,7 @@ std::string InfinitiveForm(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   kernel::Slot115 x = Scandinavian::UndoInfinitiveEnding(record.Stem.view(), TypeRule(record.VerbType));
   if (const RulePair a = ReadRulePair("0a", own); a.present) x = a.to;
-  if (PassiveHere(record)) x += "s";
+  if (Scandinavian::PassiveOutsideCompound(record)) x += "s";
   if (const RulePair b = ReadRulePair("0b", own); b.present) x = kernel::Alt(x.view(), b.to.view());
   return x.str() + "/";
 }
@@ -61,11 +51,11 @@ std::string PresentForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   // Alternatives are built from the whole analysed stem.
   const kernel::Stem30 copy = record.Stem;
-  const kernel::Stem30 stem = ApplyOwnElseType(copy.view(), "1a", own, rule);
+  const kernel::Stem30 stem = Scandinavian::ApplyOwnElseType(copy.view(), "1a", own, rule);
   PersonSlots ft;
   Scandinavian::FillPersons(ft, stem.view(), rule, "1s", "1p", kLang);
   Scandinavian::AddAlternative(ft, copy.view(), "1f", own);
-  if (PassiveHere(record)) Scandinavian::PassivePresent(ft);
+  if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePresent(ft);
   Scandinavian::ApplyToPersons(ft, "1q", own);
   return kernel::JoinPersons(ft);
 }
@@ -75,10 +65,10 @@ std::string PastForms(TVerbRecord record) {
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
   const kernel::Stem30 copy = record.Stem;
-  const kernel::Stem30 stem = ApplyOwnElseType(copy.view(), "3a", own, rule);
+  const kernel::Stem30 stem = Scandinavian::ApplyOwnElseType(copy.view(), "3a", own, rule);
   PersonSlots ft;
   Scandinavian::FillPersons(ft, stem.view(), rule, "3s", "3p", kLang);
-  if (PassiveHere(record)) Scandinavian::PassivePast(ft);
+  if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePast(ft);
   Scandinavian::RestemPersons(ft, copy.view(), "3q", own);
   Scandinavian::AddAlternative(ft, copy.view(), "3f", own);
   Scandinavian::AddAlternative(ft, copy.view(), "3g", own);

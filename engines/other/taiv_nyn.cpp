@@ -29,16 +29,8 @@ struct DefaultRow {
 };
 constexpr DefaultRow kDefaultTypes[] = {{'e', 1}, {'a', 2}};
 
-bool PassiveHere(const TVerbRecord& r) { return r.VerbFlag != 0 && r.Compound == 0; }
-
 // The participle's first item without its marks: the part of a composed tense.
 std::string PlainParticiple(const TVerbRecord& r) { return kernel::StripMarkers(GetItem(ParticipleForm(r), 1)); }
-
-std::string ApplyOwnElseType(std::string_view text, std::string_view key, std::string_view own,
-                             std::string_view rule) {
-  if (const RulePair mine = ReadRulePair(key, own); mine.present) return ApplyPair(text, mine);
-  return Scandinavian::ApplyKey(text, key, rule);
-}
 
 }  // namespace
 
@@ -64,7 +56,7 @@ std::string InfinitiveForm(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   kernel::Slot115 x = Scandinavian::UndoInfinitiveEnding(record.Stem.view(), TypeRule(record.VerbType));
   if (const RulePair a = ReadRulePair("0a", own); a.present) x = a.to;
-  if (PassiveHere(record)) x += "st";
+  if (Scandinavian::PassiveOutsideCompound(record)) x += "st";
   if (const RulePair b = ReadRulePair("0b", own); b.present) x = kernel::Alt(x.view(), b.to.view());
   return x.str() + "/";
 }
@@ -76,12 +68,12 @@ std::string PresentForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   // Alternatives are built from the whole analysed stem.
   const kernel::Stem30 copy = record.Stem;
-  const kernel::Stem30 stem = ApplyOwnElseType(copy.view(), "1a", own, rule);
+  const kernel::Stem30 stem = Scandinavian::ApplyOwnElseType(copy.view(), "1a", own, rule);
   PersonSlots ft;
   Scandinavian::FillPersons(ft, stem.view(), rule, "1s", "1p", kLang);
   Scandinavian::AddAlternative(ft, copy.view(), "1f", rule);
   Scandinavian::AddListAlternative(ft, copy.view(), "1f", own);
-  if (PassiveHere(record)) Scandinavian::PassivePresent(ft);
+  if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePresent(ft);
   Scandinavian::ApplyToPersons(ft, "1q", own);
   return kernel::JoinPersons(ft);
 }
@@ -92,10 +84,10 @@ std::string PastForms(TVerbRecord record) {
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
   const kernel::Stem30 copy = record.Stem;
-  const kernel::Stem30 stem = ApplyOwnElseType(copy.view(), "3a", own, rule);
+  const kernel::Stem30 stem = Scandinavian::ApplyOwnElseType(copy.view(), "3a", own, rule);
   PersonSlots ft;
   Scandinavian::FillPersons(ft, stem.view(), rule, "3s", "3p", kLang);
-  if (PassiveHere(record)) Scandinavian::PassivePast(ft);
+  if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePast(ft);
   Scandinavian::RestemPersons(ft, copy.view(), "3q", own);
   Scandinavian::AddListAlternative(ft, copy.view(), "3f", own);
   Scandinavian::AddListAlternative(ft, copy.view(), "3g", own);

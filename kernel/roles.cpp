@@ -165,6 +165,8 @@ std::string Perform(TVerbRecord& r, const Cell& c, std::uint8_t n, AuxArg auxArg
       const std::uint8_t mainAux = r.AuxChoice;
       const std::string p = MakeParticiple(r, n);
       SwitchToAuxiliary(r);
+      // An auxiliary that its engine does not recognise has no forms to join.
+      if (r.VerbType == 0) return {};
       if (st >= 0) r.SubTense = static_cast<std::uint8_t>(st);
       const std::string a = CallSlot(c.slot, r);
       std::uint8_t choice = 0;
@@ -177,6 +179,7 @@ std::string Perform(TVerbRecord& r, const Cell& c, std::uint8_t n, AuxArg auxArg
       r.Compound = 0;
       const std::string p = MakeParticiple(r, 0);
       SwitchToAuxiliary(r);
+      if (r.VerbType == 0) return {};
       const std::string a = CallSlot(Slot::Present, r);
       r.Compound = 1;
       return ComposeCompound(a, "", p, 2, 0, r.Mood);
@@ -400,6 +403,7 @@ std::string MakeImperative(TVerbRecord r) {
   if (composes) {
     participle = MakeParticiple(r, 2);
     SwitchToAuxiliary(r);
+    if (r.VerbType == 0) return {};
   }
   std::string list = MarkImpersonal(closing.typeRule, closing.ruleText,
                                     Perform(r, Lookup(kImperative, r), 2, AuxArg::Zero));

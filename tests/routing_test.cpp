@@ -427,6 +427,17 @@ TEST_F(Routing, CompositionsUseTheirAuxiliaryArgumentExtraTextAndArchaicMarks) {
     EXPECT_EQ(MakeGerund(record(1, 0, 1)), "habiendo hablado/");
   }
   {
+    // An auxiliary its engine does not recognise gives no compound forms (not the engine's
+    // answer for an untyped record).
+    FakeEngine fake(8);
+    FakeEngine::analyses["aver"].verbType = 0;
+    FakeEngine::outputs["PresentForms:aver"] = "ai/as/";
+    EXPECT_EQ(MakePresent(record(8, 0, 1)), "");
+    FakeEngine fake10(10);
+    FakeEngine::analyses["olla"].verbType = 0;
+    EXPECT_EQ(MakeImperative(record(10, 0, 1)), "");
+  }
+  {
     // Language 91 takes its infinitive from the first imperative.
     FakeEngine fake(91);
     FakeEngine::outputs["ImperativeForms:v"] = "a/b/";

@@ -71,6 +71,8 @@ TEST(ScandinavianPersons, AListKeyReplacesPerPersonAndAddsNoEnding) {
   EXPECT_EQ(kernel::JoinPersons(slots), "gjør/gjør/gjør/gjjør/gjjør/gj/") << "a missing item reads as empty";
   Scandinavian::FillPersons(slots, "kast", "1p5", "1s", "1p", norwegian);
   EXPECT_EQ(kernel::JoinPersons(slots), "kastet/kastet/kastet/kastet/kastet/kastet/");
+  Scandinavian::FillPersons(slots, "kast", "0a{e>}", "3s", "3p", norwegian);
+  EXPECT_EQ(kernel::JoinPersons(slots), "kaster/kaster/kaster/kaster/kaster/kaster/") << "no row key: row 1";
 }
 
 // Alternatives take the whole analysed stem of up to 30 characters, not a copy of its first 20.

@@ -3,12 +3,14 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_dan.h"
 #include "engines/germanic_celtic/taiv_eng.h"
 #include "engines/germanic_celtic/taiv_ger.h"
 #include "engines/germanic_celtic/taiv_got.h"
 #include "engines/germanic_celtic/taiv_ice.h"
 #include "engines/germanic_celtic/taiv_ire.h"
 #include "engines/germanic_celtic/taiv_mge.h"
+#include "engines/germanic_celtic/taiv_nor.h"
 #include "engines/germanic_celtic/taiv_oen.h"
 #include "engines/germanic_celtic/taiv_ono.h"
 #include "engines/germanic_celtic/taiv_osw.h"
@@ -21,6 +23,7 @@
 #include "engines/other/taiv_hit.h"
 #include "engines/other/taiv_jiw.h"
 #include "engines/other/taiv_mon.h"
+#include "engines/other/taiv_nyn.h"
 #include "engines/other/taiv_osc.h"
 #include "engines/other/taiv_pie.h"
 #include "engines/other/taiv_rmy.h"
@@ -67,6 +70,8 @@ constexpr Registration kRegistry[] = {
     {21, &Taiv_sve::kEngine},
     {22, &Taiv_ger::kEngine},
     {23, &Taiv_Oen::kEngine},
+    {25, &Taiv_nor::kEngine},
+    {26, &Taiv_dan::kEngine},
     {27, &Taiv_Mge::kEngine},
     {28, &Taiv_ice::kEngine},
     {29, &Taiv_wel::kEngine},
@@ -79,6 +84,7 @@ constexpr Registration kRegistry[] = {
     {65, &Taiv_rmy::kEngine},
     {75, &Taiv_far::kEngine},
     {76, &Taiv_tag::kEngine},
+    {77, &Taiv_nyn::kEngine},
     {83, &Taiv_Osc::kEngine},
     {87, &Taiv_Rsw::kEngine},
     {91, &Taiv_etr::kEngine},

@@ -253,4 +253,12 @@ TEST_F(OldOccitanDb, OwnLiteralKeys) {
   });
 }
 
+// The pronoun rows of the language hold person labels in place of pronouns.
+TEST_F(OldOccitanDb, PronounsFollowTheForms) {
+  const FormRow rows[] = {
+      {"cantar", 0, "1sg/2sg/3sg/1pl/2pl/3pl/", "the rows past the ending list"},
+  };
+  zendal_test_support::ExpectPronouns(kOldOccitan, rows);
+}
+
 }  // namespace

@@ -253,6 +253,20 @@ TEST_F(OldOccitanDb, OwnLiteralKeys) {
   });
 }
 
+// Type keys that no fixture verb shows, on a verb given the type.
+TEST_F(OldOccitanDb, PresentKeysOfTheTypes) {
+  ExpectTexts({
+      {FormsAsType(kOldOccitan, "tener", 65, "", 0), "tenc*;te*ing/tenz/ten/teném/tenétz/tenon/",
+       "1c on the first singular, then 1C adds the changed form"},
+      {FormsAsType(kOldOccitan, "tener", 65, "", 1),
+       "te*i(n)gna;te*nha;ten*ga/te*i(n)gnas;te*nhas;ten*gas/te*i(n)gna;te*nha;ten*ga/"
+       "te*i(n)gnám;te*nhám;ten*gám/te*i(n)gnátz;te*nhátz;ten*gátz/te*i(n)gnan;te*nhan;ten*gan/",
+       "1d, the 1D slot alternative, then 1E on the stem with the class 2 to 4 subjunctive endings"},
+      {FormsAsType(kOldOccitan, "conoiser", 62, "", 0), "cono*sc/conoi*s/conois/conoisém/conoisétz/conoison/",
+       "1c and 1h"},
+  });
+}
+
 // The pronoun rows of the language hold person labels in place of pronouns.
 TEST_F(OldOccitanDb, PronounsFollowTheForms) {
   const FormRow rows[] = {

@@ -93,7 +93,7 @@ std::string PlainParticiple(const TVerbRecord& record) {
 }
 
 // A compound tense: each auxiliary form, a blank and the participle, which agrees with esser.
-std::string Compound(const TVerbRecord& record, const AuxiliaryLists& lists) {
+std::string CompoundForms(const TVerbRecord& record, const AuxiliaryLists& lists) {
   const std::string participle = PlainParticiple(record);
   const bool haver = record.AuxChoice == kHaver;
   const std::string agreeing = haver ? std::string() : ParticipleAgreement(participle);
@@ -180,7 +180,7 @@ std::string InfinitiveForm(TVerbRecord record) {
 }
 
 std::string PresentForms(TVerbRecord record) {
-  if (record.Compound != 0) return Compound(record, record.Mood != 0 ? kPerfectSubjunctive : kPerfect);
+  if (record.Compound != 0) return CompoundForms(record, record.Mood != 0 ? kPerfectSubjunctive : kPerfect);
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
   const std::string stem = record.Stem;
   const int cls = record.VerbClass;
@@ -200,7 +200,7 @@ std::string PresentForms(TVerbRecord record) {
 }
 
 std::string ImperfectForms(TVerbRecord record) {
-  if (record.Compound != 0) return Compound(record, record.Mood != 0 ? kPluperfectSubjunctive : kPluperfect);
+  if (record.Compound != 0) return CompoundForms(record, record.Mood != 0 ? kPluperfectSubjunctive : kPluperfect);
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
   const std::string stem = record.Stem;
   Slots s;
@@ -229,8 +229,8 @@ std::string TenseForms(TVerbRecord record, int subTense) {
       EndingSet(s, subTense == 1 ? "6p" : "6q", rule, record.VerbClass);
       return RomanceKit::JoinSix(s);
     }
-    case 2: return Compound(record, kConditionalPerfect);
-    case 4: return Compound(record, kConditionalPerfectSubjunctive);
+    case 2: return CompoundForms(record, kConditionalPerfect);
+    case 4: return CompoundForms(record, kConditionalPerfectSubjunctive);
     case 5: return Analytic(record, kVegnirConditional, false);
     case 6: return Analytic(record, kVegnirConditional, true);
     case 7: return Analytic(record, kVegnirConditionalSubjunctive, false);

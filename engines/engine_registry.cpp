@@ -24,8 +24,10 @@
 #include "engines/other/taiv_jiw.h"
 #include "engines/other/taiv_mon.h"
 #include "engines/other/taiv_nyn.h"
+#include "engines/other/taiv_ooc.h"
 #include "engines/other/taiv_osc.h"
 #include "engines/other/taiv_pie.h"
+#include "engines/other/taiv_rha.h"
 #include "engines/other/taiv_rmy.h"
 #include "engines/other/taiv_rsw.h"
 #include "engines/other/taiv_tag.h"
@@ -81,6 +83,8 @@ constexpr Registration kRegistry[] = {
     {47, &Taiv_hin::kEngine},
     {49, &Taiv_urd::kEngine},
     {50, &Taiv_tam::kEngine},
+    {55, &Taiv_ooc::kEngine},
+    {56, &Taiv_rha::kEngine},
     {65, &Taiv_rmy::kEngine},
     {75, &Taiv_far::kEngine},
     {76, &Taiv_tag::kEngine},

@@ -1,0 +1,34 @@
+// Romansh companion routines.
+#include "engines/other/conj_rha.h"
+
+#include "kernel/engine_kit.h"
+#include "kernel/verb_zendal4.h"
+
+namespace Conj_rha {
+
+namespace {
+
+const kernel::LanguageAccess kRomansh{kLanguage};
+
+}  // namespace
+
+std::string TypeRule(std::uint16_t type) { return kRomansh.TypeRule(type); }
+
+std::string Ending(int k) { return kRomansh.Ending(k); }
+
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {
+  return Verb_zendal4::LookupVerb(language, verb, "", rules);
+}
+
+std::uint8_t InfinitiveClass(std::string_view infinitive) {
+  if (infinitive.size() < 2) return 0;
+  return kernel::ClassByEnding(infinitive, InfinitiveEndings);
+}
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
+  const bool keepHard = verbClass == 1 && (ending.starts_with('e') || ending.starts_with('i')) &&
+                        (stem.ends_with('c') || stem.ends_with('g'));
+  return kernel::Concat({stem, keepHard ? "+h" : "", ending});
+}
+
+}  // namespace Conj_rha

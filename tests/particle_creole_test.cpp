@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
@@ -11,11 +12,17 @@
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
+using zendal_test_support::FillScratchWithJunk;
 using zendal_test_support::FormRow;
 
 namespace {
 
+// A 30-letter verb whose second infinitive is 100 letters: the joined form is longer than a slot.
+const std::string kLongVerb(30, 'e');
+const std::string kLongSecond(100, 'o');
+
 const zendal_test_support::DbVerb kFixtureVerbs[] = {
+    {33, kLongVerb, 1, "0b{>" + kLongSecond + "}"},
     {33, "bwè", 1, "0x{è>é}"},         // 33 applies no own 0x
     {33, "rete", 1, "0a{e>é}/0b{>ret}"},
     {34, "fè", 3, ""},                 // 1a{>*}
@@ -60,6 +67,11 @@ TEST_F(ParticleCreoles, Language33KeyFirstWithItemFiveEmpty) {
       {"rete", 20, "reté;ret/", "own 0a, then 0b's to part whole as a second alternative"},
   };
   zendal_test_support::ExpectForms(33, rows);
+}
+
+TEST_F(ParticleCreoles, AnInfinitiveWithTwoAlternativesIsNotCutToASlot) {
+  FillScratchWithJunk();
+  EXPECT_EQ(GetForms(33, 20, kLongVerb, false), kLongVerb + ";" + kLongSecond + "/");
 }
 
 TEST_F(ParticleCreoles, Language34ParticleFirst) {

@@ -39,7 +39,7 @@ std::string Infinitive(std::uint8_t language, const kernel::TVerbRecord& record)
     f = kernel::ApplyPair(f, own);
   if (const kernel::RulePair b = kernel::ReadRulePair("0b", record.RuleText.view()); b.present)
     f = kernel::Alt(f, b.to.view());
-  return Items({f});
+  return f + "/";  // a single form is not held in a person slot
 }
 
 std::string RuleForm(std::uint8_t language, const kernel::TVerbRecord& record, std::string_view key) {

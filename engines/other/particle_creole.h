@@ -43,7 +43,8 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
 std::uint8_t DefaultTypeOf(const Creole& creole, std::string_view stem);
 
 // Stem (the verb cut to 30, with its own "0x" change where the creole has it), VerbType (from the
-// verb database, else the default by last letter), RuleText and Reflexive 0.
+// verb database, else the default by last letter), RuleText and Reflexive 0; VerbClass, VerbFlag
+// and AuxChoice are left as they are.
 void Analyse(const Creole& creole, std::string_view verb, kernel::TVerbRecord& record);
 // Stem with the type's "0a" change (else the verb's own), the to part of the verb's "0b" as a
 // second alternative; one item.
@@ -57,7 +58,7 @@ std::string Form(std::uint8_t language, const kernel::TVerbRecord& record, Order
 std::string RuleForm(std::uint8_t language, const kernel::TVerbRecord& record, std::string_view key);
 // The form in all six items, the items of empty emptied; each item followed by "/".
 std::string Repeated(std::string_view form, kernel::PersonSet empty = 0);
-// The items one by one, each followed by "/".
+// The items one by one (each cut to a person slot), each followed by "/".
 std::string Items(std::initializer_list<std::string_view> items);
 
 }  // namespace ParticleCreole

@@ -91,7 +91,7 @@ std::string InfinitiveForm(kernel::TVerbRecord record) {
     f = ClassStem(record);
   if (const kernel::RulePair b = kernel::ReadRulePair("0b", record.RuleText.view()); b.present)
     f = kernel::Alt(f, b.to.view());
-  return ParticleCreole::Items({f});
+  return f + "/";
 }
 
 std::string PresentForms(kernel::TVerbRecord record) {

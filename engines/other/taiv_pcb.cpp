@@ -53,7 +53,7 @@ std::string ImperativeForms(kernel::TVerbRecord record) {
   return ParticleCreole::Items({"", record.Stem.str() + "!", "", "", "", ""});
 }
 
-std::string ParticipleForm(kernel::TVerbRecord record) { return ParticleCreole::Items({record.Stem.str() + "-tu"}); }
+std::string ParticipleForm(kernel::TVerbRecord record) { return record.Stem.str() + "-tu/"; }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

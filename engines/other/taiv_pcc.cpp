@@ -58,8 +58,8 @@ std::string ImperativeForms(kernel::TVerbRecord record) {
 
 std::string GerundForm(kernel::TVerbRecord record) {
   const kernel::RulePair gerund = kernel::ReadRulePair("6a", TypeRule(record.VerbType));
-  if (gerund.present) return ParticleCreole::Items({kernel::ApplyPair(record.Stem.view(), gerund)});
-  return ParticleCreole::Items({ParticleCreole::RuleForm(kLanguage, record, "1a") + "n"});
+  if (gerund.present) return kernel::ApplyPair(record.Stem.view(), gerund) + "/";
+  return ParticleCreole::RuleForm(kLanguage, record, "1a") + "n/";
 }
 
 constinit const kernel::TEngine kEngine{

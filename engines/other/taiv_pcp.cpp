@@ -41,7 +41,7 @@ std::string FutureForms(kernel::TVerbRecord record) {
 }
 
 std::string GerundForm(kernel::TVerbRecord record) {
-  return ParticleCreole::Items({(record.Compound != 0 ? "num ta " : "tá ") + record.Stem.str()});
+  return (record.Compound != 0 ? "num ta " : "tá ") + record.Stem.str() + "/";
 }
 
 std::string ImperativeForms(kernel::TVerbRecord record) {

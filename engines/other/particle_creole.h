@@ -31,8 +31,8 @@ struct DefaultType {
 struct Creole {
   std::uint8_t language;
   std::span<const DefaultType> defaults;
-  std::uint8_t otherType;  // the type for any other last letter; 0 leaves the verb unrecognised
-  bool ownChange;          // the verb's own "0x" change is applied to Stem
+  std::uint8_t otherType = 0;  // the type for any other last letter; 0 leaves the verb unrecognised
+  bool ownChange = false;      // the verb's own "0x" change is applied to Stem
 };
 
 // The type's rule string ("" for none).

@@ -10,9 +10,10 @@ void Begin(std::uint8_t language, std::string_view verb, std::span<const Default
            kernel::TVerbRecord& record) {
   record.Stem = verb;
   if (dropDash && record.Stem.view().starts_with('-')) record.Stem = kernel::DropFirst(record.Stem.view(), 1);
-  record.VerbType = static_cast<std::uint8_t>(ParticleCreole::LookupVerb(language, record.Stem.view(), record.RuleText));
+  record.VerbType =
+      static_cast<std::uint8_t>(ParticleCreole::LookupVerb(language, record.Stem.view(), record.RuleText));
   if (record.VerbType == 0) {
-    const ParticleCreole::Creole creole{language, defaults, 0, false};
+    const ParticleCreole::Creole creole{.language = language, .defaults = defaults};
     record.VerbType = ParticleCreole::DefaultTypeOf(creole, record.Stem.view());
   }
 }

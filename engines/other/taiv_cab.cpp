@@ -24,7 +24,8 @@ constexpr ClassVowels VowelsOf(std::uint8_t verbClass) {
 
 // A verb missing from the verb database: its type, which is also its class, by the last letter.
 constexpr ParticleCreole::DefaultType kDefaults[] = {{"a", 1}, {"i", 3}, {"u", 5}, {"m", 6}};
-constexpr ParticleCreole::Creole kCreole{kLanguage, kDefaults, 0, false};
+constexpr ParticleCreole::Creole kCreole{
+    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false};
 
 constexpr std::string_view kReflexiveMark = " sig";
 

@@ -10,7 +10,8 @@ namespace {
 using ParticleCreole::Order;
 
 constexpr ParticleCreole::DefaultType kDefaults[] = {{"eiéí", 1}};
-constexpr ParticleCreole::Creole kCreole{kLanguage, kDefaults, 0, false};
+constexpr ParticleCreole::Creole kCreole{
+    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false};
 // The second person plural has no form of its own.
 constexpr kernel::PersonSet kEmpty = kernel::Persons({5});
 

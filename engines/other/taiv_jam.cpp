@@ -13,7 +13,8 @@ using ParticleCreole::Repeated;
 
 // No default type: only verbs of the verb database are conjugated.
 constexpr std::span<const ParticleCreole::DefaultType> kDefaults{};
-constexpr ParticleCreole::Creole kCreole{kLanguage, kDefaults, 0, false};
+constexpr ParticleCreole::Creole kCreole{
+    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false};
 
 }  // namespace
 

@@ -12,7 +12,8 @@ using ParticleCreole::Form;
 using ParticleCreole::Repeated;
 
 constexpr ParticleCreole::DefaultType kDefaults[] = {{"aeiàáèéìí", 1}};
-constexpr ParticleCreole::Creole kCreole{kLanguage, kDefaults, 2, true};
+constexpr ParticleCreole::Creole kCreole{
+    .language = kLanguage, .defaults = kDefaults, .otherType = 2, .ownChange = true};
 
 }  // namespace
 

@@ -14,7 +14,8 @@ using ParticleCreole::Form;
 using ParticleCreole::Repeated;
 
 constexpr ParticleCreole::DefaultType kDefaults[] = {{"a", 1}, {"e", 2}, {"i", 3}};
-constexpr ParticleCreole::Creole kCreole{kLanguage, kDefaults, 0, true};
+constexpr ParticleCreole::Creole kCreole{
+    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true};
 
 }  // namespace
 

@@ -12,7 +12,8 @@ using ParticleCreole::Form;
 using ParticleCreole::Repeated;
 
 constexpr ParticleCreole::DefaultType kDefaults[] = {{"eiéí", 1}};
-constexpr ParticleCreole::Creole kCreole{kLanguage, kDefaults, 0, true};
+constexpr ParticleCreole::Creole kCreole{
+    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true};
 
 }  // namespace
 

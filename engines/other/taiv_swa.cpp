@@ -12,24 +12,27 @@ namespace {
 constexpr ParticleCreole::DefaultType kDefaults[] = {{"a", 1}, {"eiou", 2}};
 constexpr std::uint8_t kPrefixRow = 1;
 
-// The tense marker of Mood 0 without Compound, and the markers after "kuwa " of the three others.
-struct Series {
-  std::string_view simple;
-  std::string_view auxiliary;  // "" for the present, which has no "kuwa" forms
+// One cell of a tense: P(p) + marker + v, with the auxiliary and a second P(p) before the marker
+// when there is one ("likuwa "), or the stem alone when bare.
+struct Cell {
+  std::string_view auxiliary;
+  std::string_view marker;
+  bool bare = false;
 };
+// Cells by [Mood][Compound].
+using Tense = Cell[2][2];
+constexpr Tense kPresent = {{{"", "na"}, {"", "me"}}, {{"", "", true}, {"", "", true}}};
+constexpr Tense kPast = {{{"", "li"}, {"likuwa ", "me"}}, {{"likuwa ", "na"}, {"likuwa ", "ki"}}};
+constexpr Tense kFuture = {{{"", "ta"}, {"takuwa ", "me"}}, {{"takuwa ", "na"}, {"takuwa ", "ki"}}};
 
-// P(p) + marker + v, or P(p) + auxiliary + "kuwa " + P(p) + aspect + v.
-std::string Forms(const kernel::TVerbRecord& record, const Series& series) {
+std::string Forms(const kernel::TVerbRecord& record, const Tense& tense) {
+  const Cell& cell = tense[record.Mood != 0][record.Compound != 0];
   const std::string v = SubjectKit::RuleFormOr(kLanguage, record, "1a", record.Stem.view());
-  const bool mood = record.Mood != 0;
-  const bool compound = record.Compound != 0;
-  if (series.auxiliary.empty() && mood) return SubjectKit::SixItems([&](std::uint8_t) { return v; });
   return SubjectKit::SixItems([&](std::uint8_t p) {
+    if (cell.bare) return v;
     const std::string prefix = SubjectPrefix(kPrefixRow, p);
-    if (!mood && !compound) return kernel::Concat({prefix, series.simple, v});
-    if (series.auxiliary.empty()) return kernel::Concat({prefix, "me", v});
-    const std::string_view aspect = !mood ? "me" : !compound ? "na" : "ki";
-    return kernel::Concat({prefix, series.auxiliary, "kuwa ", prefix, aspect, v});
+    if (cell.auxiliary.empty()) return kernel::Concat({prefix, cell.marker, v});
+    return kernel::Concat({prefix, cell.auxiliary, prefix, cell.marker, v});
   });
 }
 
@@ -52,11 +55,11 @@ std::string InfinitiveForm(kernel::TVerbRecord record) {
   return "ku" + SubjectKit::NominalSteps(kLanguage, record, record.Stem.str()) + "/";
 }
 
-std::string PresentForms(kernel::TVerbRecord record) { return Forms(record, {"na", ""}); }
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(record, kPresent); }
 
-std::string PastForms(kernel::TVerbRecord record) { return Forms(record, {"li", "li"}); }
+std::string PastForms(kernel::TVerbRecord record) { return Forms(record, kPast); }
 
-std::string FutureForms(kernel::TVerbRecord record) { return Forms(record, {"ta", "ta"}); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(record, kFuture); }
 
 std::string ImperativeForms(kernel::TVerbRecord record) {
   const kernel::Stem30 s(SubjectKit::RuleFormOr(kLanguage, record, "5a", record.Stem.view()));

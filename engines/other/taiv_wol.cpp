@@ -60,14 +60,17 @@ std::string PastForms(kernel::TVerbRecord record) {
   const std::string v = Verb(record);
   if (record.Mood != 0) return SubjectKit::SixItems([&](std::uint8_t) { return v; });
   if (record.Compound != 0)
-    return SubjectKit::SixItems([&](std::uint8_t p) { return kernel::Concat({v, "oon ", SubjectMarker(kSecondRow, p)}); });
-  return SubjectKit::SixItems([&](std::uint8_t p) { return kernel::Concat({SubjectMarker(kFirstRow, p), " doon ", v}); });
+    return SubjectKit::SixItems(
+        [&](std::uint8_t p) { return kernel::Concat({v, "oon ", SubjectMarker(kSecondRow, p)}); });
+  return SubjectKit::SixItems(
+      [&](std::uint8_t p) { return kernel::Concat({SubjectMarker(kFirstRow, p), " doon ", v}); });
 }
 
 std::string FutureForms(kernel::TVerbRecord record) {
   const std::string v = Verb(record);
   if (record.Mood != 0 || record.Compound != 0) return SubjectKit::SixItems([&](std::uint8_t) { return v; });
-  return SubjectKit::SixItems([&](std::uint8_t p) { return kernel::Concat({"di", SubjectMarker(kSecondRow, p), " ", v}); });
+  return SubjectKit::SixItems(
+      [&](std::uint8_t p) { return kernel::Concat({"di", SubjectMarker(kSecondRow, p), " ", v}); });
 }
 
 std::string ImperativeForms(kernel::TVerbRecord record) {

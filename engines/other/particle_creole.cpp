@@ -15,7 +15,7 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
 }
 
 std::uint8_t DefaultTypeOf(const Creole& creole, std::string_view stem) {
-  if (stem.empty()) return creole.otherType;
+  if (stem.empty()) return 0;  // no last letter: not even otherType
   for (const DefaultType& d : creole.defaults)
     if (d.lastLetters.find(stem.back()) != std::string_view::npos) return d.type;
   return creole.otherType;

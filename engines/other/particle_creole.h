@@ -39,7 +39,7 @@ struct Creole {
 std::string TypeRule(std::uint8_t language, std::uint16_t type);
 // The kernel's lookup with an empty particle; the type number (0 when the verb is missing).
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
-// The default type of a stem by its last letter (0 for an empty stem without otherType).
+// The default type of a stem by its last letter; 0 for an empty stem.
 std::uint8_t DefaultTypeOf(const Creole& creole, std::string_view stem);
 
 // Stem (the verb cut to 30, with its own "0x" change where the creole has it), VerbType (from the

@@ -45,6 +45,7 @@
 #include "engines/romance/taiv_por.h"
 #include "engines/romance/taiv_rom.h"
 #include "engines/western/taiv_cat.h"
+#include "engines/western/taiv_lat.h"
 #include "engines/western/taiv_occ.h"
 #include "engines/western/taiv_set.h"
 #include "engines/western/taiv_suo.h"
@@ -66,6 +67,7 @@ constexpr Registration kRegistry[] = {
     {5, &Taiv_Rom::kEngine},
     {7, &Taiv_Cat::kEngine},
     {8, &Taiv_Occ::kEngine},
+    {9, &Taiv_Lat::kEngine},
     {10, &Taiv_Suo::kEngine},
     {11, &Taiv_set::kEngine},
     {15, &Taiv_Got::kEngine},

@@ -42,6 +42,7 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {99, "ràbaa", 34, ""},        // 1c{L>}/1b{A>uwA}: the last low tone dropped
     {99, "karàntaa", 3, "0b{>karantar}"},  // 1b{>waa}
     {99, "sàkaa", 11, "0x{k>kk}"},  // 1b{à>àà}
+    {99, "gyààraa", 50, ""},        // 1b{A>àà}
 };
 
 class Hausa : public ::testing::Test {
@@ -91,6 +92,8 @@ TEST_F(Hausa, EveryTenseOfTheLayout) {
       {"karàntaa", 22, "karàntAwaa/", "1b appends"},
       {"karàntaa", 20, "karàntA;karantar/", "the own 0b alternative, its to part whole"},
       {"sàkaa", 22, "sààkkA/", "own 0x after the long vowels, then the 1b pair"},
+      {"gyààraa", 20, "gyÀrA/", "a low long vowel becomes a capital with grave"},
+      {"gyààraa", 22, "gyÀràà/", "the verbal noun's pair may write a doubled vowel again"},
       {"sayaa", 0, "", "no default type: a verb missing from the verb database is unknown"},
   };
   zendal_test_support::ExpectForms(Taiv_hau::kLanguage, rows);

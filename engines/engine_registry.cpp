@@ -17,23 +17,39 @@
 #include "engines/germanic_celtic/taiv_sve.h"
 #include "engines/germanic_celtic/taiv_wel.h"
 #include "engines/other/taiv_alb.h"
+#include "engines/other/taiv_cab.h"
+#include "engines/other/taiv_dcs.h"
 #include "engines/other/taiv_etr.h"
 #include "engines/other/taiv_far.h"
+#include "engines/other/taiv_fcj.h"
+#include "engines/other/taiv_hai.h"
+#include "engines/other/taiv_hau.h"
 #include "engines/other/taiv_hin.h"
 #include "engines/other/taiv_hit.h"
+#include "engines/other/taiv_jam.h"
 #include "engines/other/taiv_jiw.h"
+#include "engines/other/taiv_lin.h"
 #include "engines/other/taiv_mon.h"
+#include "engines/other/taiv_mrt.h"
 #include "engines/other/taiv_nyn.h"
 #include "engines/other/taiv_ooc.h"
 #include "engines/other/taiv_osc.h"
+#include "engines/other/taiv_pap.h"
+#include "engines/other/taiv_pcb.h"
+#include "engines/other/taiv_pcc.h"
+#include "engines/other/taiv_pcp.h"
 #include "engines/other/taiv_pie.h"
 #include "engines/other/taiv_rha.h"
 #include "engines/other/taiv_rmy.h"
 #include "engines/other/taiv_rsw.h"
+#include "engines/other/taiv_sho.h"
+#include "engines/other/taiv_stl.h"
+#include "engines/other/taiv_swa.h"
 #include "engines/other/taiv_tag.h"
 #include "engines/other/taiv_tam.h"
 #include "engines/other/taiv_urd.h"
 #include "engines/other/taiv_vla.h"
+#include "engines/other/taiv_wol.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -78,22 +94,38 @@ constexpr Registration kRegistry[] = {
     {28, &Taiv_ice::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
+    {32, &Taiv_cab::kEngine},
+    {33, &Taiv_hai::kEngine},
+    {34, &Taiv_stl::kEngine},
+    {35, &Taiv_mrt::kEngine},
+    {36, &Taiv_pap::kEngine},
+    {37, &Taiv_pcb::kEngine},
+    {38, &Taiv_pcp::kEngine},
+    {39, &Taiv_pcc::kEngine},
+    {40, &Taiv_fcj::kEngine},
+    {41, &Taiv_dcs::kEngine},
     {44, &Taiv_vla::kEngine},
+    {45, &Taiv_swa::kEngine},
     {46, &Taiv_jiw::kEngine},
     {47, &Taiv_hin::kEngine},
+    {48, &Taiv_sho::kEngine},
     {49, &Taiv_urd::kEngine},
     {50, &Taiv_tam::kEngine},
     {55, &Taiv_ooc::kEngine},
     {56, &Taiv_rha::kEngine},
     {65, &Taiv_rmy::kEngine},
+    {69, &Taiv_wol::kEngine},
     {75, &Taiv_far::kEngine},
     {76, &Taiv_tag::kEngine},
     {77, &Taiv_nyn::kEngine},
     {83, &Taiv_Osc::kEngine},
+    {86, &Taiv_jam::kEngine},
     {87, &Taiv_Rsw::kEngine},
     {91, &Taiv_etr::kEngine},
     {97, &Taiv_pie::kEngine},
+    {99, &Taiv_hau::kEngine},
     {103, &Taiv_alb::kEngine},
+    {108, &Taiv_lin::kEngine},
     {110, &Taiv_hit::kEngine},
     {120, &Taiv_mon::kEngine},
 };

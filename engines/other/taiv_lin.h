@@ -1,0 +1,37 @@
+// Lingala conjugation engine (language 108): subject prefix + tense marker + verb stem; no imperative.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_table.h"
+#include "kernel/kernel_state.h"
+
+namespace Taiv_lin {
+
+inline constexpr std::uint8_t kLanguage = 108;
+
+// The type's rule string ("" for none).
+std::string TypeRule(std::uint16_t type);
+// The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+// Subject prefix of a person (1 to 6) from pronoun row 0 (free pronouns) or 1 (prefixes).
+std::string SubjectPrefix(std::uint8_t row, std::uint8_t person);
+// Stem (the verb cut to 30, the type's "0a" ending stripped, its own "0x" change), VerbType (the
+// verb database, else 1 for a last letter a and 9 for â), RuleText and Reflexive 0.
+void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// "ko" + Stem with the type's stripped ending put back (else the verb's own "0a" change) and the
+// verb's "0b" alternative; one item.
+std::string InfinitiveForm(kernel::TVerbRecord record);
+// Habitual present (Mood 0): prefix + "to" + Stem + "a", or + the "1a" form. With Mood 1, which the
+// layout does not offer, it gives "".
+std::string PresentForms(kernel::TVerbRecord record);
+// Prefix + the "3a" form (or Stem) + "í" (near past) or "ákí" with Compound (remote past).
+std::string PastForms(kernel::TVerbRecord record);
+// Prefix + "ko" + Stem + "a", or + the "5a" form.
+std::string FutureForms(kernel::TVerbRecord record);
+
+extern const kernel::TEngine kEngine;
+
+}  // namespace Taiv_lin

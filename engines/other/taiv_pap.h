@@ -1,0 +1,36 @@
+// Language 36 conjugation engine: a creole whose tenses are particles before the invariant verb;
+// every verb is recognised.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_table.h"
+#include "kernel/kernel_state.h"
+
+namespace Taiv_pap {
+
+inline constexpr std::uint8_t kLanguage = 36;
+
+// The type's rule string ("" for none).
+std::string TypeRule(std::uint16_t type);
+// The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+// Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database, else 1 for a
+// last vowel a, e, i, à, á, è, é, ì or í and 2 for any other last letter), RuleText and Reflexive 0.
+void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// The verb with its "0a" change and "0b" alternative; one item.
+std::string InfinitiveForm(kernel::TVerbRecord record);
+// "ta " + Stem with Compound (the only present the layout offers), else the "1a" form.
+std::string PresentForms(kernel::TVerbRecord record);
+// "a " + Stem, "tabata " + Stem with Compound; the "3a" form replaces either.
+std::string PastForms(kernel::TVerbRecord record);
+// "lo " + Stem.
+std::string FutureForms(kernel::TVerbRecord record);
+// Item 2, Stem + "!"; the others empty.
+std::string ImperativeForms(kernel::TVerbRecord record);
+
+extern const kernel::TEngine kEngine;
+
+}  // namespace Taiv_pap

@@ -1,0 +1,39 @@
+// Language 48 conjugation engine: subject prefix + tense marker + verb stem.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_table.h"
+#include "kernel/kernel_state.h"
+
+namespace Taiv_sho {
+
+inline constexpr std::uint8_t kLanguage = 48;
+
+// The type's rule string ("" for none).
+std::string TypeRule(std::uint16_t type);
+// The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+// Subject prefix of a person (1 to 6) from pronoun row 0 (present, future) or 1 (past).
+std::string SubjectPrefix(std::uint8_t row, std::uint8_t person);
+// Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database, else 1 for a
+// last letter a), RuleText and Reflexive 0.
+void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// "ku" + Stem with the "0a" change (the type's, else the verb's own) and the verb's "0b"
+// alternative; one item.
+std::string InfinitiveForm(kernel::TVerbRecord record);
+// Present (Mood 0): row-0 prefix + "no" + Stem, or + the "1a" form; continuous (Mood 1): prefix +
+// "ri ku" + Stem.
+std::string PresentForms(kernel::TVerbRecord record);
+// Row-1 prefix + "ka" + Stem (Mood 0) or + Stem (Mood 1, past of today); the "3a" form replaces either.
+std::string PastForms(kernel::TVerbRecord record);
+// Row-0 prefix + "cha" + Stem, or + the "5a" form.
+std::string FutureForms(kernel::TVerbRecord record);
+// Item 2, Stem + "!"; the others empty.
+std::string ImperativeForms(kernel::TVerbRecord record);
+
+extern const kernel::TEngine kEngine;
+
+}  // namespace Taiv_sho

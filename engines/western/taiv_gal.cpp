@@ -91,8 +91,9 @@ void BuildPresent(const TVerbRecord& r, PresentSlots& ind, PresentSlots& subj) {
     for (int p = 1; p <= 6; ++p) subj[p] = subj[p].str() + "+i";
   }
   if (const RulePair a = ReadRulePair("1a", rule); a.present) {
-    ind[1] = "*" + ApplyPair(ind[1], a);
-    for (int p = 1; p <= 6; ++p) subj[p] = "*" + ApplyPair(subj[p], a);
+    // One mark in front, also where the changed stem begins with the pair's own (ir gives *vaia).
+    ind[1] = kernel::MarkIrregular(ApplyPair(ind[1], a));
+    for (int p = 1; p <= 6; ++p) subj[p] = kernel::MarkIrregular(ApplyPair(subj[p], a));
   }
   if (const RulePair b = ReadRulePair("1b", rule); b.present) {
     const kernel::PersonSet set = kernel::Persons({1, 2, 3, 6});

@@ -209,7 +209,7 @@ TEST_F(GalicianNoDb, OwnRulesOfAVerb) {
 const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {6, "abrir", 15, ""},   {6, "bater", 77, ""}, {6, "caber", 12, ""}, {6, "dicir", 24, ""},
     {6, "escribir", 89, ""}, {6, "facer", 33, ""}, {6, "ir", 37, ""},    {6, "lavar-se", 14, ""},
-    {6, "oír", 47, ""},     {6, "partir", 49, ""}, {6, "pór", 55, ""},  {6, "ser", 69, ""},
+    {6, "oír", 47, ""},     {6, "ouvir", 47, ""},    {6, "partir", 49, ""}, {6, "pór", 55, ""},  {6, "ser", 69, ""},
     {6, "ter", 72, ""},     {6, "traer", 74, ""},
 };
 
@@ -241,6 +241,7 @@ TEST_F(GalicianDb, AnalysisRespellsByType) {
       {"pór", "poñ", 55, 2, 0, 0, "ór becomes oñer"},
       {"pór-se", "poñ", 55, 2, 0, 1, "the reflexive of a dictionary verb"},
       {"oír", "o", 47, 3, 1, 0, "-ír: class 3 with the stressed i"},
+      {"ouvir", "o", 47, 3, 1, 0, "uvir becomes ír for type 47"},
       {"escribir", "escreb", 89, 2, 0, 0, "ibir becomes eber"},
       {"traer", "tra", 74, 2, 1, 0, "0r stresses the i"},
       {"lavar", "lav", 14, 1, 0, 0, "found through its entry with -se"},

@@ -332,6 +332,8 @@ TEST_F(GalicianDb, PreteriteOptionsFromTheIniFile) {
       {"[Galego]\n3.Sg1=1\n", 1, "bater", "batín/batiche/bateu/batemos/batestes/bateron/", "3.Sg1: class 3 only"},
       {"[Galego]\n2.Sg4=1\n", 1, "bater", "batín/batiche;bat½eche/bateu/batemos/batestes/bateron/",
        "2.Sg4 on, class 2"},
+      {"[Galego]\n2.Sg4=1\n", 1, "ser", "*fun/*fuche/*foi/*fomos/*fostes/*foron/",
+       "no i to change: no second, identical alternative"},
       {"[Galego]\n2.Sg4=1\n", 1, "partir", "partín/partiche/partiu/partimos/partistes/partiron/", "2.Sg4: class 2 only"},
   };
   for (const Case& c : cases) {

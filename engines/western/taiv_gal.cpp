@@ -128,16 +128,15 @@ void BuildPresent(const TVerbRecord& r, PresentSlots& ind, PresentSlots& subj) {
 // Every alternative of the form with its last "i" made "½e" (the archaic preterite endings);
 // "" when no alternative has an "i" to change.
 std::string ArchaicPreterite(std::string_view form) {
-  bool changed = false;
   std::string r;
-  MapVariants(form, [&](const std::string& alt) {
-    if (alt.find('i') == std::string::npos) return std::string();
-    changed = true;
+  const int count = kernel::CountVariants(form);
+  for (int v = 1; v <= count; ++v) {
+    const std::string alt = kernel::GetVariant(form, static_cast<std::uint8_t>(v));
+    if (alt.find('i') == std::string::npos) continue;
     if (!r.empty()) r.push_back(';');
     r += ReplaceLast(alt, "i", "½e");
-    return std::string();
-  });
-  return changed ? r : std::string();
+  }
+  return r;
 }
 
 }  // namespace
@@ -270,7 +269,9 @@ std::string PreteriteForms(TVerbRecord record) {
   // The other tenses take every alternative of the third plural less its last three letters.
   const kernel::Stem30 stems = MapVariants(f[6], [](const std::string& alt) { return DropLast(alt, 3); });
   FiniteSlots built;
-  MapVariants(stems, [&](const std::string& a) {
+  const int count = kernel::CountVariants(stems);
+  for (int v = 1; v <= count; ++v) {
+    const std::string a = kernel::GetVariant(stems, static_cast<std::uint8_t>(v));
     for (int p = 1; p <= 6; ++p) {
       std::string form;
       if (record.SubTense == 1)
@@ -279,10 +280,9 @@ std::string PreteriteForms(TVerbRecord record) {
         form = a + Ending(kImperfectSubjunctiveBlock + p);
       else
         form = a + Ending(kPluperfectBlock + p);
-      built[p] = built[p].empty() ? form : Alt(built[p], form);
+      built[p] = v == 1 ? form : Alt(built[p], form);
     }
-    return std::string();
-  });
+  }
   // A reflexive verb carries its pronoun in these tenses as in the others (lavarame).
   AttachEnclitics(built, record.Reflexive);
   return RomanceKit::JoinSix(built);

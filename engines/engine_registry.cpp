@@ -3,18 +3,27 @@
 // is one line here and its number in the registry test.
 #include <array>
 
+#include "engines/germanic_celtic/taiv_dan.h"
 #include "engines/germanic_celtic/taiv_eng.h"
 #include "engines/germanic_celtic/taiv_ger.h"
 #include "engines/germanic_celtic/taiv_got.h"
+#include "engines/germanic_celtic/taiv_ice.h"
 #include "engines/germanic_celtic/taiv_ire.h"
+#include "engines/germanic_celtic/taiv_mge.h"
+#include "engines/germanic_celtic/taiv_nor.h"
+#include "engines/germanic_celtic/taiv_oen.h"
+#include "engines/germanic_celtic/taiv_ono.h"
+#include "engines/germanic_celtic/taiv_osw.h"
 #include "engines/germanic_celtic/taiv_sve.h"
 #include "engines/germanic_celtic/taiv_wel.h"
 #include "engines/other/taiv_alb.h"
 #include "engines/other/taiv_etr.h"
+#include "engines/other/taiv_far.h"
 #include "engines/other/taiv_hin.h"
 #include "engines/other/taiv_hit.h"
 #include "engines/other/taiv_jiw.h"
 #include "engines/other/taiv_mon.h"
+#include "engines/other/taiv_nyn.h"
 #include "engines/other/taiv_osc.h"
 #include "engines/other/taiv_pie.h"
 #include "engines/other/taiv_rmy.h"
@@ -61,9 +70,16 @@ constexpr Registration kRegistry[] = {
     {12, &Taiv_sar::kEngine},
     {15, &Taiv_Got::kEngine},
     {16, &Taiv_ast::kEngine},
+    {17, &Taiv_ono::kEngine},
+    {18, &Taiv_osw::kEngine},
     {20, &Taiv_eng::kEngine},
     {21, &Taiv_sve::kEngine},
     {22, &Taiv_ger::kEngine},
+    {23, &Taiv_Oen::kEngine},
+    {25, &Taiv_nor::kEngine},
+    {26, &Taiv_dan::kEngine},
+    {27, &Taiv_Mge::kEngine},
+    {28, &Taiv_ice::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
     {44, &Taiv_vla::kEngine},
@@ -72,7 +88,9 @@ constexpr Registration kRegistry[] = {
     {49, &Taiv_urd::kEngine},
     {50, &Taiv_tam::kEngine},
     {65, &Taiv_rmy::kEngine},
+    {75, &Taiv_far::kEngine},
     {76, &Taiv_tag::kEngine},
+    {77, &Taiv_nyn::kEngine},
     {83, &Taiv_Osc::kEngine},
     {87, &Taiv_Rsw::kEngine},
     {91, &Taiv_etr::kEngine},

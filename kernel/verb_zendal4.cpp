@@ -1,4 +1,5 @@
-// Verb database reader: the directory is indexed at open, entries are read from the file on demand.
+// Verb database reader: the file is read into memory once at open and its directory indexed;
+// every query works on that image.
 #include "kernel/verb_zendal4.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "kernel/prefix.h"
 
@@ -24,15 +26,17 @@ constexpr std::size_t kChainCapacity = 255;  // a joined rule text is cut to thi
 
 using Name20 = kernel::FixedString<20>;
 
-// Process-wide state of the open database.
-int VerbDbStream = -1;
+// Process-wide state of the open database: the file's bytes, read once when it is opened.
+bool VerbDbOpen = false;
+std::vector<unsigned char> VerbDbImage;
 std::int16_t VerbDbKeyWidth = 0;
 std::array<std::int16_t, kLanguageCount + 1> VerbDbCountTable{};
 std::array<std::int32_t, kLanguageCount + 1> VerbDbFirstTable{};
 std::array<Name20, kLanguageCount + 1> VerbDbNameTable{};
 
+// A record of the image; text views the image and is valid while the database stays open.
 struct VerbDbEntry {
-  std::string text;
+  std::string_view text;
   std::int16_t n1 = 0;
   std::int16_t n4 = 0;
   std::int32_t link = 0;
@@ -50,26 +54,36 @@ std::int32_t Int32At(const unsigned char* p) {
                                    (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
-// Reads `size` bytes at `offset` completely; false on a short read or an error.
-bool ReadAt(int fd, std::int64_t offset, unsigned char* buf, std::size_t size) {
+// The `size` bytes of the image at `offset`; nullptr when they do not all lie inside it.
+const unsigned char* BytesAt(std::int64_t offset, std::size_t size) {
+  if (offset < 0 || static_cast<std::uint64_t>(offset) > VerbDbImage.size() ||
+      size > VerbDbImage.size() - static_cast<std::size_t>(offset))
+    return nullptr;
+  return VerbDbImage.data() + offset;
+}
+
+// The whole file; false when it cannot be read.
+bool ReadFile(int fd, std::size_t size, std::vector<unsigned char>& image) {
+  image.resize(size);
   std::size_t got = 0;
   while (got < size) {
-    ssize_t n = pread(fd, buf + got, size - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    ssize_t n = read(fd, image.data() + got, size - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
+  image.resize(got);  // a file that shrank while being read is taken as it was read
   return true;
 }
 
 // Reads record n (from 0) of the open file. A text length above the key width is cut to it.
 bool ReadRecord(std::int64_t n, VerbDbEntry& record) {
-  if (VerbDbStream < 0 || n < 0) return false;
+  if (!VerbDbOpen || n < 0) return false;
   const int q = VerbDbKeyWidth;
-  std::array<unsigned char, kMaxKeyWidth + 13> buf{};
-  if (!ReadAt(VerbDbStream, n * RecordLen(), buf.data(), static_cast<std::size_t>(RecordLen()))) return false;
+  const unsigned char* buf = BytesAt(n * RecordLen(), static_cast<std::size_t>(RecordLen()));
+  if (buf == nullptr) return false;
   std::size_t length = std::min<std::size_t>(buf[0], static_cast<std::size_t>(q));
-  record.text.assign(reinterpret_cast<const char*>(&buf[1]), length);
+  record.text = std::string_view(reinterpret_cast<const char*>(&buf[1]), length);
   record.n1 = Int16At(&buf[q + 1]);
   record.n4 = Int16At(&buf[q + 7]);
   record.link = Int32At(&buf[q + 9]);
@@ -163,17 +177,15 @@ int LoadVerbIndex(const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st {};
-  unsigned char widthByte = 0;
-  if (fstat(fd, &st) != 0 || !ReadAt(fd, 6, &widthByte, 1)) {
-    close(fd);
-    return -1;
-  }
-  int q = static_cast<int>(widthByte) - 50;
-  if (q < 1 || q > kMaxKeyWidth || st.st_size < q + 13) {
-    close(fd);
-    return -1;
-  }
-  VerbDbStream = fd;
+  std::vector<unsigned char> image;
+  const bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                    ReadFile(fd, static_cast<std::size_t>(st.st_size), image);
+  close(fd);
+  if (!read || image.size() < 7) return -1;
+  int q = static_cast<int>(image[6]) - 50;
+  if (q < 1 || q > kMaxKeyWidth || image.size() < static_cast<std::size_t>(q + 13)) return -1;
+  VerbDbImage = std::move(image);
+  VerbDbOpen = true;
   VerbDbKeyWidth = static_cast<std::int16_t>(q);
 
   std::array<std::int16_t, kLanguageCount + 1> counts{};
@@ -188,14 +200,12 @@ int LoadVerbIndex(const std::string& path) {
     }
     int language = kernel::Byte(record.text[0]);
     if (!ValidLanguage(language)) continue;
-    names[language] = record.text.substr(1);
+    names[language] = std::string(record.text.substr(1));
     firsts[language] = static_cast<std::int32_t>(static_cast<std::int64_t>(record.link) + 1);
     counts[language] = record.n4;
   }
   if (!closed) {
-    close(fd);
-    VerbDbStream = -1;
-    ClearVerbIndex();
+    CloseVerbDatabase();
     return -1;
   }
   VerbDbCountTable = counts;
@@ -268,8 +278,8 @@ int OpenVerbDatabase(const std::string& path) {
 }
 
 void CloseVerbDatabase() {
-  if (VerbDbStream >= 0) close(VerbDbStream);
-  VerbDbStream = -1;
+  VerbDbOpen = false;
+  VerbDbImage = {};
   ClearVerbIndex();
 }
 
@@ -285,14 +295,14 @@ void ReadVerbEntry(int language, int c, kernel::RuleText240& ruleText, std::stri
     verb.clear();
     return;
   }
-  verb = record.text;
+  verb = std::string(record.text);
   ruleText = RuleTextOf(record.link);
   type = record.n1;
 }
 
 std::string DbVerbAt(int language, int c) {
   VerbDbEntry record;
-  return ReadEntryRecord(language, c, record) ? record.text : std::string();
+  return ReadEntryRecord(language, c, record) ? std::string(record.text) : std::string();
 }
 
 std::int32_t DbVerbTypeAt(int language, int c) {

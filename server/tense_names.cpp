@@ -75,7 +75,7 @@ constexpr const char* kLayout_ono =
     "ent(0)/Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/";
 // 18
 constexpr const char* kLayout_osw =
-    "Nominal forms/+Infinitive(20)/Past Participle(23)/Present participle(22)/-Indicative/+Pres"
+    "Nominal forms/+Infinitive(20)/Present participle(23)/Past Participle(22)/-Indicative/+Pres"
     "ent(0)/Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/";
 // 20, 25, 26
 constexpr const char* kLayout_eng_nor_dan =
@@ -88,8 +88,8 @@ constexpr const char* kLayout_sve_ger_ice =
     ")/Imperative(8)/";
 // 23
 constexpr const char* kLayout_oen =
-    "Nominal forms/+Infinitive(20)/Gerund(21)/Present participle(22)/-Indicative/+Present(0)/Pa"
-    "st(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/";
+    "Nominal forms/+Infinitive(20)/Gerund(21)/Present participle(23)/Past participle(22)/-Indic"
+    "ative/+Present(0)/Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/";
 // 24
 constexpr const char* kLayout_ned =
     "Nominal forms/+Infinitive(20|30)/Present participle(23)/Past participle(22)/-Indicative/+P"
@@ -97,7 +97,7 @@ constexpr const char* kLayout_ned =
     "|15)/-Conditional [o.v.t.t. + v.v.t.t.](7|17)/Imperative(8)/";
 // 27
 constexpr const char* kLayout_mge =
-    "Nominal forms/+Infinitive(20)/Past participle(23)/Present participle(22)/-Indicative/+Pres"
+    "Nominal forms/+Infinitive(20)/Present participle(23)/Past participle(22)/-Indicative/+Pres"
     "ent(0)/Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/";
 // 29
 constexpr const char* kLayout_wel =

@@ -10,8 +10,8 @@ namespace {
 
 // The languages whose engine is built; each engine adds its number here with its registry line.
 constexpr int kLanguagesWithEngine[] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 20, 21, 22, 29, 30, 44, 46, 47, 49, 50, 65, 76, 83, 87, 91, 97,
-    103, 110, 120,
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 44,
+    46, 47, 49, 50, 65, 75, 76, 77, 83, 87, 91, 97, 103, 110, 120,
 };
 
 // Languages that have data and a tense layout but no engine by design.

@@ -1,5 +1,6 @@
 // Rule operations and optional-letter expansion of the Gothic family, and a sweep of every type
-// of the Gothic, language 83 and language 87 tables with awkward stems and long own rule lists.
+// of each member's table (Gothic, Old Swedish, Old English, Middle High German, languages 83 and
+// 87) with awkward stems and long own rule lists.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -153,41 +154,48 @@ TEST(FamilyOperations, NativeJoinPutsOneMarkerPerItem) {
   EXPECT_EQ(FamilyRules::JoinExpanded(s, 3, false, OptionalOrder::LongFirst), "ab;a//c;d/");
 }
 
-// Every type of the three tables, two past their last, with empty, short, "hv" and 30-letter
-// stems and an own rule text whose lists run past the last person, through every tense: each
-// answer a well-formed list that does not depend on what the scratch held.
-TEST(FamilySweep, EveryTypeOfTheThreeTablesStaysInsideItsTexts) {
+// Every type of each family member's table, two past its last, with empty, short, "hv" and
+// 30-letter stems and own rule texts whose lists run past the last person, through every tense:
+// each answer a well-formed list that does not depend on what the scratch held.
+class FamilySweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(FamilySweep, EveryTypeOfTheTableStaysInsideItsTexts) {
   const std::string longLists =
       "0d{>gagagagagagagagagagagagagagagagagagagaga}/0c{>x}/3f{a>1/2/3/4/5/6/7/8/9/10/11/}/"
       "3g{a>1/2/3/4/5/6/7/8/9/10/}/3i{a>1/2/3/4/5/6/7/8/9/}/0b{>b}/4a{>c}/4b{>d}/5g{>e}/0x{a>(b)}";
+  // The keys the six-person members read from a verb's own rules beyond those above.
+  const std::string sixPersonLists =
+      "1f{a>1/2/3/4/5/6/7/8/9/}/1g{a>1/2/3/4/5/6/7/8/}/2f{a>(x)}/2g{a>y}/2v{a>}/0a{>z}/5a{>w}/"
+      "2i{a/a/a/a/a/a/a/a/a/>1/2/3/4/5/6/7/8/9/}/0d{>}/3f{>}/3g{a>/}/3i{>}";
   const std::string verbs[] = {"", "a", "hv", "h", "ôn", "aaaaaaaaaaaaaaaaaaaaaaaaaahvan", "(((((((((())))))))))(((((())))"};
-  for (int language : {15, 83, 87}) {
-    int last = 0;
-    for (int type = 1; type <= 255; ++type) {
-      std::string rule;
-      typetables::GetTypeRules(static_cast<std::uint8_t>(language), static_cast<std::uint16_t>(type), rule);
-      if (!rule.empty()) last = type;
-    }
-    ASSERT_GT(last, 0) << language;
-    int findings = 0;
-    for (const std::string& verb : verbs)
-      for (const std::string& own : {std::string(), longLists})
-        for (int type = 1; type <= last + 2 && findings < 10; ++type) {
-          const kernel::TVerbRecord record =
-              zendal_test_support::RecordAsType(static_cast<std::uint8_t>(language), verb, type, own);
-          for (int tense = 0; tense <= 244; ++tense) {
-            kernel::ResetKernelState();
-            const std::string list = kernel::InflectRecord(record, static_cast<std::uint16_t>(tense));
-            zendal_test_support::FillScratchWithJunk();
-            const std::string withJunk = kernel::InflectRecord(record, static_cast<std::uint16_t>(tense));
-            if ((!list.empty() && list.back() != '/') || list != withJunk) {
-              ADD_FAILURE() << language << " '" << verb << "' type " << type << " tense " << tense << ": " << list
-                            << " / with junk in the scratch: " << withJunk;
-              ++findings;
-            }
+  const int language = GetParam();
+  int last = 0;
+  for (int type = 1; type <= 255; ++type) {
+    std::string rule;
+    typetables::GetTypeRules(static_cast<std::uint8_t>(language), static_cast<std::uint16_t>(type), rule);
+    if (!rule.empty()) last = type;
+  }
+  ASSERT_GT(last, 0) << language;
+  int findings = 0;
+  for (const std::string& verb : verbs)
+    for (const std::string& own : {std::string(), longLists, sixPersonLists})
+      for (int type = 1; type <= last + 2 && findings < 10; ++type) {
+        const kernel::TVerbRecord record =
+            zendal_test_support::RecordAsType(static_cast<std::uint8_t>(language), verb, type, own);
+        for (int tense = 0; tense <= 244; ++tense) {
+          kernel::ResetKernelState();
+          const std::string list = kernel::InflectRecord(record, static_cast<std::uint16_t>(tense));
+          zendal_test_support::FillScratchWithJunk();
+          const std::string withJunk = kernel::InflectRecord(record, static_cast<std::uint16_t>(tense));
+          if ((!list.empty() && list.back() != '/') || list != withJunk) {
+            ADD_FAILURE() << language << " '" << verb << "' type " << type << " tense " << tense << ": " << list
+                          << " / with junk in the scratch: " << withJunk;
+            ++findings;
           }
         }
-  }
+      }
 }
+
+INSTANTIATE_TEST_SUITE_P(Members, FamilySweep, ::testing::Values(15, 18, 23, 27, 83, 87));
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(Library, ExportsExactlyTheEntryPointsAndBstrFunctions) {
     const bool runtime = lib.rfind("libstdc++.so", 0) == 0 || lib.rfind("libm.so", 0) == 0 ||
                          lib.rfind("libgcc_s.so", 0) == 0 || lib.rfind("libc.so", 0) == 0 ||
                          lib.rfind("ld-linux", 0) == 0 || lib.rfind("libasan.so", 0) == 0 ||
-                         lib.rfind("libubsan.so", 0) == 0;
+                         lib.rfind("libubsan.so", 0) == 0 || lib.rfind("libtsan.so", 0) == 0;
     EXPECT_TRUE(runtime) << lib;
   }
   EXPECT_GT(needed, 0);

@@ -51,4 +51,11 @@ TEST(TenseLayouts, NotationDetailsClientsMeet) {
   EXPECT_NE(Layout(33).find("Future with al\xE9(15)"), std::string::npos);
 }
 
+// Tense 22 is the past participle and tense 23 the present participle: the labels say so.
+TEST(TenseLayouts, ParticipleLabelsNameWhatTheirTensesGive) {
+  EXPECT_NE(Layout(18).find("/Present participle(23)/Past Participle(22)/"), std::string::npos);
+  EXPECT_NE(Layout(23).find("/Gerund(21)/Present participle(23)/Past participle(22)/"), std::string::npos);
+  EXPECT_NE(Layout(27).find("/Present participle(23)/Past participle(22)/"), std::string::npos);
+}
+
 }  // namespace

@@ -1,0 +1,85 @@
+// Pieces shared by the Norse-family engines (Old Norse, Icelandic, Faroese, Nynorsk): the "st"
+// middle-voice analysis, replacement by parallel lists, ending rows of six and person-list keys.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_kit.h"
+#include "kernel/kernel_state.h"
+
+namespace Nordic {
+
+// The persons of every Norse-family list; list keys read no item past the sixth.
+inline constexpr int kPersons = 6;
+
+// The language's dictionary lookup (fills the rule text, gives the type or 0).
+using LookupFn = int (*)(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+// The language's type rule ("" for none).
+using TypeRuleFn = std::string (*)(std::uint16_t type);
+
+// Which stem key runs first after the lookup.
+enum class StemKeyOrder : std::uint8_t { OwnThenType, TypeThenOwn };
+
+// How a language analyses: its lookup and type table, the type's stem key ("0a" or "0x") and the
+// order of the own "0x" and that type key.
+struct MiddleVoiceAnalysis {
+  LookupFn lookup;
+  TypeRuleFn typeRule;
+  std::string_view typeKey;
+  StemKeyOrder order;
+};
+
+// Stem := verb cut to 30, less a final "st" (Reflexive 1); VerbType from the lookup of the verb
+// as written, else (middle voice only) of the verb without "st"; VerbClass 0; RuleText from the
+// lookup that answered. With a type, the own "0x" and the type key are applied to Stem in the
+// given order. VerbType 0 leaves Stem without those keys.
+void AnalyseMiddleVoice(const MiddleVoiceAnalysis& how, std::uint8_t language, std::string_view verb,
+                        kernel::TVerbRecord& record);
+
+// How ReplaceFromList tests a from item against the text.
+enum class ListMatch : std::uint8_t { Substring = 0, Ending = 1 };
+// From and to are parallel "/"-terminated lists (a part without "/" is one item). The first from
+// item that ends the text (Ending; an empty item always does) or occurs in it (Substring; an
+// empty item never does) has its last occurrence replaced by the to item of the same number;
+// the text is unchanged when none fits.
+std::string ReplaceFromList(std::string_view text, std::string_view fromList, std::string_view toList,
+                            ListMatch mode);
+
+// A change key and the persons it applies to.
+struct PersonKey {
+  std::string_view key;
+  kernel::PersonSet persons;
+};
+// Each key of the rule that is present, in table order, applied (ReplaceLast) to its persons.
+void ApplyPersonKeys(kernel::PersonSlots& slots, std::span<const PersonKey> keys, std::string_view rule);
+
+// Ending row n (items 6(n-1)+1 to 6n) appended to persons 1 to 6; nothing for n below 1.
+void AppendEndingRow(kernel::PersonSlots& slots, const kernel::LanguageAccess& lang, int row);
+// Item p of ending row n; "" for n below 1.
+std::string EndingOfRow(const kernel::LanguageAccess& lang, int row, int person);
+
+// Person p := from + item p of the to list, for all six persons (an absent item gives from alone).
+void ReplaceByList(kernel::PersonSlots& slots, const kernel::RulePair& pair);
+// Each of the six persons whose to item is not empty gets the alternative ";" + base with its
+// last from replaced by the item (an empty from appends it).
+void AddAlternativesOnBase(kernel::PersonSlots& slots, std::string_view base, const kernel::RulePair& pair);
+// As AddAlternativesOnBase with each person's own form as the base.
+void AddAlternativesOnOwnForm(kernel::PersonSlots& slots, const kernel::RulePair& pair);
+// Each of the six persons whose to item is not empty gets the alternative ";" + from + item.
+void AddAlternativesAfterFrom(kernel::PersonSlots& slots, const kernel::RulePair& pair);
+// The type's "6a" (person := Stem with from replaced by the item) and then "6b" (the same as an
+// alternative) on each of the six persons whose item is not empty.
+void ImperativeListKeys(kernel::PersonSlots& slots, std::string_view stem, std::string_view typeRule);
+
+// The infinitive list: Stem with the type key undone (its last to part becomes its from part),
+// + "st" when middle, the own "0b" as ";" + its to part, the own "0a" applied, + "/".
+std::string InfinitiveList(std::string_view stem, std::string_view typeKey, std::string_view typeRule,
+                           bool middle, std::string_view ownRule);
+// The present participle: the first alternative of the infinitive list, its last "st" replaced
+// by "_" when middle, the type's "5a" applied, + "ndi" + "/".
+std::string PresentParticipleList(std::string_view infinitiveList, bool middle, std::string_view typeRule);
+
+}  // namespace Nordic

@@ -1,0 +1,114 @@
+// Danish conjugation engine. Every routine builds its persons in local slots and reads the type
+// rule and the verb's own rules afresh.
+#include "engines/germanic_celtic/taiv_dan.h"
+
+#include "engines/germanic_celtic/scandinavian.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace Taiv_dan {
+
+using kernel::ApplyPair;
+using kernel::GetItem;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+
+namespace {
+
+constexpr kernel::LanguageAccess kLang{kLanguage};
+
+constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " sig", .particleBeforeCut = true, .passiveEnding = "s"};
+
+}  // namespace
+
+std::string TypeRule(int type) { return kLang.TypeRule(static_cast<std::uint16_t>(type < 0 ? 0 : type)); }
+std::string Ending(int k) { return kLang.Ending(k); }
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return Scandinavian::LookupVerb(language, verb, ruleText);
+}
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  Scandinavian::AnalyseVerb(kAnalysis, language, verb, record, TypeRule);
+}
+
+std::string InfinitiveForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  const std::string_view own = record.RuleText.view();
+  kernel::Slot115 x = Scandinavian::UndoInfinitiveEnding(record.Stem.view(), TypeRule(record.VerbType));
+  x = Scandinavian::ApplyKey(x.view(), "0a", own);
+  if (record.VerbFlag != 0) x += "s";  // the auxiliary of a passive too: vil haves kastet
+  if (const RulePair b = ReadRulePair("0b", own); b.present) x = kernel::Alt(x.view(), b.to.view());
+  if (record.Reflexive != 0)
+    x = kernel::MapVariants(x.view(), [](const std::string& alt) { return alt + " sig"; });
+  return x.str() + "/";
+}
+
+std::string PresentForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  const std::string rule = TypeRule(record.VerbType);
+  const kernel::Stem30 stem = Scandinavian::ApplyKey(record.Stem.view(), "1a", rule);
+  PersonSlots ft;
+  Scandinavian::FillPersons(ft, stem.view(), rule, "1s", "1p", kLang);
+  return kernel::JoinPersons(ft);
+}
+
+std::string PastForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  // Alternatives are built from the whole analysed stem.
+  const kernel::Stem30 copy = record.Stem;
+  const kernel::Stem30 stem = Scandinavian::ApplyKey(copy.view(), "3a", rule);
+  PersonSlots ft;
+  Scandinavian::FillPersons(ft, stem.view(), rule, "3s", "3p", kLang);
+  Scandinavian::AddAlternative(ft, copy.view(), "3f", own);
+  Scandinavian::AddAlternative(ft, copy.view(), "3f", rule);
+  Scandinavian::AddAlternative(ft, copy.view(), "3g", own);
+  return kernel::JoinPersons(ft);
+}
+
+std::string FutureForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  return Scandinavian::SamePersons(record.SubTense == 1 ? "vil " : "ville ", GetItem(InfinitiveForm(record), 1));
+}
+
+std::string ParticipleForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  kernel::Slot115 p = Scandinavian::ApplyKey(record.Stem.view(), "4x", rule);
+  // The default ending stands only where no rule speaks of the participle at all.
+  if (own.find("4a") == std::string_view::npos && std::string_view(rule).find("4a") == std::string_view::npos)
+    p += "et";
+  p = Scandinavian::ApplyKey(p.view(), "4a", own);
+  p = Scandinavian::ApplyKey(p.view(), "4a", rule);
+  if (const RulePair b = ReadRulePair("4b", own); b.present)
+    p = kernel::Alt(p.view(), b.to.view());
+  else if (const RulePair t = ReadRulePair("4b", rule); t.present)
+    p = kernel::Alt(p.view(), ApplyPair(p.view(), t));
+  return p.str() + "/";
+}
+
+std::string ImperativeForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  std::string imp = record.Stem.str();
+  if (const RulePair b = ReadRulePair("5b", TypeRule(record.VerbType)); b.present)
+    imp = ApplyPair(imp, b);
+  else if (imp.size() >= 2 && imp[imp.size() - 1] == imp[imp.size() - 2])
+    imp.back() = '+';  // a doubled final letter is written once and marked
+  return Scandinavian::SecondPersonOnly(imp);
+}
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .FutureForms = FutureForms,
+    .ParticipleForm = ParticipleForm,
+    .ImperativeForms = ImperativeForms,
+    .PastForms = PastForms,
+};
+
+}  // namespace Taiv_dan

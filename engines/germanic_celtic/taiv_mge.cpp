@@ -1,0 +1,236 @@
+// Middle High German conjugation engine. Every routine builds its six persons in local slots and
+// reads its rule pairs into locals, so nothing left in the kernel's scratch variables reaches a
+// result.
+#include "engines/germanic_celtic/taiv_mge.h"
+
+#include "engines/germanic_celtic/conj_mge.h"
+#include "engines/germanic_celtic/family_rules.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace Taiv_Mge {
+
+using FamilyRules::AddAlternative;
+using FamilyRules::Change;
+using FamilyRules::PersonAlternatives;
+using kernel::ApplyPair;
+using kernel::GetItem;
+using kernel::GetRuleNumber;
+using kernel::HasRuleKey;
+using kernel::kSixPersons;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::RulePair;
+using kernel::Stem30;
+using kernel::TVerbRecord;
+
+namespace {
+
+constexpr int kPersons = Conj_Mge::kPersons;
+constexpr PersonSet kSingular = Persons({1, 2, 3});
+constexpr PersonSet kPlural = Persons({4, 5, 6});
+constexpr PersonSet kSecondThird = Persons({2, 3});
+constexpr PersonSet kFirstThird = Persons({1, 3});
+constexpr FamilyRules::OptionalOrder kOrder = FamilyRules::OptionalOrder::LongFirst;
+
+// The type whose verbs get the two appended items of their own rule text.
+constexpr int kAppendingType = 150;
+
+// The infinitive ending by the number of "1o"; any other number (none included) gives "en".
+constexpr const char* kVowelInfinitives[] = {"en", "on", "än", "ön"};
+std::string_view InfinitiveEnding(std::string_view type) {
+  const int v = GetRuleNumber("1o", type);
+  return kVowelInfinitives[v >= 1 && v <= 3 ? v : 0];
+}
+
+// Slot n += ending n of the set; an absent set key (-1) gives indices before the list, so nothing.
+void AppendEndingSet(PersonSlots& slots, int set) {
+  for (int n = 1; n <= kPersons; ++n) slots[n] += Conj_Mge::Ending(FamilyRules::EndingIndex(kPersons, set, n));
+}
+
+// The past's stem changes by person, in the order they apply.
+struct SlotKey {
+  const char* key;
+  PersonSet persons;
+};
+constexpr SlotKey kPastStemKeys[] = {
+    {"2b", Persons({2})},
+    {"2c", kFirstThird},
+    {"2d", Persons({2, 4, 5, 6})},
+    {"2e", kPlural},
+};
+
+std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(slots, kPersons, false, kOrder); }
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  record.Stem = verb;
+  record.VerbType = Conj_Mge::LookupVerb(language, verb, record.RuleText);
+  record.Reflexive = 0;
+  if (record.VerbType == kAppendingType) {
+    if (record.Stem.view().ends_with("llen")) record.RuleText += "/0x{le>}";
+    record.RuleText += "/3f{el>*al}";
+  }
+  if (record.VerbType == 0) {
+    record.VerbClass = 0;
+    return;
+  }
+  record.VerbClass = 1;
+  const std::string type = Conj_Mge::TypeRule(record.VerbType);
+  if (const RulePair p = ReadRulePair("0x", type); p.present) record.Stem = ApplyPair(record.Stem, p);
+  if (const RulePair p = ReadRulePair("0x", record.RuleText); p.present) record.Stem = ApplyPair(record.Stem, p);
+  // "0z" names the stem's end (from) and the infinitive's end (to): taken off in reverse.
+  if (const RulePair p = ReadRulePair("0z", type); p.present)
+    record.Stem = kernel::ReplaceLast(record.Stem, p.to, p.from);
+  else
+    record.Stem = kernel::DropLast(record.Stem, 2);
+}
+
+std::string InfinitiveForm(TVerbRecord r) {
+  const std::string type = Conj_Mge::TypeRule(r.VerbType);
+  std::string form = r.Stem + InfinitiveEnding(type);
+  if (const RulePair p = ReadRulePair("0z", type); p.present) form = ApplyPair(r.Stem, p);
+  if (const RulePair p = ReadRulePair("0a", type); p.present) form = ApplyPair(r.Stem, p);
+  if (const RulePair p = ReadRulePair("0b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
+  if (const RulePair p = ReadRulePair("0b", type); p.present) form = kernel::Alt(form, ApplyPair(r.Stem, p));
+  return form + "/";
+}
+
+std::string PresentForms(TVerbRecord r) {
+  const std::string type = Conj_Mge::TypeRule(r.VerbType);
+  const bool subjunctive = r.Mood != 0;
+  Stem30 stem = r.Stem;
+  if (const RulePair p = ReadRulePair("1v", type); p.present) stem = ApplyPair(stem, p);
+  PersonSlots slots;
+  kernel::SetPersons(slots, kSixPersons, stem);
+  if (HasRuleKey("1", type)) {
+    if (const RulePair p = ReadRulePair("1k", type); p.present) Change(slots, kSecondThird, p);
+    if (const RulePair p = ReadRulePair("1l", type); p.present && !subjunctive) Change(slots, kSingular, p);
+  }
+  if (subjunctive) {
+    // The subjunctive starts again from the stem, so "1k" never shows in it.
+    kernel::SetPersons(slots, kSixPersons, stem);
+    AppendEndingSet(slots, GetRuleNumber("1q", type));
+    if (const RulePair p = ReadRulePair("1t", type); p.present) FamilyRules::PersonList(slots, kPersons, stem, p);
+    if (const RulePair p = ReadRulePair("1i", type); p.present) AddAlternative(slots, kSixPersons, p);
+  } else {
+    if (const RulePair p = ReadRulePair("1b", type); p.present) Change(slots, kPlural, p);
+    AppendEndingSet(slots, GetRuleNumber("1p", type));
+    if (const RulePair p = ReadRulePair("1d", type); p.present) Change(slots, Persons({2}), p);
+    if (const RulePair p = ReadRulePair("1g", type); p.present) AddAlternative(slots, kSecondThird, p);
+    if (const RulePair p = ReadRulePair("1h", type); p.present) AddAlternative(slots, kPlural, p);
+    if (const RulePair p = ReadRulePair("1s", type); p.present) FamilyRules::PersonList(slots, kPersons, stem, p);
+  }
+  if (const RulePair p = ReadRulePair("1f", type); p.present) Change(slots, kSecondThird, p);
+  return Joined(slots);
+}
+
+std::string PastForms(TVerbRecord r) {
+  const std::string type = Conj_Mge::TypeRule(r.VerbType);
+  const std::string own = r.RuleText.str();
+  const bool subjunctive = r.Mood != 0;
+  const Stem30 base = r.Stem;
+  Stem30 stem = r.Stem;
+  if (const RulePair p = ReadRulePair("2v", type); p.present) stem = ApplyPair(stem, p);
+  if (const RulePair p = ReadRulePair("2w", type); p.present && !subjunctive) stem = ApplyPair(base, p);
+  if (const RulePair p = ReadRulePair("2a", type); p.present) stem = ApplyPair(stem, p);
+  if (const int cut = GetRuleNumber("2u", type); cut >= 0)
+    stem = "+" + kernel::DropLast(stem, static_cast<std::size_t>(cut));
+
+  PersonSlots slots;
+  kernel::SetPersons(slots, kSixPersons, stem);
+  if (HasRuleKey("2", type))
+    for (const SlotKey& k : kPastStemKeys)
+      if (const RulePair p = ReadRulePair(k.key, type); p.present) Change(slots, k.persons, p);
+  if (subjunctive) {
+    // The subjunctive starts again from the stem: the changes above never show in it.
+    kernel::SetPersons(slots, kSixPersons, stem);
+    AppendEndingSet(slots, GetRuleNumber("3q", type));
+  } else {
+    AppendEndingSet(slots, GetRuleNumber("3p", type));
+    for (const std::string* rules : {&type, &own})
+      if (const RulePair p = ReadRulePair("2f", *rules); p.present) AddAlternative(slots, kPlural, p);
+    for (const std::string* rules : {&type, &own})
+      if (const RulePair p = ReadRulePair("2g", *rules); p.present) AddAlternative(slots, kFirstThird, p);
+  }
+  if (const RulePair p = ReadRulePair("3h", type); p.present) Change(slots, kSixPersons, p);
+  if (const RulePair p = ReadRulePair("3f", type); p.present) AddAlternative(slots, kSixPersons, p);
+  if (const RulePair p = ReadRulePair("3i", own); p.present && subjunctive)
+    PersonAlternatives(slots, kPersons, base, p, kPersons);
+  // The type-150 item "3f{el>*al}" acts here, in both moods.
+  if (const RulePair p = ReadRulePair("3f", own); p.present) AddAlternative(slots, kSixPersons, p);
+  if (const RulePair p = ReadRulePair("3g", own); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
+
+  const std::string expanded = Joined(slots);
+  const RulePair last = ReadRulePair("3o", type);
+  if (!last.present) return expanded;
+  std::string list;
+  for (int n = 1; n <= kPersons; ++n) {
+    list += ApplyPair(GetItem(expanded, n), last);
+    list.push_back('/');
+  }
+  return list;
+}
+
+std::string PresentParticipleForm(TVerbRecord r) {
+  const std::string type = Conj_Mge::TypeRule(r.VerbType);
+  std::string form = r.Stem.str();
+  if (const RulePair p = ReadRulePair("5c", type); p.present) form = ApplyPair(form, p);
+  if (const RulePair p = ReadRulePair("0z", type); p.present)
+    form = ApplyPair(r.Stem, p) + "de";
+  else
+    form += "ende";
+  if (const RulePair p = ReadRulePair("5a", type); p.present) form = ApplyPair(r.Stem, p);
+  return form + "/";
+}
+
+std::string ParticipleForm(TVerbRecord r) {
+  const std::string type = Conj_Mge::TypeRule(r.VerbType);
+  Stem30 stem = r.Stem;
+  std::string prefix = "ge";
+  // An inseparable prefix stands in place of "ge" and is not doubled.
+  if (const RulePair p = ReadRulePair("0d", r.RuleText); p.present) {
+    prefix = p.to.str();
+    stem = kernel::DropFirst(stem, prefix.size());
+  }
+  std::string form = kernel::Concat({prefix, stem, "et"});
+  if (const RulePair p = ReadRulePair("4c", type); p.present) stem = ApplyPair(stem, p);
+  if (const RulePair p = ReadRulePair("4a", type); p.present) form = prefix + ApplyPair(stem, p);
+  if (const RulePair p = ReadRulePair("4b", type); p.present) form = kernel::Alt(form, prefix + ApplyPair(stem, p));
+  if (const RulePair p = ReadRulePair("4a", r.RuleText); p.present) form = prefix + ApplyPair(stem, p);
+  if (const RulePair p = ReadRulePair("4b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
+  return Conj_Mge::ExpandOptionalForms(form + "/");
+}
+
+std::string ImperativeForms(TVerbRecord r) {
+  const std::string type = Conj_Mge::TypeRule(r.VerbType);
+  TVerbRecord indicative = r;
+  indicative.Mood = 0;
+  indicative.Compound = 0;
+  const std::string present = PresentForms(indicative);
+  // The whole first item, alternatives included, loses its last character.
+  PersonSlots slots;
+  slots[2] = kernel::DropLast(GetItem(present, 1), 1);
+  slots[4] = GetItem(present, 4);
+  slots[5] = GetItem(present, 5);
+  if (const RulePair p = ReadRulePair("5g", type); p.present) Change(slots, Persons({2}), p);
+  if (const RulePair p = ReadRulePair("5g", r.RuleText); p.present) slots[2] = p.to;
+  if (const RulePair p = ReadRulePair("5h", type); p.present) Change(slots, Persons({4}), p);
+  if (const RulePair p = ReadRulePair("5i", type); p.present) Change(slots, Persons({5}), p);
+  return Joined(slots);
+}
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ParticipleForm = ParticipleForm,
+    .PresentParticipleForm = PresentParticipleForm,
+    .ImperativeForms = ImperativeForms,
+    .PastForms = PastForms,
+};
+
+}  // namespace Taiv_Mge

@@ -1,0 +1,147 @@
+// Old Norse conjugation engine.
+#include "engines/germanic_celtic/taiv_ono.h"
+
+#include "engines/germanic_celtic/conj_ono.h"
+#include "engines/germanic_celtic/nordic.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace Taiv_ono {
+
+namespace {
+
+using kernel::Persons;
+using Nordic::PersonKey;
+
+constexpr kernel::LanguageAccess kLang{kLanguage};
+constexpr Nordic::MiddleVoiceAnalysis kAnalysis{Conj_ono::LookupVerb, Conj_ono::TypeRule, "0a",
+                                                Nordic::StemKeyOrder::OwnThenType};
+
+constexpr PersonKey kPresentIndicativeKeys[] = {
+    {"1b", Persons({1, 2, 3})}, {"1c", Persons({4, 5, 6})}, {"1d", Persons({5})}, {"1e", Persons({4})}};
+constexpr PersonKey kPresentSubjunctiveKeys[] = {{"1i", Persons({2, 3, 4, 5, 6})}, {"1h", kernel::kSixPersons}};
+constexpr PersonKey kPastIndicativeKeys[] = {{"3c", Persons({4, 5, 6})}, {"3b", Persons({1, 2, 3})}};
+constexpr PersonKey kPastSubjunctiveKeys[] = {{"3h", kernel::kSixPersons}};
+
+// Person 2 rewritten by the type key's parallel lists, the ending deciding.
+void RewriteSecondPerson(kernel::PersonSlots& slots, std::string_view key, std::string_view typeRule) {
+  if (const kernel::RulePair pair = kernel::ReadRulePair(key, typeRule); pair.present)
+    slots[2] = Nordic::ReplaceFromList(slots[2].view(), pair.from.view(), pair.to.view(), Nordic::ListMatch::Ending);
+}
+
+}  // namespace
+
+std::string ReplaceFromList(std::string_view text, std::string_view fromList, std::string_view toList, int mode) {
+  return Nordic::ReplaceFromList(text, fromList, toList, mode == 1 ? Nordic::ListMatch::Ending : Nordic::ListMatch::Substring);
+}
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
+  Nordic::AnalyseMiddleVoice(kAnalysis, language, verb, record);
+}
+
+std::string InfinitiveForm(kernel::TVerbRecord record) {
+  return Nordic::InfinitiveList(record.Stem.view(), "0a", Conj_ono::TypeRule(record.VerbType), record.Reflexive != 0,
+                                record.RuleText.view());
+}
+
+std::string PresentForms(kernel::TVerbRecord record) {
+  const std::string typeRule = Conj_ono::TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  kernel::PersonSlots slots;
+  kernel::SetPersons(slots, kernel::kSixPersons, record.Stem.view());
+  const bool indicative = record.Mood == 0;
+  if (kernel::HasRuleKey("1", typeRule)) {
+    const PersonKey all[] = {{"1a", kernel::kSixPersons}};
+    Nordic::ApplyPersonKeys(slots, all, typeRule);
+    if (indicative)
+      Nordic::ApplyPersonKeys(slots, kPresentIndicativeKeys, typeRule);
+    else
+      Nordic::ApplyPersonKeys(slots, kPresentSubjunctiveKeys, typeRule);
+  }
+  Nordic::AppendEndingRow(slots, kLang, kernel::GetRuleNumber(indicative ? "1p" : "1q", typeRule));
+  if (const kernel::RulePair whole = kernel::ReadRulePair(indicative ? "1s" : "1t", typeRule); whole.present)
+    Nordic::ReplaceByList(slots, whole);
+  const std::string_view altKey = indicative ? "1m" : "1n";
+  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, typeRule); alt.present)
+    Nordic::AddAlternativesOnBase(slots, record.Stem.view(), alt);
+  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, own); alt.present)
+    Nordic::AddAlternativesAfterFrom(slots, alt);
+  if (indicative) RewriteSecondPerson(slots, "1E", typeRule);
+  return kernel::JoinPersons(slots);
+}
+
+std::string PastForms(kernel::TVerbRecord record) {
+  const std::string typeRule = Conj_ono::TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  kernel::PersonSlots slots;
+  kernel::SetPersons(slots, kernel::kSixPersons, record.Stem.view());
+  const bool indicative = record.Mood == 0;
+  if (kernel::HasRuleKey("3", typeRule)) {
+    const PersonKey all[] = {{"3a", kernel::kSixPersons}};
+    Nordic::ApplyPersonKeys(slots, all, typeRule);
+    if (indicative)
+      Nordic::ApplyPersonKeys(slots, kPastIndicativeKeys, typeRule);
+    else
+      Nordic::ApplyPersonKeys(slots, kPastSubjunctiveKeys, typeRule);
+  }
+  Nordic::AppendEndingRow(slots, kLang, kernel::GetRuleNumber(indicative ? "3p" : "3q", typeRule));
+  const std::string_view altKey = indicative ? "3m" : "3n";
+  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, typeRule); alt.present)
+    Nordic::AddAlternativesOnBase(slots, record.Stem.view(), alt);
+  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, own); alt.present)
+    Nordic::AddAlternativesAfterFrom(slots, alt);
+  if (indicative) {
+    RewriteSecondPerson(slots, "3E", typeRule);
+    // "3F" runs after the endings: its lists name the letters at the seam.
+    if (const kernel::RulePair seam = kernel::ReadRulePair("3F", typeRule); seam.present)
+      kernel::EachPerson(slots, kernel::kSixPersons, [&](const std::string& form, int) {
+        return Nordic::ReplaceFromList(form, seam.from.view(), seam.to.view(), Nordic::ListMatch::Substring);
+      });
+  }
+  return kernel::JoinPersons(slots);
+}
+
+std::string PresentParticipleForm(kernel::TVerbRecord record) {
+  return Nordic::PresentParticipleList(InfinitiveForm(record), record.Reflexive != 0,
+                                       Conj_ono::TypeRule(record.VerbType));
+}
+
+std::string ParticipleForm(kernel::TVerbRecord record) {
+  const std::string typeRule = Conj_ono::TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  kernel::Slot115 participle = record.Stem.view();
+  if (kernel::HasRuleKey("4", typeRule)) {
+    for (std::string_view key : {"4a", "4p"})
+      if (const kernel::RulePair pair = kernel::ReadRulePair(key, typeRule); pair.present)
+        participle = kernel::ApplyPair(participle.view(), pair);
+    if (const kernel::RulePair seam = kernel::ReadRulePair("3F", typeRule); seam.present)
+      participle = Nordic::ReplaceFromList(participle.view(), seam.from.view(), seam.to.view(),
+                                           Nordic::ListMatch::Substring);
+  }
+  if (const kernel::RulePair whole = kernel::ReadRulePair("4a", own); whole.present) participle = whole.to.view();
+  if (const kernel::RulePair second = kernel::ReadRulePair("4b", own); second.present)
+    participle = kernel::Alt(participle.view(), second.to.view());
+  return participle.str() + "/";
+}
+
+std::string ImperativeForms(kernel::TVerbRecord record) {
+  const std::string present = PresentForms(record);
+  kernel::PersonSlots slots;
+  slots[2] = record.Stem.view();
+  slots[4] = kernel::GetItem(present, 4);
+  slots[5] = kernel::GetItem(present, 5);
+  Nordic::ImperativeListKeys(slots, record.Stem.view(), Conj_ono::TypeRule(record.VerbType));
+  return kernel::JoinPersons(slots);
+}
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ParticipleForm = ParticipleForm,
+    .PresentParticipleForm = PresentParticipleForm,
+    .ImperativeForms = ImperativeForms,
+    .PastForms = PastForms,
+};
+
+}  // namespace Taiv_ono

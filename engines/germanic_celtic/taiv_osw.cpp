@@ -1,0 +1,206 @@
+// Old Swedish conjugation engine. Every routine builds its six persons in local slots and reads
+// its rule pairs into locals, so nothing left in the kernel's scratch variables reaches a result.
+#include "engines/germanic_celtic/taiv_osw.h"
+
+#include "engines/germanic_celtic/conj_osw.h"
+#include "engines/germanic_celtic/family_rules.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace Taiv_osw {
+
+using FamilyRules::AddAlternative;
+using FamilyRules::Change;
+using FamilyRules::PersonAlternatives;
+using FamilyRules::PersonChanges;
+using FamilyRules::SlotAlternatives;
+using kernel::ApplyPair;
+using kernel::GetItem;
+using kernel::GetRuleNumber;
+using kernel::HasRuleKey;
+using kernel::kSixPersons;
+using kernel::Persons;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::RulePair;
+using kernel::Stem30;
+using kernel::TVerbRecord;
+
+namespace {
+
+constexpr int kPersons = Conj_osw::kPersons;
+constexpr kernel::PersonSet kSingular = Persons({1, 2, 3});
+constexpr kernel::PersonSet kPlural = Persons({4, 5, 6});
+constexpr FamilyRules::OptionalOrder kOrder = FamilyRules::OptionalOrder::LongFirst;
+
+// Slot n += ending n of the set; an absent set key (-1) gives indices before the list, so nothing.
+void AppendEndingSet(PersonSlots& slots, int set) {
+  for (int n = 1; n <= kPersons; ++n) slots[n] += Conj_osw::Ending(FamilyRules::EndingIndex(kPersons, set, n));
+}
+
+// A "1s"/"1t" list in place of the endings: person p := from + item p, the whole form. The from
+// part holds what every person begins with ("æ*" of vara), so the stem is not part of the form.
+void FromPlusItems(PersonSlots& slots, const RulePair& pair) {
+  const int n = FamilyRules::ListCount(pair.to, kPersons);
+  for (int p = 1; p <= n; ++p) slots[p] = kernel::Concat({pair.from, GetItem(pair.to, p)});
+}
+
+// Pairs over the six persons, skipping a person whose to item is empty.
+void PairsWithTo(PersonSlots& slots, const RulePair& pair) {
+  for (int p = 1; p <= kPersons; ++p) {
+    const std::string to = GetItem(pair.to, p);
+    if (!to.empty()) slots[p] = kernel::ReplaceLast(slots[p], GetItem(pair.from, p), to);
+  }
+}
+
+std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(slots, kPersons, false, kOrder); }
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  record.Stem = verb;
+  record.VerbType = Conj_osw::LookupVerb(language, verb, record.RuleText);
+  record.Reflexive = 0;
+  if (record.VerbType == 0) {
+    record.VerbClass = 0;
+    return;
+  }
+  record.VerbClass = 1;
+  const std::string type = Conj_osw::TypeRule(record.VerbType);
+  // The verb's own "0x" first, then the type's.
+  if (const RulePair p = ReadRulePair("0x", record.RuleText); p.present) record.Stem = ApplyPair(record.Stem, p);
+  if (const RulePair p = ReadRulePair("0x", type); p.present) record.Stem = ApplyPair(record.Stem, p);
+  // "0z" names the stem's end (from) and the infinitive's end (to): taken off in reverse.
+  if (const RulePair p = ReadRulePair("0z", type); p.present)
+    record.Stem = kernel::ReplaceLast(record.Stem, p.to, p.from);
+  else
+    record.Stem = kernel::DropLast(record.Stem, 1);
+}
+
+std::string InfinitiveForm(TVerbRecord r) {
+  const std::string type = Conj_osw::TypeRule(r.VerbType);
+  std::string form = kernel::FixedString<31>(r.Stem + "a").str();
+  if (const RulePair p = ReadRulePair("0z", type); p.present) form = ApplyPair(r.Stem, p);
+  if (const RulePair p = ReadRulePair("0a", type); p.present) form = ApplyPair(r.Stem, p);
+  if (const RulePair p = ReadRulePair("0a", r.RuleText); p.present) form = p.to.str();
+  if (const RulePair p = ReadRulePair("0b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
+  if (const RulePair p = ReadRulePair("0b", type); p.present) form = kernel::Alt(form, ApplyPair(r.Stem, p));
+  return form + "/";
+}
+
+std::string PresentForms(TVerbRecord r) {
+  const std::string type = Conj_osw::TypeRule(r.VerbType);
+  const std::string own = r.RuleText.str();
+  const bool subjunctive = r.Mood != 0;
+  const Stem30 base = r.Stem;
+  Stem30 stem = r.Stem;
+  if (const RulePair p = ReadRulePair("1v", type); p.present) stem = ApplyPair(stem, p);
+  PersonSlots slots;
+  kernel::SetPersons(slots, kSixPersons, stem);
+  if (const RulePair p = ReadRulePair(subjunctive ? "1d" : "1c", type); p.present) PersonChanges(slots, kPersons, p);
+  if (subjunctive) {
+    if (const RulePair p = ReadRulePair("1t", type); p.present)
+      FromPlusItems(slots, p);
+    else
+      AppendEndingSet(slots, GetRuleNumber("1q", type));
+  } else {
+    if (const RulePair p = ReadRulePair("1b", type); p.present) Change(slots, kSingular, p);
+    if (const RulePair p = ReadRulePair("1s", type); p.present)
+      FromPlusItems(slots, p);
+    else
+      AppendEndingSet(slots, GetRuleNumber("1p", type));
+  }
+  // "1f" serves the indicative, "1g" the subjunctive; the verb's own list is read up to the sixth
+  // person in the subjunctive, up to its own length in the indicative.
+  if (const RulePair p = ReadRulePair(subjunctive ? "1g" : "1f", type); p.present) SlotAlternatives(slots, kPersons, p);
+  if (const RulePair p = ReadRulePair(subjunctive ? "1g" : "1f", own); p.present)
+    PersonAlternatives(slots, kPersons, base, p, subjunctive ? kPersons : -1);
+  return Joined(slots);
+}
+
+std::string PastForms(TVerbRecord r) {
+  const std::string type = Conj_osw::TypeRule(r.VerbType);
+  const std::string own = r.RuleText.str();
+  const bool subjunctive = r.Mood != 0;
+  const Stem30 base = r.Stem;
+  Stem30 stem = r.Stem;
+  if (const RulePair p = ReadRulePair("2a", type); p.present) stem = ApplyPair(stem, p);
+  if (const int cut = GetRuleNumber("2u", type); cut >= 0)
+    stem = "+" + kernel::DropLast(stem, static_cast<std::size_t>(cut));
+
+  PersonSlots slots;
+  kernel::SetPersons(slots, kSixPersons, stem);
+  if (HasRuleKey("2", type) && !subjunctive)
+    if (const RulePair p = ReadRulePair("2b", type); p.present) Change(slots, kSingular, p);
+  if (subjunctive) {
+    kernel::SetPersons(slots, kSixPersons, stem);
+    AppendEndingSet(slots, GetRuleNumber("3q", type));
+    if (const RulePair p = ReadRulePair("3g", type); p.present) SlotAlternatives(slots, kPersons, p);
+    if (const RulePair p = ReadRulePair("3i", type); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
+    if (const RulePair p = ReadRulePair("3i", own); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
+    if (const RulePair p = ReadRulePair("3g", own); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
+  } else {
+    AppendEndingSet(slots, GetRuleNumber("3p", type));
+    for (const std::string* rules : {&type, &own})
+      if (const RulePair p = ReadRulePair("2f", *rules); p.present) AddAlternative(slots, kPlural, p);
+    for (const std::string* rules : {&type, &own})
+      if (const RulePair p = ReadRulePair("2i", *rules); p.present) PairsWithTo(slots, p);
+    if (const RulePair p = ReadRulePair("3f", type); p.present) SlotAlternatives(slots, kPersons, p);
+    if (const RulePair p = ReadRulePair("3f", own); p.present) PersonAlternatives(slots, kPersons, base, p);
+  }
+  return Joined(slots);
+}
+
+std::string PresentParticipleForm(TVerbRecord r) {
+  const std::string type = Conj_osw::TypeRule(r.VerbType);
+  std::string form = r.Stem + "ande";
+  if (const RulePair p = ReadRulePair("5a", type); p.present) form = ApplyPair(r.Stem, p);
+  if (const RulePair p = ReadRulePair("5a", r.RuleText); p.present) form = ApplyPair(r.Stem, p);
+  return form + "/";
+}
+
+std::string ParticipleForm(TVerbRecord r) {
+  const std::string type = Conj_osw::TypeRule(r.VerbType);
+  // The default in "et" is built before "4c", which changes only what "4a" and "4b" build.
+  std::string form = kernel::FixedString<32>(r.Stem + "et").str();
+  Stem30 stem = r.Stem;
+  if (const RulePair p = ReadRulePair("4c", type); p.present) stem = ApplyPair(stem, p);
+  if (const RulePair p = ReadRulePair("4a", type); p.present) form = ApplyPair(stem, p);
+  // The alternative of "4b" is made from the form, not from the stem.
+  if (const RulePair p = ReadRulePair("4b", type); p.present) form = kernel::Alt(form, ApplyPair(form, p));
+  if (const RulePair p = ReadRulePair("4a", r.RuleText); p.present) form = p.to.str();
+  if (const RulePair p = ReadRulePair("4b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
+  return Conj_osw::ExpandOptionalForms(form + "/");
+}
+
+std::string ImperativeForms(TVerbRecord r) {
+  const std::string type = Conj_osw::TypeRule(r.VerbType);
+  TVerbRecord indicative = r;
+  indicative.Mood = 0;
+  indicative.Compound = 0;
+  const std::string present = PresentForms(indicative);
+  const RulePair typeSecond = ReadRulePair("5g", type);
+  // The first alternative of the first singular; it keeps its last letter where "5g" will change it.
+  const std::string first = kernel::GetVariant(GetItem(present, 1), 1);
+  PersonSlots slots;
+  slots[2] = typeSecond.present ? first : kernel::DropLast(first, 1);
+  slots[4] = GetItem(present, 4);
+  slots[5] = GetItem(present, 5);
+  if (typeSecond.present) Change(slots, Persons({2}), typeSecond);
+  if (const RulePair p = ReadRulePair("5g", r.RuleText); p.present) slots[2] = p.to;
+  if (const RulePair p = ReadRulePair("5h", type); p.present) Change(slots, Persons({4}), p);
+  if (const RulePair p = ReadRulePair("5i", type); p.present) Change(slots, Persons({5}), p);
+  return Joined(slots);
+}
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ParticipleForm = ParticipleForm,
+    .PresentParticipleForm = PresentParticipleForm,
+    .ImperativeForms = ImperativeForms,
+    .PastForms = PastForms,
+};
+
+}  // namespace Taiv_osw

@@ -1,0 +1,135 @@
+// Nynorsk conjugation engine. Every routine builds its persons in local slots and reads the type
+// rule and the verb's own rules afresh.
+#include "engines/other/taiv_nyn.h"
+
+#include "engines/germanic_celtic/scandinavian.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace Taiv_nyn {
+
+using kernel::ApplyPair;
+using kernel::GetItem;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+
+namespace {
+
+constexpr kernel::LanguageAccess kLang{kLanguage};
+
+constexpr Scandinavian::AnalysisParams kAnalysis{
+    .particle = " seg", .particleBeforeCut = false, .passiveEnding = "st", .defaultType = DefaultType};
+
+// The two regular classes, by the infinitive's last letter.
+struct DefaultRow {
+  char last;
+  int type;
+};
+constexpr DefaultRow kDefaultTypes[] = {{'e', 1}, {'a', 2}};
+
+// The participle's first item without its marks: the part of a composed tense.
+std::string PlainParticiple(const TVerbRecord& r) { return kernel::StripMarkers(GetItem(ParticipleForm(r), 1)); }
+
+}  // namespace
+
+std::string TypeRule(int type) { return kLang.TypeRule(static_cast<std::uint16_t>(type < 0 ? 0 : type)); }
+std::string Ending(int k) { return kLang.Ending(k); }
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return Scandinavian::LookupVerb(language, verb, ruleText);
+}
+
+int DefaultType(std::string_view stem) {
+  if (stem.empty()) return 0;
+  for (const DefaultRow& row : kDefaultTypes)
+    if (stem.back() == row.last) return row.type;
+  return 0;
+}
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  Scandinavian::AnalyseVerb(kAnalysis, language, verb, record, TypeRule);
+}
+
+std::string InfinitiveForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  const std::string_view own = record.RuleText.view();
+  kernel::Slot115 x = Scandinavian::UndoInfinitiveEnding(record.Stem.view(), TypeRule(record.VerbType));
+  if (const RulePair a = ReadRulePair("0a", own); a.present) x = a.to;
+  if (Scandinavian::PassiveOutsideCompound(record)) x += "st";
+  if (const RulePair b = ReadRulePair("0b", own); b.present) x = kernel::Alt(x.view(), b.to.view());
+  return x.str() + "/";
+}
+
+std::string PresentForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  if (record.Compound != 0) return Scandinavian::SamePersons("har ", PlainParticiple(record));
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  // Alternatives are built from the whole analysed stem.
+  const kernel::Stem30 copy = record.Stem;
+  const kernel::Stem30 stem = Scandinavian::ApplyOwnElseType(copy.view(), "1a", own, rule);
+  PersonSlots ft;
+  Scandinavian::FillPersons(ft, stem.view(), rule, "1s", "1p", kLang);
+  Scandinavian::AddAlternative(ft, copy.view(), "1f", rule);
+  Scandinavian::AddListAlternative(ft, copy.view(), "1f", own);
+  if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePresent(ft);
+  Scandinavian::ApplyToPersons(ft, "1q", own);
+  return kernel::JoinPersons(ft);
+}
+
+std::string PastForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  if (record.Compound != 0) return Scandinavian::SamePersons("hadde ", PlainParticiple(record));
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  const kernel::Stem30 copy = record.Stem;
+  const kernel::Stem30 stem = Scandinavian::ApplyOwnElseType(copy.view(), "3a", own, rule);
+  PersonSlots ft;
+  Scandinavian::FillPersons(ft, stem.view(), rule, "3s", "3p", kLang);
+  if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePast(ft);
+  Scandinavian::RestemPersons(ft, copy.view(), "3q", own);
+  Scandinavian::AddListAlternative(ft, copy.view(), "3f", own);
+  Scandinavian::AddListAlternative(ft, copy.view(), "3g", own);
+  Scandinavian::AddListAlternative(ft, copy.view(), "3f", rule);
+  return kernel::JoinPersons(ft);
+}
+
+std::string FutureForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  const bool future = record.SubTense == 1;
+  if (record.Compound != 0) return Scandinavian::SamePersons(future ? "vil ha " : "ville ha ", PlainParticiple(record));
+  return Scandinavian::SamePersons(future ? "vil " : "ville ", GetItem(InfinitiveForm(record), 1));
+}
+
+std::string ParticipleForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  kernel::Slot115 p = Scandinavian::ApplyKey(record.Stem.view(), "4x", rule);
+  if (const RulePair r = ReadRulePair("4r", rule); record.VerbFlag != 0 && r.present)
+    p = ApplyPair(record.Stem.view(), r);
+  p = Scandinavian::ApplyKey(p.view(), "4a", rule);
+  p = Scandinavian::ApplyKey(p.view(), "4c", rule);
+  if (const RulePair a = ReadRulePair("4a", own); a.present) p = a.to;
+  if (const RulePair b = ReadRulePair("4b", own); b.present)
+    p = kernel::Alt(p.view(), b.to.view());
+  else if (const RulePair t = ReadRulePair("4b", rule); t.present)
+    p = kernel::Alt(p.view(), ApplyPair(p.view(), t));
+  return p.str() + "/";
+}
+
+std::string ImperativeForms(TVerbRecord record) {
+  if (record.VerbType == 0) return {}; return Scandinavian::SecondPersonOnly(record.Stem.view()); }
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .FutureForms = FutureForms,
+    .ParticipleForm = ParticipleForm,
+    .ImperativeForms = ImperativeForms,
+    .PastForms = PastForms,
+};
+
+}  // namespace Taiv_nyn

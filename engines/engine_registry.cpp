@@ -55,9 +55,12 @@
 #include "engines/romance/taiv_ita.h"
 #include "engines/romance/taiv_por.h"
 #include "engines/romance/taiv_rom.h"
+#include "engines/western/taiv_ast.h"
 #include "engines/western/taiv_cat.h"
+#include "engines/western/taiv_gal.h"
 #include "engines/western/taiv_lat.h"
 #include "engines/western/taiv_occ.h"
+#include "engines/western/taiv_sar.h"
 #include "engines/western/taiv_set.h"
 #include "engines/western/taiv_suo.h"
 #include "kernel/engine_table.h"
@@ -76,12 +79,15 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {6, &Taiv_Gal::kEngine},
     {7, &Taiv_Cat::kEngine},
     {8, &Taiv_Occ::kEngine},
     {9, &Taiv_Lat::kEngine},
     {10, &Taiv_Suo::kEngine},
     {11, &Taiv_set::kEngine},
+    {12, &Taiv_sar::kEngine},
     {15, &Taiv_Got::kEngine},
+    {16, &Taiv_ast::kEngine},
     {17, &Taiv_ono::kEngine},
     {18, &Taiv_osw::kEngine},
     {20, &Taiv_eng::kEngine},

@@ -21,6 +21,7 @@
 #include "engines/other/taiv_rsw.h"
 #include "engines/other/taiv_tag.h"
 #include "engines/other/taiv_tam.h"
+#include "engines/other/taiv_tur.h"
 #include "engines/other/taiv_urd.h"
 #include "engines/other/taiv_vla.h"
 #include "engines/romance/taiv_esp.h"
@@ -60,6 +61,7 @@ constexpr Registration kRegistry[] = {
     {22, &Taiv_ger::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
+    {31, &Taiv_tur::kEngine},
     {44, &Taiv_vla::kEngine},
     {46, &Taiv_jiw::kEngine},
     {47, &Taiv_hin::kEngine},

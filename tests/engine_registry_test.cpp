@@ -10,7 +10,7 @@ namespace {
 
 // The languages whose engine is built; each engine adds its number here with its registry line.
 constexpr int kLanguagesWithEngine[] = {
-    1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 15, 20, 21, 22, 29, 30, 44, 46, 47, 49, 50, 65, 76, 83, 87, 91, 97,
+    1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 15, 20, 21, 22, 29, 30, 31, 44, 46, 47, 49, 50, 65, 76, 83, 87, 91, 97,
     103, 110, 120,
 };
 

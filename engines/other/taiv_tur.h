@@ -31,7 +31,8 @@ int GuessType(std::string_view stem);
 std::string SplitAlternatives(std::string_view item);
 // Type from the dictionary, else 11 for "armak"/"anmak"/"almak", else the guess (type 0 for a
 // verb not ending in "mak"/"mek"). Stem := the verb, less "mak"/"mek" once typed. VerbFlag := 1
-// (front) for "mek", 0 for "mak" (unchanged for neither). VerbClass and Reflexive := 0.
+// (front) for "mek", 0 for "mak" (unchanged for neither). VerbClass and Reflexive := 0;
+// AuxChoice is left as it came (Turkish composes no tense from an auxiliary).
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 // The infinitive: the stem + "mek" (front) or "mak", one item.
 std::string InfinitiveForm(kernel::TVerbRecord record);

@@ -47,6 +47,7 @@
 #include "engines/other/taiv_swa.h"
 #include "engines/other/taiv_tag.h"
 #include "engines/other/taiv_tam.h"
+#include "engines/other/taiv_tur.h"
 #include "engines/other/taiv_urd.h"
 #include "engines/other/taiv_vla.h"
 #include "engines/other/taiv_wol.h"
@@ -100,6 +101,7 @@ constexpr Registration kRegistry[] = {
     {28, &Taiv_ice::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
+    {31, &Taiv_tur::kEngine},
     {32, &Taiv_cab::kEngine},
     {33, &Taiv_hai::kEngine},
     {34, &Taiv_stl::kEngine},

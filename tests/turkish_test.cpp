@@ -158,13 +158,21 @@ TEST(Turkish, EndingRowsFollowTheListsConstraints) {
     bool rowHasD = false;
     for (int p = 1; p <= 6; ++p) {
       const std::string item = Taiv_tur::Ending((tense - 1) * 6 + p);
-      if (!imperative) EXPECT_FALSE(item.empty()) << p;
-      if (p > 1) EXPECT_EQ(item.find("{v"), std::string::npos) << p;
+      if (!imperative) {
+        EXPECT_FALSE(item.empty()) << p;
+      }
+      if (p > 1) {
+        EXPECT_EQ(item.find("{v"), std::string::npos) << p;
+      }
       const std::size_t d = item.find("{d}");
-      if (d != std::string::npos) EXPECT_EQ(item.find("{d}", d + 1), std::string::npos) << p;
+      if (d != std::string::npos) {
+        EXPECT_EQ(item.find("{d}", d + 1), std::string::npos) << p;
+      }
       rowHasD = rowHasD || d != std::string::npos;
     }
-    if (rowHasD) EXPECT_NE(Taiv_tur::Ending((tense - 1) * 6 + 1).find("{d}"), std::string::npos);
+    if (rowHasD) {
+      EXPECT_NE(Taiv_tur::Ending((tense - 1) * 6 + 1).find("{d}"), std::string::npos);
+    }
   }
   for (int k : {31, 42, 55, 100, 174, 175, 180}) EXPECT_EQ(Taiv_tur::Ending(k), "") << k;
 }
@@ -203,7 +211,9 @@ TEST_F(TurkishDb, AnalysisTypeStemAndFrontFlag) {
     EXPECT_EQ(r.VerbFlag, c.front);
     EXPECT_EQ(r.VerbClass, 0);
     EXPECT_EQ(r.Reflexive, 0);
-    if (c.type != 0) EXPECT_EQ(r.Stem.str(), c.stem);
+    if (c.type != 0) {
+      EXPECT_EQ(r.Stem.str(), c.stem);
+    }
   }
 }
 

@@ -26,6 +26,21 @@ RulePair ReadRulePair(std::string_view key, std::string_view text) {
   return pair;
 }
 
+RulePair ReadBlockPair(std::string_view key, std::string_view text) {
+  RulePair pair;
+  // The key counts at the start of the text or right after a "/", as GetRuleNumber finds it.
+  std::size_t end = std::string_view::npos;
+  if (!key.empty() && text.starts_with(key)) {
+    end = key.size();
+  } else if (const std::size_t slash = text.find("/" + std::string(key)); slash != std::string_view::npos) {
+    end = slash + 1 + key.size();
+  }
+  if (end == std::string_view::npos) return pair;
+  pair.present = true;
+  if (end < text.size() && text[end] == '{') GetRuleChange(key, text, pair.from, pair.to);
+  return pair;
+}
+
 void SetPersons(PersonSlots& slots, PersonSet set, std::string_view text) {
   for (int p = 1; p < static_cast<int>(slots.size()); ++p)
     if (InSet(set, p)) slots[p] = text;

@@ -49,6 +49,9 @@ struct RulePair {
 };
 // The pair of the first item that begins with the key; both sides empty when absent.
 RulePair ReadRulePair(std::string_view key, std::string_view text);
+// As ReadRulePair, but an item whose key is not followed by its "{" block reads as present with
+// both sides empty: a later item's block is never taken for it.
+RulePair ReadBlockPair(std::string_view key, std::string_view text);
 
 // Person slots of one routine, 1 to 8 (index 0 unused); a local stand-in for FormTable.
 using PersonSlots = std::array<Slot115, 9>;

@@ -47,6 +47,19 @@ TEST(EngineKit, ReadsRulePairsIntoLocals) {
   EXPECT_FALSE(HasRuleKey("3", "1a1/a31"));
 }
 
+// A key standing without its block is present with an empty pair, not the next item's block.
+TEST(EngineKit, BlockPairOfAKeyWithoutBlockIsEmpty) {
+  const RulePair bare = ReadBlockPair("4b", "4b/3e{d>t}");
+  EXPECT_TRUE(bare.present);
+  EXPECT_TRUE(bare.from.empty() && bare.to.empty());
+  const RulePair later = ReadBlockPair("3e", "4b/3e{d>t}");
+  EXPECT_TRUE(later.present);
+  EXPECT_EQ(later.from, "d");
+  EXPECT_EQ(later.to, "t");
+  EXPECT_FALSE(ReadBlockPair("2f", "3f/2e{>ed}").present);
+  EXPECT_TRUE(ReadBlockPair("2f", "2f").present);
+}
+
 TEST(EngineKit, TextEdgesStayInsideTheText) {
   EXPECT_EQ(DropLast("habl", 2), "ha");
   EXPECT_EQ(DropLast("r", 2), "");

@@ -248,6 +248,13 @@ TEST_F(EnglishDb, SwapKeepsTwoAlternatives) {
   EXPECT_EQ(FormsAsType(kEnglish, "spit", 89, "3x", 22), "sp*at;spitted/");
 }
 
+// A key of the verb's own rules without its brace block reads as an empty pair: nothing of a
+// later item's block reaches the forms.
+TEST_F(EnglishDb, OwnKeyWithoutBlockReadsEmpty) {
+  using zendal_test_support::FormsAsType;
+  EXPECT_EQ(FormsAsType(kEnglish, "walk", 2, "4b/3e{d>d}", 22), "walked/");
+}
+
 // A doubled final consonant is kept whole on a stem of full length.
 TEST_F(EnglishDb, DoublingOfALongStemIsNotCut) {
   const std::string verb = std::string(26, 'x') + "stop";

@@ -380,6 +380,13 @@ TEST_F(GermanDb, LongStemsAreNotCut) {
   EXPECT_EQ(FormsAsType(kGerman, z + "machen", 4, "0a{>xyz}", 20), z + "machxyzen/");
 }
 
+// A key of the verb's own rules without its brace block reads as an empty pair: nothing of a
+// later item's block reaches the forms.
+TEST_F(GermanDb, OwnKeyWithoutBlockReadsEmpty) {
+  EXPECT_EQ(FormsAsType(kGerman, "machen", 4, "4b/0x{h>h}", 22), "gemacht;/");
+  EXPECT_EQ(FormsAsType(kGerman, "machen", 4, "4b{>gemachet}", 22), "gemacht;gemachet/");
+}
+
 // Every type of the table with empty, short and 30-letter stems, prefixed or not, through
 // every tense of the layout: a well-formed list of the right length whatever the scratch held.
 TEST_F(GermanDb, SweepOfEveryType) {

@@ -1,6 +1,6 @@
 // English conjugation engine. Every routine builds its persons in local slots and reads each
 // rule pair into locals, so nothing an earlier call left in the kernel's scratch can reach a
-// result.
+// result; a key without its brace block reads as an empty pair.
 #include "engines/germanic_celtic/taiv_eng.h"
 
 #include "engines/germanic_celtic/conj_eng.h"
@@ -15,7 +15,7 @@ using kernel::GetVariant;
 using kernel::HasRuleKey;
 using kernel::JoinPersons;
 using kernel::PersonSlots;
-using kernel::ReadRulePair;
+using kernel::ReadBlockPair;
 using kernel::ReplaceLast;
 using kernel::RulePair;
 using kernel::TVerbRecord;
@@ -79,14 +79,14 @@ std::string InfinitiveForm(TVerbRecord record) {
 
 std::string PresentForms(TVerbRecord record) {
   const std::string rule = Conj_eng::TypeRule(record.VerbType);
-  const std::string stem = ApplyPair(record.Stem.view(), ReadRulePair("1v", rule));
+  const std::string stem = ApplyPair(record.Stem.view(), ReadBlockPair("1v", rule));
   PersonSlots slots;
   kernel::SetPersons(slots, kernel::kSixPersons, stem);
   if (HasRuleKey("1", rule)) {
     if (HasRuleKey("1f", rule)) slots[3] = Doubled(slots[3]);
-    slots[3] = ApplyPair(slots[3], ReadRulePair("1a", rule));
-    slots[3] = ApplyPair(slots[3], ReadRulePair("1b", rule));
-    if (const RulePair k = ReadRulePair("1k", rule); k.present) {
+    slots[3] = ApplyPair(slots[3], ReadBlockPair("1a", rule));
+    slots[3] = ApplyPair(slots[3], ReadBlockPair("1b", rule));
+    if (const RulePair k = ReadBlockPair("1k", rule); k.present) {
       const std::string list = ListOf(k.to);
       for (int p = 1; p <= kPersons; ++p) slots[p] = ReplaceLast(slots[p], k.from, GetItem(list, p));
     }
@@ -102,25 +102,25 @@ std::string PresentForms(TVerbRecord record) {
 std::string PastForms(TVerbRecord record) {
   const std::string rule = Conj_eng::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  std::string stem = ApplyPair(record.Stem.view(), ReadRulePair("2v", rule));
+  std::string stem = ApplyPair(record.Stem.view(), ReadBlockPair("2v", rule));
   if (HasRuleKey("2f", rule)) stem = Doubled(stem);
   PersonSlots slots;
   kernel::SetPersons(slots, kernel::kSixPersons, stem);
   if (HasRuleKey("2", rule)) {
-    if (const RulePair k = ReadRulePair("2k", rule); k.present) {
+    if (const RulePair k = ReadBlockPair("2k", rule); k.present) {
       const std::string list = ListOf(k.to);
       for (int p = 1; p <= kPersons; ++p) slots[p] = ReplaceLast(slots[p], k.from, GetItem(list, p));
     }
-    if (const RulePair e = ReadRulePair("2e", rule); e.present)
+    if (const RulePair e = ReadBlockPair("2e", rule); e.present)
       kernel::ChangePersons(slots, kernel::kSixPersons, e.from, e.to, "");
-    if (const RulePair g = ReadRulePair("2g", rule); g.present)
+    if (const RulePair g = ReadBlockPair("2g", rule); g.present)
       kernel::EachPerson(slots, kernel::kSixPersons, [&](const std::string& s, int) { return EachListItem(s, g); });
     if (HasRuleKey("2h", rule))
       kernel::EachPerson(slots, kernel::kSixPersons,
                          [](const std::string& s, int) { return kernel::Alt(s + "ed", Doubled(s) + "ed"); });
   }
   if (HasRuleKey("2", own)) {
-    if (const RulePair e = ReadRulePair("2e", own); e.present)
+    if (const RulePair e = ReadBlockPair("2e", own); e.present)
       kernel::ChangePersons(slots, kernel::kSixPersons, e.from, e.to, "");
     if (HasRuleKey("2x", own))
       kernel::EachPerson(slots, kernel::kSixPersons, [](const std::string& s, int) { return SwapFirstTwo(s); });
@@ -144,7 +144,7 @@ std::string PresentParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_eng::TypeRule(record.VerbType);
   std::string stem = record.Stem.str();
   if (HasRuleKey("4f", rule)) stem = Doubled(stem);
-  std::string form = ApplyPair(stem, ReadRulePair("4v", rule));
+  std::string form = ApplyPair(stem, ReadBlockPair("4v", rule));
   // A final "ie" becomes "y" and a silent final "e" is dropped before "ing" (dying, making).
   if (form.ends_with("ie"))
     form.replace(form.size() - 2, 2, "+y");
@@ -162,12 +162,12 @@ std::string ParticipleForm(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   std::string stem = record.Stem.str();
   if (HasRuleKey("3f", rule)) stem = Doubled(stem);
-  std::string form = ApplyPair(stem, ReadRulePair("3v", rule));
-  if (const RulePair e = ReadRulePair("3e", rule); e.present) form += e.to.view();
-  if (const RulePair g = ReadRulePair("3g", rule); g.present) form = EachListItem(stem, g);
-  if (const RulePair b = ReadRulePair("4b", own); b.present) form = kernel::Alt(form, b.to);
+  std::string form = ApplyPair(stem, ReadBlockPair("3v", rule));
+  if (const RulePair e = ReadBlockPair("3e", rule); e.present) form += e.to.view();
+  if (const RulePair g = ReadBlockPair("3g", rule); g.present) form = EachListItem(stem, g);
+  if (const RulePair b = ReadBlockPair("4b", own); b.present) form = kernel::Alt(form, b.to);
   if (HasRuleKey("3h", rule)) form = kernel::Alt(form + "ed", Doubled(form) + "ed");
-  form = ApplyPair(form, ReadRulePair("3e", own));
+  form = ApplyPair(form, ReadBlockPair("3e", own));
   if (HasRuleKey("3x", own)) form = SwapFirstTwo(form);
   return Conj_eng::ApplySpellingNorm(form + "/");
 }

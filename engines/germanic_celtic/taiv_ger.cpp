@@ -1,6 +1,6 @@
 // German conjugation engine. Every routine builds its persons in local slots and reads each
 // rule pair into locals, so nothing an earlier call left in the kernel's scratch can reach a
-// result.
+// result; a key without its brace block reads as an empty pair.
 #include "engines/germanic_celtic/taiv_ger.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ using kernel::JoinPersons;
 using kernel::Persons;
 using kernel::PersonSet;
 using kernel::PersonSlots;
-using kernel::ReadRulePair;
+using kernel::ReadBlockPair;
 using kernel::ReplaceLast;
 using kernel::RulePair;
 using kernel::TVerbRecord;
@@ -80,7 +80,7 @@ void ApplyStemKeys(PersonSlots& slots, const StemKey* begin, const StemKey* end,
   for (const StemKey* k = begin; k != end; ++k) {
     const PersonSet persons = subjunctive ? k->subjunctive : k->indicative;
     if (persons == 0) continue;
-    if (const RulePair pair = ReadRulePair(k->key, rule); pair.present)
+    if (const RulePair pair = ReadBlockPair(k->key, rule); pair.present)
       ChangePersons(slots, persons, pair.from, pair.to, "");
   }
 }
@@ -88,7 +88,7 @@ void ApplyStemKeys(PersonSlots& slots, const StemKey* begin, const StemKey* end,
 // The six persons given their forms: by the list key (from replaced by item p of its "/" list,
 // no endings) when the type has it, else by the endings of the row the number key names.
 void AddEndings(PersonSlots& slots, std::string_view rule, const char* listKey, const char* rowKey) {
-  if (const RulePair list = ReadRulePair(listKey, rule); list.present) {
+  if (const RulePair list = ReadBlockPair(listKey, rule); list.present) {
     for (int p = 1; p <= kPersons; ++p) slots[p] = ReplaceLast(slots[p], list.from, GetItem(list.to, p));
     return;
   }
@@ -104,9 +104,9 @@ void AddAlternatives(PersonSlots& slots, PersonSet persons, const RulePair& pair
 
 // The own "0c" prefix moved behind every form, then the own "0e" prefix's moved reading added.
 void MovePrefixes(PersonSlots& slots, PersonSet persons, std::string_view own) {
-  if (const RulePair c = ReadRulePair("0c", own); c.present)
+  if (const RulePair c = ReadBlockPair("0c", own); c.present)
     kernel::EachPerson(slots, persons, [&](const std::string& s, int) { return Conj_ger::DetachPrefix(s, c.to); });
-  if (const RulePair e = ReadRulePair("0e", own); e.present)
+  if (const RulePair e = ReadBlockPair("0e", own); e.present)
     kernel::EachPerson(slots, persons,
                        [&](const std::string& s, int) { return kernel::Alt(s, Conj_ger::DetachPrefix(s, e.to)); });
 }
@@ -116,19 +116,19 @@ PersonSlots AttachedPresent(const TVerbRecord& record) {
   const std::string rule = Conj_ger::TypeRule(record.VerbType);
   const bool subjunctive = record.Mood != 0;
   PersonSlots slots;
-  kernel::SetPersons(slots, kernel::kSixPersons, ApplyPair(record.Stem.view(), ReadRulePair("1a", rule)));
+  kernel::SetPersons(slots, kernel::kSixPersons, ApplyPair(record.Stem.view(), ReadBlockPair("1a", rule)));
   ApplyStemKeys(slots, std::begin(kPresentStemKeys), std::end(kPresentStemKeys), rule, subjunctive);
   if (!subjunctive) {
     AddEndings(slots, rule, "1s", "1p");
-    AddAlternatives(slots, Persons({2}), ReadRulePair("1e", rule));
-    if (const RulePair f = ReadRulePair("1f", rule); f.present)
+    AddAlternatives(slots, Persons({2}), ReadBlockPair("1e", rule));
+    if (const RulePair f = ReadBlockPair("1f", rule); f.present)
       kernel::EachPerson(slots, Persons({2, 3}), [&](const std::string& s, int p) {
         return kernel::Alt(s, ReplaceLast(s, f.from, GetItem(f.to, p - 1)));
       });
-    AddAlternatives(slots, Persons({1}), ReadRulePair("1h", rule));
+    AddAlternatives(slots, Persons({1}), ReadBlockPair("1h", rule));
   } else {
     AddEndings(slots, rule, "1t", "1q");
-    AddAlternatives(slots, Persons({1, 2, 3}), ReadRulePair("1h", rule));
+    AddAlternatives(slots, Persons({1, 2, 3}), ReadBlockPair("1h", rule));
   }
   return slots;
 }
@@ -171,9 +171,9 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
   const std::string rule = Conj_ger::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const RulePair ending = ReadRulePair("0d", rule);
+  const RulePair ending = ReadBlockPair("0d", rule);
   record.Stem = DropLast(record.Stem.view(), ending.present ? ending.from.size() : kInfinitiveEnding.size());
-  if (const RulePair x = ReadRulePair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
+  if (const RulePair x = ReadBlockPair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
 
   for (const AuxKey& k : kAuxKeys)
     if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
@@ -185,8 +185,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 std::string InfinitiveForm(TVerbRecord record) {
   const std::string rule = Conj_ger::TypeRule(record.VerbType);
   std::string stem = record.Stem.str();
-  if (const RulePair a = ReadRulePair("0a", record.RuleText.view()); a.present) stem = ApplyPair(stem, a);
-  const RulePair ending = ReadRulePair("0d", rule);
+  if (const RulePair a = ReadBlockPair("0a", record.RuleText.view()); a.present) stem = ApplyPair(stem, a);
+  const RulePair ending = ReadBlockPair("0d", rule);
   std::string form = stem + std::string(ending.present ? ending.from.view() : kInfinitiveEnding);
   if (record.Reflexive == 1) form.insert(0, kReflexiveMarker);
   return form + "/";
@@ -205,19 +205,19 @@ std::string PastForms(TVerbRecord record) {
   // The base of the "3f"/"3h" alternatives: the stem as analysed, before "3a".
   const std::string keptStem = record.Stem.str();
   PersonSlots slots;
-  kernel::SetPersons(slots, kernel::kSixPersons, ApplyPair(keptStem, ReadRulePair("3a", rule)));
+  kernel::SetPersons(slots, kernel::kSixPersons, ApplyPair(keptStem, ReadBlockPair("3a", rule)));
   ApplyStemKeys(slots, std::begin(kPastStemKeys), std::end(kPastStemKeys), rule, subjunctive);
   if (!subjunctive) {
     AddEndings(slots, rule, "3s", "3p");
-    AddListAlternatives(slots, keptStem, ReadRulePair("3f", own));
-    AddListAlternatives(slots, keptStem, ReadRulePair("3f", rule));
-    AddListAlternatives(slots, keptStem, ReadRulePair("3h", rule));
+    AddListAlternatives(slots, keptStem, ReadBlockPair("3f", own));
+    AddListAlternatives(slots, keptStem, ReadBlockPair("3f", rule));
+    AddListAlternatives(slots, keptStem, ReadBlockPair("3h", rule));
   } else {
     const bool list = HasRuleKey("3t", rule);
     AddEndings(slots, rule, "3t", "3q");
     if (!list) {
-      AddAlternatives(slots, kernel::kSixPersons, ReadRulePair("3d", rule));
-      AddAlternatives(slots, kernel::kSixPersons, ReadRulePair("3d", own));
+      AddAlternatives(slots, kernel::kSixPersons, ReadBlockPair("3d", rule));
+      AddAlternatives(slots, kernel::kSixPersons, ReadBlockPair("3d", own));
     }
   }
   MovePrefixes(slots, kernel::kSixPersons, own);
@@ -234,7 +234,7 @@ std::string FutureForms(TVerbRecord record) {
 
 std::string PresentParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_ger::TypeRule(record.VerbType);
-  const RulePair a = ReadRulePair("6a", rule);
+  const RulePair a = ReadBlockPair("6a", rule);
   const std::string form = a.present ? ApplyPair(record.Stem.view(), a) : record.Stem + kPresentParticipleEnding;
   return form + "/";
 }
@@ -242,9 +242,9 @@ std::string PresentParticipleForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_ger::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const RulePair separable = ReadRulePair("0c", own);
-  const RulePair inseparable = ReadRulePair("0d", own);
-  const RulePair twoWay = ReadRulePair("0e", own);
+  const RulePair separable = ReadBlockPair("0c", own);
+  const RulePair inseparable = ReadBlockPair("0d", own);
+  const RulePair twoWay = ReadBlockPair("0e", own);
 
   std::string rest = record.Stem.str();
   std::string form;
@@ -262,18 +262,18 @@ std::string ParticipleForm(TVerbRecord record) {
   form += rest;
   if (separable.present) form.insert(0, separable.to.str());
 
-  form = ApplyPair(form, ReadRulePair("4c", rule));
-  form = ApplyPair(form, ReadRulePair("4a", own));
-  form = ApplyPair(form, ReadRulePair("4a", rule));
+  form = ApplyPair(form, ReadBlockPair("4c", rule));
+  form = ApplyPair(form, ReadBlockPair("4a", own));
+  form = ApplyPair(form, ReadBlockPair("4a", rule));
 
   if (twoWay.present && !inseparable.present) {
     std::string withGe = form;
     withGe.insert(std::min(twoWay.to.size(), withGe.size()), kParticiplePrefix);
     form = kernel::Alt(form, withGe);
   }
-  if (const RulePair b = ReadRulePair("4b", own); b.present)
+  if (const RulePair b = ReadBlockPair("4b", own); b.present)
     form = kernel::Alt(form, b.to);
-  else if (const RulePair tb = ReadRulePair("4b", rule); tb.present)
+  else if (const RulePair tb = ReadBlockPair("4b", rule); tb.present)
     form = WithAlternative(form, tb);
   return form + "/";
 }
@@ -282,10 +282,10 @@ std::string SingularImperative(std::string_view attachedPresent, std::string_vie
                                std::string_view ownRule, bool withAlternative) {
   std::string form = GetItem(attachedPresent, 1);
   if (const int n = GetRuleNumber("5p", typeRule); n > 0) form = DropLast(GetItem(attachedPresent, n), 1);
-  if (const RulePair b = ReadRulePair("5b", typeRule); b.present) form = ApplyPair(stem, b);
+  if (const RulePair b = ReadBlockPair("5b", typeRule); b.present) form = ApplyPair(stem, b);
   PersonSlots slots;
   slots[2] = form;
-  if (withAlternative) AddAlternatives(slots, Persons({2}), ReadRulePair("5c", typeRule));
+  if (withAlternative) AddAlternatives(slots, Persons({2}), ReadBlockPair("5c", typeRule));
   MovePrefixes(slots, Persons({2}), ownRule);
   return JoinPersons(slots);
 }

@@ -66,6 +66,8 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {24, "omschrijven", 1, "0e{>om}"},
     {24, "xaken", 121, "N/0x{x>m}/0a{m>x}"},
     {24, "leggen", 59, "2"},
+    // Shorter than the default ending it loses.
+    {24, "t", 110, ""},
 };
 
 class DutchDb : public ::testing::Test {
@@ -107,6 +109,7 @@ TEST_F(DutchDb, Analysis) {
       {"leggen", "legg", 59, 3, "own 2: both"},
       {"aankomen", "aankom", 70, 2, "the prefix stays on the stem"},
       {"xaken", "mak", 121, 1, "own 0x"},
+      {"t", "", 110, 1, "a verb shorter than the cut: nothing is read before it"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.verb) + ": " + c.why);
@@ -171,6 +174,8 @@ TEST_F(DutchDb, SimpleTenses) {
       {"xaken", 23, "xakend/", "and in the present participle"},
       {"Hebben", 0, "Heb+/Heb+t/Heb+t/Hebben/Hebben/Hebben/", "not normalised: the guess conjugates it"},
       {"zijn ", 0, "", "not recognised"},
+      {"t", 0, "/t/t/en/en/en/", "an empty stem"},
+      {"t", 22, "get/", "an empty stem"},
   };
   ExpectForms(kDutch, rows);
 }

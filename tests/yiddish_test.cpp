@@ -96,6 +96,7 @@ TEST_F(YiddishDb, Analysis) {
       {"lernen", "lern", 2, 1, 0, 1, "unknown -en: type 2"},
       {"shraibn", "shraib", 1, 1, 0, 1, "unknown -n: type 1"},
       {"xmachn", "mach", 1, 1, 0, 1, "own 0x, then the type's 0a"},
+      {"n", "", 1, 1, 0, 1, "the guess and 0a leave an empty stem"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.verb) + ": " + c.why);

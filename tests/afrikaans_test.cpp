@@ -147,6 +147,10 @@ TEST_F(AfrikaansDb, CompoundTenses) {
        "conditional perfect"},
       {"kan", 15, "sal kan het/sal kan het/sal kan het/sal kan het/sal kan het/sal kan het/",
        "the participle's marks are removed"},
+      {"omwerk", 15,
+       "sal omwerk het;sal omgewerk het/sal omwerk het;sal omgewerk het/sal omwerk het;sal omgewerk het/"
+       "sal omwerk het;sal omgewerk het/sal omwerk het;sal omgewerk het/sal omwerk het;sal omgewerk het/",
+       "each participle reading gets the whole frame"},
       {"hê", 15, "sal gehad het/sal gehad het/sal gehad het/sal gehad het/sal gehad het/sal gehad het/",
        "irregular participle unmarked"},
       {"aankom", 10, "is aangekom/is aangekom/is aangekom/is aangekom/is aangekom/is aangekom/", "wees"},

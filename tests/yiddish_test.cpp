@@ -135,9 +135,13 @@ TEST_F(YiddishDb, SimpleTenses) {
        "both auxiliaries: built with bin"},
       {"xmachn", 22, "gemacht;gemachet/", "own 4b alternative"},
       {"xmachn", 2,
-       "hob gemacht;gemachet/host gemacht;gemachet/hot gemacht;gemachet/hobn gemacht;gemachet/"
-       "hot gemacht;gemachet/hobn gemacht;gemachet/",
-       "the perfect takes the whole first item"},
+       "hob gemacht;hob gemachet/host gemacht;host gemachet/hot gemacht;hot gemachet/"
+       "hobn gemacht;hobn gemachet/hot gemacht;hot gemachet/hobn gemacht;hobn gemachet/",
+       "the auxiliary in front of each participle alternative"},
+      {"xmachn", 7,
+       "wolt gemacht;wolt gemachet/woltst gemacht;woltst gemachet/wolt gemacht;wolt gemachet/"
+       "woltn gemacht;woltn gemachet/wolt gemacht;wolt gemachet/woltn gemacht;woltn gemachet/",
+       "and in the conditional"},
       {"baten", 0, "bate/ba+est/bate+/baten/bate+/baten/", "the -ten guess keeps type 3"},
       {"xyz", 0, "", "not recognised"},
   };

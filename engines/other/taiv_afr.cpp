@@ -118,9 +118,12 @@ std::string FutureForms(TVerbRecord record) {
   const bool perfect = record.Compound != 0;
   const std::string base = GetItem(perfect ? ParticipleForm(record) : InfinitiveForm(record), 1);
   const std::string t = kernel::StripMarkers(base);
+  // Each alternative gets the whole frame: "sal omwerk het;sal omgewerk het".
+  const std::string form = kernel::MapVariants(t, [&](const std::string& alt) {
+    return kernel::Concat({record.SubTense != 0 ? kFuture : kConditional, alt, perfect ? kPerfect : ""});
+  });
   PersonSlots slots;
-  kernel::SetPersons(slots, kernel::kSixPersons,
-                     kernel::Concat({record.SubTense != 0 ? kFuture : kConditional, t, perfect ? kPerfect : ""}));
+  kernel::SetPersons(slots, kernel::kSixPersons, form);
   return JoinPersons(slots);
 }
 

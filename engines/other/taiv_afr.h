@@ -33,7 +33,7 @@ std::string PresentForms(kernel::TVerbRecord record);
 // Past (Mood 0) or its second series (Mood 1), six items.
 std::string PastForms(kernel::TVerbRecord record);
 // "sal " (SubTense 1) or "sou " (SubTense 0) + the infinitive; with Compound the unmarked
-// participle + " het".
+// participle + " het"; each alternative gets the whole frame.
 std::string FutureForms(kernel::TVerbRecord record);
 // The stem with the own, then the type's "5a" applied, one item.
 std::string PresentParticipleForm(kernel::TVerbRecord record);

@@ -84,10 +84,16 @@ std::string PlainItem(std::string_view list) {
   return kernel::RemoveLast(kernel::StripMarkers(GetItem(list, 1)), kMarker);
 }
 
-// Six persons: item p of the auxiliary + " " + t, each marked for the native script.
+// Six persons: item p of the auxiliary + " " + each alternative of t, marked for the native
+// script ("hob gemacht;hob gemachet").
 std::string Periphrasis(const TVerbRecord& record, std::string_view auxiliary, std::string_view t) {
   PersonSlots slots;
-  for (int p = 1; p <= kPersons; ++p) slots[p] = Marked(record, kernel::Concat({GetItem(auxiliary, p), " ", t}));
+  for (int p = 1; p <= kPersons; ++p) {
+    const std::string finite = GetItem(auxiliary, p);
+    slots[p] = Marked(record, kernel::MapVariants(t, [&](const std::string& alt) {
+                        return kernel::Concat({finite, " ", alt});
+                      }));
+  }
   return JoinPersons(slots);
 }
 

@@ -39,9 +39,11 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbReco
 std::string InfinitiveForm(kernel::TVerbRecord record);
 // Present, six items.
 std::string PresentForms(kernel::TVerbRecord record);
-// Perfect: hob-forms (AuxChoice 1) or bin-forms with the unmarked participle, six items.
+// Perfect: hob-forms (AuxChoice 1) or bin-forms with the unmarked participle, six items; the
+// auxiliary stands in front of each participle alternative.
 std::string PastForms(kernel::TVerbRecord record);
-// wel-forms with the infinitive (SubTense 1) or wolt-forms with the participle (SubTense 0).
+// wel-forms with the infinitive (SubTense 1) or wolt-forms with the participle (SubTense 0),
+// unmarked, the auxiliary in front of each alternative.
 std::string FutureForms(kernel::TVerbRecord record);
 // Past participle, one item.
 std::string ParticipleForm(kernel::TVerbRecord record);

@@ -3,6 +3,7 @@
 #include "engines/germanic_celtic/taiv_ned.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engines/germanic_celtic/taiv_ger.h"
 #include "kernel/engine_kit.h"
@@ -54,10 +55,12 @@ struct StemKey {
   const char* key;
   PersonSet persons;
 };
+// Present keys before the "1u" key, the one after it, and the past keys, in reading order.
 constexpr StemKey kPresentStemKeys[] = {{"1b", Persons({1, 2})}, {"1c", Persons({3})}};
+constexpr StemKey kPresentLateKeys[] = {{"1d", Persons({5})}};
 constexpr StemKey kPastStemKeys[] = {{"3b", kFirstThree}, {"3c", Persons({4, 5, 6})}};
 
-void ApplyStemKeys(PersonSlots& slots, std::initializer_list<StemKey> keys, std::string_view rule) {
+void ApplyStemKeys(PersonSlots& slots, std::span<const StemKey> keys, std::string_view rule) {
   for (const StemKey& k : keys)
     if (const RulePair pair = ReadRulePair(k.key, rule); pair.present)
       ChangePersons(slots, k.persons, pair.from, pair.to, "");
@@ -66,15 +69,23 @@ void ApplyStemKeys(PersonSlots& slots, std::initializer_list<StemKey> keys, std:
 // The text with its last letter replaced by "+" (an empty text stays empty).
 std::string MarkLastLetter(std::string_view s) { return s.empty() ? std::string() : DropLast(s, 1) + "+"; }
 
-// A "u" key's value: 1 and 3 replace the last letter by "+", 2 and 4 double the last vowel;
-// 3 and 4 reach all six persons, 1 and 2 only the first three (allPersons false: 1 and 2 only).
-void ApplyUKey(PersonSlots& slots, int value, bool allPersons) {
-  const bool all = allPersons && (value == 3 || value == 4);
-  const PersonSet persons = all ? kernel::kSixPersons : kFirstThree;
-  if (value == 1 || (allPersons && value == 3))
-    kernel::EachPerson(slots, persons, [](const std::string& s, int) { return MarkLastLetter(s); });
-  else if (value == 2 || (allPersons && value == 4))
-    kernel::EachPerson(slots, persons, [](const std::string& s, int) { return DoubleLastVowel(s); });
+// What a value of a "u" key does: the persons it reaches, and whether it doubles the last vowel
+// (else it replaces the last letter by "+"). A value without a row changes nothing.
+struct UValue {
+  int value;
+  PersonSet persons;
+  bool doubleVowel;
+};
+constexpr UValue kPresentU[] = {{1, kFirstThree, false}, {2, kFirstThree, true}};
+constexpr UValue kPastU[] = {
+    {1, kFirstThree, false}, {2, kFirstThree, true}, {3, kernel::kSixPersons, false}, {4, kernel::kSixPersons, true}};
+
+void ApplyUKey(PersonSlots& slots, int value, std::span<const UValue> table) {
+  for (const UValue& u : table)
+    if (u.value == value)
+      kernel::EachPerson(slots, u.persons, [&](const std::string& s, int) {
+        return u.doubleVowel ? DoubleLastVowel(s) : MarkLastLetter(s);
+      });
 }
 
 // In person p the list key's from replaced by its item p, without endings; false without the key.
@@ -112,9 +123,9 @@ PersonSlots AttachedPresent(const TVerbRecord& record) {
   const std::string_view own = record.RuleText.view();
   PersonSlots slots;
   kernel::SetPersons(slots, kernel::kSixPersons, ApplyPair(record.Stem.view(), ReadRulePair("1a", rule)));
-  ApplyStemKeys(slots, {kPresentStemKeys[0], kPresentStemKeys[1]}, rule);
-  ApplyUKey(slots, GetRuleNumber("1u", rule), false);
-  ApplyStemKeys(slots, {{"1d", Persons({5})}}, rule);
+  ApplyStemKeys(slots, kPresentStemKeys, rule);
+  ApplyUKey(slots, GetRuleNumber("1u", rule), kPresentU);
+  ApplyStemKeys(slots, kPresentLateKeys, rule);
   if (!ApplyListKey(slots, "1s", rule))
     for (int p = 1; p <= kPersons; ++p) slots[p] = AddEnding(slots[p].view(), RowEnding("1p", rule, p));
 
@@ -232,8 +243,8 @@ std::string PastForms(TVerbRecord record) {
   const std::string keptStem = record.Stem.str();
   PersonSlots slots;
   kernel::SetPersons(slots, kernel::kSixPersons, ApplyPair(keptStem, ReadRulePair("3a", rule)));
-  ApplyStemKeys(slots, {kPastStemKeys[0], kPastStemKeys[1]}, rule);
-  ApplyUKey(slots, GetRuleNumber("3u", rule), true);
+  ApplyStemKeys(slots, kPastStemKeys, rule);
+  ApplyUKey(slots, GetRuleNumber("3u", rule), kPastU);
   if (!ApplyListKey(slots, "3s", rule))
     for (int p = 1; p <= kPersons; ++p) slots[p] += RowEnding("3p", rule, p);
   AddListAlternatives(slots, keptStem, ReadRulePair("3f", own));

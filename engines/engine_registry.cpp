@@ -49,6 +49,7 @@
 #include "engines/other/taiv_swa.h"
 #include "engines/other/taiv_tag.h"
 #include "engines/other/taiv_tam.h"
+#include "engines/other/taiv_tur.h"
 #include "engines/other/taiv_urd.h"
 #include "engines/other/taiv_vla.h"
 #include "engines/other/taiv_wol.h"
@@ -58,9 +59,12 @@
 #include "engines/romance/taiv_ita.h"
 #include "engines/romance/taiv_por.h"
 #include "engines/romance/taiv_rom.h"
+#include "engines/western/taiv_ast.h"
 #include "engines/western/taiv_cat.h"
+#include "engines/western/taiv_gal.h"
 #include "engines/western/taiv_lat.h"
 #include "engines/western/taiv_occ.h"
+#include "engines/western/taiv_sar.h"
 #include "engines/western/taiv_set.h"
 #include "engines/western/taiv_suo.h"
 #include "kernel/engine_table.h"
@@ -79,12 +83,15 @@ constexpr Registration kRegistry[] = {
     {3, &Taiv_Fra::kEngine},
     {4, &Taiv_Ita::kEngine},
     {5, &Taiv_Rom::kEngine},
+    {6, &Taiv_Gal::kEngine},
     {7, &Taiv_Cat::kEngine},
     {8, &Taiv_Occ::kEngine},
     {9, &Taiv_Lat::kEngine},
     {10, &Taiv_Suo::kEngine},
     {11, &Taiv_set::kEngine},
+    {12, &Taiv_sar::kEngine},
     {15, &Taiv_Got::kEngine},
+    {16, &Taiv_ast::kEngine},
     {17, &Taiv_ono::kEngine},
     {18, &Taiv_osw::kEngine},
     {20, &Taiv_eng::kEngine},
@@ -98,6 +105,7 @@ constexpr Registration kRegistry[] = {
     {28, &Taiv_ice::kEngine},
     {29, &Taiv_wel::kEngine},
     {30, &Taiv_ire::kEngine},
+    {31, &Taiv_tur::kEngine},
     {32, &Taiv_cab::kEngine},
     {33, &Taiv_hai::kEngine},
     {34, &Taiv_stl::kEngine},

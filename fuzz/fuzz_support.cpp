@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "server/library_folder.h"
 #include "support/sample_table.h"
 #include "support/verb_db_writer.h"
@@ -13,7 +15,9 @@ namespace zendal_fuzz {
 
 const std::string& Folder() {
   static const std::string folder = [] {
-    std::string tmpl = "/tmp/zendal-fuzz-XXXXXX";
+    // Memory-backed where the machine has it: every input writes a file, and a busy disk must
+    // not make an input look slow.
+    std::string tmpl = access("/dev/shm", W_OK) == 0 ? "/dev/shm/zendal-fuzz-XXXXXX" : "/tmp/zendal-fuzz-XXXXXX";
     const char* made = mkdtemp(tmpl.data());
     std::string f = made != nullptr ? std::string(made) + "/" : std::string("/tmp/");
     server::SetLibraryFolder(f);

@@ -137,6 +137,12 @@ TEST_F(CatalanNoDb, ImperativeTable) {
       {FormsAsType(kCatalan, "poder", 71, "", 8), "/p*ugues/pugu*i/pugu*em/podeu/pugu*in/", "71: *ugues from the stem"},
       {FormsAsType(kCatalan, "voler", 100, "", 8), "/v*ulgues/vulgu*i/vulgu*em/v*ulgueu/vulgu*in/",
        "100: both second persons from the stem"},
+      {FormsAsType(kCatalan, "desfer", 34, "", 8), "/desf**és/desf*aci/desfem/desfeu/desf*acin/", "34: à becomes *és"},
+      {FormsAsType(kCatalan, "sostenir", 73, "", 8), "/sost+é*n/sostingui*/sostinguem*/sosteniu/sostinguin*/",
+       "73: *n after the second person"},
+      {FormsAsType(kCatalan, "sostenir", 89, "", 8),
+       "/sost+é;sost+*en;sost*ingues/sostingui*/sostinguem*/sosteniu;sost*ingueu/sostinguin*/",
+       "89: the *en alternative from the slot, then *ingues and *ingueu from the stem"},
   });
 }
 

@@ -405,6 +405,31 @@ TEST_F(FinnishDb, OneCReadsItsOwnPair) {
   }
 }
 
+// The person lists of the own "3c" (from part) and "3d" (to part) are read element by element, each
+// ended by a comma: an element without its comma is missing, so "3c" appends its to part and "3d"
+// deletes the from part for that person.
+TEST_F(FinnishDb, OwnImperfectListsEndEveryElementWithAComma) {
+  using zendal_test_support::FormsAsType;
+  const struct {
+    const char* own;
+    const char* want;
+  } cases[] = {
+      {"3c{s,s,s,s,s,s,>t}",
+       "huu*sin;huutin/huu*sit;huutit/huu*si;huuti;huut½i/huu*simme;huutimme/huu*sitte;huutitte/"
+       "huu*sivat;huutivat;huut½ivat/"},
+      {"3c{s,s,s,s,s,s>t}",
+       "huu*sin;huutin/huu*sit;huutit/huu*si;huuti;huut½i/huu*simme;huutimme/huu*sitte;huutitte/"
+       "huu*sivat;huusivatt;huut½ivat/"},
+      {"3c{s,s,>t}",
+       "huu*sin;huutin/huu*sit;huutit/huu*si;huusit;huut½i/huu*simme;huusimmet/huu*sitte;huusittet/"
+       "huu*sivat;huusivatt;huut½ivat/"},
+      {"3d{s>t,t,t,t,t,t}",
+       "huutin;½huu*sin/huutit;½huu*sit/huuti;½huu*si/huutimme;½huu*simme/huutitte;½huu*sitte/"
+       "huuivat;½huu*sivat/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormsAsType(kFinnish, "huutaa", 19, c.own, 2), c.want) << c.own;
+}
+
 TEST(FinnishNoDb, TypesAreGuessedAndOllaIsOnlyRegular) {
   kernel::ResetKernelState();
   const FormRow rows[] = {

@@ -129,6 +129,8 @@ class LatinDb : public ::testing::Test {
         {9, "incido", 73, ""},
         {9, LongLemma(), 2, "1H3"},
         {9, "quaxi", 2, ""},
+        {9, "inquio", 9, ""},
+        {9, "scio", 84, ""},
     };
     dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("latin", verbs, std::map<int, std::string>{{9, "Latin"}});
     ASSERT_TRUE(dictionary_->written());
@@ -348,6 +350,35 @@ TEST_F(LatinDb, ImperfectPerfectSystemAndFuture) {
       {"edo", 3, u"ederem;*essem/ederēs;*essēs/ederet;*esset/ederē\u0301mus;*essē\u0301mus/ederē\u0301tis;*essē\u0301tis/"
                  u"ederent;*essent/",
        "essem beside ederem"},
+  };
+  ExpectRows(rows);
+}
+
+// Steps of the special types and of the type rules' person-list keys that the tables above do
+// not reach: inquam, the alternatives of orior's imperfect subjunctive, the "3q" lists of eo,
+// facio's future passive, possum's future, and "3q", "3r", "5a" and "5b" of a type that has all four.
+TEST_F(LatinDb, SpecialTypeStepsAndPersonListKeys) {
+  const Row rows[] = {
+      {"inquio", 0, u"inqu*am/inquīs/inquit/inquī\u0301mus/inquī\u0301tis/inquiunt/", "inquam"},
+      {"orior", 3,
+       u"_orī\u0301rem;_*o\u0301rerem/_orī\u0301rēs;_*o\u0301rerēs/_orī\u0301ret;_*o\u0301reret/"
+       u"_orīrē\u0301mus;_o*rerē\u0301mus/_orīrē\u0301tis;_o*rerē\u0301tis/_orī\u0301rent;_*o\u0301rerent/",
+       "63: the alternatives in -ere-, marked with the deponent's active"},
+      {"orior", 13,
+       u"orī\u0301rer;*o\u0301rerer/orīrē\u0301ris;o*rerē\u0301ris/orīrē\u0301tur;o*rerē\u0301tur/"
+       u"orīrē\u0301mur;o*rerē\u0301mur/orīrē\u0301minī;o*rerē\u0301minī/orīrē\u0301ntur;o*rerē\u0301ntur/",
+       "63: the passive alternatives"},
+      {"eo", 4, u"*iī/*īstī/*iit/*i\u0301imus/*īstis/*iē\u0301runt/", "the type's 3q person lists"},
+      {"facio", 15, u"f*iam/f*iēs/f*iet/f*iē\u0301mus/f*iē\u0301tis/f*ient/", "the future passive of facio is fiam"},
+      {"possum", 5, u"po\u0301te*rō/po\u0301te*ris/po\u0301te*rit/pote\u0301*rimus/pote\u0301*ritis/po\u0301te*runt/",
+       "15: stressed e in the plural, pot- for pos-, then the type's 5a pair"},
+      {"scio", 4, u"sc+ī/scī\u0301+stī/scī\u0301+t/scī\u0301+mus/scī\u0301+stis/scīvē\u0301runt/", "3q in the indicative"},
+      {"scio", 24, u"scī\u0301+rim/scī\u0301+ris/scī\u0301+rit/scī\u0301+rimus/scī\u0301+ritis/scī\u0301+rint/",
+       "the type's 3r as person lists in the subjunctive"},
+      {"scio", 9, u"sc+\u0301ēram/sc+\u0301ērās/sc+\u0301ērat/sc+ērā\u0301mus/sc+ērā\u0301tis/sc+\u0301ērant/",
+       "5a: a list of two to-items"},
+      {"scio", 25, u"scī\u0301+ssem/scī\u0301+ssēs/scī\u0301+sset/scī+ssē\u0301mus/scī+ssē\u0301tis/scī\u0301+ssent/",
+       "5b: both parts lists of two items"},
   };
   ExpectRows(rows);
 }

@@ -109,6 +109,14 @@ TEST_F(OccitanNoDb, GuessedVerbsAndOwnRules) {
       {FormsAsType(kOccitan, "lèvar", 34, "0b{>lhevar}", 20), "lèvar+;lhevar/", "0p: + on the first infinitive only"},
       {FormsAsType(kOccitan, "lèvar", 34, "", 0), "l+èvi/l+èvas/l+èva/levam/levatz/l+èvan/",
        "0p: built on the plain stem"},
+      // Type 44: "1a" on both moods, "1h" on the whole subjunctive, then "1k" on indicative persons
+      // 1, 2, 4, 5 and 6; the past subjunctive is built on the shared beginning of the preterite.
+      {FormsAsType(kOccitan, "moure", 44, "", 0), "m+ò*vi/m+ò*ves/m+òu/mo*vèm/mo*vètz/m+ò*von/", "44: 1a, 1k"},
+      {FormsAsType(kOccitan, "moure", 44, "", 1), "m+òg*a/m+òg*as/m+òg*a/mog*am/mog*atz/m+òg*an/", "44: 1a, 1h"},
+      {FormsAsType(kOccitan, "moure", 44, "", 8), "/m+òu//mog*am/mo*vètz//", "44: imperative"},
+      {FormsAsType(kOccitan, "moure", 44, "", 3), "mogu*èsse/mogu*èsses/mogu*èsse/mogu*èssem/mogu*èssetz/mogu*èsson/",
+       "44: past subjunctive on the preterite less èri"},
+      {FormsAsType(kOccitan, "moure", 44, "", 21), "mo*vent/", "44: 6a gerund"},
   });
 }
 
@@ -148,6 +156,7 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {8, "córrer", 3, "A"},   {8, "demorar", 3, "E"}, {8, "dormir", 29, ""},  {8, "èsser", 1, ""},
     {8, "finir", 24, ""},    {8, "lavar", 3, ""},    {8, "nevar", 3, "I"},   {8, "s'aimar", 3, ""},
     {8, "se pentinar", 3, ""}, {8, "traïr", 14, ""}, {8, "trobar-se", 100, ""}, {8, "venir", 64, ""}, {8, "xyzzo", 3, ""},
+    {8, "morir", 99, ""},
 };
 
 class OccitanDb : public ::testing::Test {
@@ -246,6 +255,9 @@ TEST_F(OccitanDb, SimpleTenses) {
       {"dormir", 0, "dormissi/dormisses/dormís/dormissèm/dormissètz/dormisson/",
        "1z/1q: -iss- forms; the archaic plain forms are filtered"},
       {"dormir", 1, "dormisca/dormiscas/dormisca/dormiscam/dormiscatz/dormiscan/", "1z/1q subjunctive"},
+      {"morir", 0, "m+óri;m+òri/m+óres;m+òres/m+ór;m+òr/morèm/morètz/m+óron;m+òron/",
+       "1z with 1f: the 1f change of the finished form follows as an alternative"},
+      {"morir", 1, "m+óra;m+òra/m+óras;m+òras/m+óra;m+òra/moram/moratz/m+óran;m+òran/", "1z with 1f: subjunctive"},
   };
   zendal_test_support::ExpectForms(kOccitan, rows);
 }

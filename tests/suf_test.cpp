@@ -125,6 +125,8 @@ TEST(SuffixLists, ItemsByNumber) {
       {31, 54, "ecekler"},
       {31, 181, "{v-}2r3m"},
       {31, 204, "m1zl1r m{i}?"},
+      {31, 205, "{v-}3yorum"},
+      {31, 876, "m1y1ym{i}Sl1r m{i}?"},  // last item of the last ending row
       {83, 4, "?"},
       {99, 28, ""},             // Hausa's last item is empty
       {99, 27, "m"},

@@ -120,7 +120,9 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  if (record.VerbType == 0) return {}; return Scandinavian::SecondPersonOnly(record.Stem.view()); }
+  if (record.VerbType == 0) return {};
+  return Scandinavian::SecondPersonOnly(record.Stem.view());
+}
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

@@ -391,6 +391,10 @@ std::string ImperfectStem(const std::string& slot, int syllables, int group, int
   return slot;
 }
 
+// Element p (from 1) of a rule side written as a list of comma-ended elements; an element
+// without its comma, or past the end, is empty.
+std::string ListElement(std::string_view list, int p) { return GetItem(kernel::ReplaceCharBySlash(',', list), p); }
+
 // The verb's own imperfect keys "3b", "3c" and "3d", the first one present.
 void ApplyOwnImperfectKeys(PersonSlots& s, const TVerbRecord& r) {
   const std::string_view own = r.RuleText.view();
@@ -398,14 +402,14 @@ void ApplyOwnImperfectKeys(PersonSlots& s, const TVerbRecord& r) {
     EachPerson(s, kThirdPersons, [&](const std::string& item, int) { return Alt(item, PlainChanged(item, b.from, b.to)); });
   } else if (const RulePair c = ReadRulePair("3c", own); c.present) {
     EachPerson(s, kSixPersons, [&](const std::string& item, int p) {
-      return Alt(item, PlainChanged(item, kernel::PersonField(c.from, p), c.to));
+      return Alt(item, PlainChanged(item, ListElement(c.from, p), c.to));
     });
     s[3] = Alt(s[3], ReplaceLast(r.Stem, "a", "½i"));
     s[6] = Alt(s[6], ReplaceLast(r.Stem, "a", "½ivat"));
   } else if (const RulePair d = ReadRulePair("3d", own); d.present) {
     // The rule's form first, the regular form after it as the archaic variant.
     EachPerson(s, kSixPersons, [&](const std::string& item, int p) {
-      return Alt(PlainChanged(item, d.from, kernel::PersonField(d.to, p)), "½" + item);
+      return Alt(PlainChanged(item, d.from, ListElement(d.to, p)), "½" + item);
     });
   }
 }

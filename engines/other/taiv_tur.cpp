@@ -1,0 +1,233 @@
+// Turkish conjugation engine. An ending item holds harmony placeholders ("{a}", "{i}", ...), the
+// digits of the type's three vowels, a junction marker at the start of person 1 and the past's
+// voicing marker; TenseForms resolves them on a copy of the stem and puts stem and ending together.
+#include "engines/other/taiv_tur.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+#include "kernel/verb_zendal4.h"
+
+namespace Taiv_tur {
+
+using kernel::ReadRulePair;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+
+namespace {
+
+constexpr kernel::LanguageAccess kTurkish{kLanguage};
+
+// The eight Turkish vowels ("I" is the dotless i).
+constexpr std::string_view kVowels = "aIoueiöü";
+// Letters after which the past's "{d}" is voiceless ("S" is s with cedilla).
+constexpr std::string_view kVoiceless = "fhkpstçS";
+
+bool IsTurkishVowel(char c) { return kVowels.find(c) != std::string_view::npos; }
+
+// A placeholder with its back (VerbFlag 0) and front (VerbFlag 1) vowel, in the order resolved.
+struct Placeholder {
+  std::string_view mark;
+  std::string_view back;
+  std::string_view front;
+};
+constexpr std::array<Placeholder, 4> kPlaceholders{
+    {{"{a}", "a", "e"}, {"{i}", "I", "i"}, {"{o}", "o", "ö"}, {"{u}", "u", "ü"}}};
+
+// The type of a vowel-final stem, by that vowel.
+struct VowelStemType {
+  char vowel;
+  int type;
+};
+constexpr std::array<VowelStemType, 8> kVowelStemTypes{
+    {{'a', 20}, {'I', 21}, {'o', 22}, {'u', 23}, {"e"[0], 25}, {'i', 26}, {"ö"[0], 27}, {"ü"[0], 28}}};
+
+// Infinitive endings that take type 11 (aorist in -Ir) when the dictionary has no entry.
+constexpr std::array<std::string_view, 3> kIrAoristEndings{"armak", "anmak", "almak"};
+
+constexpr int kFirstTense = 31;
+constexpr int kLastTense = 146;
+constexpr int kPersons = 6;
+
+// Tenses of the imperative whose first persons (and, in the questions, second persons) are empty.
+constexpr int kImperative = 51;
+constexpr int kImperativeNegative = 53;
+constexpr int kImperativeQuestion = 52;
+constexpr int kImperativeNegativeQuestion = 54;
+
+// Every occurrence of the mark replaced by the text, the last first.
+std::string ReplaceAll(std::string text, std::string_view mark, std::string_view by) {
+  for (std::size_t at = text.rfind(mark); at != std::string::npos; at = text.rfind(mark))
+    text.replace(at, mark.size(), by);
+  return text;
+}
+
+// The harmony placeholders for the front flag, then the digits 1-3 as the letters of vv (a digit
+// without its letter is removed).
+std::string ResolveVowels(std::string text, bool front, std::string_view vv) {
+  for (const Placeholder& p : kPlaceholders) text = ReplaceAll(std::move(text), p.mark, front ? p.front : p.back);
+  constexpr std::string_view kDigits = "123";
+  for (std::size_t d = 0; d < kDigits.size(); ++d)
+    text = ReplaceAll(std::move(text), kDigits.substr(d, 1), d < vv.size() ? vv.substr(d, 1) : "");
+  return text;
+}
+
+// The text without everything up to and including its first "}" (unchanged without one).
+std::string AfterBrace(std::string_view text) {
+  const std::size_t close = text.find('}');
+  return std::string(close == std::string_view::npos ? text : text.substr(close + 1));
+}
+
+// Applies the junction marker at the start of person 1: a vowel-final stem loses its vowel
+// ("{v-}") or gains the letter ("{vy}") and a "+"; a consonant stem only loses the marker.
+void ApplyJunction(kernel::Stem30& stem, kernel::Slot115& first) {
+  if (first.view().find("{v") == std::string_view::npos) return;
+  if (!stem.empty() && IsTurkishVowel(stem.view().back())) {
+    std::string_view rest = first.view().substr(first.size() < 2 ? first.size() : 2);
+    if (!rest.empty()) {
+      if (rest.front() == '-') stem = std::string(stem.view().substr(0, stem.size() - 1));
+      else stem += rest.front();
+    }
+    first = AfterBrace(rest);
+    stem += "+";
+  } else {
+    first = AfterBrace(first.view());
+  }
+}
+
+// "{d}" after a voiceless letter becomes "+t", else "d": the last one of each slot, decided by
+// person 1 holding one.
+void ApplyVoicing(std::string_view stem, kernel::PersonSlots& slots) {
+  if (slots[1].view().find("{d}") == std::string_view::npos) return;
+  const bool voiceless = !stem.empty() && kVoiceless.find(stem.back()) != std::string_view::npos;
+  kernel::EachPerson(slots, kernel::kSixPersons, [voiceless](const std::string& s, int) {
+    return ReplaceLast(s, "{d}", voiceless ? "+t" : "d");
+  });
+}
+
+}  // namespace
+
+std::string TypeRule(std::uint16_t type) { return kTurkish.TypeRule(type); }
+
+std::string Ending(int k) { return kTurkish.Ending(k); }
+
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
+}
+
+std::string LastTwoVowels(std::string_view text) {
+  text = text.substr(0, 30);
+  std::string found;
+  for (std::size_t i = text.size(); i > 0 && found.size() < 2; --i)
+    if (IsTurkishVowel(text[i - 1])) found.push_back(text[i - 1]);
+  if (found.size() == 1) found.push_back(' ');
+  return found;
+}
+
+int GuessType(std::string_view stem) {
+  if (stem.empty()) return 0;
+  for (const VowelStemType& v : kVowelStemTypes)
+    if (stem.back() == v.vowel) return v.type;
+  const std::string vowels = LastTwoVowels(stem);
+  if (vowels.empty()) return 0;
+  const char last = vowels[0];
+  const bool single = vowels[1] == ' ';
+  const char before = vowels[1];
+  const char c = stem.back();
+  auto in = [c](std::string_view letters) { return letters.find(c) != std::string_view::npos; };
+  if (last == 'I') return before == 'a' ? 11 : 10;
+  if (last == 'a') return single ? 10 : 11;
+  if (last == "e"[0]) return single && !in("lr") ? 15 : 16;
+  if (last == 'i') return !single ? 16 : (c == 'l' ? 16 : 15);
+  if (last == 'o') return single && c == 'l' ? 13 : 30;
+  if (last == 'u') return single && in("mnstçyr") ? 30 : 13;
+  if (last == "ö"[0]) return single && in("lr") ? 18 : 31;
+  return single ? 31 : 18;  // "ü"
+}
+
+std::string SplitAlternatives(std::string_view item) {
+  const std::size_t open = item.find('(');
+  const std::size_t alt = item.find(";-");
+  const std::size_t close = item.find(')');
+  if (open == std::string_view::npos || alt == std::string_view::npos || close == std::string_view::npos ||
+      !(open < alt && alt < close))
+    return std::string(item);
+  const std::string_view head = item.substr(0, open);
+  const std::string_view first = item.substr(open + 1, alt - open - 1);
+  const std::string_view second = item.substr(alt + 2, close - alt - 2);
+  const std::string_view tail = item.substr(close + 1);
+  return kernel::Concat({head, first, tail, ";", head, second, tail});
+}
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  record.Stem = verb;
+  record.VerbType = 0;
+  record.VerbClass = 0;
+  record.Reflexive = 0;
+  const std::string_view typed = record.Stem.view();
+  const bool front = typed.ends_with("mek");
+  if (!front && !typed.ends_with("mak")) return;
+  record.VerbFlag = front ? 1 : 0;
+  int type = LookupVerb(language, typed, record.RuleText);
+  if (type == 0)
+    for (std::string_view ending : kIrAoristEndings)
+      if (typed.ends_with(ending)) type = 11;
+  if (type == 0 && typed.size() > 3) type = GuessType(typed.substr(0, typed.size() - 3));
+  record.VerbType = static_cast<std::uint8_t>(type);
+  if (type != 0) record.Stem = std::string(typed.substr(0, typed.size() - 3));
+}
+
+std::string InfinitiveForm(TVerbRecord record) { return record.Stem + (record.VerbFlag == 1 ? "mek/" : "mak/"); }
+
+std::string TenseForms(TVerbRecord record, int group, int /*variant*/, int tense) {
+  if (tense < kFirstTense || tense > kLastTense) return {};
+  const std::string rule = TypeRule(record.VerbType);
+  const RulePair vowels = ReadRulePair("0v", rule);
+  const std::string_view vv = vowels.to.view().substr(0, std::min<std::size_t>(3, vowels.to.size()));
+
+  kernel::PersonSlots slots;
+  for (int p = 1; p <= kPersons; ++p) slots[p] = Ending((tense - 1) * kPersons + p);
+  if (const RulePair stemChange = ReadRulePair(std::to_string(group) + "a", rule); stemChange.present)
+    record.Stem = ReplaceLast(record.Stem, stemChange.from, stemChange.to);
+
+  ApplyJunction(record.Stem, slots[1]);
+  ApplyVoicing(record.Stem, slots);
+  const bool front = record.VerbFlag == 1;
+  kernel::EachPerson(slots, kernel::kSixPersons,
+                     [front, vv](const std::string& s, int) { return ResolveVowels(s, front, vv); });
+
+  // "0a" with "v:" changes the stem only before an ending that begins with a vowel, decided for
+  // each person by its own ending (imperative edin(iz) beside et).
+  RulePair beforeVowel = ReadRulePair("0a", rule);
+  const bool vowelOnly = beforeVowel.present && beforeVowel.from.view().starts_with("v:");
+  if (vowelOnly) beforeVowel.from = beforeVowel.from.view().substr(2);
+  // A vowel-final stem that meets a vowel-initial ending with no junction marker of its own (the
+  // imperative's okuy+un(uz)) takes the buffer "y", marked as a junction.
+  for (int p = 1; p <= kPersons; ++p) {
+    const bool vowelEnding = !slots[p].empty() && IsTurkishVowel(slots[p].view().front());
+    std::string form = vowelOnly && vowelEnding ? ReplaceLast(record.Stem, beforeVowel.from, beforeVowel.to)
+                                                : record.Stem.str();
+    if (vowelEnding && !form.empty() && IsTurkishVowel(form.back())) form += "y+";
+    slots[p] = form.append(slots[p].view());
+  }
+
+  if (tense == kImperative || tense == kImperativeNegative) kernel::SetPersons(slots, kernel::Persons({1, 4}), "");
+  if (tense == kImperativeQuestion || tense == kImperativeNegativeQuestion)
+    kernel::SetPersons(slots, kernel::Persons({1, 2, 4, 5}), "");
+  kernel::EachPerson(slots, kernel::kSixPersons, [](const std::string& s, int) {
+    return s.find(";-") == std::string::npos ? s : SplitAlternatives(s);
+  });
+  return kernel::JoinPersons(slots);
+}
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .GroupedTenseForms = TenseForms,
+};
+
+}  // namespace Taiv_tur

@@ -1,0 +1,245 @@
+// Sardinian conjugation engine.
+#include "engines/western/taiv_sar.h"
+
+#include "engines/western/conj_sar.h"
+#include "engines/western/romance_kit.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace Taiv_sar {
+
+using kernel::ApplyPair;
+using kernel::HasRuleKey;
+using kernel::ReadRulePair;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+
+namespace {
+
+using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
+using FiniteSlots = RomanceKit::Slots<kernel::Slot115>;
+
+// Blocks of the ending list (item = block + p).
+constexpr int kPresentBlock = 0;               // 6·(c-1) + p, items 1-18
+constexpr int kSubjunctiveBlock = 18;          // 18 + 6·(c-1) + p, items 19-36
+constexpr int kImperfectClass1Block = 36;      // items 37-42
+constexpr int kImperfectBlock = 42;            // items 43-48, classes 2 and 3
+constexpr int kImperfectSubjunctiveBlock = 48;  // items 49-54
+constexpr int kPreteriteBlock = 54;            // items 55-60
+constexpr int kAereSubjunctiveBlock = 60;      // items 61-66, aere's first series
+constexpr int kAereSubjunctiveBlock2 = 66;     // items 67-72, its "*pp" series
+
+// The periphrases of the future and the conditional, one item per person.
+constexpr std::string_view kFutureAuxiliary = "appo/as/at/amus/azis/ant/";
+constexpr std::string_view kConditionalAuxiliary = "dio/dias/diat/diamus/diazis/diant/";
+constexpr std::string_view kFuturePerfectAuxiliary = "app'aer/as aer/at aer/amus aer/azis aer/ant aer/";
+
+constexpr int kAereType = 10;
+
+bool HasClass(const TVerbRecord& r) { return r.VerbClass >= 1 && r.VerbClass <= 3; }
+
+std::string Rule(const TVerbRecord& r) { return Conj_sar::TypeRule(r.VerbType); }
+
+template <typename Slots, typename Tail>
+void AppendEach(Slots& slots, Tail tail) {
+  for (int p = 1; p <= 6; ++p) slots[p] = slots[p].str() + tail(p);
+}
+
+// Both present moods.
+void BuildPresent(const TVerbRecord& r, PresentSlots& ind, PresentSlots& subj) {
+  const std::string rule = Rule(r);
+  const std::string stem = r.Stem.str();
+  for (int p = 1; p <= 6; ++p) ind[p] = subj[p] = stem;
+  if (const RulePair a = ReadRulePair("1a", rule); a.present) {
+    RomanceKit::ApplyPairTo(ind, kernel::kSixPersons, a);
+    RomanceKit::ApplyPairTo(subj, kernel::kSixPersons, a);
+  }
+  const int row = 6 * (r.VerbClass - 1);
+  if (const RulePair s = ReadRulePair("1s", rule); s.present)
+    RomanceKit::ApplyPersonList(ind, stem, s);
+  else if (HasClass(r))
+    AppendEach(ind, [&](int p) { return Conj_sar::Ending(kPresentBlock + row + p); });
+  if (const RulePair t = ReadRulePair("1t", rule); t.present)
+    RomanceKit::ApplyPersonList(subj, stem, t);
+  else if (HasClass(r))
+    AppendEach(subj, [&](int p) { return Conj_sar::Ending(kSubjunctiveBlock + row + p); });
+}
+
+// Every alternative of the form without its last "s".
+std::string WithoutLastS(std::string_view form) {
+  return kernel::MapVariants(form, [](const std::string& alt) { return kernel::RemoveLast(alt, "s"); });
+}
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  record.Stem = verb;
+  record.VerbType = 0;
+  record.Reflexive = 0;
+  kernel::RuleText240 rules;
+  const int type = Conj_sar::LookupVerb(language, record.Stem, rules);
+  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
+  record.RuleText = rules;
+  if (record.VerbType == 0) return;
+  if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
+
+  const std::string rule = Rule(record);
+  const std::string_view own = record.RuleText.view();
+  if (HasRuleKey("E", rule))
+    record.AuxChoice = 2;
+  else if (HasRuleKey("A", rule))
+    record.AuxChoice = 1;
+  else if (HasRuleKey("E", own))
+    record.AuxChoice = 2;
+  else if (HasRuleKey("A", own))
+    record.AuxChoice = 1;
+  else if (HasRuleKey("I", own))
+    record.AuxChoice = 3;
+  else
+    record.AuxChoice = 1;
+  record.VerbClass = Conj_sar::InfinitiveClass(record.Stem);
+  record.Stem = kernel::DropLast(record.Stem, 3);
+}
+
+std::string InfinitiveForm(TVerbRecord record) {
+  std::string t = record.Stem.str();
+  if (HasClass(record)) t += Conj_sar::InfinitiveEndings[record.VerbClass - 1u].ending;
+  return RomanceKit::OwnInfinitiveRules(t, record.RuleText) + "/";
+}
+
+std::string PresentForms(TVerbRecord record) {
+  PresentSlots ind;
+  PresentSlots subj;
+  BuildPresent(record, ind, subj);
+  return RomanceKit::JoinSix(record.Mood == 0 ? ind : subj);
+}
+
+std::string ImperfectForms(TVerbRecord record) {
+  const std::string rule = Rule(record);
+  const std::string stem = record.Stem.str();
+  FiniteSlots f;
+  for (int p = 1; p <= 6; ++p) f[p] = stem;
+  if (const RulePair a = ReadRulePair("3a", rule); a.present) RomanceKit::ApplyPairTo(f, kernel::kSixPersons, a);
+  if (record.Mood == 0) {
+    if (const RulePair s = ReadRulePair("3s", rule); s.present)
+      RomanceKit::ApplyPersonList(f, stem, s);
+    else if (HasClass(record))
+      AppendEach(f, [&](int p) {
+        return Conj_sar::Ending((record.VerbClass == 1 ? kImperfectClass1Block : kImperfectBlock) + p);
+      });
+  } else {
+    if (const RulePair t = ReadRulePair("3t", rule); t.present)
+      RomanceKit::ApplyPersonList(f, stem, t);
+    else if (HasClass(record))
+      AppendEach(f, [&](int p) { return Conj_sar::Ending(kImperfectSubjunctiveBlock + p); });
+  }
+  if (record.VerbType == kAereType && record.Compound == 0) {
+    if (record.Mood == 0) {
+      // aia also aio; aiamus, aiazis also aimus, aizis. The first person's alternative has its
+      // last letter made "o".
+      f[1] = kernel::Alt(f[1], kernel::DropLast(f[1], 1) + "o");
+      for (int p : {4, 5}) f[p] = kernel::Alt(f[p], kernel::ReplaceLast(f[p], "ia", "*i"));
+    } else {
+      for (int p = 1; p <= 6; ++p)
+        f[p] = kernel::Alt(stem + "+" + Conj_sar::Ending(kAereSubjunctiveBlock + p),
+                           stem + "*pp" + Conj_sar::Ending(kAereSubjunctiveBlock2 + p));
+    }
+  }
+  return RomanceKit::JoinSix(f);
+}
+
+std::string PreteriteForms(TVerbRecord record) {
+  FiniteSlots f;
+  for (int p = 1; p <= 6; ++p) f[p] = record.Stem;
+  const std::string rule = Rule(record);
+  for (std::string_view rules : {std::string_view(rule), record.RuleText.view()})
+    if (const RulePair a = ReadRulePair("2a", rules); a.present) RomanceKit::ApplyPairTo(f, kernel::kSixPersons, a);
+  if (HasClass(record)) AppendEach(f, [](int p) { return Conj_sar::Ending(kPreteriteBlock + p); });
+  return RomanceKit::JoinSix(f);
+}
+
+std::string FutureForms(TVerbRecord record) {
+  const bool future = record.SubTense != 0;
+  std::string_view persons;
+  std::string middle;
+  std::string main;
+  if (record.Compound == 0) {
+    main = kernel::GetItem(InfinitiveForm(record), 1);
+    persons = future ? kFutureAuxiliary : kConditionalAuxiliary;
+    middle = future ? " a " : " ";
+  } else {
+    main = kernel::GetItem(ParticipleForm(record), 1);
+    persons = future ? kFuturePerfectAuxiliary : kConditionalAuxiliary;
+    middle = future ? " " : " aer ";
+  }
+  FiniteSlots f;
+  // Every alternative of the infinitive or participle gets the auxiliary.
+  for (int p = 1; p <= 6; ++p) f[p] = kernel::PrefixEach(kernel::GetItem(persons, p) + middle, main);
+  return RomanceKit::JoinSix(f);
+}
+
+std::string GerundForm(TVerbRecord record) {
+  const std::string rule = Rule(record);
+  const std::string stem = record.Stem.str();
+  std::string g;
+  if (const RulePair a = ReadRulePair("6a", rule); a.present)
+    g = ApplyPair(stem, a);
+  else if (record.VerbClass == 1)
+    g = stem + "ande";
+  else if (HasClass(record))
+    g = stem + "ende";
+  else
+    g = stem;
+  if (const RulePair m = ReadRulePair("6m", rule); m.present) g = kernel::WithAlternative(g, m);
+  return g + "/";
+}
+
+std::string ParticipleForm(TVerbRecord record) {
+  const std::string rule = Rule(record);
+  const std::string stem = record.Stem.str();
+  std::string r;
+  if (!RomanceKit::ParticipleByRule(stem, rule, record.RuleText, r)) {
+    if (record.VerbClass == 1)
+      r = stem + "adu";
+    else if (HasClass(record))
+      r = stem + "idu";
+    else
+      r = stem;
+  }
+  r = RomanceKit::AddParticipleAlternatives(r, stem, rule, record.RuleText);
+  if (const RulePair a = ReadRulePair("8a", rule); a.present) r = kernel::ReplaceLast(r, a.from, "at" + a.to.str());
+  return r + "/";
+}
+
+std::string ImperativeForms(TVerbRecord record) {
+  const std::string rule = Rule(record);
+  PresentSlots ind;
+  PresentSlots subj;
+  BuildPresent(record, ind, subj);
+  FiniteSlots f;
+  f[2] = WithoutLastS(ind[2]);
+  f[3] = subj[3];
+  f[4] = ind[4];
+  f[5] = WithoutLastS(ind[5]);
+  f[6] = subj[6];
+  if (HasRuleKey("7a", rule)) {
+    f[2] = subj[3];
+    f[5] = subj[5];
+  }
+  if (const RulePair b = ReadRulePair("7b", rule); b.present) f[2] = ApplyPair(record.Stem, b);
+  return RomanceKit::JoinSix(f);
+}
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .ImperfectForms = ImperfectForms,
+    .PreteriteForms = PreteriteForms,
+    .FutureForms = FutureForms,
+    .GerundForm = GerundForm,
+    .ParticipleForm = ParticipleForm,
+    .ImperativeForms = ImperativeForms,
+};
+
+}  // namespace Taiv_sar

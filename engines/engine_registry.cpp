@@ -10,12 +10,14 @@
 #include "engines/germanic_celtic/taiv_ice.h"
 #include "engines/germanic_celtic/taiv_ire.h"
 #include "engines/germanic_celtic/taiv_mge.h"
+#include "engines/germanic_celtic/taiv_ned.h"
 #include "engines/germanic_celtic/taiv_nor.h"
 #include "engines/germanic_celtic/taiv_oen.h"
 #include "engines/germanic_celtic/taiv_ono.h"
 #include "engines/germanic_celtic/taiv_osw.h"
 #include "engines/germanic_celtic/taiv_sve.h"
 #include "engines/germanic_celtic/taiv_wel.h"
+#include "engines/other/taiv_afr.h"
 #include "engines/other/taiv_alb.h"
 #include "engines/other/taiv_cab.h"
 #include "engines/other/taiv_dcs.h"
@@ -51,6 +53,7 @@
 #include "engines/other/taiv_urd.h"
 #include "engines/other/taiv_vla.h"
 #include "engines/other/taiv_wol.h"
+#include "engines/other/taiv_yid.h"
 #include "engines/romance/taiv_esp.h"
 #include "engines/romance/taiv_fra.h"
 #include "engines/romance/taiv_ita.h"
@@ -95,6 +98,7 @@ constexpr Registration kRegistry[] = {
     {21, &Taiv_sve::kEngine},
     {22, &Taiv_ger::kEngine},
     {23, &Taiv_Oen::kEngine},
+    {24, &Taiv_ned::kEngine},
     {25, &Taiv_nor::kEngine},
     {26, &Taiv_dan::kEngine},
     {27, &Taiv_Mge::kEngine},
@@ -122,6 +126,7 @@ constexpr Registration kRegistry[] = {
     {55, &Taiv_ooc::kEngine},
     {56, &Taiv_rha::kEngine},
     {65, &Taiv_rmy::kEngine},
+    {67, &Taiv_afr::kEngine},
     {69, &Taiv_wol::kEngine},
     {75, &Taiv_far::kEngine},
     {76, &Taiv_tag::kEngine},
@@ -130,6 +135,7 @@ constexpr Registration kRegistry[] = {
     {86, &Taiv_jam::kEngine},
     {87, &Taiv_Rsw::kEngine},
     {91, &Taiv_etr::kEngine},
+    {96, &Taiv_yid::kEngine},
     {97, &Taiv_pie::kEngine},
     {99, &Taiv_hau::kEngine},
     {103, &Taiv_alb::kEngine},

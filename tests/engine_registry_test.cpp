@@ -10,9 +10,9 @@ namespace {
 
 // The languages whose engine is built; each engine adds its number here with its registry line.
 constexpr int kLanguagesWithEngine[] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30,
-    31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 46, 47, 48, 49, 50, 55, 56, 65, 69, 75, 76,
-    77, 83, 86, 87, 91, 97, 99, 103, 108, 110, 120,
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
+    31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 46, 47, 48, 49, 50, 55, 56, 65, 67, 69, 75, 76,
+    77, 83, 86, 87, 91, 96, 97, 99, 103, 108, 110, 120,
 };
 
 // Languages that have data and a tense layout but no engine by design.

@@ -1,0 +1,194 @@
+// Afrikaans conjugation engine. The finite forms take no person endings: every person starts
+// from the same stem. The singular imperative is the German engine's routine, fed with the
+// Afrikaans present.
+#include "engines/other/taiv_afr.h"
+
+#include <algorithm>
+
+#include "engines/germanic_celtic/conj_ger.h"
+#include "engines/germanic_celtic/taiv_ger.h"
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+#include "kernel/verb_zendal4.h"
+
+namespace Taiv_afr {
+
+using kernel::ApplyPair;
+using kernel::DropFirst;
+using kernel::DropLast;
+using kernel::GetItem;
+using kernel::HasRuleKey;
+using kernel::JoinPersons;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+
+namespace {
+
+constexpr kernel::LanguageAccess kLang{kLanguage};
+constexpr std::string_view kParticiplePrefix = "ge";
+constexpr std::string_view kFuture = "sal ";
+constexpr std::string_view kConditional = "sou ";
+constexpr std::string_view kPerfect = " het";
+constexpr int kPersons = 6;
+
+struct AuxKey {
+  bool own;  // read from the verb's own rules, else from the type rule
+  const char* key;
+  std::uint8_t choice;  // 1 hê, 2 wees, 3 both (built with hê)
+};
+constexpr AuxKey kAuxKeys[] = {
+    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
+};
+
+// The six persons from the stem changed by the mood's key, the list key applied, then the own
+// "0c" particle moved behind (or, for "0e", the moved reading added); attached: no moves.
+PersonSlots Finite(const TVerbRecord& record, const char* key0, const char* key1, const char* listKey,
+                   bool moveParticle) {
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  PersonSlots slots;
+  kernel::SetPersons(slots, kernel::kSixPersons,
+                     ApplyPair(record.Stem.view(), ReadRulePair(record.Mood == 0 ? key0 : key1, rule)));
+  if (const RulePair list = ReadRulePair(listKey, rule); list.present)
+    for (int p = 1; p <= kPersons; ++p) slots[p] = ReplaceLast(slots[p], list.from, GetItem(list.to, p));
+  if (!moveParticle) return slots;
+  if (const RulePair c = ReadRulePair("0c", own); c.present)
+    kernel::EachPerson(slots, kernel::kSixPersons,
+                       [&](const std::string& s, int) { return SeparableSwap(s, c.to.view()); });
+  if (const RulePair e = ReadRulePair("0e", own); e.present)
+    kernel::EachPerson(slots, kernel::kSixPersons,
+                       [&](const std::string& s, int) { return kernel::Alt(s, SeparableSwap(s, e.to.view())); });
+  return slots;
+}
+
+}  // namespace
+
+std::string TypeRule(int type) {
+  if (type <= 0 || type > 0xFFFF) return {};
+  return kLang.TypeRule(static_cast<std::uint16_t>(type));
+}
+
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
+}
+
+std::string SeparableSwap(std::string_view form, std::string_view particle) {
+  return Conj_ger::DetachPrefix(form, particle);
+}
+
+void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
+  record.Stem = verb;
+  record.Reflexive = 0;
+  record.VerbClass = 0;
+  record.AuxChoice = 1;
+  kernel::RuleText240 ruleText;
+  const int type = LookupVerb(language, record.Stem.view(), ruleText);
+  record.RuleText = ruleText;
+  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
+  if (record.VerbType == 0) return;
+  record.VerbClass = 1;
+
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  if (const RulePair ending = ReadRulePair("0d", rule); ending.present)
+    record.Stem = DropLast(record.Stem.view(), ending.from.size());
+  if (const RulePair x = ReadRulePair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
+
+  for (const AuxKey& k : kAuxKeys)
+    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
+      record.AuxChoice = k.choice;
+      break;
+    }
+}
+
+std::string InfinitiveForm(TVerbRecord record) {
+  if (const RulePair ending = ReadRulePair("0d", TypeRule(record.VerbType)); ending.present)
+    return record.Stem + ending.from.view() + "/";
+  return ApplyPair(record.Stem.view(), ReadRulePair("0a", record.RuleText.view())) + "/";
+}
+
+std::string PresentForms(TVerbRecord record) { return JoinPersons(Finite(record, "1a", "1b", "1s", true)); }
+
+std::string PastForms(TVerbRecord record) { return JoinPersons(Finite(record, "3a", "3b", "3s", true)); }
+
+std::string FutureForms(TVerbRecord record) {
+  const bool perfect = record.Compound != 0;
+  const std::string base = GetItem(perfect ? ParticipleForm(record) : InfinitiveForm(record), 1);
+  const std::string t = kernel::StripMarkers(base);
+  // Each alternative gets the whole frame: "sal omwerk het;sal omgewerk het".
+  const std::string form = kernel::MapVariants(t, [&](const std::string& alt) {
+    return kernel::Concat({record.SubTense != 0 ? kFuture : kConditional, alt, perfect ? kPerfect : ""});
+  });
+  PersonSlots slots;
+  kernel::SetPersons(slots, kernel::kSixPersons, form);
+  return JoinPersons(slots);
+}
+
+std::string PresentParticipleForm(TVerbRecord record) {
+  std::string form = ApplyPair(record.Stem.view(), ReadRulePair("5a", record.RuleText.view()));
+  form = ApplyPair(form, ReadRulePair("5a", TypeRule(record.VerbType)));
+  return form + "/";
+}
+
+std::string ParticipleForm(TVerbRecord record) {
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  const RulePair separable = ReadRulePair("0c", own);
+  const RulePair inseparable = ReadRulePair("0d", own);
+  const RulePair twoWay = ReadRulePair("0e", own);
+  const RulePair typePrefix = ReadRulePair("4f", rule);
+  const std::string participlePrefix = typePrefix.present ? typePrefix.to.str() : std::string(kParticiplePrefix);
+
+  std::string rest = record.Stem.str();
+  std::string form;
+  if (separable.present) rest = DropFirst(rest, separable.to.size());
+  if (!twoWay.present) {
+    if (inseparable.present) {
+      form = inseparable.to.str();
+      rest = DropFirst(rest, inseparable.to.size());
+    } else {
+      form = participlePrefix;
+    }
+  }
+  form += rest;
+  if (separable.present) form.insert(0, separable.to.str());
+
+  form = ApplyPair(form, ReadRulePair("4c", rule));
+  form = ApplyPair(form, ReadRulePair("4a", own));
+  form = ApplyPair(form, ReadRulePair("4a", rule));
+
+  if (twoWay.present && !inseparable.present) {
+    // The second reading keeps the whole form: nothing is cut below the slot.
+    std::string withGe = form;
+    withGe.insert(std::min(twoWay.to.size(), withGe.size()), participlePrefix);
+    form = kernel::Alt(form, withGe);
+  }
+  if (const RulePair b = ReadRulePair("4b", own); b.present)
+    form = kernel::Alt(form, b.to.view());
+  else if (const RulePair tb = ReadRulePair("4b", rule); tb.present)
+    form = kernel::WithAlternative(form, tb);
+  return form + "/";
+}
+
+std::string ImperativeForms(TVerbRecord record) {
+  record.Mood = 0;
+  const std::string present = JoinPersons(Finite(record, "1a", "1b", "1s", false));
+  return Taiv_ger::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view(),
+                                      false);
+}
+
+constinit const kernel::TEngine kEngine{
+    .AnalyseVerb = AnalyseVerb,
+    .InfinitiveForm = InfinitiveForm,
+    .PresentForms = PresentForms,
+    .FutureForms = FutureForms,
+    .ParticipleForm = ParticipleForm,
+    .PresentParticipleForm = PresentParticipleForm,
+    .ImperativeForms = ImperativeForms,
+    .PastForms = PastForms,
+};
+
+}  // namespace Taiv_afr

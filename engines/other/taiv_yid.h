@@ -1,0 +1,56 @@
+// Yiddish conjugation engine (language 96, romanised): analysis, the predicates with " sein" and
+// " wern", and every tense slot; with Compound each routine gives its native-script variant,
+// the same text with the marker of two backslashes in front of every item.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_table.h"
+#include "kernel/kernel_state.h"
+
+namespace Taiv_yid {
+
+inline constexpr std::uint8_t kLanguage = 96;
+// The native-script marker: two backslash bytes.
+inline constexpr std::string_view kMarker = "\\\\";
+
+// The rule string of a Yiddish conjugation type ("" for none).
+std::string TypeRule(int type);
+// Item k of the Yiddish ending list ("" outside it).
+std::string Ending(int k);
+// The verb's type from the database (0 when absent) and its own rule text with the rule of a
+// detected prefix appended; no reflexive particle.
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+// Every ";"-alternative loses the particle's length at its start and gets " " + particle behind
+// it (the German prefix mover).
+std::string SeparableSwap(std::string_view form, std::string_view particle);
+// stem + ending, a final "s" before "s" or a final "t" before "t" written "+" ("hejs" + "st"
+// gives "hej+st").
+std::string JoinStemEnding(std::string_view stem, std::string_view ending);
+
+// Strips " sich" (Reflexive 1), then a predicate's " sein" (class 3, type 8) or " wern" (class 4,
+// type 9), both with the auxiliary bin (AuxChoice 2); else the type from the database or the
+// ending guess ("ten" 3, "en" 2, "n" 1), the stem changed by the own "0x" and the type's "0a",
+// AuxChoice from "E"/"A"/"2" as the German engine (1 hob, 2 bin, 3 both, built with bin).
+void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// The infinitive, one item.
+std::string InfinitiveForm(kernel::TVerbRecord record);
+// Present, six items.
+std::string PresentForms(kernel::TVerbRecord record);
+// Perfect: hob-forms (AuxChoice 1) or bin-forms with the unmarked participle, six items; the
+// auxiliary stands in front of each participle alternative.
+std::string PastForms(kernel::TVerbRecord record);
+// wel-forms with the infinitive (SubTense 1) or wolt-forms with the participle (SubTense 0),
+// unmarked, the auxiliary in front of each alternative.
+std::string FutureForms(kernel::TVerbRecord record);
+// Past participle, one item.
+std::string ParticipleForm(kernel::TVerbRecord record);
+// Imperative: six items, only the second person singular filled.
+std::string ImperativeForms(kernel::TVerbRecord record);
+
+// The engine's entry in the registry.
+extern const kernel::TEngine kEngine;
+
+}  // namespace Taiv_yid

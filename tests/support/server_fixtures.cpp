@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace zendal_test_support {
@@ -29,12 +30,34 @@ void PutLe(std::string& s, std::size_t at, unsigned value, int bytes) {
 
 }  // namespace
 
+namespace {
+
+// The folders this process made; removed with everything in them when the process ends, so
+// that test runs leave no copies of the library and data files behind.
+struct MadeFolders {
+  std::vector<std::string> paths;
+  ~MadeFolders() {
+    for (const std::string& path : paths) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  }
+};
+
+MadeFolders& Made() {
+  static MadeFolders made;
+  return made;
+}
+
+}  // namespace
+
 std::string MakeTempFolder(const std::string& tag) {
   const char* tmp = getenv("TMPDIR");
   std::string pattern = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/zendal-" + tag + "-XXXXXX";
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   if (mkdtemp(buf.data()) == nullptr) return {};
+  Made().paths.emplace_back(buf.data());
   return std::string(buf.data()) + "/";
 }
 

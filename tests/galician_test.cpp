@@ -211,6 +211,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {6, "escribir", 89, ""}, {6, "facer", 33, ""}, {6, "ir", 37, ""},    {6, "lavar-se", 14, ""},
     {6, "oír", 47, ""},     {6, "ouvir", 47, ""},    {6, "partir", 49, ""}, {6, "pór", 55, ""},  {6, "ser", 69, ""},
     {6, "ter", 72, ""},     {6, "traer", 74, ""},
+    // Present keys and own rules that the verbs above do not reach.
+    {6, "afiar", 4, ""},    {6, "cocer", 77, "0x{cer>zer}"}, {6, "distinguir", 49, "P{>ü}"},
+    {6, "extinguir", 49, ""}, {6, "servir", 3, ""}, {6, "subir", 71, ""},
 };
 
 class GalicianDb : public ::testing::Test {
@@ -287,6 +290,25 @@ TEST_F(GalicianDb, IrregularTypes) {
        "type 47 imperfect"},
       {"oír", 22, "o+ído;ouvido/", "type 47 participle"},
       {"abrir", 22, "*aberto/", "4a"},
+  };
+  zendal_test_support::ExpectForms(kGalician, rows);
+}
+
+TEST_F(GalicianDb, PresentKeysAndOwnRules) {
+  const FormRow rows[] = {
+      {"servir", 0, "sirvo/sirves/sirve/servimos/servides/sirven/", "1b: indicative 1, 2, 3 and 6"},
+      {"servir", 1, "sirva/sirvas/sirva/servamos/servades/sirvan/", "1b: subjunctive 1, 2, 3 and 6"},
+      {"subir", 0, "subo/s*obes/s*obe/subimos/subides/s*oben/", "1d: indicative 2, 3 and 6 only"},
+      {"subir", 1, "suba/subas/suba/subamos/subades/suban/", "1d leaves the subjunctive"},
+      {"afiar", 0, "afio/afias/afia/afiamos/afiades/afian/", "1c leaves the indicative"},
+      {"afiar", 1, "afie;afíe/afies;afíes/afie;afíe/afiemos;afíemos/afiedes;afíedes/afien;afíen/",
+       "1c: every subjunctive person gets the changed alternative"},
+      {"distinguir", 0, "distinguo/distingues/distingue/distinguimos/distinguides/distinguen/",
+       "own P to ü keeps the u before a back vowel"},
+      {"distinguir", 1, "distingua/distinguas/distingua/distinguamos/distinguades/distinguan/", "subjunctive too"},
+      {"extinguir", 0, "+extingo/extingues/extingue/extinguimos/extinguides/extinguen/", "without P: gu to g"},
+      {"cocer", 0, "cozo/cozes/coze/cozemos/cozedes/cozen/", "own 0x changes the verb before the stem is cut"},
+      {"cocer", 20, "cozer/", "the infinitive of the changed verb"},
   };
   zendal_test_support::ExpectForms(kGalician, rows);
 }

@@ -286,6 +286,37 @@ TEST_F(TurkishDb, DictionaryTypesByTenseNumber) {
   zendal_test_support::ExpectForms(kTur, rows);
 }
 
+// Every type number (those without a rule and past the table's end included) on empty, one-letter
+// and full-length stems, front and back, through every tense number: tenses 31 to 146 give six
+// items, every other number gives nothing, and no routine reads outside its texts.
+TEST(Turkish, EveryTypeAndStemLengthThroughEveryTense) {
+  const std::string stems[] = {"", "a", "t", std::string(30, 'a'), std::string(29, 'k') + "e"};
+  for (int type = 0; type <= 35; ++type) {
+    for (const std::string& stem : stems) {
+      for (std::uint8_t front = 0; front <= 1; ++front) {
+        kernel::TVerbRecord r;
+        r.Language = kTur;
+        r.VerbType = static_cast<std::uint8_t>(type);
+        r.VerbFlag = front;
+        r.Stem = stem;
+        for (int tense = 0; tense <= 244; ++tense) {
+          SCOPED_TRACE("type " + std::to_string(type) + " stem '" + stem + "' tense " + std::to_string(tense));
+          const int group = tense >= 31 ? (tense - 31) / 4 + 1 : 0;
+          const int variant = tense >= 31 ? (tense - 31) % 4 + 1 : 0;
+          const std::string forms = Taiv_tur::TenseForms(r, group, variant, tense);
+          if (tense < 31 || tense > 146) {
+            EXPECT_EQ(forms, "");
+          } else {
+            EXPECT_EQ(kernel::CountSlashes(forms), 6) << forms;
+            EXPECT_EQ(forms.back(), '/');
+            EXPECT_EQ(forms.find('\0'), std::string::npos);
+          }
+        }
+      }
+    }
+  }
+}
+
 // Every tense of the layout gives six items, empty only where the imperative has no person, with
 // every placeholder, digit and marker resolved, for a back and a front verb.
 TEST_F(TurkishDb, EveryTenseGivesSixResolvedItems) {

@@ -286,6 +286,99 @@ TEST_F(TurkishDb, DictionaryTypesByTenseNumber) {
   zendal_test_support::ExpectForms(kTur, rows);
 }
 
+// One person of the suffix chains that the rows of groups 4 to 29 build, as Turkish writes them:
+// back and front, consonant and vowel stems, the junction stem kept by every person of a row, and
+// type 1's stem change only before a vowel.
+TEST_F(TurkishDb, PersonsOfTheSuffixChains) {
+  struct Case {
+    const char* verb;
+    int tense;
+    int person;
+    const char* form;
+  };
+  const Case cases[] = {
+      {"yazmak", 63, 4, "yazalIm"},
+      {"yazmak", 65, 1, "yazmayayIm"},
+      {"yazmak", 71, 1, "yazIyorsam"},
+      {"yazmak", 75, 6, "yazarmISlar;yazarlarmIS"},
+      {"yazmak", 79, 1, "yazarsam"},
+      {"yazmak", 81, 3, "yazmazsa"},
+      {"yazmak", 87, 1, "yazdIysam"},
+      {"yazmak", 91, 1, "yazmIStIm"},
+      {"yazmak", 92, 1, "yazmIS mIydIm?"},
+      {"yazmak", 99, 1, "yazmISsam"},
+      {"yazmak", 103, 1, "yazmIS olacaGIm"},
+      {"yazmak", 107, 1, "yazacaktIm"},
+      {"yazmak", 109, 3, "yazmayacaktI"},
+      {"yazmak", 111, 1, "yazacakmISIm"},
+      {"yazmak", 115, 1, "yazacaksam"},
+      {"yazmak", 119, 1, "yazmalIydIm"},
+      {"yazmak", 120, 1, "yazmalI mIydIm?"},
+      {"yazmak", 123, 1, "yazmalIymISIm"},
+      {"yazmak", 127, 6, "yazmalarI gerek"},
+      {"yazmak", 131, 1, "yazsaydIm"},
+      {"yazmak", 132, 1, "yazsa mIydIm?"},
+      {"yazmak", 135, 1, "yazsaymISIm"},
+      {"yazmak", 139, 1, "yazaydIm"},
+      {"yazmak", 143, 1, "yazaymISIm"},
+      {"baSlamak", 63, 1, "baSlay+ayIm"},
+      {"baSlamak", 71, 2, "baSl+Iyorsan"},
+      {"baSlamak", 75, 1, "baSl+armISIm"},
+      {"baSlamak", 79, 6, "baSl+arsalar;baSl+arlarsa"},
+      {"baSlamak", 107, 1, "baSlay+acaktIm"},
+      {"baSlamak", 111, 3, "baSlay+acakmIS"},
+      {"baSlamak", 115, 1, "baSlay+acaksam"},
+      {"baSlamak", 139, 1, "baSlay+aydIm"},
+      {"baSlamak", 143, 3, "baSlay+aymIS"},
+      {"görmek", 45, 1, "görmeyeceGim"},
+      {"görmek", 53, 5, "görmeyin(iz)"},
+      {"görmek", 65, 4, "görmeyelim"},
+      {"görmek", 87, 1, "gördüysem"},
+      {"görmek", 91, 6, "görmüStüler;görmüSlerdi"},
+      {"görmek", 99, 1, "görmüSsem"},
+      {"görmek", 112, 3, "görecekmiS mi?"},
+      {"etmek", 63, 1, "e*deyim"},
+      {"etmek", 87, 1, "et+tiysem"},
+      {"etmek", 91, 1, "etmiStim"},
+      {"etmek", 139, 1, "e*deydim"},
+  };
+  for (const Case& c : cases) {
+    const std::string forms = kernel::GetForms(kTur, static_cast<std::uint8_t>(c.tense), c.verb, false);
+    EXPECT_EQ(kernel::GetItem(forms, c.person), c.form) << c.verb << " " << c.tense << "/" << c.person;
+  }
+}
+
+// Every type number (those without a rule and past the table's end included) on empty, one-letter
+// and full-length stems, front and back, through every tense number: tenses 31 to 146 give six
+// items, every other number gives nothing, and no routine reads outside its texts.
+TEST(Turkish, EveryTypeAndStemLengthThroughEveryTense) {
+  const std::string stems[] = {"", "a", "t", std::string(30, 'a'), std::string(29, 'k') + "e"};
+  for (int type = 0; type <= 35; ++type) {
+    for (const std::string& stem : stems) {
+      for (std::uint8_t front = 0; front <= 1; ++front) {
+        kernel::TVerbRecord r;
+        r.Language = kTur;
+        r.VerbType = static_cast<std::uint8_t>(type);
+        r.VerbFlag = front;
+        r.Stem = stem;
+        for (int tense = 0; tense <= 244; ++tense) {
+          SCOPED_TRACE("type " + std::to_string(type) + " stem '" + stem + "' tense " + std::to_string(tense));
+          const int group = tense >= 31 ? (tense - 31) / 4 + 1 : 0;
+          const int variant = tense >= 31 ? (tense - 31) % 4 + 1 : 0;
+          const std::string forms = Taiv_tur::TenseForms(r, group, variant, tense);
+          if (tense < 31 || tense > 146) {
+            EXPECT_EQ(forms, "");
+          } else {
+            EXPECT_EQ(kernel::CountSlashes(forms), 6) << forms;
+            EXPECT_EQ(forms.back(), '/');
+            EXPECT_EQ(forms.find('\0'), std::string::npos);
+          }
+        }
+      }
+    }
+  }
+}
+
 // Every tense of the layout gives six items, empty only where the imperative has no person, with
 // every placeholder, digit and marker resolved, for a back and a front verb.
 TEST_F(TurkishDb, EveryTenseGivesSixResolvedItems) {

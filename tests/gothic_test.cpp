@@ -27,6 +27,7 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {15, "aaaaaaaaaaaaaaaaaaaaaaaaaanjan", 100, ""},
     {15, "gaan", 70, "0d{>gaga}"},
     {15, "lêtan", 80, "3i{lêt>*x/*x/*x/*x/*x/*x/*x/*x/}"},
+    {15, "witan", 1, ""},      {15, "áihan", 93, ""},   {15, "sôkjan", 96, ""},
 };
 
 class GothicEngine : public ::testing::Test {
@@ -210,6 +211,28 @@ TEST_F(GothicEngine, ImperativeAndPassive) {
        "\\\\aaaaaaaaaaaaaaaaaaaaaaaaaanjaidau///\\\\aaaaaaaaaaaaaaaaaaaaaaaaaanjaindau/"
        "\\\\aaaaaaaaaaaaaaaaaaaaaaaaaanjaindau/\\\\aaaaaaaaaaaaaaaaaaaaaaaaaanjaindau/",
        "a long slot keeps its end in the native script"},
+  };
+  zendal_test_support::ExpectForms(15, rows);
+}
+
+// The present and past keys that the verbs above do not reach: 1c before the endings and 1g after
+// them, 1v for the present only, 1t over the optative, 3h after the endings in both moods.
+TEST_F(GothicEngine, PresentAndPastChangesAroundTheEndings) {
+  const FormRow rows[] = {
+      {"witan", 0, "w*ait/w*ai+st/w*ait/witu_/wituts/witum/wituþ/witun/", "1c on the singular, then 1g's pairs"},
+      {"witan", 1, "witjau/witeis/witi/witeiwa/witeits/witeima/witeiþ/witeina/", "the optative keeps the stem"},
+      {"witan", 2, "wi*ssa/wi*ssês/wi*ssa/wi*ssêdu/wi*ssêduts/wi*ssêdum/wi*ssêduþ/wi*ssêdun/",
+       "2v, then 3h on every person"},
+      {"witan", 8, "/w*ai/w*aitdau//wituts/witum/wituþ/witunau/", "the imperative from the changed present"},
+      {"áihan", 0, "*áih/*áiht/*áih/*aigu_/*aiguts/*aigum/*aiguþ/*aigun/", "1v, then 1c undoes it on the singular"},
+      {"áihan", 1, "*aigjau/*aigeis/*aigi/*aigeiwa/*aigeits/*aigeima/*aigeiþ/*aigeina/", "1v in the optative too"},
+      {"áihan", 3, "ái+htêdjau/ái+htêdeis/ái+htêdi/ái+htêdeiwa/ái+htêdeits/ái+htêdeima/ái+htêdeiþ/ái+htêdeina/",
+       "3h in the optative; 1v is the present's own"},
+      {"áihan", 22, "áih+ts/", "4a from the analysed stem"},
+      {"sôkjan", 0, "sôk*jau/sôk*eis/sôk*i/sôk*eiwa/sôk*eits/sôk*eima/sôk*eiþ/sôk*eina/", "1v and set 12"},
+      {"sôkjan", 1, "sôk*jau_/sôk*eis_/sôk*i_/sôk*eiwa_/sôk*eits_/sôk*eima_/sôk*eiþ_/sôk*eina_/",
+       "1t rebuilds every person from the 1v stem"},
+      {"sôkjan", 22, "sôk*ts/", "4a replaces inside the stem"},
   };
   zendal_test_support::ExpectForms(15, rows);
 }

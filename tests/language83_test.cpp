@@ -20,6 +20,7 @@ using zendal_test_support::FormRow;
 const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {83, "nasjan", 1, ""}, {83, "salbôn", 3, ""}, {83, "habân", 4, ""},
     {83, "rîsan", 10, ""}, {83, "wesan", 51, ""}, {83, "neman", 30, "0b{>nimman}"},
+    {83, "sôkjan", 2, ""},
 };
 
 class Language83Engine : public ::testing::Test {
@@ -66,6 +67,9 @@ TEST_F(Language83Engine, FiniteTenses) {
       {"rîsan", 2, "r*ais/r*aisst;r*aist/r*ais/r+isu/r+is?/r+isum/r+isuð/r+isun;r+isu/",
        "3c on the singular, 3b from the first dual on"},
       {"rîsan", 3, "r+isiâ/r+isîR/r+isi~/r+is?/r+is?/r+isîm/r+isîð/r+isîn;r+isî/", "the subjunctive: 3b everywhere"},
+      {"sôkjan", 0, "s+oku/sôkîR/sôkîð/sôk?/sôk?/sôkjum/sôkîð/sôkjan;sôkja/",
+       "1b on all eight, then 1c on the first, before set 7"},
+      {"sôkjan", 1, "sôkjâ/sôkjêR/sôkjê/sôkj?/sôkj?/sôkjêm/sôkjêd/sôkjên;sôkjê/", "1b and 1c are indicative only"},
       {"nasjan", 8, "nasj/nas+î/nasj/nasj?/nasj?/nasjum/nasjeð/nasj?/", "stem and set 3; 6b on the second singular"},
       {"nasjan", 10,
        "\\\\nasju/\\\\nasjiR/\\\\nasjið/\\\\nasj?/\\\\nasj?/\\\\nasjum/\\\\nasjeð/\\\\nasjan;nasja/",

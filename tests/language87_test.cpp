@@ -19,6 +19,7 @@ using zendal_test_support::FormRow;
 
 const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {87, "kalla", 1, ""}, {87, "kasta", 5, ""}, {87, "bita", 30, ""}, {87, "bæra", 40, ""}, {87, "wesa", 52, ""},
+    {87, "vitu", 80, ""}, {87, "rida", 10, ""},
 };
 
 class Language87Engine : public ::testing::Test {
@@ -86,6 +87,13 @@ TEST_F(Language87Engine, EveryTenseOfTheLayout) {
       {"wesa", 32, "\\\\we*Rit/", "tense 32: native participle"},
       {"kalla", 8, "kall/kall/kall/kall/kall/kall/", "no 6p in the table: the bare stem"},
       {"kalla", 18, "\\\\kall/\\\\kall/\\\\kall/\\\\kall/\\\\kall/\\\\kall/", "tense 18: native imperative"},
+      {"vitu", 0, "v*æit/v*æi+st/v*æit/vitum/vitin/vitu/", "1c on the singular; the t of the second singular"},
+      {"vitu", 2, "vi*ssa/vi*ssiR;vi*ssi/vi*ssi/vi*ssum/vi*ssin/vi*ssu/", "3c and 3b, set 12"},
+      {"vitu", 20, "vitu/", "0z{u>} put back"},
+      {"rida", 0, "rïdR;rïd/rïdR/rïdR/rïdum/rïdin/rïda/", "0x before 0z in the analysis"},
+      {"rida", 2, "r*æid/r*æidt/r*æid/r+idum/r+idin/r+idu/", "a t after d joins unchanged"},
+      {"rida", 20, "rïda/", "the infinitive restores 0z only"},
+      {"rida", 22, "r+idinn/", "4c then 4a"},
       {"kalla", 23, "", "no present participle"},
       {"kalla", 21, "", "no gerund"},
       {"kalla", 5, "", "no future"},

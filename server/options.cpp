@@ -166,7 +166,7 @@ class OptionsWatch {
   // Starts (or moves) the watch onto path and forgets what was pending; true when the watch
   // now covers the file, so that while Quiet holds the last parse may be reused.
   bool Arm(const std::string& path) {
-    if (fd_ < 0 && !Open()) return false;
+    if (fd_ < 0 && (unavailable_ || !Open())) return false;
     if (path != path_) {
       Drop();
       path_ = path;
@@ -218,7 +218,9 @@ class OptionsWatch {
           quiet = false;
         } else if (e->wd == folderWd_) {
           if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
-            folderWd_ = -1;  // the folder is gone or moved: watch it afresh
+            // The folder is gone or moved: the path is watched afresh at the next load.
+            if (!(e->mask & IN_IGNORED)) inotify_rm_watch(fd_, folderWd_);
+            folderWd_ = -1;
             quiet = false;
           } else if (e->len > 0 && name_ == e->name) {
             quiet = false;
@@ -236,12 +238,14 @@ class OptionsWatch {
   void AfterFork() {
     if (fd_ >= 0) close(fd_);
     fd_ = folderWd_ = fileWd_ = -1;
+    unavailable_ = false;
     path_.clear();
   }
 
  private:
   bool Open() {
     fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    unavailable_ = fd_ < 0;  // not asked again: every load compares the file instead
     return fd_ >= 0;
   }
   void Drop() {
@@ -264,6 +268,7 @@ class OptionsWatch {
   int fd_ = -1;
   int folderWd_ = -1;
   int fileWd_ = -1;
+  bool unavailable_ = false;
   std::string path_, folder_, name_;
 };
 

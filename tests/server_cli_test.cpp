@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "support/server_fixtures.h"
@@ -44,6 +45,11 @@ class Cli : public ::testing::Test {
     ASSERT_TRUE(Copy(BuildFile("zendal"), folder_ + "zendal"));
     ASSERT_TRUE(Copy(BuildFile("libzendal.so"), folder_ + "libzendal.so"));
     ASSERT_EQ(chmod((folder_ + "zendal").c_str(), 0755), 0);
+  }
+  // The folder holds a copy of the library; it is not left behind.
+  void TearDown() override {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
   // Runs the client with the arguments (a shell word list) and the input.
   Outcome Zendal(const std::string& args, const std::string& input = "") {

@@ -148,8 +148,8 @@ class Client {
     com::DISPPARAMS params{v.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected), put ? 1u : 0u};
     com::VARIANT result{};
     com::EXCEPINFO info{};
-    HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET, &params,
-                       put ? nullptr : &result, &info, nullptr);
+    HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
+                               &params, put ? nullptr : &result, &info, nullptr);
     Clear(v);
     if (com::Failed(hr)) {
       f.hr = hr;

@@ -3,10 +3,12 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 
 namespace {
 
+using cli::AppendUtf16;
+using cli::AppendUtf8;
 using cli::FromUtf8;
 using cli::ToUtf8;
 using com::BSTR;
@@ -102,33 +106,34 @@ class Client {
     return com::Succeeded(hr);
   }
 
-  // Calls the member by name; a query's value is put in out as text.
-  bool Call(const std::string& name, const std::vector<std::string>& args, std::string& out, Failure& f) {
-    std::u16string wide = FromUtf8(name);
-    com::OLECHAR* names[] = {wide.data()};
-    com::DISPID id = com::DISPID_UNKNOWN;
-    HRESULT hr = verb_->GetIDsOfNames(com::IID_NULL, names, 1, 0, &id);
-    const com::MemberInfo* member = nullptr;
-    for (const com::MemberInfo& m : server::kVerbMembers)
-      if (m.id == id) member = &m;
-    if (com::Failed(hr) || member == nullptr) {
+  // Calls the member by name; a query's value is put in out as text, and the member called
+  // in *called.
+  bool Call(const std::string& name, std::span<const std::string> args, std::string& out, Failure& f,
+            const com::MemberInfo** called = nullptr) {
+    const Resolved* r = Resolve(name);
+    if (r == nullptr) {
       f = {com::DISP_E_UNKNOWNNAME, "unknown member '" + name + "' (zendal --help lists them)"};
       return false;
     }
+    const com::MemberInfo* member = r->member;
+    const com::DISPID id = r->id;
+    if (called != nullptr) *called = member;
     const bool put = member->kind == com::MemberKind::Put;
     const std::size_t expected = put ? 1 : static_cast<std::size_t>(member->argCount);
     if (args.size() != expected) {
       f = {com::DISP_E_BADPARAMCOUNT, "usage: zendal " + Signature(*member)};
       return false;
     }
-    std::vector<com::VARIANT> v(expected);
+    std::array<com::VARIANT, com::kMaxArgs> v{};
     for (std::size_t a = 0; a < expected; ++a) {
       com::VARIANT& slot = v[expected - 1 - a];  // last argument first
       slot = com::VARIANT{};
       const com::ArgType type = put ? com::ArgType::I4 : member->args[a];
       if (type == com::ArgType::Bstr) {
         slot.vt = com::VT_BSTR;
-        slot.bstrVal = lib_.Alloc(FromUtf8(args[a]));
+        wide_.clear();
+        AppendUtf16(args[a], wide_);
+        slot.bstrVal = lib_.Alloc(wide_);
       } else if (!ParseInt(args[a], slot.lVal)) {
         slot.vt = com::VT_EMPTY;
         Clear(v);
@@ -143,8 +148,8 @@ class Client {
     com::DISPPARAMS params{v.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected), put ? 1u : 0u};
     com::VARIANT result{};
     com::EXCEPINFO info{};
-    hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET, &params,
-                       put ? nullptr : &result, &info, nullptr);
+    HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
+                               &params, put ? nullptr : &result, &info, nullptr);
     Clear(v);
     if (com::Failed(hr)) {
       f.hr = hr;
@@ -160,7 +165,7 @@ class Client {
     }
     out.clear();
     if (result.vt == com::VT_BSTR) {
-      out = ToUtf8(lib_.View(result.bstrVal));
+      AppendUtf8(lib_.View(result.bstrVal), out);
       lib_.free(result.bstrVal);
     } else if (result.vt == com::VT_I4) {
       out = std::to_string(result.lVal);
@@ -193,29 +198,54 @@ class Client {
     out = static_cast<std::int32_t>(v);
     return true;
   }
-  void Clear(std::vector<com::VARIANT>& v) const {
+  void Clear(std::array<com::VARIANT, com::kMaxArgs>& v) const {
     for (com::VARIANT& x : v)
       if (x.vt == com::VT_BSTR) lib_.free(x.bstrVal);
   }
 
+  // A member name as the object resolved it; a name is asked for once per run.
+  struct Resolved {
+    std::string name;
+    com::DISPID id;
+    const com::MemberInfo* member;
+  };
+  const Resolved* Resolve(const std::string& name) {
+    for (const Resolved& r : resolved_)
+      if (r.name == name) return &r;
+    std::u16string wide = FromUtf8(name);
+    com::OLECHAR* names[] = {wide.data()};
+    com::DISPID id = com::DISPID_UNKNOWN;
+    HRESULT hr = verb_->GetIDsOfNames(com::IID_NULL, names, 1, 0, &id);
+    const com::MemberInfo* member = nullptr;
+    for (const com::MemberInfo& m : server::kVerbMembers)
+      if (m.id == id) member = &m;
+    if (com::Failed(hr) || member == nullptr) return nullptr;
+    resolved_.push_back({name, id, member});
+    return &resolved_.back();
+  }
+
   const Library& lib_;
   com::IDispatch* verb_ = nullptr;
+  std::vector<Resolved> resolved_;  // the names asked for so far (a handful)
+  std::u16string wide_;             // an argument's UTF-16 text, reused
 };
 
 // --- Output ---
 
+// Standard output is buffered; it is written out before a message on standard error, so
+// that the two keep their order where they go to one place.
 void PrintFailure(const std::string& what, const Failure& f) {
+  std::fflush(stdout);
   std::fprintf(stderr, "zendal: %s failed: HRESULT 0x%08X: %s\n", what.c_str(), static_cast<std::uint32_t>(f.hr),
                f.description.c_str());
 }
 
 // The value as printed: CR LF line ends become LF, and the text ends with a line break.
-void PrintValue(std::string text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out.push_back(text[i]);
-  if (out.empty() || out.back() != '\n') out.push_back('\n');
-  std::fwrite(out.data(), 1, out.size(), stdout);
+void PrintValue(std::string_view text) {
+  for (std::size_t crlf; (crlf = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(crlf + 1))
+    std::fwrite(text.data(), 1, crlf, stdout);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (text.empty() || text.back() != '\n') std::fputc('\n', stdout);
 }
 
 void PrintHelp() {
@@ -277,7 +307,7 @@ std::vector<LayoutItem> ParseLayout(const std::string& layout) {
   return items;
 }
 
-int Table(Client& client, const std::vector<std::string>& args) {
+int Table(Client& client, std::span<const std::string> args) {
   if (args.size() != 2) {
     std::fprintf(stderr, "usage: zendal table VERB LANGUAGE\n");
     return kExitUsage;
@@ -286,7 +316,7 @@ int Table(Client& client, const std::vector<std::string>& args) {
   const std::string& language = args[1];
   std::string layout;
   Failure f;
-  if (!client.Call("GetTenseNames", {language}, layout, f)) {
+  if (!client.Call("GetTenseNames", std::span(&language, 1), layout, f)) {
     PrintFailure("GetTenseNames", f);
     return f.hr == com::DISP_E_TYPEMISMATCH ? kExitUsage : kExitFailure;
   }
@@ -300,7 +330,8 @@ int Table(Client& client, const std::vector<std::string>& args) {
     out += indent + item.label + "\n";
     for (const std::string& tense : item.tenses) {
       std::string forms;
-      if (!client.Call("GetInflectionW", {verb, language, tense, "0"}, forms, f)) {
+      const std::string request[] = {verb, language, tense, "0"};
+      if (!client.Call("GetInflectionW", request, forms, f)) {
         std::fwrite(out.data(), 1, out.size(), stdout);
         PrintFailure("GetInflectionW", f);
         return kExitFailure;
@@ -325,44 +356,80 @@ int Run(Client& client, const std::vector<std::string>& words) {
     PrintHelp();
     return 0;
   }
-  std::vector<std::string> args(words.begin() + 1, words.end());
+  std::span<const std::string> args = std::span(words).subspan(1);
   if (words[0] == "table") return Table(client, args);
-  std::string value;
+  static std::string value;  // reused from call to call
   Failure f;
-  if (!client.Call(words[0], args, value, f)) {
+  const com::MemberInfo* member = nullptr;
+  if (!client.Call(words[0], args, value, f, &member)) {
     PrintFailure(words[0], f);
     return f.hr == com::DISP_E_UNKNOWNNAME || f.hr == com::DISP_E_BADPARAMCOUNT || f.hr == com::DISP_E_TYPEMISMATCH
                ? kExitUsage
                : kExitFailure;
   }
-  const com::MemberInfo* member = nullptr;
-  for (const com::MemberInfo& m : server::kVerbMembers)
-    if (com::EqualsNoCase(m.name, words[0])) member = &m;
-  if (member != nullptr && member->kind == com::MemberKind::Get) PrintValue(value);
+  if (member->kind == com::MemberKind::Get) PrintValue(value);
   return 0;
 }
 
-// Splits a line at blanks; double quotes group words with blanks.
-std::vector<std::string> SplitLine(const std::string& line) {
-  std::vector<std::string> words;
-  std::string word;
-  bool quoted = false, any = false;
+// Splits a line at blanks into words (reusing its strings); double quotes group words with blanks.
+void SplitLine(std::string_view line, std::vector<std::string>& words) {
+  std::size_t count = 0;
+  auto next = [&]() -> std::string& {
+    if (count == words.size()) words.emplace_back();
+    std::string& w = words[count++];
+    w.clear();
+    return w;
+  };
+  std::string* word = nullptr;
+  bool quoted = false;
   for (char c : line) {
     if (c == '"') {
       quoted = !quoted;
-      any = true;
+      if (word == nullptr) word = &next();
     } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
-      if (any) words.push_back(word);
-      word.clear();
-      any = false;
+      word = nullptr;
     } else {
-      word.push_back(c);
-      any = true;
+      if (word == nullptr) word = &next();
+      word->push_back(c);
     }
   }
-  if (any) words.push_back(word);
-  return words;
+  words.resize(count);
 }
+
+// Standard input line by line through a buffer of its own. Before it waits for more input it
+// writes out standard output, so that a program that feeds one line at a time gets its answer.
+class LineReader {
+ public:
+  // The next line without its "\n" (the last one may lack it); false at the end of the input.
+  bool Next(std::string& line) {
+    line.clear();
+    for (;;) {
+      const char* begin = buffer_.data() + at_;
+      const char* nl = static_cast<const char*>(std::memchr(begin, '\n', end_ - at_));
+      if (nl != nullptr) {
+        line.append(begin, nl);
+        at_ += static_cast<std::size_t>(nl - begin) + 1;
+        return true;
+      }
+      line.append(begin, end_ - at_);
+      at_ = end_ = 0;
+      if (eof_) return !line.empty();
+      std::fflush(stdout);
+      ssize_t n = read(0, buffer_.data(), buffer_.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        eof_ = true;
+        return !line.empty();
+      }
+      end_ = static_cast<std::size_t>(n);
+    }
+  }
+
+ private:
+  std::array<char, 1 << 16> buffer_{};
+  std::size_t at_ = 0, end_ = 0;
+  bool eof_ = false;
+};
 
 }  // namespace
 
@@ -404,12 +471,13 @@ int main(int argc, char** argv) {
     if (!words.empty()) {
       status = Run(client, words);
     } else {
+      LineReader input;
       std::string line;
-      while (std::getline(std::cin, line)) {
-        std::vector<std::string> lineWords = SplitLine(line);
+      std::vector<std::string> lineWords;
+      while (input.Next(line)) {
+        SplitLine(line, lineWords);
         if (lineWords.empty() || lineWords[0][0] == '#') continue;
         int s = Run(client, lineWords);
-        std::fflush(stdout);
         if (s > status) status = s;
       }
     }

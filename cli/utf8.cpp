@@ -5,6 +5,18 @@ namespace cli {
 
 std::string ToUtf8(std::u16string_view s) {
   std::string r;
+  AppendUtf8(s, r);
+  return r;
+}
+
+std::u16string FromUtf8(std::string_view s) {
+  std::u16string r;
+  AppendUtf16(s, r);
+  return r;
+}
+
+void AppendUtf8(std::u16string_view s, std::string& r) {
+  r.reserve(r.size() + s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
     char32_t c = s[i];
     if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
@@ -25,12 +37,10 @@ std::string ToUtf8(std::u16string_view s) {
       r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
   }
-  return r;
 }
 
-// UTF-16 of UTF-8 text; a malformed sequence becomes U+FFFD.
-std::u16string FromUtf8(std::string_view s) {
-  std::u16string r;
+void AppendUtf16(std::string_view s, std::u16string& r) {
+  r.reserve(r.size() + s.size());
   for (std::size_t i = 0; i < s.size();) {
     unsigned char b = static_cast<unsigned char>(s[i]);
     int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
@@ -55,7 +65,6 @@ std::u16string FromUtf8(std::string_view s) {
       r.push_back(static_cast<char16_t>(c));
     }
   }
-  return r;
 }
 
 }  // namespace cli

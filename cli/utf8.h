@@ -10,5 +10,8 @@ namespace cli {
 std::string ToUtf8(std::u16string_view s);
 // UTF-16 of UTF-8 text; a malformed sequence becomes U+FFFD.
 std::u16string FromUtf8(std::string_view s);
+// ToUtf8 and FromUtf8 appending to out, so that a caller can reuse one buffer.
+void AppendUtf8(std::u16string_view s, std::string& out);
+void AppendUtf16(std::string_view s, std::u16string& out);
 
 }  // namespace cli

@@ -284,6 +284,16 @@ std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std:
 
 std::string FilterArchaic(std::string_view list) {
   const bool keepAll = KernelOptions[OptLAll_archaism] != 0;
+  // With nothing to remove the list comes back as it is, up to its last "/" (most lists).
+  const std::size_t last = list.rfind('/');
+  if (keepAll || list.find(kArchaicMark) == std::string_view::npos) {
+    const std::size_t keep = last == std::string_view::npos ? 0 : last + 1;
+    if (list.data() == ResultBuffer.data())
+      ResultBuffer.resize(keep);
+    else
+      ResultBuffer.assign(list.substr(0, keep));
+    return ResultBuffer;
+  }
   // The list may be ResultBuffer itself (engines filter a list they have just built there).
   const std::string source(list);
   ResultBuffer.clear();

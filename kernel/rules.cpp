@@ -31,11 +31,10 @@ std::vector<std::string> Variants(std::string_view form) {
 // at the start of the text, else after the first "/" followed by the key.
 std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
   if (!key.empty() && text.substr(0, key.size()) == key) return key.size();
-  std::string slashed = "/";
-  slashed.append(key);
-  std::size_t p = text.find(slashed);
-  if (p == std::string_view::npos) return std::string_view::npos;
-  return p + slashed.size();
+  // The first "/" followed by the key.
+  for (std::size_t p = text.find('/'); p != std::string_view::npos; p = text.find('/', p + 1))
+    if (text.substr(p + 1, key.size()) == key) return p + 1 + key.size();
+  return std::string_view::npos;
 }
 
 bool IsDigitIn(char c, bool hex) {

@@ -942,15 +942,15 @@ std::string GetSuffix(int language, int k) {
   const SuffixList list = ListOf(language);
   const std::size_t g = static_cast<std::size_t>(k - 1) / 4;
   if (g >= list.count) return {};
-  std::string_view text = list.groups[g];
-  for (int position = (k - 1) % 4; position > 0; --position) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return {};
-    text.remove_prefix(comma + 1);
+  // The group is four ","-terminated items; one plain scan of the text, as they are short.
+  const char* begin = list.groups[g];
+  for (int position = (k - 1) % 4;; --position) {
+    const char* end = begin;
+    while (*end != '\0' && *end != ',') ++end;
+    if (*end == '\0') return {};
+    if (position == 0) return std::string(begin, end);
+    begin = end + 1;
   }
-  const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos) return {};
-  return std::string(text.substr(0, comma));
 }
 
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person) {

@@ -27,11 +27,9 @@ std::u16string AnsiToWideByIndex(std::uint8_t index, std::string_view text) {
 std::u16string AnsiToWide(std::uint16_t codePage, std::string_view text) {
   std::u16string r;
   if (codePage != 1252) return r;
-  r.reserve(text.size());
-  for (char c : text) {
-    if (c == '\0') break;
-    r.push_back(Cp1252ToUnit(static_cast<unsigned char>(c)));
-  }
+  text = text.substr(0, text.find('\0'));  // the text ends at a NUL
+  r.resize(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) r[i] = Cp1252ToUnit(static_cast<unsigned char>(text[i]));
   return r;
 }
 

@@ -9,6 +9,8 @@ namespace server {
 
 namespace {
 
+unsigned gFolderGeneration = 0;  // guarded by ServerLock
+
 std::string& FolderOverride() {
   static std::string folder;
   return folder;
@@ -48,7 +50,13 @@ std::string LibraryFolder() {
 void SetLibraryFolder(const std::string& folder) {
   std::lock_guard<std::recursive_mutex> guard(ServerLock());
   FolderOverride() = folder;
+  ++gFolderGeneration;
   if (!folder.empty() && folder.back() != '/') FolderOverride().push_back('/');
+}
+
+unsigned LibraryFolderGeneration() {
+  std::lock_guard<std::recursive_mutex> guard(ServerLock());
+  return gFolderGeneration;
 }
 
 std::recursive_mutex& ServerLock() {

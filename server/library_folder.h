@@ -13,6 +13,9 @@ std::string LibraryFolder();
 // Makes LibraryFolder answer folder (with a trailing "/" added when missing); an empty
 // folder goes back to the folder of the library file. For programs that link the server code.
 void SetLibraryFolder(const std::string& folder);
+// Grows by one at each SetLibraryFolder, so that a path built from LibraryFolder can be kept
+// until the folder is set again.
+unsigned LibraryFolderGeneration();
 
 // The one process-wide lock around every request that reaches shared state; recursive, so
 // a callback on the same thread (a morphology server calling back) does not deadlock.

@@ -1,9 +1,16 @@
 // Options loader: the 28 keys of zendal.ini, read by a small INI reader of our own.
 #include "server/options.h"
 
+#include <pthread.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -106,6 +113,7 @@ void Apply(const OptionValues& values) {
 // What the last parse read, and the identity of the file it read.
 struct ParsedFile {
   bool valid = false;
+  bool watched = false;  // the change watch covered the file when it was parsed
   std::string path;
   dev_t dev = 0;
   ino_t ino = 0;
@@ -122,6 +130,156 @@ ParsedFile& LastParse() {
 // A file changed within this many seconds of its parse may change again unseen within one
 // tick of the file system's clock, so its parse is not reused.
 constexpr time_t kSettleSeconds = 2;
+
+// File systems whose changes made elsewhere (another host, a user-space server) raise no
+// change notification here; on them every load compares the file's identity instead.
+bool NotifiesEveryChange(const std::string& folder) {
+  struct statfs fs;
+  if (statfs(folder.c_str(), &fs) != 0) return false;
+  switch (static_cast<std::uint32_t>(fs.f_type)) {
+    case 0x6969u:      // NFS
+    case 0x517Bu:      // SMB
+    case 0xFF534D42u:  // CIFS
+    case 0xFE534D42u:  // SMB2
+    case 0x65735546u:  // FUSE
+    case 0x01021997u:  // 9P
+    case 0x00C36400u:  // Ceph
+    case 0x5346414Fu:  // AFS
+    case 0x6B414653u:  // kAFS
+    case 0x47504653u:  // GPFS
+    case 0x0BD00BD0u:  // Lustre
+      return false;
+    default:
+      return true;
+  }
+}
+
+// A change notification on the options file: one watch on its folder (a file created,
+// replaced, renamed or removed under its name) and one on the file itself (written or its
+// attributes changed through any of its names). Asking whether notifications are pending costs
+// one system call that returns at once, where a stat walks the whole path; the notifications
+// are queued by the write itself, so a change is seen by the very next load. (A thread that
+// waits on the notifications and sets a flag would save that call, but could set the flag
+// after the next load had already run.)
+class OptionsWatch {
+ public:
+  // Starts (or moves) the watch onto path and forgets what was pending; true when the watch
+  // now covers the file, so that while Quiet holds the last parse may be reused.
+  bool Arm(const std::string& path) {
+    if (fd_ < 0 && (unavailable_ || !Open())) return false;
+    if (path != path_) {
+      Drop();
+      path_ = path;
+      std::size_t slash = path.rfind('/');
+      folder_ = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+      name_ = slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+    if (name_.empty()) return false;
+    constexpr std::uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY |
+                                            IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF |
+                                            IN_ONLYDIR;
+    if (folderWd_ < 0) {
+      if (!NotifiesEveryChange(folder_)) return false;
+      folderWd_ = inotify_add_watch(fd_, folder_.c_str(), kFolderEvents);
+      if (folderWd_ < 0) return false;
+    }
+    Forget();
+    // The file's own watch; a symbolic link is not followed here, it is compared by stat on
+    // every load, since its target can change where no watch of ours looks.
+    struct stat st;
+    if (lstat(path_.c_str(), &st) == 0) {
+      if (!S_ISREG(st.st_mode)) return false;
+      int wd = inotify_add_watch(fd_, path_.c_str(),
+                                 IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_DONT_FOLLOW);
+      if (wd < 0) return false;
+      if (fileWd_ >= 0 && fileWd_ != wd && fileWd_ != folderWd_) inotify_rm_watch(fd_, fileWd_);
+      fileWd_ = wd;
+    } else if (errno != ENOENT) {
+      return false;
+    }
+    return true;
+  }
+
+  // True while nothing has happened to the file since Arm; reads out what is pending.
+  bool Quiet() {
+    if (fd_ < 0 || folderWd_ < 0) return false;
+    int pending = 0;
+    if (ioctl(fd_, FIONREAD, &pending) == 0 && pending == 0) return true;  // the usual case: one cheap call
+    bool quiet = true;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+      ssize_t n = read(fd_, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // EAGAIN: nothing more is pending
+      for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        if (e->mask & IN_Q_OVERFLOW) {
+          quiet = false;
+        } else if (e->wd == folderWd_) {
+          if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+            // The folder is gone or moved: the path is watched afresh at the next load.
+            if (!(e->mask & IN_IGNORED)) inotify_rm_watch(fd_, folderWd_);
+            folderWd_ = -1;
+            quiet = false;
+          } else if (e->len > 0 && name_ == e->name) {
+            quiet = false;
+          }
+        } else if (e->wd == fileWd_) {
+          if (e->mask & IN_IGNORED) fileWd_ = -1;
+          quiet = false;
+        }
+      }
+    }
+    return quiet;
+  }
+
+  // A child of fork shares the notification queue with its parent; it starts a queue of its own.
+  void AfterFork() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = folderWd_ = fileWd_ = -1;
+    unavailable_ = false;
+    path_.clear();
+  }
+
+ private:
+  bool Open() {
+    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    unavailable_ = fd_ < 0;  // not asked again: every load compares the file instead
+    return fd_ >= 0;
+  }
+  void Drop() {
+    if (folderWd_ >= 0) inotify_rm_watch(fd_, folderWd_);
+    if (fileWd_ >= 0) inotify_rm_watch(fd_, fileWd_);
+    folderWd_ = fileWd_ = -1;
+    Forget();
+  }
+  // Reads out the pending notifications: what they tell is about to be read from the file
+  // (a notification that comes after this only makes the next load read it once more).
+  void Forget() {
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+      ssize_t n = read(fd_, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+    }
+  }
+
+  int fd_ = -1;
+  int folderWd_ = -1;
+  int fileWd_ = -1;
+  bool unavailable_ = false;
+  std::string path_, folder_, name_;
+};
+
+OptionsWatch& Watch() {
+  static OptionsWatch* watch = [] {
+    auto* w = new OptionsWatch;
+    pthread_atfork(nullptr, nullptr, [] { Watch().AfterFork(); });
+    return w;
+  }();
+  return *watch;
+}
 
 }  // namespace
 
@@ -196,20 +354,33 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
 
 void TOptions::LoadOptions(const std::string& path) {
   ParsedFile& last = LastParse();
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    last.valid = false;
-    Apply(ReadValues(IniFile(std::string())));
+  OptionsWatch& watch = Watch();
+  if (last.valid && last.watched && last.path == path && watch.Quiet()) {
+    Apply(last.values);
     return;
   }
-  if (last.valid && last.path == path && last.dev == st.st_dev && last.ino == st.st_ino && last.size == st.st_size &&
-      last.mtime.tv_sec == st.st_mtim.tv_sec && last.mtime.tv_nsec == st.st_mtim.tv_nsec) {
+  // Armed before the file is read, so that a change made while it is read is seen next time.
+  const bool watched = watch.Arm(path);
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    OptionValues values = ReadValues(IniFile(std::string()));
+    Apply(values);
+    last = ParsedFile{};
+    last.valid = last.watched = watched;  // a missing file is reused only while watched
+    last.path = path;
+    last.values = values;
+    return;
+  }
+  if (!watched && last.valid && !last.watched && last.path == path && last.dev == st.st_dev &&
+      last.ino == st.st_ino && last.size == st.st_size && last.mtime.tv_sec == st.st_mtim.tv_sec &&
+      last.mtime.tv_nsec == st.st_mtim.tv_nsec) {
     Apply(last.values);
     return;
   }
   OptionValues values = ReadValues(IniFile::Load(path));
   Apply(values);
-  last.valid = std::time(nullptr) - st.st_mtim.tv_sec > kSettleSeconds;
+  last.watched = watched;
+  last.valid = watched || std::time(nullptr) - st.st_mtim.tv_sec > kSettleSeconds;
   last.path = path;
   last.dev = st.st_dev;
   last.ino = st.st_ino;

@@ -34,8 +34,10 @@ class TOptions {
  public:
   // Reads the 28 keys of the file into KernelOptions (defaults where the file or a key is
   // missing); OptLAll_archaism and OptLAll_ArchaicParticiples are left as they are. The
-  // parse is skipped while the file's identity, size and modification time are unchanged
-  // (and it is old enough that a change in the same clock tick cannot go unseen).
+  // parse is reused while a change notification on the file and its folder reports nothing;
+  // where no such watch can be kept (a symbolic link, a network file system, no notification
+  // available) it is reused while the file's identity, size and modification time are
+  // unchanged and it is old enough that a change in the same clock tick cannot go unseen.
   void LoadOptions(const std::string& path);
 };
 

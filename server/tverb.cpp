@@ -108,7 +108,17 @@ constexpr OptionProperty kOptionProperties[] = {
     {0x25, kernel::OptLOcc_dialects, true},
 };
 
-void ReloadOptions() { TOptions().LoadOptions(LibraryFolder() + "zendal.ini"); }
+// Reads zendal.ini again (when it changed); the path is built once per library folder.
+void ReloadOptions() {
+  static std::string path;
+  static unsigned generation = 0;
+  const unsigned now = LibraryFolderGeneration();
+  if (path.empty() || generation != now) {
+    path = LibraryFolder() + "zendal.ini";
+    generation = now;
+  }
+  TOptions().LoadOptions(path);
+}
 
 const com::MemberTable kTable{kVerbMembers, kVerbMemberCount};
 

@@ -133,8 +133,16 @@ TEST_F(Compound, ArchaicFilterAndMark) {
   EXPECT_EQ(FilterArchaic(""), "");
   EXPECT_EQ(MarkAllArchaic("a;b/\\\\c/"), "½a;½b/½\\\\c/");
   EXPECT_EQ(FilterArchaic(MarkAllArchaic("a;b/c/")), "//");
+  // Lists without the mark: text after the last "/" is no item, empty items and alternatives stay.
+  EXPECT_EQ(FilterArchaic("a;;b//c;/tail"), "a;;b//c;/");
+  EXPECT_EQ(FilterArchaic("no item"), "");
+  ResultBuffer = "x/y/z";
+  EXPECT_EQ(FilterArchaic(ResultBuffer), "x/y/");
+  ResultBuffer = "x/y/z/";
+  EXPECT_EQ(FilterArchaic(std::string_view(ResultBuffer).substr(2)), "y/z/");
   KernelOptions[OptLAll_archaism] = 1;
   EXPECT_EQ(FilterArchaic("a;½b/½c/"), "a;½b/½c/");
+  EXPECT_EQ(FilterArchaic("a;½b/½c/d"), "a;½b/½c/");
 }
 
 TEST_F(Compound, ArchaicPassesReadTheirOwnScratchAsInput) {

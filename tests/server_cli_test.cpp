@@ -1,11 +1,13 @@
 // The command-line client, run as a user runs it: a copy of the client and the library in a
 // folder with its data files.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "support/server_fixtures.h"
@@ -43,6 +45,11 @@ class Cli : public ::testing::Test {
     ASSERT_TRUE(Copy(BuildFile("zendal"), folder_ + "zendal"));
     ASSERT_TRUE(Copy(BuildFile("libzendal.so"), folder_ + "libzendal.so"));
     ASSERT_EQ(chmod((folder_ + "zendal").c_str(), 0755), 0);
+  }
+  // The folder holds a copy of the library; it is not left behind.
+  void TearDown() override {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
   // Runs the client with the arguments (a shell word list) and the input.
   Outcome Zendal(const std::string& args, const std::string& input = "") {
@@ -110,6 +117,57 @@ TEST_F(Cli, HelpListsEveryMember) {
   EXPECT_EQ(members, 44);
   EXPECT_NE(r.out.find("get  GetInflectionW verb langid tenseid personid"), std::string::npos);
   EXPECT_NE(r.out.find("put  OptLAll_archaism VALUE"), std::string::npos);
+}
+
+// Standard output is buffered, yet a message on standard error keeps its place among the
+// answers, and the last line needs no line break.
+TEST_F(Cli, AnswersAndFailuresKeepTheirOrderInOneStream) {
+  WriteFileBytes(folder_ + "in", "GetVerbType hablar 1\nNoSuch 1\nGetVerbType  \"hablar\"  1");
+  const std::string both = folder_ + "both";
+  std::system(("'" + folder_ + "zendal' <'" + folder_ + "in' >'" + both + "' 2>&1").c_str());
+  EXPECT_EQ(Read(both),
+            "5\nzendal: NoSuch failed: HRESULT 0x80020006: unknown member 'NoSuch' (zendal --help lists them)\n5\n");
+}
+
+// A program that writes one call and waits gets its answer before it writes the next.
+TEST_F(Cli, AnswersEachLineBeforeWaitingForTheNext) {
+  int toClient[2], fromClient[2];
+  ASSERT_EQ(pipe(toClient), 0);
+  ASSERT_EQ(pipe(fromClient), 0);
+  const std::string client = folder_ + "zendal";
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(toClient[0], 0);
+    dup2(fromClient[1], 1);
+    close(toClient[1]);
+    close(fromClient[0]);
+    execl(client.c_str(), client.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(toClient[0]);
+  close(fromClient[1]);
+  // The next answer line; empty when none comes within a generous wait (the client is stuck).
+  auto answer = [&] {
+    std::string line;
+    char c;
+    while (line.empty() || line.back() != '\n') {
+      pollfd p{fromClient[0], POLLIN, 0};
+      if (poll(&p, 1, 20000) != 1 || read(fromClient[0], &c, 1) != 1) return std::string();
+      line.push_back(c);
+    }
+    return line;
+  };
+  const std::string call = "GetVerbType hablar 1\n";
+  ASSERT_EQ(write(toClient[1], call.data(), call.size()), static_cast<ssize_t>(call.size()));
+  EXPECT_EQ(answer(), "5\n");
+  ASSERT_EQ(write(toClient[1], call.data(), call.size()), static_cast<ssize_t>(call.size()));
+  EXPECT_EQ(answer(), "5\n");
+  close(toClient[1]);
+  close(fromClient[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

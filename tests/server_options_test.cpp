@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -120,6 +121,50 @@ TEST_F(Options, EveryReloadSeesTheFileAsItIsNow) {
   ASSERT_EQ(std::remove(path_.c_str()), 0);
   Load();
   EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 2);
+}
+
+// Changes that reach the file other than through its own name in its folder.
+TEST_F(Options, ChangesThroughOtherNamesAreSeenByTheNextLoad) {
+  const std::string elsewhere = zendal_test_support::MakeTempFolder("options-target");
+  ASSERT_FALSE(elsewhere.empty());
+  // A file created after a load that found none.
+  Load();
+  ASSERT_TRUE(zendal_test_support::WriteIni(folder_, "[finnish]\nInfinitiv.III=3\n"));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 3);
+
+  // Written in place through a second hard link in another folder.
+  const std::string hardLink = elsewhere + "linked.ini";
+  ASSERT_EQ(link(path_.c_str(), hardLink.c_str()), 0);
+  ASSERT_TRUE(zendal_test_support::WriteFileBytes(hardLink, "[finnish]\nInfinitiv.III=4\n"));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 4);
+
+  // zendal.ini as a symbolic link: its target rewritten in place, then the link pointed elsewhere.
+  const std::string target = elsewhere + "target.ini", second = elsewhere + "second.ini";
+  ASSERT_TRUE(zendal_test_support::WriteFileBytes(target, "[finnish]\nInfinitiv.III=5\n"));
+  ASSERT_TRUE(zendal_test_support::WriteFileBytes(second, "[finnish]\nInfinitiv.III=7\n"));
+  ASSERT_EQ(std::remove(path_.c_str()), 0);
+  ASSERT_EQ(symlink(target.c_str(), path_.c_str()), 0);
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 5);
+  ASSERT_TRUE(zendal_test_support::WriteFileBytes(target, "[finnish]\nInfinitiv.III=6\n"));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 6);
+  const std::string tmpLink = folder_ + "next.ini";
+  ASSERT_EQ(symlink(second.c_str(), tmpLink.c_str()), 0);
+  ASSERT_EQ(std::rename(tmpLink.c_str(), path_.c_str()), 0);
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 7);
+
+  // The folder replaced by another one under the same name.
+  ASSERT_EQ(std::remove(path_.c_str()), 0);
+  const std::string folder = folder_.substr(0, folder_.size() - 1);
+  ASSERT_EQ(std::rename(folder.c_str(), (folder + ".old").c_str()), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  ASSERT_TRUE(zendal_test_support::WriteIni(folder_, "[finnish]\nInfinitiv.III=8\n"));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 8);
 }
 
 }  // namespace

@@ -404,6 +404,29 @@ TEST_F(SwedishDb, OwnRules) {
             "hoppats;as;bs;cs;ds;es;fs;gs;hs;is;js/");
 }
 
+// Own rules under the oldest forms (level 2, synthetic subjunctive).
+TEST_F(SwedishDb, OwnRulesAtLevel2) {
+  LoadSwedish(2, 1);
+  struct Case {
+    const char* verb;
+    int type;
+    const char* rules;
+    int tense;
+    const char* want;
+    const char* why;
+  } cases[] = {
+      // The a of hoppa is still there after 5a, so the old plural drops it, though the 5b
+      // alternative after it ends in e.
+      {"hoppa", 1, "5b{a>e}", 8, "/hoppa;hoppe//hopp;hoppeom/hopp;hoppeen//", "a tested before 5b"},
+      // Own old plural, then the subjunctive built on person 6 with its last o as e.
+      {"hoppa", 1, "2a{>x}/2f{ade>ode}", 3,
+       "x;hoppade;hoppede/x;hoppade;hoppede/x;hoppade;hoppede/x;hoppade;hoppede/x;hoppade;hoppeden/"
+       "x;hoppade;hoppede/", "own 2f in the subjunctive"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(zendal_test_support::FormsAsType(kSwedish, c.verb, c.type, c.rules, c.tense), c.want) << c.why;
+}
+
 TEST_F(SwedishDb, Pronouns) {
   const FormRow rows[] = {
       {"hoppa", 0, "jag/du/han/vi/ni/de/", "subject pronouns"},

@@ -325,6 +325,10 @@ std::string ImperativeForms(TVerbRecord record) {
   std::string imp = inf;
   if (verbClass == 0 || verbClass == 2) imp = RemoveLast(imp, "a");  // skriva gives skriv
   if (const RulePair a = ReadRulePair("5a", rule); a.present) imp = ApplyPair(imp, a);
+  // The old plural drops the infinitive's final "a" (before a deponent's "s": hoppsom) only
+  // while the imperative still ends in it after "5a": one whose "a" went with "5a" keeps its
+  // letters (varom, not vrom). An own "5b" alternative after it does not count.
+  const bool endsInA = imp.ends_with('a') || (IsDeponent(record) && imp.ends_with("as"));
   if (const RulePair b = ReadRulePair("5b", own); b.present) imp = kernel::WithAlternative(imp, b);
 
   PersonSlots ft;
@@ -333,10 +337,6 @@ std::string ImperativeForms(TVerbRecord record) {
   if (level <= 1) {
     ft[4] = "Låt oss " + inf;
   } else if (level == 2) {
-    // The old plural drops the infinitive's final "a" (before a deponent's "s": hoppsom); an
-    // imperative whose "a" went with "5a" keeps its letters (varom, not vrom).
-    const std::string_view v = imp;
-    const bool endsInA = v.ends_with('a') || (IsDeponent(record) && v.ends_with("as"));
     if (verbClass == 1 && endsInA) imp = RemoveLast(imp, "a");
     ft[4] = imp + "om";
     ft[5] = imp + (verbClass == 3 ? "n" : "en");

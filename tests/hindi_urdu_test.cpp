@@ -75,6 +75,12 @@ TEST(UrduScript, ConvertsTransliterationToGlyphCodes) {
       {"k", Bytes({0xB7}), "a word of one code shows its beginning form only"},
       {"* +", Bytes({'+', ' ', '*'}), "words of marks only get no beginning form"},
       {"k1", Bytes({0x40, 0xB7}), "an unknown character is ?"},
+      {"haiN", Bytes({0xE7, 0xCE, 0xC7}), "ai and a nasal after a vowel sign"},
+      {"aaN", Bytes({0xE7, 0x45}), "N after a vowel letter is noon: C4 C8 ends as E7"},
+      {"ii", Bytes({0x9A, 0x45}), "an opening ii, its ye in the end form"},
+      {"daal", Bytes({0xBC, 0x42, 0x65}), "after the non-joining alif the end form steps back"},
+      {"kahaa", Bytes({0x42, 0xCA, 0xB7}), "zabar inside a word"},
+      {"khaa", Bytes({0x42, 0x61}), "the digraph kh takes the vowel sign"},
   };
   for (const auto& c : cases) EXPECT_EQ(Taiv_urd::UrduScript(c.text), c.want) << c.why;
 }
@@ -132,6 +138,45 @@ TEST_F(HindiUrdu, HindiSubTenses) {
       {"karnaa", 142, "\\\\kartaa huuN/\\\\kartaa hai/\\\\kartaa hai/\\\\karte haiN/\\\\karte ho/\\\\karte haiN/",
        "native script: the marker in front"},
       {"parh", 42, "", "not in the dictionary, not in naa"},
+  };
+  zendal_test_support::ExpectForms(Taiv_hin::kLanguage, rows);
+}
+
+// Every sub-tense of a verb whose type changes the stem in 5a, 8a, 11a and 12a, and the copula's
+// own forms outside the rows above: the stem change reaches only the sub-tenses that read it.
+TEST_F(HindiUrdu, SubTensesOfStemChangingVerbAndCopula) {
+  const FormRow rows[] = {
+      {"lenaa", 41, "//////", "no copula"},
+      {"lenaa", 42, "letaa huuN/letaa hai/letaa hai/lete haiN/lete ho/lete haiN/", "habitual present"},
+      {"lenaa", 45, "+*liyaa huaa/+*liyaa huaa/+*liyaa huaa/*lie hue/*lie hue/*lie hue/", "5a{e>i}"},
+      {"lenaa", 47, "+*liyaa Taa/+*liyaa Taa/+*liyaa Taa/*lie Te/*lie Te/*lie Te/", "pluperfect"},
+      {"lenaa", 49, "lene valaa huuN/lene valaa hai/lene valaa hai/lene vale haiN/lene vale ho/lene vale haiN/",
+       "immediate future"},
+      {"lenaa", 50, "lene valaa Taa/lene valaa Taa/lene valaa Taa/lene vale Te/lene vale Te/lene vale Te/",
+       "immediate past future"},
+      {"lenaa", 51, "/*lo///leo//", "11a for the singular only"},
+      {"lenaa", 52, "/*liijie///*liijiyo//", "12a"},
+      {"lenaa", 54, "leuuN/lee/lee/leeN/leo/leeN/", "subjunctive joins Stem directly"},
+      {"lenaa", 55, "letaa huuN/letaa ho/letaa ho/lete hoN/lete ho/lete hoN/", "subjunctive habitual"},
+      {"lenaa", 56, "le rahaa huuN/le rahaa ho/le rahaa ho/le rahe hoN/le rahe ho/le rahe hoN/",
+       "subjunctive continuous"},
+      {"lenaa", 57, "leaa huuN/leaa ho/leaa ho/lee hoN/lee ho/lee hoN/", "subjunctive perfect"},
+      {"lenaa", 58, "lene valaa huuN/lene valaa ho/lene valaa ho/lene vale hoN/lene vale ho/lene vale hoN/",
+       "subjunctive immediate future"},
+      {"lenaa", 60, "letaa hootaa/letaa hootaa/letaa hootaa/lete hoote/lete hoote/lete hoote/",
+       "conditional habitual"},
+      {"lenaa", 61, "le rahaa hootaa/le rahaa hootaa/le rahaa hootaa/le rahe hoote/le rahe hoote/le rahe hoote/",
+       "conditional continuous"},
+      {"lenaa", 62, "leaa hootaa/leaa hootaa/leaa hootaa/lee hoote/lee hoote/lee hoote/", "conditional preterite"},
+      {"lenaa", 64, "letaa huuNgaa/letaa hogaa/letaa hogaa/lete hoNge/lete hoge/lete hoNge/",
+       "presumptive imperfective"},
+      {"lenaa", 65,
+       "le rahaa huuNgaa/le rahaa hogaa/le rahaa hogaa/le rahe hoNge/le rahe hoge/le rahe hoNge/",
+       "presumptive continuous"},
+      {"honaa", 46, "*huaa huuN/*huaa hai/*huaa hai/*hue haiN/*hue ho/*hue haiN/", "the copula's perfect by 5a"},
+      {"honaa", 52, "/*huujie///*huujiyo//", "the copula's polite imperative by 12a"},
+      {"honaa", 63, "*huuNgaa/*hogaa/*hogaa/*hoNge/*hoge/*hoNge/", "the copula's presumptive"},
+      {"lenaa", 153, "\\\\/\\\\*liijiegaa/\\\\/\\\\/\\\\/\\\\/", "native script of 53"},
   };
   zendal_test_support::ExpectForms(Taiv_hin::kLanguage, rows);
 }

@@ -7,8 +7,12 @@
 #include "engines/other/taiv_tam.h"
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
+#include "server/library_folder.h"
 #include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
+#include "support/server_fixtures.h"
+#include "support/verb_client.h"
+#include "support/verb_db_writer.h"
 
 using namespace kernel;
 using zendal_test_support::FormRow;
@@ -65,6 +69,22 @@ TEST_F(Tamil, TensesNominalFormsAndNativeScript) {
   };
   zendal_test_support::ExpectForms(Taiv_tam::kLanguage, rows);
   EXPECT_EQ(GetForms(Taiv_tam::kLanguage, 41, "6aa9", false), "") << "not in the dictionary";
+}
+
+// A native-script item reaches the client behind its marker, with the romanisation of the
+// transliteration applied.
+TEST(TamilClient, NativeScriptThroughGetInflectionW) {
+  ResetKernelState();
+  const std::string folder = zendal_test_support::MakeTempFolder("tamil");
+  ASSERT_FALSE(folder.empty());
+  ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(folder + "verb.db", {{50, "paar", 11, ""}}, {{50, "Tamil"}}));
+  server::SetLibraryFolder(folder);
+  zendal_test_support::VerbObject verb;
+  ASSERT_EQ(verb.hr(), com::S_OK);
+  EXPECT_EQ(verb.InflectionW(u"paar", 50, 141, 1), u"\\\\p\u0101rkiR\u0113N");
+  EXPECT_EQ(verb.InflectionW(u"paar", 50, 41, 1), u"p\u0101rkiR\u0113N");
+  verb.Reset();
+  server::SetLibraryFolder("");
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {75, "fella", 100, ""},
     {75, "hoyra", 100, "0b{>hoyrt}"},
     {75, "vera", 82, ""},
+    // 3m builds on each person's own past form; 3e works on the result of 3D.
+    {75, "flytja", 13, ""},
+    {75, "gjalda", 12, ""},
     // A dictionary rule list longer than the six persons.
     {75, "tala", 140, "1m{>/a/b/c/d/e/f/g/h/i/j/k/}"},
 };
@@ -74,6 +77,10 @@ TEST_F(Faroese, EveryTenseOfTheLayout) {
       {"hoyra", 2, "hoyrdi/hoyrdi/hoyrdi/hoyrdu/hoyrdu/hoyrdu/", "CC on a form without a doubled letter changes nothing"},
       {"hoyra", 20, "hoyra;hoyrt/", "the own 0b"},
       {"vera", 0, "*eri/*ert/*er/*eru/*eru/*eru/", "1s"},
+      {"flytja", 2, "fl*at;fl*eyt/fl*atst;fl*eytst/fl*at;fl*eyt/fl*utu/fl*utu/fl*utu/",
+       "type 3m: each singular's own form with its a turned into ey"},
+      {"gjalda", 2, "g*al+t/g*alst/g*al+t/g*uldu/g*uldu/g*uldu/", "3d, then 3D, then 3e on person 2"},
+      {"gjalda", 0, "gjaldi/g*eldur/g*eldur/gjalda/gjalda/gjalda/", "1d and 1j"},
       {"tala", 0, "tali/talar;a/talar;b/tala;c/tala;d/tala;e/", "an own list of eleven items is read to the sixth person only"},
       {"dansa", 0, "dansi/dansar/dansar/dansa/dansa/dansa/", "not listed: guessed as type 140"},
   };

@@ -61,6 +61,8 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {28, "gjalda", 88, ""},
     {28, "bjarga", 88, ""},
     {28, "segja", 5, "0b{>segjan}"},
+    // The type's own alternatives: 1m and 3m change the stem, not the person's form.
+    {28, "skína", 73, ""},
     // A dictionary rule list longer than the six persons.
     {28, "telja", 1, "1m{>/a/b/c/d/e/f/g/h/i/j/k/}"},
     // Own alternatives that make person 2 longer than 30 characters.
@@ -135,6 +137,11 @@ TEST_F(Icelandic, EveryTenseOfTheLayout) {
       {"bítast", 2, "b*ei+st/b*ei++st/b*ei+st/b*itumst/b*itu+st/b*itust/", "the middle voice of a 3j form marks twice"},
       {"gjalda", 2, "g*alt/g*al+st/g*alt/g*uldum/g*ulduð/g*uldu/", "3i: person 1 ends with d"},
       {"bjarga", 2, "b*arg/b*argst/b*arg/b*urgum/b*urguð/b*urgu/", "3i changes nothing when person 1 does not end with d"},
+      {"skína", 0, "skín/skín;skín+ir/skín/skínum/skínuð/skínu/", "type 1m: the alternative is the stem with the item"},
+      {"skína", 2, "sk*ein/sk*einst;skein*dist/sk*ein/sk*inum/sk*inuð/sk*inu/",
+       "type 3m: built on the stem, after the endings"},
+      {"skínast", 2, "sk*einst/sk*ein+st;skein*di+st/sk*einst/sk*inumst/sk*inu+st/sk*inust/",
+       "the middle voice joined to each alternative"},
       {"vera", 0, "er*/er*t/er*/er*um/er*uð/er*u/", "1s"},
       {"vera", 1, "sé*/sé*rt/sé*/sé*um/sé*uð/sé*u/", "1t"},
       {"vera", 8, "/ver//verum/verið//", "6a with the plural items"},

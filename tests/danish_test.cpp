@@ -169,6 +169,13 @@ TEST_F(DanishEngine, OwnRuleKeysOfTheVerb) {
     EXPECT_EQ(zendal_test_support::FormsAsType(kDanish, "kaste", c.type, c.rule, c.tense), c.want) << c.why;
 }
 
+TEST_F(DanishEngine, EveryAlternativeOfTheReflexiveInfinitiveGetsItsParticle) {
+  EXPECT_EQ(zendal_test_support::FormsAsType(kDanish, "vaske sig", 3, "0b{>vaska}", 20), "vaske sig;vaska sig/");
+  EXPECT_EQ(zendal_test_support::FormsAsType(kDanish, "vaske sig", 3, "0b{>vaska}", 5),
+            "vil vaske sig;vil vaska sig/vil vaske sig;vil vaska sig/vil vaske sig;vil vaska sig/"
+            "vil vaske sig;vil vaska sig/vil vaske sig;vil vaska sig/vil vaske sig;vil vaska sig/");
+}
+
 TEST(DanishWithoutDictionary, VerbsAreTypedByTheGuess) {
   Verb_zendal4::CloseVerbDatabase();
   kernel::ResetKernelState();

@@ -202,6 +202,18 @@ TEST_F(NorwegianEngine, OwnRuleKeysOfTheVerb) {
     EXPECT_EQ(zendal_test_support::FormsAsType(kNorwegian, "kaste", c.type, c.rule, c.tense), c.want) << c.why;
 }
 
+// The passive steps on forms the worked examples do not reach: an own alternative in the present,
+// a participle that does not end in "et".
+TEST_F(NorwegianEngine, PassiveEndingsOnAlternativesAndOtherParticiples) {
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNorwegian, "kastes", 3, "1f{>ar}", 0),
+            "kastes;kastas/kastes;kastas/kastes;kastas/kastes;kastas/kastes;kastas/kastes;kastas/")
+      << "the last r of every alternative becomes s";
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNorwegian, "kastes", 2, "", 22), "kast+tes/")
+      << "no final et: the last letter becomes es";
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNorwegian, "kastes", 3, "4a{>kastet}", 22), "kastet/")
+      << "own 4a replaces the passive participle too";
+}
+
 TEST(NorwegianWithoutDictionary, VerbsAreTypedByTheGuess) {
   Verb_zendal4::CloseVerbDatabase();
   kernel::ResetKernelState();

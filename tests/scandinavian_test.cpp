@@ -95,6 +95,42 @@ TEST(ScandinavianAlternatives, AreBuiltFromTheWholeStem) {
   EXPECT_EQ(zendal_test_support::FormsAsType(kNynorsk, verb, 3, "", 2), six(stem + "de;" + stem + "te"));
 }
 
+// A person's form holds 115 characters, also where a periphrasis goes in front of a long form.
+TEST(ScandinavianPersons, APeriphrasisIsCutWithThePersonsForm) {
+  Verb_zendal4::CloseVerbDatabase();
+  kernel::ResetKernelState();
+  const std::string longForm(115, 'x');
+  auto six = [](const std::string& form) {
+    std::string r;
+    for (int p = 1; p <= 6; ++p) r += form + "/";
+    return r;
+  };
+  struct Case {
+    std::uint8_t language;
+    int type;
+    const char* key;
+    int tense;
+    const char* prefix;
+  } cases[] = {
+      {kNorwegian, 3, "0a", 5, "vil "},       {kNorwegian, 3, "0a", 7, "ville "},
+      {kDanish, 3, "0b", 5, "vil "},          {kNynorsk, 1, "0a", 5, "vil "},
+      {kNynorsk, 1, "4a", 10, "har "},        {kNynorsk, 1, "4a", 12, "hadde "},
+      {kNynorsk, 1, "4a", 17, "ville ha "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("language " + std::to_string(c.language) + " tense " + std::to_string(c.tense));
+    const std::string rule = std::string(c.key) + "{>" + longForm + "}";
+    const std::string want = std::string(c.prefix) + longForm;
+    std::string got = zendal_test_support::FormsAsType(c.language, "kaste", c.type, rule, c.tense);
+    if (std::string(c.key) == "0b") {
+      // The alternative stands after "kaste;" and is cut with it.
+      EXPECT_EQ(got, six(("vil kaste;vil " + longForm).substr(0, 115)));
+    } else {
+      EXPECT_EQ(got, six(want.substr(0, 115)));
+    }
+  }
+}
+
 // Every type of the three tables (and two past each), with an empty, a one-letter, a short and a
 // 30-letter verb, plain, passive and reflexive, bare and with every own key given parts long
 // enough to overflow a form: each list is well formed, finite lists have six items, and no

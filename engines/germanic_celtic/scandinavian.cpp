@@ -160,10 +160,10 @@ void PassivePast(PersonSlots& slots) {
 }
 
 std::string SamePersons(std::string_view prefix, std::string_view form) {
-  std::string r;
-  const std::string each = kernel::PrefixEach(prefix, form);
-  for (int p = 1; p <= 6; ++p) r += each + "/";
-  return r;
+  // Built in person slots, so a long form is cut at a person's capacity like every other person.
+  PersonSlots slots;
+  kernel::SetPersons(slots, kSixPersons, kernel::PrefixEach(prefix, form));
+  return kernel::JoinPersons(slots);
 }
 
 std::string SecondPersonOnly(std::string_view form) { return kernel::Concat({"/", form, "/////"}); }

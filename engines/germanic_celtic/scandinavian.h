@@ -83,8 +83,9 @@ void PassivePresent(kernel::PersonSlots& slots);
 // person gets "s" appended.
 void PassivePast(kernel::PersonSlots& slots);
 
-// Six times the form with the prefix in front of every alternative, each followed by "/": a
-// periphrasis ("vil ", "har ") belongs to each alternative, not to the first one only.
+// Six times the form with the prefix in front of every alternative, each cut to a person's 115
+// characters and followed by "/": a periphrasis ("vil ", "har ") belongs to each alternative, not
+// to the first one only.
 std::string SamePersons(std::string_view prefix, std::string_view form);
 // Person 2 := form, the other five empty, each followed by "/".
 std::string SecondPersonOnly(std::string_view form);

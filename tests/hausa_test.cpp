@@ -76,6 +76,7 @@ TEST_F(Hausa, EveryTenseOfTheLayout) {
       {"kaamaa", 12,
        "baa nàà kAm+E/baa kàà;baa kyàà kAm+E/baa yàà;baa tàà kAm+E/baa màà kAm+E/baa kwàà kAm+E/baa sàà kAm+E/baa àà kAm+E/",
        "negative continuative: verbal noun, no ba"},
+      {"kaamaa", 13, "///////", "no relative negative continuative either"},
       {"kaamaa", 4, "nakàn kAmA/kakàn;kikàn kAmA/yakàn;takàn kAmA/mukàn kAmA/kukàn kAmA/sukàn kAmA/akàn kAmA/",
        "habitual"},
       {"kaamaa", 5, "zân kAmA/zaa kà;zaa kì kAmA/zâi;zaa tà kAmA/zaa mù kAmA/zaa kù kAmA/zaa sù kAmA/zaa à kAmA/",

@@ -22,6 +22,7 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {32, "bende", 4, "0A{nd>nd*i}/0b{>bendi}"},  // own class stem and second infinitive
     {32, "sibi", 11, "0x{b>}"},     // 0c2/3f{en>*ivi}/3g{en>*inha}
     {32, "lenta", 17, ""},          // 0c2/3f{>*ia}
+    {32, "sér", 10, ""},            // 0c7/0a{>r}/1b{s>*}/3b{sé>*éra}/3f{>*rba}
 };
 
 class Language32 : public ::testing::Test {
@@ -74,6 +75,12 @@ TEST_F(Language32, DictionaryTypes) {
       {"sibi", 0, "sii/sii/sii/sii/sii/sii/", "own 0x after the last letter is dropped"},
       {"lenta", 2, "lenteba;lent*ia/lenteba;lent*ia/lenteba;lent*ia/lenteba;lent*ia/lenteba;lent*ia/lenteba;lent*ia/",
        "3f with an empty from part appends to the stem"},
+      {"sér", 20, "sér/", "the type's 0a is applied to the stem, not the class stem"},
+      {"sér", 0, "*é/*é/*é/*é/*é/*é/", "class 7 takes no vowel; 1b replaces the active present"},
+      {"sér", 1, "sédu/sédu/sédu/sédu/sédu/sédu/", "1b is not read by the passive"},
+      {"sér", 2, "*éra;sé*rba/*éra;sé*rba/*éra;sé*rba/*éra;sé*rba/*éra;sé*rba/*éra;sé*rba/",
+       "3b replaces the active past, then 3f adds to it"},
+      {"sér", 3, "séda/séda/séda/séda/séda/séda/", "3b and 3f are not read by the passive"},
   };
   zendal_test_support::ExpectForms(32, rows);
 }

@@ -48,6 +48,8 @@ TEST_F(Lingala, EveryTenseOfTheLayout) {
       {"kEnda", 0, "natok*Enda/otok*Enda/atok*Enda/totok*Enda/botok*Enda/batok*Enda/",
        "type 10 strips Enda; its 1a puts an irregular form back"},
       {"kEnda", 20, "kokEnda/", "the stripped Enda put back in the infinitive"},
+      {"kEnda", 12, "nak*eákí/ok*eákí/ak*eákí/tok*eákí/bok*eákí/bak*eákí/", "3a form, then the remote past's ákí"},
+      {"kEnda", 5, "nakok*Enda/okok*Enda/akok*Enda/tokok*Enda/bokok*Enda/bakok*Enda/", "5a replaces stem + a after ko"},
       {"sala", 20, "kosala;kosálá/", "no type 0a: own 0b as a second alternative"},
       {"sala", 0, "natosalaa/otosalaa/atosalaa/totosalaa/botosalaa/batosalaa/", "type 2 strips nothing"},
       {"salé", 0, "", "a missing verb not in a or â is unrecognised"},

@@ -19,6 +19,7 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {45, "kuja", 4, "0a{ku>}"},       // 5a{kuja>*njoo}; the infinitive without a second ku
     {45, "enda", 2, "0b{>kwenda}"},   // a second infinitive
     {45, "pika", 2, "0x{k>g}"},
+    {45, "kwenda", 5, ""},            // 5a{kw>*n}/5b{a>e}
 };
 
 class Swahili : public ::testing::Test {
@@ -55,6 +56,8 @@ TEST_F(Swahili, EveryTenseOfTheLayout) {
       {"soma", 8, "/soma!;usoma///someni;msoma//", "type 1's 5b{a>e} before ni in the plural only"},
       {"soma", 20, "kusoma/", "infinitive"},
       {"kuja", 8, "/*njoo!;u*njoo///*njooni;m*njoo//", "5a replaces the whole stem"},
+      {"kwenda", 8, "/*nenda!;u*nenda///*nendeni;m*nenda//",
+       "5b works on the 5a stem, in the plural's first alternative only"},
       {"kuja", 20, "kuja/", "own 0a"},
       {"kuja", 0, "ninakuja/unakuja/anakuja/tunakuja/mnakuja/wanakuja/", "the stem keeps its ku"},
       {"enda", 20, "kuenda;kwenda/", "ku before the first alternative only"},

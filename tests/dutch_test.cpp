@@ -266,6 +266,29 @@ TEST_F(DutchDb, TypeRuleDetails) {
   EXPECT_EQ(kernel::GetItem(FormsAsType(kDutch, "werken", 110, "1h{k>q}", 0), 1), "werk;werq");
 }
 
+// Type rows no fixture verb reaches: "1u" 1 before the t rule, "3u" 3 on all six persons and
+// "4u" 1 (liggen); the "1g" alternatives, "3u" 4 and a type "3f" with an empty from (spelen).
+TEST(DutchTypes, KeysOfUnlistedTypes) {
+  kernel::ResetKernelState();
+  struct Case {
+    const char* verb;
+    int type;
+    int tense;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"liggen", 15, 0, "lig+/lig+t/lig+t/liggen/liggen/liggen/"},
+      {"liggen", 15, 2, "l*ag+/l*ag+/l*ag+/l*ag+en/l*ag+en/l*ag+en/"},
+      {"liggen", 15, 22, "gel*eg+en/"},
+      {"spelen", 89, 0, "sp+eel;spel/sp+eelt;spelt/sp+eelt;spelt/spelen/spelen/spelen/"},
+      {"spelen", 89, 2,
+       "sp+eelde;spelde/sp+eelde;spelde/sp+eelde;spelde/sp+eelden;spelden/sp+eelden;spelden/sp+eelden;spelden/"},
+      {"spelen", 89, 22, "gesp+eeld/"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormsAsType(kDutch, c.verb, c.type, "", c.tense), c.want) << c.verb << " tense " << c.tense;
+}
+
 // The second reading of a two-way prefix and the kept past stem are not cut below the slot.
 TEST_F(DutchDb, LongStemsAreNotCut) {
   const std::string y(26, 'y');

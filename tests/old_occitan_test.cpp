@@ -275,4 +275,32 @@ TEST_F(OldOccitanDb, PronounsFollowTheForms) {
   zendal_test_support::ExpectPronouns(kOldOccitan, rows);
 }
 
+// Forms worked out by hand from the type rows for keys no row above reaches: 1i and the 2j of the
+// second conditional (beure), 2a, 1i and 3a on one row (type 148), 1g (25) and 1h (5).
+TEST_F(OldOccitanDb, HandWorkedForms) {
+  const FormRow rows[] = {
+      {"beure", 0, "beu/beuz/beu/be*vém/be*vétz/be*von/", "1i on persons 4 to 6 after the endings"},
+      {"beure", 4, "be*guí/be*guíst/be*c/be*guem/be*guetz/be*gron/", "2s person list"},
+      {"beure", 9, "be*gra/be*gras/be*gra/be*grám/be*grátz/be*gran/", "2j on the first plural less its last letter"},
+      {"beure", 3, "be*gues/be*guesses/be*gues/be*guessém/be*guessétz/be*guesson/", "no 2j in the past subjunctive"},
+      {"beure", 5, "beurái/beurás/beurá/beurém/beurétz/beurán/", "5a{>r}: the own-stem future"},
+      {"beure", 7, "beuría/beurías/beuría/beuriám/beuriátz/beurían/", "5a: the conditional on the imperfect endings"},
+      {"beure", 8, "/beu//beuám/be*vétz//", "imperative: indicative 3 and 5, subjunctive 4"},
+      {"beure", 21, "beuén/", "gerund, class 4"},
+      {"beure", 22, "be*gut/", "4a"},
+  };
+  zendal_test_support::ExpectForms(kOldOccitan, rows);
+  ExpectTexts({
+      {FormsAsType(kOldOccitan, "creire", 148, "", 4), "cre*déi/cre*dést/cre*dét/cre*dém/cre*détz/cre*déron/",
+       "2a before the class 4 preterite endings"},
+      {FormsAsType(kOldOccitan, "creire", 148, "", 0), "crei/creiz/crei/crez*ém/crez*étz/crez*on/", "1i"},
+      {FormsAsType(kOldOccitan, "creire", 148, "", 1), "crez*a/crez*as/crez*a/crez*ám/crez*átz/crez*an/", "1d"},
+      {FormsAsType(kOldOccitan, "creire", 148, "", 2), "cre*sía/cre*sías/cre*sía/cre*siám/cre*siátz/cre*sían/", "3a"},
+      {FormsAsType(kOldOccitan, "creire", 148, "", 3), "cre*dés/cre*désses/cre*dés/cre*déssém/cre*déssétz/cre*désson/",
+       "the past subjunctive on the 2a preterite"},
+      {FormsAsType(kOldOccitan, "sentir", 25, "", 1), "sent+e/sentas/sent+e/sentám/sentátz/sentan/", "1g on 1 and 3"},
+      {FormsAsType(kOldOccitan, "lavar", 5, "", 0), "lav/lavas+e/lava/lavám/lavátz/lavan/", "1h on person 2"},
+  });
+}
+
 }  // namespace

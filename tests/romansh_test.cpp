@@ -285,4 +285,23 @@ TEST_F(RomanshDb, PronounsFollowTheForms) {
   zendal_test_support::ExpectPronouns(kRomansh, rows);
 }
 
+// Forms worked out by hand from the type rows for keys no row above reaches: the 1e/1f pair of
+// pattern B (type 22), 1b with 1f and set 6 (type 13), 8a alone and a conditional stem from a
+// person list without 1p (type 14).
+TEST_F(RomanshDb, HandWorkedForms) {
+  ExpectTexts({
+      {FormsAsType(kRomansh, "morder", 22, "", 0), "mordel/mordas/morda/m*urdein/m*urdeis/mordan/", "1e on 4 and 5"},
+      {FormsAsType(kRomansh, "morder", 22, "", 1), "mordi/mordies/mordi/m*urdeien/m*urdeies/mordien/", "1f on 4 and 5"},
+      {FormsAsType(kRomansh, "morder", 22, "", 41), "m*urdess/m*urdesses/m*urdess/m*urdessen/m*urdesses/m*urdessen/",
+       "the conditional stem keeps the 1e change"},
+      {FormsAsType(kRomansh, "morder", 22, "", 22), "mordiu/", "participle"},
+      {FormsAsType(kRomansh, "morder", 22, "", 21), "mordend/", "gerund"},
+      {FormsAsType(kRomansh, "dar", 14, "", 8), "/d*ai///dei//", "8a sets person 2; person 5 from the list"},
+      {FormsAsType(kRomansh, "dar", 14, "", 41), "dass/dasses/dass/dassen/dasses/dassen/",
+       "no 1p: the class 1 first plural less three letters"},
+      {FormsAsType(kRomansh, "duer", 13, "", 1), "d*oigi/d*oigies/d*oigi/du*gîen/du*gîes/d*oigien/",
+       "1b on 1, 2, 3 and 6, then 1f{>*g} on 4 and 5, set 6"},
+  });
+}
+
 }  // namespace

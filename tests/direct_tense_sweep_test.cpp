@@ -54,11 +54,8 @@ TEST(DirectTenseSweep, EveryTypeStemOwnRuleAndTense) {
         for (const char* own : ownRules) {
           const kernel::TVerbRecord record = zendal_test_support::RecordAsType(language.number, verb, type, own);
           for (int tense = 0; tense <= 244 && findings < 10; ++tense) {
-            for (auto& slot : kernel::FormTable) slot = "";
-            kernel::ResultBuffer.clear();
-            const std::string clean = kernel::InflectRecord(record, static_cast<std::uint16_t>(tense));
-            zendal_test_support::FillScratchWithJunk();
-            const std::string junk = kernel::InflectRecord(record, static_cast<std::uint16_t>(tense));
+            const auto [clean, junk] = zendal_test_support::RunCleanThenJunk(
+                [&] { return kernel::InflectRecord(record, static_cast<std::uint16_t>(tense)); });
             if (clean != junk || (!clean.empty() && clean.back() != '/')) {
               ADD_FAILURE() << "language " << int{language.number} << " type " << type << " verb '" << verb
                             << "' own '" << own << "' tense " << tense << ": '" << clean << "' / '" << junk << "'";

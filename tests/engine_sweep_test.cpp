@@ -88,13 +88,6 @@ std::vector<std::string> SweptVerbs(int language) {
   return verbs;
 }
 
-void ClearScratch() {
-  for (auto& slot : kernel::FormTable) slot = "";
-  kernel::RuleFrom = "";
-  kernel::RuleTo = "";
-  kernel::ResultBuffer.clear();
-}
-
 // Empty, or "/"-terminated items without a NUL byte.
 bool WellFormed(const std::string& list) {
   return list.find('\0') == std::string::npos && (list.empty() || list.back() == '/');
@@ -124,12 +117,9 @@ TEST_P(EngineSweep, EveryTypeStemAndTenseGivesAWellFormedListIndependentOfScratc
   EXPECT_EQ(kernel::GetForms(lang, 0, "", false), "");
   int findings = 0;
   auto check = [&](const std::string& where, auto request) {
-    ClearScratch();
     const auto start = std::chrono::steady_clock::now();
-    const std::string clean = request();
+    const auto [clean, junk] = zendal_test_support::RunCleanThenJunk(request);
     const auto took = std::chrono::steady_clock::now() - start;
-    zendal_test_support::FillScratchWithJunk();
-    const std::string junk = request();
     if (took > kHangLimit) { ADD_FAILURE() << where << ": did not come back in time"; ++findings; }
     if (!WellFormed(clean)) { ADD_FAILURE() << where << ": malformed list '" << clean << "'"; ++findings; }
     if (clean != junk) { ADD_FAILURE() << where << ": '" << clean << "' with junk in the scratch: '" << junk << "'"; ++findings; }

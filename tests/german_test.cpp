@@ -407,11 +407,8 @@ TEST_F(GermanDb, SweepOfEveryType) {
           r.AuxChoice = 1;
           r.Reflexive = stem.size() == 1 ? 1 : 0;
           r.RuleText = own;
-          for (auto& s : kernel::FormTable) s.clear();
-          kernel::ResultBuffer.clear();
-          const std::string clean = kernel::InflectRecord(r, static_cast<std::uint16_t>(tense));
-          zendal_test_support::FillScratchWithJunk();
-          const std::string junk = kernel::InflectRecord(r, static_cast<std::uint16_t>(tense));
+          const auto [clean, junk] = zendal_test_support::RunCleanThenJunk(
+              [&] { return kernel::InflectRecord(r, static_cast<std::uint16_t>(tense)); });
           const int items = tense >= 20 ? 1 : 6;
           if (clean != junk || kernel::CountSlashes(clean) != items || clean.back() != '/') {
             ADD_FAILURE() << "type " << type << " stem '" << stem << "' own '" << own << "' tense " << tense

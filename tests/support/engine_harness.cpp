@@ -16,6 +16,13 @@ void FillScratchWithJunk() {
   kernel::ResultBuffer = "junk;½junk/junk/";
 }
 
+void ClearScratch() {
+  for (auto& slot : kernel::FormTable) slot = "";
+  kernel::RuleFrom = "";
+  kernel::RuleTo = "";
+  kernel::ResultBuffer.clear();
+}
+
 namespace {
 
 void Expect(std::uint8_t language, std::span<const FormRow> rows, bool pronouns) {

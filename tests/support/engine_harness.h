@@ -21,6 +21,23 @@ struct FormRow {
 
 // Puts rubbish in FormTable, ResultBuffer, RuleFrom and RuleTo: none of it may reach a result.
 void FillScratchWithJunk();
+// Empties FormTable, ResultBuffer, RuleFrom and RuleTo.
+void ClearScratch();
+
+// One request's answer with clean scratch and with junk in the scratch; a sweep compares them.
+struct ScratchRuns {
+  std::string clean;
+  std::string junk;
+};
+template <typename Request>
+ScratchRuns RunCleanThenJunk(Request request) {
+  ScratchRuns runs;
+  ClearScratch();
+  runs.clean = request();
+  FillScratchWithJunk();
+  runs.junk = request();
+  return runs;
+}
 
 // Each row through kernel::GetForms(language, tense, verb) after FillScratchWithJunk, compared
 // with want under the row's why. The suite opens its fixture dictionary (or none) first.

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "engines/other/sub_tense_keys.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -42,32 +43,6 @@ std::string_view MoodParticle(int subTense) {
     case 5: case 6: return "të ";
     default: return "";
   }
-}
-
-// Steps shared by every sub-tense: the stem keys, then the six persons from the list or row key
-// and the third-person key. record.Stem keeps the changed stem.
-PersonSlots BuildPersons(TVerbRecord& record, int subTense, const std::string& rule) {
-  const std::string k = std::to_string(subTense);
-  if (const RulePair stem = ReadRulePair(k + "a", rule); stem.present)
-    record.Stem = ReplaceLast(record.Stem, stem.from, stem.to);
-  if (const RulePair particle = ReadRulePair(k + "h", rule); particle.present)
-    record.Stem = particle.to + " " + record.Stem;
-
-  PersonSlots slots;
-  kernel::SetPersons(slots, kernel::kSixPersons, record.Stem);
-  if (const RulePair list = ReadRulePair(k + "s", rule); list.present) {
-    // An empty item leaves its person as it is.
-    kernel::EachPerson(slots, kernel::kSixPersons, [&list](const std::string& s, int p) {
-      const std::string item = kernel::GetItem(list.to, p);
-      return item.empty() ? s : ReplaceLast(s, list.from, item);
-    });
-  } else if (const int row = kernel::GetRuleNumber(k + "p", rule); row >= 2) {
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [row](const std::string& s, int p) { return s + Ending(6 * (row - 1) + p); });
-  }
-  if (const RulePair third = ReadRulePair(k + "j", rule); third.present)
-    slots[3] = ReplaceLast(slots[3], third.from, third.to);
-  return slots;
 }
 
 }  // namespace
@@ -114,7 +89,7 @@ std::string ActiveMediopassivePair(TVerbRecord record) {
 std::string TenseForms(TVerbRecord record, int subTense) {
   if (subTense < kPair || subTense > kParticiple) return {};
   const std::string rule = TypeRule(record.VerbType);
-  PersonSlots slots = BuildPersons(record, subTense, rule);
+  PersonSlots slots = SubTenseKeys::BuildPersons(kLanguage, record, subTense, rule);
   if (subTense == kPair) return ActiveMediopassivePair(record);
   if (subTense == kParticiple) return slots[3] + "/";
   if (const std::string_view particle = MoodParticle(subTense); !particle.empty())

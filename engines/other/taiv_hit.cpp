@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "engines/other/sub_tense_keys.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -29,32 +30,6 @@ constexpr int kLastTense = 11;
 // Sub-tenses 7 to 11: the ending of each nominal form.
 constexpr std::array<std::string_view, 5> kNominalEndings{"u(ar", "anna", "u(anzi", "u(an", "ant-"};
 
-// The stem keys, then the six persons from the list or row key and the third-person key.
-// record.Stem keeps the changed stem.
-PersonSlots BuildPersons(TVerbRecord& record, int subTense, const std::string& rule) {
-  const std::string k = std::to_string(subTense);
-  if (const RulePair stem = ReadRulePair(k + "a", rule); stem.present)
-    record.Stem = ReplaceLast(record.Stem, stem.from, stem.to);
-  if (const RulePair particle = ReadRulePair(k + "h", rule); particle.present)
-    record.Stem = particle.to + " " + record.Stem;
-
-  PersonSlots slots;
-  kernel::SetPersons(slots, kernel::kSixPersons, record.Stem);
-  if (const RulePair list = ReadRulePair(k + "s", rule); list.present) {
-    // An empty item leaves its person as it is.
-    kernel::EachPerson(slots, kernel::kSixPersons, [&list](const std::string& s, int p) {
-      const std::string item = kernel::GetItem(list.to, p);
-      return item.empty() ? s : ReplaceLast(s, list.from, item);
-    });
-  } else if (const int row = kernel::GetRuleNumber(k + "p", rule); row >= 2) {
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [row](const std::string& s, int p) { return s + Ending(6 * (row - 1) + p); });
-  }
-  if (const RulePair third = ReadRulePair(k + "j", rule); third.present)
-    slots[3] = ReplaceLast(slots[3], third.from, third.to);
-  return slots;
-}
-
 }  // namespace
 
 std::string TypeRule(std::uint16_t type) { return kLanguage110.TypeRule(type); }
@@ -77,7 +52,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string TenseForms(TVerbRecord record, int subTense) {
   if (subTense < kStemTense || subTense > kLastTense) return {};
-  PersonSlots slots = BuildPersons(record, subTense, TypeRule(record.VerbType));
+  PersonSlots slots = SubTenseKeys::BuildPersons(kLanguage, record, subTense, TypeRule(record.VerbType));
   if (subTense == kStemTense) return record.Stem + "/";
   if (subTense >= kFirstNominal)
     return record.Stem + std::string(kNominalEndings[static_cast<std::size_t>(subTense - kFirstNominal)]) + "/";

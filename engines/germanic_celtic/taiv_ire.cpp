@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "engines/germanic_celtic/conj_ire.h"
+#include "engines/germanic_celtic/celtic_slots.h"
 #include "kernel/engine_kit.h"
 #include "kernel/prefix.h"
 #include "kernel/rules.h"
@@ -24,10 +25,16 @@ using kernel::ReplaceLast;
 using kernel::RulePair;
 using kernel::TVerbRecord;
 
+using CelticSlots::AllOf;
+using CelticSlots::ByItem;
+using CelticSlots::PairOn;
+using CelticSlots::SlotList;
+using CelticSlots::StemAlternative;
+
 namespace {
 
-constexpr int kPersonCount = 7;  // the seventh person is the autonomous form
-constexpr PersonSet kAllPersons = Persons({1, 2, 3, 4, 5, 6, 7});
+using CelticSlots::kAllPersons;
+using CelticSlots::kPersonCount;
 constexpr std::uint8_t kSubjectRow = 1;  // the pronoun row that holds "mé" ... "siad"
 
 // The persons of each tense that Irish expresses analytically, with a pronoun after the form.
@@ -46,60 +53,17 @@ constexpr std::string_view kUnlenitedAfterS = "cfmpt";
 // Final letters after which the verbal adjective takes "-te"/"-ta" in place of "-the"/"-tha".
 constexpr std::string_view kDentalFinals[] = {"l", "n", "s", "ch", "d"};
 
-PersonSlots AllOf(std::string_view stem) {
-  PersonSlots s;
-  kernel::SetPersons(s, kAllPersons, stem);
-  return s;
-}
-
 // --- The slot operations; an absent key leaves every slot as it is. ---
-
-// pair: slot := ReplaceLast (slot, from, to) on the persons of the set.
-void PairOn(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules) {
-  if (const RulePair pair = ReadRulePair(key, rules); pair.present) kernel::ChangePersons(s, set, pair.from, pair.to, "");
-}
 
 // ending set n: ending p of set n after each slot p, when the key's number n is above 0.
 void EndingSet(PersonSlots& s, std::string_view key, std::string_view rules) {
-  const long long set = GetRuleNumber(key, rules);
-  if (set <= 0) return;
-  for (int p = 1; p <= kPersonCount; ++p) {
-    const long long k = (set - 1) * kPersonCount + p;
-    s[p] += Conj_ire::Ending(k > INT_MAX ? 0 : static_cast<int>(k));
-  }
+  CelticSlots::EndingSet(Conj_ire::kLanguage, s, key, rules);
 }
 
 // mutation: the key alone; slot := Mutate (slot) + "+", the mark at the seam.
 void MutationOn(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules) {
   if (HasRuleKey(key, rules))
     kernel::EachPerson(s, set, [](const std::string& slot, int) { return Mutate(slot) + "+"; });
-}
-
-// The operations driven by item p of the key's list, applied where that item is not empty.
-template <typename Fn>
-void ByItem(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules, Fn fn) {
-  const RulePair pair = ReadRulePair(key, rules);
-  if (!pair.present) return;
-  for (int p = 1; p <= kPersonCount; ++p) {
-    if (!kernel::InSet(set, p)) continue;
-    const std::string item = GetItem(pair.to, p);
-    if (!item.empty()) s[p] = fn(s[p].str(), pair.from.view(), item);
-  }
-}
-
-// stem alternative: slot + ";" + ReplaceLast (stem, from, item p).
-void StemAlternative(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules,
-                     std::string_view stem) {
-  ByItem(s, set, key, rules, [stem](const std::string& slot, std::string_view from, const std::string& item) {
-    return kernel::Alt(slot, ReplaceLast(stem, from, item));
-  });
-}
-
-// slot list: ReplaceLast (slot, from, item p).
-void SlotList(PersonSlots& s, std::string_view key, std::string_view rules) {
-  ByItem(s, kAllPersons, key, rules, [](const std::string& slot, std::string_view from, const std::string& item) {
-    return ReplaceLast(slot, from, item);
-  });
 }
 
 // literal alternative: slot + ";" + from + item p.

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "engines/germanic_celtic/conj_wel.h"
+#include "engines/germanic_celtic/celtic_slots.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
@@ -23,10 +24,16 @@ using kernel::ReplaceLast;
 using kernel::RulePair;
 using kernel::TVerbRecord;
 
+using CelticSlots::AllOf;
+using CelticSlots::ByItem;
+using CelticSlots::PairOn;
+using CelticSlots::SlotList;
+using CelticSlots::StemAlternative;
+
 namespace {
 
-constexpr int kPersonCount = 7;  // the seventh person is the impersonal
-constexpr PersonSet kAllPersons = Persons({1, 2, 3, 4, 5, 6, 7});
+using CelticSlots::kAllPersons;
+using CelticSlots::kPersonCount;
 
 // The vowels whose final occurrence the analysis drops from the stem ("w" and "y" are kept).
 constexpr std::string_view kDroppedFinalVowels = "aeiou";
@@ -36,30 +43,14 @@ constexpr std::string_view kBodImperfect =
     "*oeddwn/*oeddit;*oeddet/(yd)oedd*/oeddem*/oeddech*/oeddyn*t;oeddent*/oeddid*/";
 constexpr int kBodType = 70;
 
-PersonSlots AllOf(std::string_view stem) {
-  PersonSlots s;
-  kernel::SetPersons(s, kAllPersons, stem);
-  return s;
-}
-
 // The first ";"-alternative of a form.
 std::string FirstAlternative(std::string_view form) { return std::string(form.substr(0, form.find(';'))); }
 
 // --- The slot operations; an absent key leaves every slot as it is. ---
 
-// pair: slot := ReplaceLast (slot, from, to) on the persons of the set.
-void PairOn(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules) {
-  if (const RulePair pair = ReadRulePair(key, rules); pair.present) kernel::ChangePersons(s, set, pair.from, pair.to, "");
-}
-
 // ending set n: ending p of set n after each slot p, when the key's number n is above 0.
 void EndingSet(PersonSlots& s, std::string_view key, std::string_view rules) {
-  const long long set = GetRuleNumber(key, rules);
-  if (set <= 0) return;
-  for (int p = 1; p <= kPersonCount; ++p) {
-    const long long k = (set - 1) * kPersonCount + p;
-    s[p] += Conj_wel::Ending(k > INT_MAX ? 0 : static_cast<int>(k));
-  }
+  CelticSlots::EndingSet(Conj_wel::kLanguage, s, key, rules);
 }
 
 // full list: slot p := the stem with from replaced by each ";"-alternative of item p, joined
@@ -71,33 +62,6 @@ bool FullList(PersonSlots& s, std::string_view key, std::string_view rules, std:
     s[p] = kernel::MapVariants(GetItem(pair.to, p),
                                [&](const std::string& alt) { return ReplaceLast(stem, pair.from, alt); });
   return true;
-}
-
-// The operations driven by item p of the key's list, applied where that item is not empty.
-template <typename Fn>
-void ByItem(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules, Fn fn) {
-  const RulePair pair = ReadRulePair(key, rules);
-  if (!pair.present) return;
-  for (int p = 1; p <= kPersonCount; ++p) {
-    if (!kernel::InSet(set, p)) continue;
-    const std::string item = GetItem(pair.to, p);
-    if (!item.empty()) s[p] = fn(s[p].str(), pair.from.view(), item);
-  }
-}
-
-// stem alternative: slot + ";" + ReplaceLast (stem, from, item p).
-void StemAlternative(PersonSlots& s, PersonSet set, std::string_view key, std::string_view rules,
-                     std::string_view stem) {
-  ByItem(s, set, key, rules, [stem](const std::string& slot, std::string_view from, const std::string& item) {
-    return kernel::Alt(slot, ReplaceLast(stem, from, item));
-  });
-}
-
-// slot list: ReplaceLast (slot, from, item p).
-void SlotList(PersonSlots& s, std::string_view key, std::string_view rules) {
-  ByItem(s, kAllPersons, key, rules, [](const std::string& slot, std::string_view from, const std::string& item) {
-    return ReplaceLast(slot, from, item);
-  });
 }
 
 // literal replace: from + item p.

@@ -1,0 +1,43 @@
+// The seven-person slot operations that the Welsh and Irish engines read their rule keys with;
+// an absent key leaves every slot as it is.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kernel/engine_kit.h"
+#include "kernel/rules.h"
+
+namespace CelticSlots {
+
+inline constexpr int kPersonCount = 7;  // the seventh person is the impersonal (autonomous) form
+inline constexpr kernel::PersonSet kAllPersons = kernel::Persons({1, 2, 3, 4, 5, 6, 7});
+
+// Seven slots holding the stem.
+kernel::PersonSlots AllOf(std::string_view stem);
+// pair: slot := ReplaceLast (slot, from, to) on the persons of the set.
+void PairOn(kernel::PersonSlots& s, kernel::PersonSet set, std::string_view key, std::string_view rules);
+// ending set n: ending p of set n of the language's list after each slot p, when the key's
+// number n is above 0.
+void EndingSet(std::uint8_t language, kernel::PersonSlots& s, std::string_view key, std::string_view rules);
+
+// The operations driven by item p of the key's list, applied where that item is not empty.
+template <typename Fn>
+void ByItem(kernel::PersonSlots& s, kernel::PersonSet set, std::string_view key, std::string_view rules, Fn fn) {
+  const kernel::RulePair pair = kernel::ReadRulePair(key, rules);
+  if (!pair.present) return;
+  for (int p = 1; p <= kPersonCount; ++p) {
+    if (!kernel::InSet(set, p)) continue;
+    const std::string item = kernel::GetItem(pair.to, p);
+    if (!item.empty()) s[p] = fn(s[p].str(), pair.from.view(), item);
+  }
+}
+
+// stem alternative: slot + ";" + ReplaceLast (stem, from, item p).
+void StemAlternative(kernel::PersonSlots& s, kernel::PersonSet set, std::string_view key, std::string_view rules,
+                     std::string_view stem);
+// slot list: ReplaceLast (slot, from, item p).
+void SlotList(kernel::PersonSlots& s, std::string_view key, std::string_view rules);
+
+}  // namespace CelticSlots

@@ -5,20 +5,50 @@
 #include "kernel/pronouns.h"
 #include "kernel/rules.h"
 #include "kernel/tense_map.h"
+#include "kernel/verb_zendal4.h"
 
 namespace kernel {
 
 namespace {
 
+// The last analysis made. A caller mostly asks for the tenses of one verb in turn, and an
+// analysis depends on nothing but the language, the verb's first 30 characters, the option
+// bytes, the open verb database and the language's engine: the same key gives the same record.
+struct LastAnalysis {
+  bool valid = false;
+  std::uint8_t language = 0;
+  Stem30 verb;
+  std::array<std::uint8_t, kOptionCount> options{};
+  std::uint64_t database = 0;
+  AnalyseVerbFn analyse = nullptr;
+  TVerbRecord record;
+  std::int32_t footnote = 0;
+};
+LastAnalysis gLastAnalysis;
+
 // A fresh record for the verb (cut to 30 characters) and language, analysed by its engine.
 TVerbRecord Analysed(std::uint8_t language, std::string_view verb, std::int32_t* footnote = nullptr) {
-  TVerbRecord record;
-  record.Stem = verb;
-  record.Language = language;
   CurrentLanguage = language;
-  const std::int32_t f = AnalyseVerbRecord(record.Stem.str(), record);
-  if (footnote) *footnote = f;
-  return record;
+  LastAnalysis& last = gLastAnalysis;
+  const Stem30 stem(verb);
+  const AnalyseVerbFn analyse = EngineOf(language).AnalyseVerb;
+  const std::uint64_t database = Verb_zendal4::DatabaseGeneration();
+  if (!(last.valid && last.language == language && last.verb == stem && last.options == KernelOptions &&
+        last.database == database && last.analyse == analyse)) {
+    TVerbRecord record;
+    record.Stem = stem;
+    record.Language = language;
+    last.footnote = AnalyseVerbRecord(record.Stem.str(), record);
+    last.record = record;
+    last.valid = true;
+    last.language = language;
+    last.verb = stem;
+    last.options = KernelOptions;
+    last.database = database;
+    last.analyse = analyse;
+  }
+  if (footnote) *footnote = last.footnote;
+  return last.record;
 }
 
 }  // namespace
@@ -44,6 +74,8 @@ std::int32_t FootnoteOf(std::uint8_t language, std::string_view verb) {
   Analysed(language, verb, &footnote);
   return footnote;
 }
+
+void ForgetLastAnalysis() { gLastAnalysis.valid = false; }
 
 std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
   // The engine rewrites the record, so the verb may not stay a view into it.

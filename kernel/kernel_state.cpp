@@ -1,6 +1,8 @@
 // The single process-wide instance of the kernel's shared state.
 #include "kernel/kernel_state.h"
 
+#include "kernel/entry.h"
+
 namespace kernel {
 
 std::uint8_t CurrentLanguage = 0;
@@ -20,6 +22,7 @@ void ResetKernelState() {
   RuleTo.clear();
   ResultBuffer.clear();
   ResultBuffer.shrink_to_fit();
+  ForgetLastAnalysis();
 }
 
 }  // namespace kernel

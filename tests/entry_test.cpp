@@ -2,11 +2,16 @@
 // of verbs and languages that are not recognised.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 
+#include "kernel/engine_table.h"
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 #include "support/fake_engine.h"
+#include "support/verb_db_writer.h"
 
 using namespace kernel;
 using testing_support::FakeEngine;
@@ -70,6 +75,65 @@ TEST_F(Entry, TheVerbIsCutToThirtyCharactersAndFormsOrPronounsAreReturned) {
   EXPECT_EQ(GetForms(1, 0, "v", false), "a/b/c/d/e/f/");
   // Spanish without subject pronouns: one empty item per form.
   EXPECT_EQ(GetForms(1, 0, "v", true), "//////");
+}
+
+// An engine whose analysis reads the verb database and an option byte, and counts its runs.
+int gAnalyses = 0;
+void CountingAnalyse(std::uint8_t language, std::string_view verb, TVerbRecord& r) {
+  ++gAnalyses;
+  RuleText240 rule;
+  const int type = Verb_zendal4::LookupVerb(language, verb, "", rule);
+  r.VerbType = static_cast<std::uint8_t>(type > 0 ? type : 1);
+  r.RuleText = rule.str() + (KernelOptions[OptLAll_archaism] != 0 ? "+" : "");
+}
+std::string RuleTextForms(TVerbRecord r) { return r.RuleText.str() + "/"; }
+
+TEST_F(Entry, TheLastAnalysisIsReusedOnlyForTheSameVerbOptionsDatabaseAndEngine) {
+  TEngine counting{};
+  counting.AnalyseVerb = CountingAnalyse;
+  counting.PresentForms = RuleTextForms;
+  ScopedEngine spanish(1, counting), portuguese(2, counting);
+  const std::string a = zendal_test_support::TempDbPath("analysis-a");
+  const std::string b = zendal_test_support::TempDbPath("analysis-b");
+  ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(a, {{1, "v", 3, "a1"}, {2, "v", 3, "p1"}}));
+  ASSERT_TRUE(zendal_test_support::WriteVerbDatabase(b, {{1, "v", 4, "b2"}}));
+  ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(a), 0);
+  gAnalyses = 0;
+
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    std::uint8_t language;
+    std::string verb;
+    std::string forms;
+    int analyses;  // counted since the test began
+  };
+  const std::string verb31 = "abcdefghijklmnopqrstuvwxyzABCD" + std::string("E");
+  const Step steps[] = {
+      {"first request", [] {}, 1, "v", "a1/", 1},
+      {"same request again", [] {}, 1, "v", "a1/", 1},
+      {"another language", [] {}, 2, "v", "p1/", 2},
+      {"back to the first", [] {}, 1, "v", "a1/", 3},
+      {"an option byte changed", [] { KernelOptions[OptLAll_archaism] = 1; }, 1, "v", "a1+/", 4},
+      {"the option back", [] { KernelOptions[OptLAll_archaism] = 0; }, 1, "v", "a1/", 5},
+      {"another database opened", [&] { ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(b), 0); }, 1, "v", "b2/", 6},
+      {"the same file opened again", [&] { ASSERT_EQ(Verb_zendal4::OpenVerbDatabase(b), 0); }, 1, "v", "b2/", 7},
+      {"the database closed", [] { Verb_zendal4::CloseVerbDatabase(); }, 1, "v", "/", 8},
+      {"a verb of 31 letters", [] {}, 1, verb31, "/", 9},
+      {"the same first 30 letters", [] {}, 1, verb31.substr(0, 30), "/", 9},
+      {"forgotten", [] { ForgetLastAnalysis(); }, 1, verb31.substr(0, 30), "/", 10},
+  };
+  for (const Step& step : steps) {
+    step.before();
+    EXPECT_EQ(GetForms(step.language, 0, step.verb, false), step.forms) << step.what;
+    EXPECT_EQ(gAnalyses, step.analyses) << step.what;
+  }
+  // Type and footnote queries share the kept analysis.
+  EXPECT_EQ(VerbTypeOf(1, verb31), 1);
+  EXPECT_EQ(FootnoteOf(1, verb31), -1);
+  EXPECT_EQ(gAnalyses, 10);
+  std::remove(a.c_str());
+  std::remove(b.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The recording engine of the tests.
 #include "support/fake_engine.h"
 
+#include "kernel/entry.h"
+
 namespace testing_support {
 
 using kernel::TVerbRecord;
@@ -17,6 +19,9 @@ std::vector<std::string>& Log() {
 }
 
 std::string Answer(const std::string& routine, const TVerbRecord& r) {
+  // The analysis answers what the test sets between requests, which the kernel's kept last
+  // analysis cannot know: every request through this engine analyses its verb afresh.
+  kernel::ForgetLastAnalysis();
   const std::string id = routine + ":" + r.Stem.str();
   Log().push_back(id + " m" + std::to_string(r.Mood) + " c" + std::to_string(r.Compound) + " s" +
                   std::to_string(r.SubTense));
@@ -79,12 +84,14 @@ kernel::TEngine FakeEngine::Full() {
 FakeEngine::FakeEngine(std::uint8_t language)
     : scoped_(std::make_unique<kernel::ScopedEngine>(language, Full())) {
   ClearCalls();
+  kernel::ForgetLastAnalysis();
   analyses.clear();
   outputs.clear();
   defaults = Analysis{};
 }
 
 FakeEngine::~FakeEngine() {
+  kernel::ForgetLastAnalysis();
   analyses.clear();
   outputs.clear();
   defaults = Analysis{};

@@ -35,6 +35,23 @@ std::array<std::int16_t, kLanguageCount + 1> VerbDbCountTable{};
 std::array<std::int32_t, kLanguageCount + 1> VerbDbFirstTable{};
 std::array<Name20, kLanguageCount + 1> VerbDbNameTable{};
 
+// The entry texts of each language, viewing the image, for the searches. Only the entries that
+// lie inside the image are held: entry c of a language is VerbDbKeys[KeyRange.start + c - from]
+// for from <= c <= to, and any other entry cannot be read.
+struct KeyRange {
+  int from = 1;
+  int to = 0;
+  std::size_t start = 0;
+};
+// An entry text with its first eight bytes as one number (big-endian, zero-padded): two texts
+// whose numbers differ compare as their numbers do, so most probes of a search compare one word.
+struct SearchKey {
+  std::uint64_t head = 0;
+  std::string_view text;
+};
+std::vector<SearchKey> VerbDbKeys;
+std::array<KeyRange, kLanguageCount + 1> VerbDbKeyRanges{};
+
 // A record of the image; text views the image and is valid while the database stays open.
 struct VerbDbEntry {
   std::string_view text;
@@ -124,10 +141,20 @@ std::string RuleTextOf(std::int32_t link) {
   return rule;
 }
 
+std::uint64_t HeadOf(std::string_view text) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    head = head << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+  return head;
+}
+
+// Unsigned byte order; a text sorts before the longer texts it begins.
 int ByteCompare(std::string_view a, std::string_view b) {
-  std::size_t n = std::min(a.size(), b.size());
-  int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
-  if (c != 0) return c;
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
@@ -144,12 +171,14 @@ SearchResult Search(int language, std::string_view word) {
   SearchResult r;
   int lo = 0;
   int hi = Count(language) + 1;
-  VerbDbEntry probe;
+  const KeyRange range = ValidLanguage(language) ? VerbDbKeyRanges[language] : KeyRange{};
+  const std::uint64_t head = HeadOf(word);
   while (hi - lo > 1) {
     int mid = (lo + hi) / 2;
-    bool readable = ReadEntryRecord(language, mid, probe);
-    std::string_view text = readable ? std::string_view(probe.text) : std::string_view();
-    int c = ByteCompare(word, text);
+    bool readable = mid >= range.from && mid <= range.to;
+    // An entry that cannot be read counts as the empty text.
+    const SearchKey key = readable ? VerbDbKeys[range.start + static_cast<std::size_t>(mid - range.from)] : SearchKey{};
+    int c = head != key.head ? (head < key.head ? -1 : 1) : ByteCompare(word, key.text);
     if (c == 0 && readable && !word.empty()) {
       r.found = true;
       r.index = mid;
@@ -164,11 +193,30 @@ SearchResult Search(int language, std::string_view word) {
   return r;
 }
 
+// Holds the text of every entry that lies inside the image, language by language.
+void IndexKeys() {
+  VerbDbKeys.clear();
+  VerbDbKeyRanges.fill(KeyRange{});
+  VerbDbEntry record;
+  for (int g = 1; g <= kLanguageCount; ++g) {
+    KeyRange& range = VerbDbKeyRanges[g];
+    range.start = VerbDbKeys.size();
+    const int count = Count(g);
+    int c = 1;
+    while (c <= count && !ReadEntryRecord(g, c, record)) ++c;  // entries before the image
+    range.from = c;
+    for (; c <= count && ReadEntryRecord(g, c, record); ++c) VerbDbKeys.push_back({HeadOf(record.text), record.text});
+    range.to = c - 1;
+  }
+}
+
 void ClearVerbIndex() {
   VerbDbKeyWidth = 0;
   VerbDbCountTable.fill(0);
   VerbDbFirstTable.fill(0);
   for (auto& name : VerbDbNameTable) name.clear();
+  VerbDbKeys = {};
+  VerbDbKeyRanges.fill(KeyRange{});
 }
 
 // Opens the file and reads its directory. A file too short for its header record, a key
@@ -212,6 +260,7 @@ int LoadVerbIndex(const std::string& path) {
   VerbDbCountTable = counts;
   VerbDbFirstTable = firsts;
   for (int g = 1; g <= kLanguageCount; ++g) VerbDbNameTable[g] = names[g];
+  IndexKeys();
   return 0;
 }
 
@@ -231,26 +280,41 @@ bool InList(int language, std::initializer_list<std::pair<int, int>> ranges) {
   return false;
 }
 
+// A search key built from the verb and its particle (each at most 30 characters) without the heap.
+class Key {
+ public:
+  Key& operator<<(std::string_view part) {
+    const std::size_t n = std::min(part.size(), text_.size() - size_);
+    std::copy_n(part.data(), n, text_.data() + size_);
+    size_ += n;
+    return *this;
+  }
+  std::string_view view() const { return {text_.data(), size_}; }
+
+ private:
+  std::array<char, 72> text_;  // only the first size_ characters are ever read
+  std::size_t size_ = 0;
+};
+
 // The two alternative keys under which the database may hold the verb with its particle.
-std::pair<std::string, std::string> AlternativeKeys(int g, std::string_view v, std::string_view p) {
-  std::string first, second = "###";
+void AlternativeKeys(int g, std::string_view v, std::string_view p, Key& first, Key& second) {
+  second << "###";
   if (InList(g, {{1, 2}, {6, 7}, {20, 22}, {24, 26}, {28, 30}, {65, 65}, {67, 67}, {77, 77}, {96, 96},
                  {103, 103}, {110, 110}})) {
-    first = std::string(v) + std::string(p);
+    first << v << p;
   } else if (g == 3) {
-    first = std::string(p) + std::string(v);
+    first << p << v;
   } else if (g == 8 || g == 55) {
-    first = std::string(p) + std::string(v);
-    second = "s'" + std::string(v);
+    first << p << v;
+    second = Key() << "s'" << v;
   } else if (g == 4) {
-    first = std::string(v.substr(0, v.empty() ? 0 : v.size() - 1)) + std::string(p);
+    first << v.substr(0, v.empty() ? 0 : v.size() - 1) << p;
   } else if (g == 5) {
-    first = std::string(p) + " " + std::string(v);
+    first << p << " " << v;
   } else if (InList(g, {{10, 18}, {23, 23}, {27, 27}, {31, 41}, {44, 50}, {56, 56}, {69, 76}, {83, 83},
                         {86, 87}, {91, 91}, {97, 97}, {99, 99}, {108, 108}, {119, 119}})) {
-    first = std::string(v) + "###";
+    first << v << "###";
   }
-  return {first, second};
 }
 
 // The prefix items of the five languages whose engines read detected verb prefixes.
@@ -328,12 +392,13 @@ int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view pa
   kernel::CurrentLanguage = language;
   verb = verb.substr(0, 30);
   particle = particle.substr(0, 30);
-  auto [first, second] = AlternativeKeys(language, verb, particle);
+  Key first, second;
+  AlternativeKeys(language, verb, particle, first, second);
 
   VerbDbEntry entry;
   int type = 0;
   std::string rule;
-  if (FindAny(language, {verb, first == verb ? std::string_view() : std::string_view(first), second}, entry)) {
+  if (FindAny(language, {verb, first.view() == verb ? std::string_view() : first.view(), second.view()}, entry)) {
     type = entry.n1 < 0 ? -static_cast<int>(entry.n1) : entry.n1;
     rule = RuleTextOf(entry.link);
   }

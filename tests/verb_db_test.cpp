@@ -267,4 +267,36 @@ TEST_F(VerbDb, DamagedRecordsStayInsideTheFile) {
   EXPECT_EQ(rule, "");
 }
 
+TEST_F(VerbDb, EntriesOutsideTheFileCountAsEmptyInSearches) {
+  // Records: 0 header, 1 directory, 2 closing, 3..7 the entries "a" to "e".
+  const std::string image = BuildVerbDatabase({{1, "a", 1, ""}, {1, "b", 1, ""}, {1, "c", 1, ""},
+                                               {1, "d", 1, ""}, {1, "e", 1, ""}});
+  const int q = KeyWidth(image);
+  std::string tooMany = image, early = image;
+  Patch(tooMany, 1, q + 7, 1000, 2);  // the directory claims 1,000 entries: 995 lie past the end
+  Patch(early, 1, q + 7, 8, 2);
+  Patch(early, 1, q + 9, static_cast<std::uint32_t>(-2), 4);  // entry c is record c - 3
+
+  ASSERT_EQ(OpenImage(tooMany), 0);
+  EXPECT_EQ(DbVerbCount(1), 1000);
+  EXPECT_EQ(DbVerbAt(1, 1), "a");
+  // Every probe past the file reads as the empty text, so each search runs to the end.
+  for (const char* word : {"a", "c", "e", "zz"}) {
+    EXPECT_FALSE(DbHasVerb(1, word)) << word;
+    EXPECT_EQ(FindNearestVerb(1, word), "") << word;
+  }
+
+  ASSERT_EQ(OpenImage(early), 0);
+  // Entries 1 and 2 lie before the file, 3 to 5 are the header, directory and closing records,
+  // 6 to 8 are "a" to "c".
+  EXPECT_EQ(DbVerbAt(1, 1), "");
+  EXPECT_EQ(DbVerbAt(1, 6), "a");
+  for (const char* word : {"a", "b", "c"}) {
+    EXPECT_TRUE(DbHasVerb(1, word)) << word;
+    EXPECT_EQ(FindNearestVerb(1, word), word);
+  }
+  EXPECT_FALSE(DbHasVerb(1, "d"));
+  EXPECT_EQ(FindNearestVerb(1, "d"), "");
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "bench/french_verbs.h"
 #include "kernel/kernel_state.h"
+#include "kernel/unidefs.h"
 #include "kernel/verb_zendal4.h"
 #include "server/com/com.h"
 #include "server/com/runtime.h"
@@ -79,6 +80,25 @@ void BM_GetInflectionW_RegularVerbFound(benchmark::State& state) {
   ::SysFreeString(parler);
 }
 BENCHMARK(BM_GetInflectionW_RegularVerbFound)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The same request with another verb of the dictionary each time, so no call reuses the
+// analysis of the one before (the verbs in scattered order, as in the lookups below).
+void BM_GetInflectionW_EachCallAnotherVerb(benchmark::State& state) {
+  Dictionary& d = Dict();
+  if (!d.Ready(state)) return;
+  std::vector<com::BSTR> verbs;
+  for (const std::string& v : d.found) verbs.push_back(::SysAllocString(UniDefs::AnsiToWide(1252, v).c_str()));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    com::BSTR out = nullptr;
+    d.verb->get_GetInflectionW(verbs[i], kFrench, 0, 0, &out);
+    benchmark::DoNotOptimize(out);
+    ::SysFreeString(out);
+    i = (i + 7919) % verbs.size();
+  }
+  for (com::BSTR v : verbs) ::SysFreeString(v);
+}
+BENCHMARK(BM_GetInflectionW_EachCallAnotherVerb)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void Lookups(benchmark::State& state, const std::vector<std::string>& words) {
   if (!Dict().Ready(state)) return;

@@ -62,6 +62,13 @@ BSTR AllocBstr(std::u16string_view text) {
   return b;
 }
 
+BSTR AllocBstrOfLength(std::size_t length) {
+  if (length > kMaxUnits) throw ComError(E_OUTOFMEMORY, "text too long");
+  BSTR b = SysAllocStringLen(nullptr, static_cast<std::uint32_t>(length));
+  if (b == nullptr) throw ComError(E_OUTOFMEMORY, "out of memory");
+  return b;
+}
+
 std::u16string_view BstrView(BSTR text) {
   if (text == nullptr) return {};
   return std::u16string_view(text, SysStringLen(text));

@@ -126,8 +126,7 @@ class Client {
     }
     std::array<com::VARIANT, com::kMaxArgs> v{};
     for (std::size_t a = 0; a < expected; ++a) {
-      com::VARIANT& slot = v[expected - 1 - a];  // last argument first
-      slot = com::VARIANT{};
+      com::VARIANT& slot = v[expected - 1 - a];  // last argument first (v starts empty)
       const com::ArgType type = put ? com::ArgType::I4 : member->args[a];
       if (type == com::ArgType::Bstr) {
         slot.vt = com::VT_BSTR;
@@ -392,16 +391,15 @@ class LineSplitter {
   // The words of line, valid while line and this splitter are and until the next Split.
   std::span<const std::string_view> Split(std::string_view line) {
     words_.clear();
-    if (line.find('"') == std::string_view::npos) {
-      // No quotes (the usual line): the words are the runs between blanks, viewed in line.
+    if (line.find('"') == std::string_view::npos && line.find('\t') == std::string_view::npos &&
+        line.find('\r') == std::string_view::npos) {
+      // No quotes, tabs or CRs (the usual line): the words are the runs between spaces,
+      // viewed in line.
       for (std::size_t i = 0; i < line.size();) {
-        if (IsBlank(line[i])) {
-          ++i;
-          continue;
-        }
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        words_.push_back(line.substr(start, i - start));
+        std::size_t space = line.find(' ', i);
+        if (space == std::string_view::npos) space = line.size();
+        if (space > i) words_.push_back(line.substr(i, space - i));
+        i = space + 1;
       }
       return words_;
     }

@@ -14,7 +14,7 @@ namespace com {
 
 // A new BSTR holding the text; the caller frees it with SysFreeString.
 BSTR AllocBstr(std::u16string_view text);
-// A new BSTR of length units, all zero, for the caller to fill; failures as AllocBstr.
+// A new BSTR of length units whose units the caller writes, every one; failures as AllocBstr.
 BSTR AllocBstrOfLength(std::size_t length);
 // The text of a BSTR (empty for null).
 std::u16string_view BstrView(BSTR text);

@@ -108,11 +108,11 @@ class Client {
 
   // Calls the member by name; a query's value is put in out as text, and the member called
   // in *called.
-  bool Call(const std::string& name, std::span<const std::string> args, std::string& out, Failure& f,
+  bool Call(std::string_view name, std::span<const std::string_view> args, std::string& out, Failure& f,
             const com::MemberInfo** called = nullptr) {
     const Resolved* r = Resolve(name);
     if (r == nullptr) {
-      f = {com::DISP_E_UNKNOWNNAME, "unknown member '" + name + "' (zendal --help lists them)"};
+      f = {com::DISP_E_UNKNOWNNAME, "unknown member '" + std::string(name) + "' (zendal --help lists them)"};
       return false;
     }
     const com::MemberInfo* member = r->member;
@@ -126,19 +126,14 @@ class Client {
     }
     std::array<com::VARIANT, com::kMaxArgs> v{};
     for (std::size_t a = 0; a < expected; ++a) {
-      com::VARIANT& slot = v[expected - 1 - a];  // last argument first
-      slot = com::VARIANT{};
+      com::VARIANT& slot = v[expected - 1 - a];  // last argument first (v starts empty)
       const com::ArgType type = put ? com::ArgType::I4 : member->args[a];
       if (type == com::ArgType::Bstr) {
         slot.vt = com::VT_BSTR;
-        wide_.clear();
-        AppendUtf16(args[a], wide_);
-        slot.bstrVal = lib_.Alloc(wide_);
+        slot.bstrVal = texts_[a].Set(args[a]);
       } else if (!ParseInt(args[a], slot.lVal)) {
-        slot.vt = com::VT_EMPTY;
-        Clear(v);
         f = {com::DISP_E_TYPEMISMATCH, "argument " + std::to_string(a + 1) + " of " + member->name +
-                                           " must be a whole number, not '" + args[a] + "'"};
+                                           " must be a whole number, not '" + std::string(args[a]) + "'"};
         return false;
       } else {
         slot.vt = com::VT_I4;
@@ -150,7 +145,6 @@ class Client {
     com::EXCEPINFO info{};
     HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
                                &params, put ? nullptr : &result, &info, nullptr);
-    Clear(v);
     if (com::Failed(hr)) {
       f.hr = hr;
       f.description = DescribeStandard(hr);
@@ -183,7 +177,7 @@ class Client {
   }
 
  private:
-  static bool ParseInt(const std::string& text, std::int32_t& out) {
+  static bool ParseInt(std::string_view text, std::int32_t& out) {
     if (text.empty()) return false;
     std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
     if (i == text.size()) return false;
@@ -198,10 +192,23 @@ class Client {
     out = static_cast<std::int32_t>(v);
     return true;
   }
-  void Clear(std::array<com::VARIANT, com::kMaxArgs>& v) const {
-    for (com::VARIANT& x : v)
-      if (x.vt == com::VT_BSTR) lib_.free(x.bstrVal);
-  }
+
+  // An argument's text as a BSTR laid out in a buffer of the client's own: the 32-bit byte
+  // length, the UTF-16 units and a zero unit. The callee only reads an argument and never
+  // frees it, so nothing is allocated per call; the buffer is reused from call to call.
+  class ArgumentText {
+   public:
+    BSTR Set(std::string_view utf8) {
+      units_.assign(2, u'\0');  // the length's place
+      AppendUtf16(utf8, units_);
+      const auto bytes = static_cast<std::uint32_t>((units_.size() - 2) * sizeof(char16_t));
+      std::memcpy(units_.data(), &bytes, sizeof bytes);
+      return units_.data() + 2;  // a std::u16string keeps a zero unit behind its last
+    }
+
+   private:
+    std::u16string units_;
+  };
 
   // A member name as the object resolved it; a name is asked for once per run.
   struct Resolved {
@@ -209,7 +216,7 @@ class Client {
     com::DISPID id;
     const com::MemberInfo* member;
   };
-  const Resolved* Resolve(const std::string& name) {
+  const Resolved* Resolve(std::string_view name) {
     for (const Resolved& r : resolved_)
       if (r.name == name) return &r;
     std::u16string wide = FromUtf8(name);
@@ -220,14 +227,14 @@ class Client {
     for (const com::MemberInfo& m : server::kVerbMembers)
       if (m.id == id) member = &m;
     if (com::Failed(hr) || member == nullptr) return nullptr;
-    resolved_.push_back({name, id, member});
+    resolved_.push_back({std::string(name), id, member});
     return &resolved_.back();
   }
 
   const Library& lib_;
   com::IDispatch* verb_ = nullptr;
   std::vector<Resolved> resolved_;  // the names asked for so far (a handful)
-  std::u16string wide_;             // an argument's UTF-16 text, reused
+  std::array<ArgumentText, com::kMaxArgs> texts_;
 };
 
 // --- Output ---
@@ -240,12 +247,17 @@ void PrintFailure(const std::string& what, const Failure& f) {
                f.description.c_str());
 }
 
-// The value as printed: CR LF line ends become LF, and the text ends with a line break.
-void PrintValue(std::string_view text) {
-  for (std::size_t crlf; (crlf = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(crlf + 1))
-    std::fwrite(text.data(), 1, crlf, stdout);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  if (text.empty() || text.back() != '\n') std::fputc('\n', stdout);
+// The value as printed: CR LF line ends become LF, and the text ends with a line break. The
+// text is its own buffer, so the value goes out in one write.
+void PrintValue(std::string& text) {
+  if (text.find("\r\n") != std::string::npos) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) text[kept++] = text[i];
+    text.resize(kept);
+  }
+  if (text.empty() || text.back() != '\n') text.push_back('\n');
+  fwrite_unlocked(text.data(), 1, text.size(), stdout);  // the client has one thread
 }
 
 void PrintHelp() {
@@ -307,13 +319,13 @@ std::vector<LayoutItem> ParseLayout(const std::string& layout) {
   return items;
 }
 
-int Table(Client& client, std::span<const std::string> args) {
+int Table(Client& client, std::span<const std::string_view> args) {
   if (args.size() != 2) {
     std::fprintf(stderr, "usage: zendal table VERB LANGUAGE\n");
     return kExitUsage;
   }
-  const std::string& verb = args[0];
-  const std::string& language = args[1];
+  const std::string_view& verb = args[0];
+  const std::string_view& language = args[1];
   std::string layout;
   Failure f;
   if (!client.Call("GetTenseNames", std::span(&language, 1), layout, f)) {
@@ -321,7 +333,7 @@ int Table(Client& client, std::span<const std::string> args) {
     return f.hr == com::DISP_E_TYPEMISMATCH ? kExitUsage : kExitFailure;
   }
   if (layout.empty()) {
-    std::fprintf(stderr, "zendal: language %s has no tense layout\n", language.c_str());
+    std::fprintf(stderr, "zendal: language %s has no tense layout\n", std::string(language).c_str());
     return kExitFailure;
   }
   std::string out;
@@ -330,7 +342,7 @@ int Table(Client& client, std::span<const std::string> args) {
     out += indent + item.label + "\n";
     for (const std::string& tense : item.tenses) {
       std::string forms;
-      const std::string request[] = {verb, language, tense, "0"};
+      const std::string_view request[] = {verb, language, tense, "0"};
       if (!client.Call("GetInflectionW", request, forms, f)) {
         std::fwrite(out.data(), 1, out.size(), stdout);
         PrintFailure("GetInflectionW", f);
@@ -350,19 +362,19 @@ int Table(Client& client, std::span<const std::string> args) {
 }
 
 // One command: "table VERB LANGUAGE", "--help" or "MEMBER ARGS...".
-int Run(Client& client, const std::vector<std::string>& words) {
+int Run(Client& client, std::span<const std::string_view> words) {
   if (words.empty()) return 0;
   if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
     PrintHelp();
     return 0;
   }
-  std::span<const std::string> args = std::span(words).subspan(1);
+  std::span<const std::string_view> args = words.subspan(1);
   if (words[0] == "table") return Table(client, args);
   static std::string value;  // reused from call to call
   Failure f;
   const com::MemberInfo* member = nullptr;
   if (!client.Call(words[0], args, value, f, &member)) {
-    PrintFailure(words[0], f);
+    PrintFailure(std::string(words[0]), f);
     return f.hr == com::DISP_E_UNKNOWNNAME || f.hr == com::DISP_E_BADPARAMCOUNT || f.hr == com::DISP_E_TYPEMISMATCH
                ? kExitUsage
                : kExitFailure;
@@ -371,55 +383,91 @@ int Run(Client& client, const std::vector<std::string>& words) {
   return 0;
 }
 
-// Splits a line at blanks into words (reusing its strings); double quotes group words with blanks.
-void SplitLine(std::string_view line, std::vector<std::string>& words) {
-  std::size_t count = 0;
-  auto next = [&]() -> std::string& {
-    if (count == words.size()) words.emplace_back();
-    std::string& w = words[count++];
-    w.clear();
-    return w;
-  };
-  std::string* word = nullptr;
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') {
-      quoted = !quoted;
-      if (word == nullptr) word = &next();
-    } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
-      word = nullptr;
-    } else {
-      if (word == nullptr) word = &next();
-      word->push_back(c);
+// Splits a line at blanks into words; double quotes group words with blanks and are dropped.
+// The words are views into the line, or where it has quotes into a buffer of the splitter's
+// own, reused from line to line.
+class LineSplitter {
+ public:
+  // The words of line, valid while line and this splitter are and until the next Split.
+  std::span<const std::string_view> Split(std::string_view line) {
+    words_.clear();
+    if (line.find('"') == std::string_view::npos && line.find('\t') == std::string_view::npos &&
+        line.find('\r') == std::string_view::npos) {
+      // No quotes, tabs or CRs (the usual line): the words are the runs between spaces,
+      // viewed in line.
+      for (std::size_t i = 0; i < line.size();) {
+        std::size_t space = line.find(' ', i);
+        if (space == std::string_view::npos) space = line.size();
+        if (space > i) words_.push_back(line.substr(i, space - i));
+        i = space + 1;
+      }
+      return words_;
     }
+    text_.resize(line.size());  // a word's text is never longer than the line
+    char* out = text_.data();
+    char* word = nullptr;  // where the word being read begins
+    auto end = [&] {
+      if (word != nullptr) words_.emplace_back(word, static_cast<std::size_t>(out - word));
+      word = nullptr;
+    };
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"') {
+        quoted = !quoted;
+        if (word == nullptr) word = out;
+      } else if (!quoted && IsBlank(c)) {
+        end();
+      } else {
+        if (word == nullptr) word = out;
+        *out++ = c;
+      }
+    }
+    end();
+    return words_;
   }
-  words.resize(count);
-}
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+  std::string text_;
+  std::vector<std::string_view> words_;
+};
 
 // Standard input line by line through a buffer of its own. Before it waits for more input it
 // writes out standard output, so that a program that feeds one line at a time gets its answer.
 class LineReader {
  public:
-  // The next line without its "\n" (the last one may lack it); false at the end of the input.
-  bool Next(std::string& line) {
-    line.clear();
+  // The next line without its "\n" (the last one may lack it), valid until the next call;
+  // false at the end of the input. A line that lies whole in the buffer is not copied.
+  bool Next(std::string_view& line) {
+    bool carried = false;  // the line began in an earlier fill of the buffer
+    carry_.clear();
     for (;;) {
       const char* begin = buffer_.data() + at_;
       const char* nl = static_cast<const char*>(std::memchr(begin, '\n', end_ - at_));
       if (nl != nullptr) {
-        line.append(begin, nl);
         at_ += static_cast<std::size_t>(nl - begin) + 1;
+        if (!carried) {
+          line = std::string_view(begin, static_cast<std::size_t>(nl - begin));
+          return true;
+        }
+        carry_.append(begin, nl);
+        line = carry_;
         return true;
       }
-      line.append(begin, end_ - at_);
+      if (end_ > at_) {
+        carry_.append(begin, end_ - at_);
+        carried = true;
+      }
       at_ = end_ = 0;
-      if (eof_) return !line.empty();
+      line = carry_;
+      if (eof_) return !carry_.empty();
       std::fflush(stdout);
       ssize_t n = read(0, buffer_.data(), buffer_.size());
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         eof_ = true;
-        return !line.empty();
+        return !carry_.empty();
       }
       end_ = static_cast<std::size_t>(n);
     }
@@ -429,6 +477,7 @@ class LineReader {
   std::array<char, 1 << 16> buffer_{};
   std::size_t at_ = 0, end_ = 0;
   bool eof_ = false;
+  std::string carry_;
 };
 
 }  // namespace
@@ -449,7 +498,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }  // namespace com
 
 int main(int argc, char** argv) {
-  std::vector<std::string> words(argv + 1, argv + argc);
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
   if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
     PrintHelp();
     return 0;
@@ -472,11 +521,11 @@ int main(int argc, char** argv) {
       status = Run(client, words);
     } else {
       LineReader input;
-      std::string line;
-      std::vector<std::string> lineWords;
+      LineSplitter splitter;
+      std::string_view line;
       while (input.Next(line)) {
-        SplitLine(line, lineWords);
-        if (lineWords.empty() || lineWords[0][0] == '#') continue;
+        const std::span<const std::string_view> lineWords = splitter.Split(line);
+        if (lineWords.empty() || lineWords[0].starts_with('#')) continue;
         int s = Run(client, lineWords);
         if (s > status) status = s;
       }

@@ -1,6 +1,10 @@
 // Windows-1252 <-> UTF-16 by a table of our own (no iconv, no locale).
 #include "kernel/unidefs.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace UniDefs {
 
 namespace {
@@ -12,11 +16,51 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The Windows-1252 byte of a unit that is not ASCII; "?" when the code page lacks it.
+char NarrowUnit(char16_t u) {
+  if (u >= 0xA0 && u <= 0xFF) return static_cast<char>(u);
+  for (std::size_t i = 0; i < kHigh.size(); ++i)
+    if (kHigh[i] == u) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+// Widens the eight bytes at in to out when none of them lies in 0x80-0x9F, the one range
+// where Windows-1252 differs from Latin-1; false (nothing written) otherwise.
+bool WidenLatin8(const unsigned char* in, char16_t* out) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in));
+  const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
+                                      _mm_set1_epi8(static_cast<char>(0x80)));
+  if ((_mm_movemask_epi8(high) & 0xFF) != 0) return false;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+  return true;
+#else
+  for (std::size_t k = 0; k < 8; ++k)
+    if ((in[k] & 0xE0) == 0x80) return false;
+  for (std::size_t k = 0; k < 8; ++k) out[k] = in[k];
+  return true;
+#endif
+}
+
 }  // namespace
 
-char16_t Cp1252ToUnit(unsigned char b) {
-  if (b >= 0x80 && b <= 0x9F) return kHigh[b - 0x80];
-  return static_cast<char16_t>(b);
+constexpr std::array<char16_t, 256> kCp1252Units = [] {
+  std::array<char16_t, 256> units{};
+  for (std::size_t b = 0; b < units.size(); ++b)
+    units[b] = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : static_cast<char16_t>(b);
+  return units;
+}();
+
+void AnsiToWideUnits(std::string_view text, char16_t* out) {
+  const std::size_t n = AnsiLength(text);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t i = 0;
+  // Blocks of eight bytes without a letter of 0x80-0x9F (nearly all text) at once, the rest
+  // through the table.
+  for (; n - i >= 8; i += 8)
+    if (!WidenLatin8(bytes + i, out + i))
+      for (std::size_t k = i; k < i + 8; ++k) out[k] = kCp1252Units[bytes[k]];
+  for (; i < n; ++i) out[i] = kCp1252Units[bytes[i]];
 }
 
 std::u16string AnsiToWideByIndex(std::uint8_t index, std::string_view text) {
@@ -27,24 +71,16 @@ std::u16string AnsiToWideByIndex(std::uint8_t index, std::string_view text) {
 std::u16string AnsiToWide(std::uint16_t codePage, std::string_view text) {
   std::u16string r;
   if (codePage != 1252) return r;
-  text = text.substr(0, text.find('\0'));  // the text ends at a NUL
-  r.resize(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) r[i] = Cp1252ToUnit(static_cast<unsigned char>(text[i]));
+  r.resize(AnsiLength(text));  // the text ends at a NUL
+  AnsiToWideUnits(text, r.data());
   return r;
 }
 
 std::string WideToAnsi(std::u16string_view text) {
-  std::string r;
-  r.reserve(text.size());
-  for (char16_t u : text) {
-    char out = '?';
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      out = static_cast<char>(u);
-    } else {
-      for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == u) out = static_cast<char>(0x80 + i);
-    }
-    r.push_back(out);
+  std::string r(text.size(), '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i];
+    r[i] = u < 0x80 ? static_cast<char>(u) : NarrowUnit(u);
   }
   return r;
 }

@@ -172,101 +172,126 @@ std::u16string ConvertUrdu(std::string_view text) {
   return r;
 }
 
-}  // namespace
+// A language's conversion by letter rules of its own.
+using Converter = std::u16string (*)(std::string_view text);
 
-std::u16string ToUnicodeForLanguage(int language, std::string_view text) {
-  if (text.empty()) return {};
+// The converter of a language that has letter rules; null for a language whose text is plain
+// Windows-1252.
+Converter LetterRules(int language) {
   switch (language) {
     case 5:
-      return MapBytes(text, {{'S', u"\u015F"}, {'T', u"\u0163"}, {"å"[0], u"\u0103"}});
+      return [](std::string_view text) { return MapBytes(text, {{'S', u"\u015F"}, {'T', u"\u0163"}, {"å"[0], u"\u0103"}}); };
     case 9:
     case 18:
     case 23:
-      return ConvertLatin(text);
+      return ConvertLatin;
     case 11:
-      return MapBytes(text, {{'?', u"\u0294"},
-                             {"ê"[0], u"\u011B"},
-                             {"ï"[0], u"\u01D0"},
-                             {"û"[0], u"\u01D4"},
-                             {"ÿ"[0], u"\u01DA"}});
+      return [](std::string_view text) {
+        return MapBytes(text, {{'?', u"\u0294"},
+                               {"ê"[0], u"\u011B"},
+                               {"ï"[0], u"\u01D0"},
+                               {"û"[0], u"\u01D4"},
+                               {"ÿ"[0], u"\u01DA"}});
+      };
     case 15:
-      return MapPairs(text, {{'h', 'v', u"\u0195"}}, {});
+      return [](std::string_view text) { return MapPairs(text, {{'h', 'v', u"\u0195"}}, {}); };
     case 17:
-      return MapBytes(text, {{'O', u"\u01EB"}, {"Ó"[0], u"\u01EB\u0301"}});
+      return [](std::string_view text) { return MapBytes(text, {{'O', u"\u01EB"}, {"Ó"[0], u"\u01EB\u0301"}}); };
     case 29:
-      return MapPairs(text, {{'w', '^', u"\u0175"}, {'y', '^', u"\u0177"}}, {});
+      return [](std::string_view text) { return MapPairs(text, {{'w', '^', u"\u0175"}, {'y', '^', u"\u0177"}}, {}); };
     case 31:
-      return MapBytes(text, {{'G', u"\u011F"}, {'I', u"\u0131"}, {'S', u"\u015F"}});
+      return [](std::string_view text) { return MapBytes(text, {{'G', u"\u011F"}, {'I', u"\u0131"}, {'S', u"\u015F"}}); };
     case 47:
-      return ConvertHindustani(text);
+      return ConvertHindustani;
     case 49:
-      return ConvertUrdu(text);
+      return ConvertUrdu;
     case 50:
-      return MapBytes(
-          kernel::ApplyGlobalRules(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/"),
-          {{'A', u"\u0101"},
-           {'E', u"\u0113"},
-           {'I', u"\u012B"},
-           {'O', u"\u014D"},
-           {'U', u"\u016B"},
-           {'G', u"\u1E45"},
-           {'2', u"N"},
-           {'c', u"\u00E7"},
-           {'N', u"n\u0323"},
-           {'L', u"l\u0323"},
-           {'d', u"d\u0323"},
-           {'z', u"z\u0323"}});
+      return [](std::string_view text) {
+        return MapBytes(
+            kernel::ApplyGlobalRules(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/"),
+            {{'A', u"\u0101"},
+             {'E', u"\u0113"},
+             {'I', u"\u012B"},
+             {'O', u"\u014D"},
+             {'U', u"\u016B"},
+             {'G', u"\u1E45"},
+             {'2', u"N"},
+             {'c', u"\u00E7"},
+             {'N', u"n\u0323"},
+             {'L', u"l\u0323"},
+             {'d', u"d\u0323"},
+             {'z', u"z\u0323"}});
+      };
     case 65:
-      return Convert65(text);
+      return Convert65;
     case 83:
-      return Convert83(text);
+      return Convert83;
     case 87:
-      return MapBytes(text, {{"ä"[0], u"\u0101"},
-                             {"ë"[0], u"\u0113"},
-                             {"ï"[0], u"\u012B"},
-                             {"ö"[0], u"\u014D"},
-                             {"ü"[0], u"\u016B"}});
-    case 96: {
-      std::string s = kernel::ApplyGlobalRules(text, "v{´´>s}/v{´>z}/");
-      std::u16string r;
-      for (char b : s)
-        if (b != "´"[0]) r.push_back(static_cast<char16_t>(Byte(b)));
-      return r;
-    }
+      return [](std::string_view text) {
+        return MapBytes(text, {{"ä"[0], u"\u0101"},
+                               {"ë"[0], u"\u0113"},
+                               {"ï"[0], u"\u012B"},
+                               {"ö"[0], u"\u014D"},
+                               {"ü"[0], u"\u016B"}});
+      };
+    case 96:
+      return [](std::string_view text) {
+        std::string s = kernel::ApplyGlobalRules(text, "v{´´>s}/v{´>z}/");
+        std::u16string r;
+        for (char b : s)
+          if (b != "´"[0]) r.push_back(static_cast<char16_t>(Byte(b)));
+        return r;
+      };
     case 97:
-      return Convert97(text);
+      return Convert97;
     case 99:
-      return MapBytes(kernel::ApplyGlobalRules(text,
-                                               "v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/"
-                                               "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/"),
-                      {{'A', u"\u0101"},
-                       {'E', u"\u0113"},
-                       {'I', u"\u012B"},
-                       {'O', u"\u014D"},
-                       {'U', u"\u016B"},
-                       {"À"[0], u"\u0101\u0300"},
-                       {"È"[0], u"\u0113\u0300"},
-                       {"Ì"[0], u"\u012B\u0300"},
-                       {"Ò"[0], u"\u014D\u0300"},
-                       {"Ù"[0], u"\u016B\u0300"},
-                       {'B', u"\u0253"},
-                       {'D', u"\u0257"},
-                       {'K', u"\u0199"}});
+      return [](std::string_view text) {
+        return MapBytes(kernel::ApplyGlobalRules(text,
+                                                 "v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/"
+                                                 "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/"),
+                        {{'A', u"\u0101"},
+                         {'E', u"\u0113"},
+                         {'I', u"\u012B"},
+                         {'O', u"\u014D"},
+                         {'U', u"\u016B"},
+                         {"À"[0], u"\u0101\u0300"},
+                         {"È"[0], u"\u0113\u0300"},
+                         {"Ì"[0], u"\u012B\u0300"},
+                         {"Ò"[0], u"\u014D\u0300"},
+                         {"Ù"[0], u"\u016B\u0300"},
+                         {'B', u"\u0253"},
+                         {'D', u"\u0257"},
+                         {'K', u"\u0199"}});
+      };
     case 108:
-      return MapBytes(text, {{'E', u"\u025B"}, {'O', u"\u0254"}, {"Ö"[0], u"\u0254\u030C"}});
+      return [](std::string_view text) {
+        return MapBytes(text, {{'E', u"\u025B"}, {'O', u"\u0254"}, {"Ö"[0], u"\u0254\u030C"}});
+      };
     case 110:
       // The system reads this text with a blank appended, up to that blank: the
       // same as reading the text itself.
-      return MapPairs(text, {{'u', '(', u"u\u032F"}, {'h', ')', u"h\u032E"}},
-                      {{'S', u"\u0161"},
-                       {"ä"[0], u"\u0101"},
-                       {"ë"[0], u"\u0113"},
-                       {"ï"[0], u"\u012B"},
-                       {"ö"[0], u"\u014D"},
-                       {"ü"[0], u"\u016B"}});
+      return [](std::string_view text) {
+        return MapPairs(text, {{'u', '(', u"u\u032F"}, {'h', ')', u"h\u032E"}},
+                        {{'S', u"\u0161"},
+                         {"ä"[0], u"\u0101"},
+                         {"ë"[0], u"\u0113"},
+                         {"ï"[0], u"\u012B"},
+                         {"ö"[0], u"\u014D"},
+                         {"ü"[0], u"\u016B"}});
+      };
     default:
-      return UniDefs::AnsiToWideByIndex(8, text);
+      return nullptr;
   }
+}
+
+}  // namespace
+
+bool IsPlainWindows1252(int language) { return LetterRules(language) == nullptr; }
+
+std::u16string ToUnicodeForLanguage(int language, std::string_view text) {
+  if (text.empty()) return {};
+  if (Converter convert = LetterRules(language)) return convert(text);
+  return UniDefs::AnsiToWideByIndex(8, text);
 }
 
 }  // namespace zendal_unicode

@@ -10,4 +10,8 @@ namespace zendal_unicode {
 // Latin-1), every other language number as Windows-1252. Empty text gives empty.
 std::u16string ToUnicodeForLanguage(int language, std::string_view text);
 
+// True for a language without letter rules of its own: ToUnicodeForLanguage gives the
+// Windows-1252 reading of its text (UniDefs::AnsiToWide with code page 1252).
+bool IsPlainWindows1252(int language);
+
 }  // namespace zendal_unicode

@@ -5,11 +5,15 @@
 #include <limits.h>
 #include <stdlib.h>
 
+#include <atomic>
+
 namespace server {
 
 namespace {
 
-unsigned gFolderGeneration = 0;  // guarded by ServerLock
+// Grown under ServerLock; read without it, since a request that holds the lock asks for it
+// on every call.
+std::atomic<unsigned> gFolderGeneration{0};
 
 std::string& FolderOverride() {
   static std::string folder;
@@ -54,10 +58,7 @@ void SetLibraryFolder(const std::string& folder) {
   if (!folder.empty() && folder.back() != '/') FolderOverride().push_back('/');
 }
 
-unsigned LibraryFolderGeneration() {
-  std::lock_guard<std::recursive_mutex> guard(ServerLock());
-  return gFolderGeneration;
-}
+unsigned LibraryFolderGeneration() { return gFolderGeneration.load(std::memory_order_acquire); }
 
 std::recursive_mutex& ServerLock() {
   static std::recursive_mutex* lock = new std::recursive_mutex;

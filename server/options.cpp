@@ -94,20 +94,38 @@ constexpr std::array<OptionKey, 28> kOptionKeys = {{
     {"jiwarli", "Hyphen", Kind::Boolean, 0, kernel::OptLJiw_hyphen},
 }};
 
-using OptionValues = std::array<std::uint8_t, kOptionKeys.size()>;
+// The values of the keys laid out as KernelOptions, so that they are applied in one copy; the
+// bytes that no key sets are unused here.
+using OptionValues = std::array<std::uint8_t, kernel::kOptionCount>;
+
+// The KernelOptions bytes that no key sets: an options load leaves them as they are.
+constexpr std::size_t kUnkeyedCount = kernel::kOptionCount - kOptionKeys.size();
+constexpr std::array<int, kUnkeyedCount> kUnkeyed = [] {
+  std::array<bool, kernel::kOptionCount> keyed{};
+  for (const OptionKey& k : kOptionKeys) {
+    if (k.field < 0 || k.field >= kernel::kOptionCount || keyed[k.field]) throw "a key's field is out of range or taken twice";
+    keyed[k.field] = true;
+  }
+  std::array<int, kUnkeyedCount> unkeyed{};
+  std::size_t n = 0;
+  for (int field = 0; field < kernel::kOptionCount; ++field)
+    if (!keyed[field]) unkeyed[n++] = field;
+  return unkeyed;
+}();
 
 OptionValues ReadValues(const IniFile& ini) {
   OptionValues values{};
-  for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
-    const OptionKey& k = kOptionKeys[i];
-    values[i] = k.kind == Kind::Integer ? static_cast<std::uint8_t>(ini.ReadInteger(k.section, k.key, k.def) & 0xFF)
-                                        : static_cast<std::uint8_t>(ini.ReadBool(k.section, k.key, k.def != 0));
-  }
+  for (const OptionKey& k : kOptionKeys)
+    values[k.field] = k.kind == Kind::Integer ? static_cast<std::uint8_t>(ini.ReadInteger(k.section, k.key, k.def) & 0xFF)
+                                              : static_cast<std::uint8_t>(ini.ReadBool(k.section, k.key, k.def != 0));
   return values;
 }
 
 void Apply(const OptionValues& values) {
-  for (std::size_t i = 0; i < kOptionKeys.size(); ++i) kernel::KernelOptions[kOptionKeys[i].field] = values[i];
+  std::array<std::uint8_t, kUnkeyedCount> kept;
+  for (std::size_t i = 0; i < kUnkeyedCount; ++i) kept[i] = kernel::KernelOptions[kUnkeyed[i]];
+  kernel::KernelOptions = values;
+  for (std::size_t i = 0; i < kUnkeyedCount; ++i) kernel::KernelOptions[kUnkeyed[i]] = kept[i];
 }
 
 // What the last parse read, and the identity of the file it read.

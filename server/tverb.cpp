@@ -39,6 +39,21 @@ bool TenseInRange(std::int32_t tenseid) { return tenseid >= 0 && tenseid <= kMax
 std::string Narrow(std::u16string_view text) { return UniDefs::WideToAnsi(text); }
 // The system's 8-bit text to UTF-16 (Windows-1252).
 std::u16string Widen(std::string_view text) { return UniDefs::AnsiToWide(1252, text); }
+// Widen, straight into a new BSTR.
+BSTR WidenToBstr(std::string_view text) {
+  BSTR b = com::AllocBstrOfLength(UniDefs::AnsiLength(text));
+  UniDefs::AnsiToWideUnits(text, b);
+  return b;
+}
+// The forms of a language in UTF-16 by its letter rules, in a new BSTR.
+BSTR FormsToBstr(std::int32_t langid, std::string_view forms) {
+  if (zendal_unicode::IsPlainWindows1252(langid)) return WidenToBstr(forms);
+  return com::AllocBstr(zendal_unicode::ToUnicodeForLanguage(langid, forms));
+}
+
+// A query's answer as a new BSTR: a UTF-16 text is copied, a BSTR the work made is taken over.
+BSTR ToBstr(std::u16string_view text) { return com::AllocBstr(text); }
+BSTR ToBstr(BSTR made) { return made; }
 
 HRESULT Fail(HRESULT hr, const std::string& message) {
   com::IErrorInfo* info = com::CreateErrorInfo(IID_Iverb, kProgIdW, Widen(message));
@@ -69,7 +84,7 @@ template <class F>
 HRESULT TextQuery(BSTR* value, F&& work) {
   if (value == nullptr) return com::E_POINTER;
   *value = nullptr;
-  return Run([&] { *value = com::AllocBstr(work()); });
+  return Run([&] { *value = ToBstr(work()); });
 }
 
 // A number or truth query: the out value is written only on success.
@@ -292,30 +307,27 @@ HRESULT Tverb::InvokeMember(const com::MemberInfo& member, const com::ArgValue* 
 
 // --- Work of the members ---
 
-std::u16string Tverb::InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
-                                       std::int32_t personid) {
+BSTR Tverb::InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
   ReloadOptions();
-  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return {};
+  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return WidenToBstr("");
   std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), Narrow(verb), false);
   if (personid > 0) forms = kernel::GetItem(forms, personid);
-  return zendal_unicode::ToUnicodeForLanguage(langid, forms);
+  return FormsToBstr(langid, forms);
 }
 
-std::u16string Tverb::InflectionToAnsi(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
-                                       std::int32_t personid) {
+BSTR Tverb::InflectionToAnsi(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
   ReloadOptions();
-  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return {};
+  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return WidenToBstr("");
   std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), Narrow(verb), false);
   if (personid > 0) forms = kernel::GetItem(forms, personid);
-  return Widen(forms);
+  return WidenToBstr(forms);
 }
 
-std::u16string Tverb::PronounsToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
-                                     std::int32_t personid) {
-  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return {};
+BSTR Tverb::PronounsToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
+  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return WidenToBstr("");
   std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), Narrow(verb), true);
   if (personid > 0) forms = kernel::GetItem(forms, personid);
-  return zendal_unicode::ToUnicodeForLanguage(langid, forms);
+  return FormsToBstr(langid, forms);
 }
 
 std::u16string Tverb::FindInfinitives(std::u16string_view inflected, std::int32_t langid) {

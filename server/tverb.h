@@ -82,9 +82,10 @@ class Tverb final : public Iverb, public com::ISupportErrorInfo {
   HRESULT InvokeMember(const com::MemberInfo& member, const com::ArgValue* args, com::VARIANT* result);
 
  private:
-  std::u16string InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
-  std::u16string InflectionToAnsi(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
-  std::u16string PronounsToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
+  // The inflection queries make their answer's BSTR themselves (the text widened straight into it).
+  BSTR InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
+  BSTR InflectionToAnsi(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
+  BSTR PronounsToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
   std::u16string FindInfinitives(std::u16string_view inflected, std::int32_t langid);
   bool VerbExists(std::u16string_view verb, std::int32_t langid);
   std::int32_t VerbType(std::u16string_view verb, std::int32_t langid);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "kernel/unidefs.h"
 #include "kernel/zendal_unicode.h"
@@ -90,6 +91,37 @@ TEST(Windows1252, RoundTripsEveryDefinedByteAndNarrowsTheRestToQuestionMarks) {
   // Long texts are not limited to 32,766 bytes.
   std::string longText(40000, 'e');
   EXPECT_EQ(ToUnicodeForLanguage(1, longText).size(), 40000u);
+}
+
+// Bytes of 0x80-0x9F (which Windows-1252 maps elsewhere than Latin-1) and letters above them,
+// at every place of the eight-byte blocks the widening works in.
+TEST(Windows1252, WidensLettersAtEveryPlaceOfABlock) {
+  const std::pair<char, char16_t> letters[] = {{'\x80', u'\u20AC'}, {'\x9C', u'\u0153'}, {'\x9F', u'\u0178'},
+                                               {'\xA0', u'\u00A0'}, {'\xE9', u'\u00E9'}, {'\x7F', u'\u007F'}};
+  for (const auto& [byte, unit] : letters)
+    for (std::size_t lead = 0; lead <= 17; ++lead)
+      for (std::size_t trail : {0u, 1u, 7u, 8u, 9u}) {
+        const std::string text = std::string(lead, 'a') + byte + std::string(trail, 'z');
+        const std::u16string want = std::u16string(lead, u'a') + unit + std::u16string(trail, u'z');
+        EXPECT_EQ(UniDefs::AnsiToWide(1252, text), want) << int(static_cast<unsigned char>(byte)) << " after " << lead;
+      }
+  EXPECT_EQ(UniDefs::AnsiToWide(1252, std::string("abcdefghij\0klmnopqrs", 20)), u"abcdefghij");
+  EXPECT_EQ(UniDefs::AnsiToWide(1252, std::string("abcdefgh\0", 9)), u"abcdefgh");
+}
+
+// The languages said to be plain Windows-1252 are exactly those whose conversion is the code
+// page's own reading.
+TEST(ToUnicodeForLanguage, PlainLanguagesAreThoseReadAsWindows1252) {
+  std::string every;
+  for (int b = 1; b < 256; ++b) every.push_back(static_cast<char>(b));
+  const std::u16string asCodePage = UniDefs::AnsiToWide(1252, every);
+  int plain = 0;
+  for (int language = -1; language <= 125; ++language) {
+    EXPECT_EQ(zendal_unicode::IsPlainWindows1252(language), ToUnicodeForLanguage(language, every) == asCodePage)
+        << "language " << language;
+    plain += zendal_unicode::IsPlainWindows1252(language) ? 1 : 0;
+  }
+  EXPECT_EQ(plain, 127 - 20);  // twenty languages have letter rules
 }
 
 }  // namespace

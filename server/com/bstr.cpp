@@ -10,11 +10,9 @@ namespace {
 
 constexpr std::uint32_t kMaxUnits = (std::numeric_limits<std::uint32_t>::max() - 8) / 2;
 
-}  // namespace
-
-extern "C" {
-
-com::BSTR SysAllocStringLen(const com::OLECHAR* text, std::uint32_t length) {
+// A block for length units with its length in front and the zero unit behind; the units
+// themselves are left for the caller to write. Null when out of memory or too long.
+com::BSTR AllocateUnits(std::uint32_t length) {
   if (length > kMaxUnits) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(length) * 2;
   auto* block = static_cast<unsigned char*>(std::malloc(4 + bytes + 2));
@@ -22,11 +20,22 @@ com::BSTR SysAllocStringLen(const com::OLECHAR* text, std::uint32_t length) {
   const std::uint32_t prefix = static_cast<std::uint32_t>(bytes);
   std::memcpy(block, &prefix, 4);
   auto* units = reinterpret_cast<com::OLECHAR*>(block + 4);
+  units[length] = 0;
+  return units;
+}
+
+}  // namespace
+
+extern "C" {
+
+com::BSTR SysAllocStringLen(const com::OLECHAR* text, std::uint32_t length) {
+  com::BSTR units = AllocateUnits(length);
+  if (units == nullptr) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(length) * 2;
   if (text != nullptr)
     std::memcpy(units, text, bytes);
   else
     std::memset(units, 0, bytes);
-  units[length] = 0;
   return units;
 }
 
@@ -58,6 +67,13 @@ namespace com {
 BSTR AllocBstr(std::u16string_view text) {
   if (text.size() > kMaxUnits) throw ComError(E_OUTOFMEMORY, "text too long");
   BSTR b = SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
+  if (b == nullptr) throw ComError(E_OUTOFMEMORY, "out of memory");
+  return b;
+}
+
+BSTR AllocBstrOfLength(std::size_t length) {
+  if (length > kMaxUnits) throw ComError(E_OUTOFMEMORY, "text too long");
+  BSTR b = AllocateUnits(static_cast<std::uint32_t>(length));
   if (b == nullptr) throw ComError(E_OUTOFMEMORY, "out of memory");
   return b;
 }

@@ -70,7 +70,14 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
     const std::uint32_t position = static_cast<std::uint32_t>(expected - 1 - a);
     const ArgType type = a < member->argCount ? member->args[a] : ArgType::I4;
     const VARIANT& v = params->rgvarg[position];
-    HRESULT hr = type == ArgType::Bstr ? VariantToText(v, args[a].s) : VariantToInt32(v, args[a].i);
+    // The types a client usually passes are taken as they stand; any other is converted.
+    HRESULT hr = S_OK;
+    if (type == ArgType::Bstr && v.vt == VT_BSTR)
+      args[a].s = BstrView(v.bstrVal);
+    else if (type != ArgType::Bstr && v.vt == VT_I4)
+      args[a].i = v.lVal;
+    else
+      hr = type == ArgType::Bstr ? VariantToText(v, args[a].s, args[a].text) : VariantToInt32(v, args[a].i);
     if (Failed(hr)) {
       if (argErr != nullptr) *argErr = position;
       return hr;

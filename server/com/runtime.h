@@ -14,6 +14,8 @@ namespace com {
 
 // A new BSTR holding the text; the caller frees it with SysFreeString.
 BSTR AllocBstr(std::u16string_view text);
+// A new BSTR of length units whose units the caller writes, every one; failures as AllocBstr.
+BSTR AllocBstrOfLength(std::size_t length);
 // The text of a BSTR (empty for null).
 std::u16string_view BstrView(BSTR text);
 
@@ -25,8 +27,9 @@ HRESULT VariantClear(VARIANT* v);
 // The value as a 32-bit integer: integers, truth values and decimal texts convert;
 // DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW otherwise. By-reference values are followed.
 HRESULT VariantToInt32(const VARIANT& v, std::int32_t& out);
-// The value as text (the BSTR itself is borrowed for a text, converted for a number).
-HRESULT VariantToText(const VARIANT& v, std::u16string& out);
+// The value as text: a text is borrowed from its BSTR (out is valid while the VARIANT is), a
+// number is converted into storage and out views it.
+HRESULT VariantToText(const VARIANT& v, std::u16string_view& out, std::u16string& storage);
 
 // --- Error information (one slot per thread) ---
 
@@ -68,10 +71,12 @@ struct MemberInfo {
   const char* argNames[kMaxArgs];
 };
 
-// One argument converted to its declared type.
+// One argument converted to its declared type; a text views the caller's BSTR (or text, where
+// a number was passed for it) for the length of the call.
 struct ArgValue {
   std::int32_t i = 0;
-  std::u16string s;
+  std::u16string_view s;
+  std::u16string text;
 };
 
 // Calls the member with converted arguments; writes a query's value into result.

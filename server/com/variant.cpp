@@ -130,22 +130,23 @@ HRESULT VariantToInt32(const VARIANT& in, std::int32_t& out) {
   }
 }
 
-HRESULT VariantToText(const VARIANT& in, std::u16string& out) {
+HRESULT VariantToText(const VARIANT& in, std::u16string_view& out, std::u16string& storage) {
   VARIANT scratch;
   const VARIANT* v = Deref(in, scratch);
   if (v == nullptr) return DISP_E_TYPEMISMATCH;
   if (v->vt == VT_BSTR) {
-    out.assign(BstrView(v->bstrVal));
+    out = BstrView(v->bstrVal);
     return S_OK;
   }
   if (v->vt == VT_EMPTY) {
-    out.clear();
+    out = {};
     return S_OK;
   }
   std::int32_t n;
   if (v->vt == VT_BOOL || Failed(VariantToInt32(*v, n))) return DISP_E_TYPEMISMATCH;
   std::string digits = std::to_string(n);
-  out.assign(digits.begin(), digits.end());
+  storage.assign(digits.begin(), digits.end());
+  out = storage;
   return S_OK;
 }
 

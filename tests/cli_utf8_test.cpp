@@ -1,0 +1,68 @@
+// UTF-8 <-> UTF-16 of the command-line tools: texts whose letters outside ASCII fall at every
+// place of the eight-unit blocks, so that each crosses from the ASCII path to the general one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/utf8.h"
+
+namespace {
+
+struct Letter {
+  std::u16string wide;
+  std::string utf8;
+};
+
+// One letter of each encoded length, the edges of ASCII, and the lone surrogates, which are
+// written as they stand.
+const Letter kLetters[] = {
+    {u"\u007F", "\x7F"},
+    {u"\u0080", "\xC2\x80"},
+    {u"\u00E9", "\xC3\xA9"},
+    {u"\u20AC", "\xE2\x82\xAC"},
+    {u"\U0001F600", "\xF0\x9F\x98\x80"},
+    {u"\xD800", "\xED\xA0\x80"},
+    {u"\xDC00", "\xED\xB0\x80"},
+};
+
+TEST(Utf8, LettersAtEveryPlaceOfABlockConvertBothWays) {
+  for (const Letter& letter : kLetters)
+    for (std::size_t lead = 0; lead <= 17; ++lead)
+      for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 16u}) {
+        const std::u16string wide = std::u16string(lead, u'a') + letter.wide + std::u16string(trail, u'z');
+        const std::string utf8 = std::string(lead, 'a') + letter.utf8 + std::string(trail, 'z');
+        EXPECT_EQ(cli::ToUtf8(wide), utf8) << "letter " << letter.utf8 << " after " << lead << ", before " << trail;
+        const bool lone = letter.wide.size() == 1 && letter.wide[0] >= 0xD800 && letter.wide[0] < 0xE000;
+        if (!lone) {
+          EXPECT_EQ(cli::FromUtf8(utf8), wide) << "letter " << letter.utf8 << " after " << lead;
+        }
+      }
+}
+
+TEST(Utf8, SeveralLettersInOneBlockAndAppendingToText) {
+  EXPECT_EQ(cli::ToUtf8(u"ab\u00E9c\u00E8\u00EAdefghij\u00E0"), "ab\xC3\xA9" "c\xC3\xA8\xC3\xAA" "defghij\xC3\xA0");
+  EXPECT_EQ(cli::ToUtf8(u"\xD83D\xDE00\xD83D"), "\xF0\x9F\x98\x80\xED\xA0\xBD");
+  std::string out = "kept/";
+  cli::AppendUtf8(u"abcdefghijkl", out);
+  EXPECT_EQ(out, "kept/abcdefghijkl");
+  std::u16string wide = u"kept/";
+  cli::AppendUtf16("abcdefghijkl\xC3\xA9", wide);
+  EXPECT_EQ(wide, u"kept/abcdefghijkl\u00E9");
+}
+
+TEST(Utf8, MalformedSequencesBecomeReplacementCharactersWhereverTheyFall) {
+  struct Case {
+    std::string utf8;
+    std::u16string wide;
+  };
+  const Case cases[] = {
+      {"abcdefg\xC3", u"abcdefg\uFFFD"},                  // cut short at the end of a block
+      {"abcdefgh\xE9" "abcdefgh", u"abcdefgh\uFFFDabcdefgh"},  // a Latin-1 byte
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},             // an encoded surrogate
+      {"abcdefg\xF0\x9F\x98\x80", u"abcdefg\U0001F600"},  // a pair past the block
+      {"\x80" "abcdefgh", u"\uFFFDabcdefgh"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cli::FromUtf8(c.utf8), c.wide) << c.utf8;
+}
+
+}  // namespace

@@ -6,16 +6,22 @@
 
 namespace kernel {
 
-std::string LanguageAccess::TypeRule(std::uint16_t type) const {
-  std::string rule;
-  typetables::GetTypeRules(language, type, rule);
-  return rule;
-}
+std::string LanguageAccess::TypeRule(std::uint16_t type) const { return std::string(TypeRuleView(type)); }
 
-std::string LanguageAccess::Ending(int n) const { return Suf::GetSuffix(language, n); }
+std::string LanguageAccess::Ending(int n) const { return std::string(EndingView(n)); }
 
 std::string LanguageAccess::Pronoun(std::uint8_t flag, std::uint8_t person) const {
-  return Suf::GetPronounItem(language, flag, person);
+  return std::string(PronounView(flag, person));
+}
+
+std::string_view LanguageAccess::TypeRuleView(std::uint16_t type) const {
+  return typetables::TypeRule(language, type);
+}
+
+std::string_view LanguageAccess::EndingView(int n) const { return Suf::SuffixView(language, n); }
+
+std::string_view LanguageAccess::PronounView(std::uint8_t flag, std::uint8_t person) const {
+  return Suf::PronounView(language, flag, person);
 }
 
 bool HasRuleKey(std::string_view key, std::string_view text) { return GetRuleNumber(key, text) >= 0; }

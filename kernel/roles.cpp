@@ -138,12 +138,13 @@ const Cell& Lookup(const Row (&rows)[N], const TVerbRecord& r) {
 }
 
 // What every role function keeps of the verb before it switches the record to an auxiliary.
+// The type rule is a view of the constant table; the rule text is copied, as switching to the
+// auxiliary rewrites the record's own.
 struct Closing {
-  std::string typeRule;
-  std::string ruleText;
-  explicit Closing(const TVerbRecord& r) : ruleText(r.RuleText.str()) {
-    typetables::GetTypeRules(r.Language, r.VerbType, typeRule);
-  }
+  std::string_view typeRule;
+  RuleText240 ruleText;
+  explicit Closing(const TVerbRecord& r)
+      : typeRule(typetables::TypeRule(r.Language, r.VerbType)), ruleText(r.RuleText) {}
   std::string Marks(std::uint8_t key, const std::string& list) const {
     return FilterArchaic(MarkImpersonal(typeRule, ruleText, MarkDefectiveTense(ruleText, key, list)));
   }
@@ -441,7 +442,7 @@ std::string MakeGerund(TVerbRecord r) {
 }
 
 std::string MakeParticiple(TVerbRecord r, std::uint8_t n) {
-  const std::string ruleText = r.RuleText.str();
+  const std::string_view ruleText = r.RuleText.view();  // the engine gets its own copy of r
   const TEngine& e = EngineOf(r.Language);
   std::string list;
   switch (r.Language) {

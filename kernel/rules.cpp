@@ -2,6 +2,7 @@
 #include "kernel/rules.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace kernel {
@@ -145,6 +146,13 @@ FixedString<8> TwoDigits(std::uint8_t value) {
 }
 
 bool IsVowel(std::string_view text) {
+  // One character (the common case) is a lookup in a table built from the list.
+  static constexpr std::array<bool, 256> kIsVowel = [] {
+    std::array<bool, 256> t{};
+    for (char c : kVowelList) t[Byte(c)] = true;
+    return t;
+  }();
+  if (text.size() == 1) return kIsVowel[Byte(text.front())];
   return !text.empty() && kVowelList.find(text) != std::string_view::npos;
 }
 

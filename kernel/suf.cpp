@@ -6,9 +6,11 @@
 // the list sizes; the tests hold those sizes.
 #include "kernel/suf.h"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace Suf {
 
@@ -927,6 +929,37 @@ PronounRows PronounRowsOf(int language) {
   }
 }
 
+constexpr int kLastLanguage = 120;
+
+// Item k of a language's list sits at index k - 1: slot 4g + i holds the i-th ","-terminated
+// item of group g, and a group with fewer than four items leaves its last slots empty (an item
+// past a group's end reads as empty, as the next group starts at the next multiple of four).
+std::vector<std::string_view> BuildItems(const SuffixList& list) {
+  std::vector<std::string_view> items(4 * list.count);
+  for (std::size_t g = 0; g < list.count; ++g) {
+    const std::string_view group = list.groups[g];
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::size_t comma = group.find(',', begin);
+      if (comma == std::string_view::npos) break;
+      items[4 * g + i] = group.substr(begin, comma - begin);
+      begin = comma + 1;
+    }
+  }
+  return items;
+}
+
+// The item views of every language, built once on first use (thread-safe static).
+const std::array<std::vector<std::string_view>, kLastLanguage + 1>& ItemIndex() {
+  static const auto index = [] {
+    std::array<std::vector<std::string_view>, kLastLanguage + 1> r;
+    for (int language = 0; language <= kLastLanguage; ++language)
+      r[static_cast<std::size_t>(language)] = BuildItems(ListOf(language));
+    return r;
+  }();
+  return index;
+}
+
 }  // namespace
 
 std::string SuffixGroup(int language, int g) {
@@ -937,25 +970,22 @@ std::string SuffixGroup(int language, int g) {
 
 int SuffixGroupCount(int language) { return static_cast<int>(ListOf(language).count); }
 
-std::string GetSuffix(int language, int k) {
-  if (k < 1) return {};
-  const SuffixList list = ListOf(language);
-  const std::size_t g = static_cast<std::size_t>(k - 1) / 4;
-  if (g >= list.count) return {};
-  // The group is four ","-terminated items; one plain scan of the text, as they are short.
-  const char* begin = list.groups[g];
-  for (int position = (k - 1) % 4;; --position) {
-    const char* end = begin;
-    while (*end != '\0' && *end != ',') ++end;
-    if (*end == '\0') return {};
-    if (position == 0) return std::string(begin, end);
-    begin = end + 1;
-  }
+std::string GetSuffix(int language, int k) { return std::string(SuffixView(language, k)); }
+
+std::string_view SuffixView(int language, int k) {
+  if (k < 1 || language < 0 || language > kLastLanguage) return {};
+  const std::vector<std::string_view>& items = ItemIndex()[static_cast<std::size_t>(language)];
+  const std::size_t i = static_cast<std::size_t>(k - 1);
+  return i < items.size() ? items[i] : std::string_view();
 }
 
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person) {
+  return std::string(PronounView(language, flag, person));
+}
+
+std::string_view PronounView(std::uint8_t language, std::uint8_t flag, std::uint8_t person) {
   const PronounRows rows = PronounRowsOf(language);
-  return GetSuffix(language, rows.base + (flag != 0 ? rows.step : 0) + person);
+  return SuffixView(language, rows.base + (flag != 0 ? rows.step : 0) + person);
 }
 
 }  // namespace Suf

@@ -11,10 +11,10 @@ namespace Conj_Fra {
 
 inline constexpr std::uint8_t kLanguage = 3;
 
-// The rule string of a French conjugation type ("" for types without one).
-std::string TypeRule(int type);
-// Item k of the French ending list.
-std::string Ending(int k);
+// The rule string of a French conjugation type ("" for types without one), a view of the table.
+std::string_view TypeRule(int type);
+// Item k of the French ending list, a view of the list ("" outside it).
+std::string_view Ending(int k);
 // "a", "e", "i", "o", "u" with a circumflex; every other character unchanged.
 char CircumflexVowel(char c);
 // Stem and ending joined, with the spelling change at the seam ("+commençons", "+mangeons", "+arguë").

@@ -12,6 +12,7 @@
 namespace Taiv_Fra {
 
 using kernel::ChangePersons;
+using kernel::Concat;
 using kernel::DropLast;
 using kernel::HasRuleKey;
 using kernel::JoinPersons;
@@ -97,7 +98,7 @@ PersonSlots SixOf(std::string_view stem) {
   return s;
 }
 
-std::string E(int k) { return Conj_Fra::Ending(k); }
+std::string_view E(int k) { return Conj_Fra::Ending(k); }
 
 // The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
 struct StemKey {
@@ -148,7 +149,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.VerbClass = Conj_Fra::VerbGroup(record.VerbType);
   record.AuxChoice = 1;
   if (record.VerbType == 0) return;
-  const std::string rule = Conj_Fra::TypeRule(record.VerbType);
+  const std::string_view rule = Conj_Fra::TypeRule(record.VerbType);
   if (HasRuleKey("E", rule))
     record.AuxChoice = 2;
   else if (HasRuleKey("A", rule))
@@ -173,7 +174,7 @@ std::string InfinitiveForm(TVerbRecord record) {
 
 std::string PresentForms(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
   PersonSlots ind = SixOf(stem);
   PersonSlots sub = SixOf(stem);
@@ -192,7 +193,7 @@ std::string PresentForms(TVerbRecord record) {
   const int group = record.VerbClass;
   // Type 3 joins its endings plainly; every other type through the seam rule.
   auto join = [type](const kernel::Slot115& s, int k) {
-    return type == 3 ? s.str() + E(k) : Conj_Fra::JoinStemEnding(s, E(k));
+    return type == 3 ? s + E(k) : Conj_Fra::JoinStemEnding(s, E(k));
   };
   if (!HasRuleKey("1s", rule)) {
     const int base = group == 1 ? 0 : group == 2 ? 12 : group == 3 ? 24 : group == 4 ? 30 : -1;
@@ -214,8 +215,8 @@ std::string PresentForms(TVerbRecord record) {
       [[fallthrough]];
     case 11:
       for (int p : {1, 2, 3, 6}) {
-        ind[p] = stem + E(p) + ";" + ind[p].str();
-        sub[p] = stem + E(p + 6) + ";" + sub[p].str();
+        ind[p] = Concat({stem, E(p), ";", ind[p]});
+        sub[p] = Concat({stem, E(p + 6), ";", sub[p]});
       }
       break;
     case 33:
@@ -231,7 +232,7 @@ std::string PresentForms(TVerbRecord record) {
     case 46:
       for (int p = 1; p <= 6; ++p) {
         if (p <= 3)
-          ind[p] += ";*" + ReplaceLast(stem, "ill", "u") + E(p + 30);
+          ind[p] += Concat({";*", ReplaceLast(stem, "ill", "u"), E(p + 30)});
         else
           ind[p] += ";*" + RemoveLast(ind[p], "iss");
         sub[p] += ";*" + RemoveLast(sub[p], "iss");
@@ -252,8 +253,8 @@ std::string PresentForms(TVerbRecord record) {
         DiaeresisAfterStem(ind[p], stem.size());
         DiaeresisAfterStem(sub[p], stem.size());
         const std::string alt = ReplaceLast(stem, "u", p == 4 || p == 5 ? "y" : "i");
-        ind[p] = "+" + ind[p].str() + ";*" + alt + E(p + 24);
-        sub[p] = "+" + sub[p].str() + ";*" + alt + E(p + 6);
+        ind[p] = Concat({"+", ind[p], ";*", alt, E(p + 24)});
+        sub[p] = Concat({"+", sub[p], ";*", alt, E(p + 6)});
       }
       break;
     case 58:
@@ -316,8 +317,8 @@ std::string PresentForms(TVerbRecord record) {
     }
     case 122:
       for (int p = 1; p <= 6; ++p) {
-        ind[p] += ";" + stem + E(p + 12);
-        sub[p] += ";" + stem + E(p + 18);
+        ind[p] += Concat({";", stem, E(p + 12)});
+        sub[p] += Concat({";", stem, E(p + 18)});
       }
       break;
     case 124:
@@ -351,7 +352,7 @@ std::string ImperativeForms(TVerbRecord record) {
 
 std::string ImperfectForms(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   std::string stem = CutStem(record);
   if (type == 1 && stem.size() >= 3) stem.erase(2, 1);  // avoir gives av
   PersonSlots s = SixOf(stem);
@@ -366,7 +367,7 @@ std::string ImperfectForms(TVerbRecord record) {
       for (int p = 1; p <= 6; ++p) s[p] += ";*" + ReplaceLast(s[p], "uïss", "y");
       break;
     case 65:
-      for (int p = 1; p <= 6; ++p) s[p] += ";+" + ReplaceLast(stem, "e", "oy") + E(36 + p);
+      for (int p = 1; p <= 6; ++p) s[p] += Concat({";+", ReplaceLast(stem, "e", "oy"), E(36 + p)});
       break;
     case 95:
       for (int p : {4, 5}) s[p] = ReplaceLast(StripMarkers(s[p]), "y", "*ii");
@@ -380,7 +381,7 @@ std::string ImperfectForms(TVerbRecord record) {
 std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
   const int series = PreteriteSeries(type);
   PersonSlots s = SixOf(stem);
@@ -388,7 +389,7 @@ std::string PreteriteForms(TVerbRecord record) {
     if (const RulePair a = ReadRulePair("2a", rule); a.present)
       ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
   for (int p = 1; p <= 6; ++p) {
-    std::string ending = E(36 + 6 * series + p);
+    std::string ending(E(36 + 6 * series + p));
     if (!ending.empty() && (type == 33 || type == 51 || type == 93)) {
       ending.front() = type == 93 ? "û"[0] : "ï"[0];
       s[p] = "+" + s[p].str();
@@ -413,7 +414,7 @@ std::string PreteriteForms(TVerbRecord record) {
     for (int p = 1; p <= 6; ++p) {
       std::string v = vowel;
       if (p == 3 && !v.empty()) v[0] = Conj_Fra::CircumflexVowel(v[0]);
-      s[p] = Conj_Fra::JoinStemEnding(base, v + E(60 + p));
+      s[p] = Conj_Fra::JoinStemEnding(base, Concat({v, E(60 + p)}));
     }
     if (type == 40) s[3] = ReplaceLast(s[3], "i", "î") + "+";
     if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3].str();
@@ -429,7 +430,7 @@ std::string PreteriteForms(TVerbRecord record) {
 
 std::string FutureForms(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string inf = record.Stem.str();
   std::string stem;
   if ((type >= 52 && type <= 62) || type == 116)
@@ -465,7 +466,7 @@ std::string FutureForms(TVerbRecord record) {
 
 std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
   std::string form;
   if (const RulePair a = ReadRulePair("4a", rule); a.present)

@@ -1,6 +1,8 @@
 // Helpers shared by the conjugation engines.
 #include "kernel/engine_kit.h"
 
+#include <algorithm>
+
 #include "kernel/suf.h"
 #include "typetables/type_rules.h"
 
@@ -66,8 +68,12 @@ void ChangePersonsByList(PersonSlots& slots, PersonSet set, std::string_view fro
 }
 
 std::string JoinPersons(const PersonSlots& slots, int count) {
+  const int last = std::min(count, static_cast<int>(slots.size()) - 1);
+  std::size_t size = 0;
+  for (int p = 1; p <= last; ++p) size += slots[p].size() + 1;
   std::string r;
-  for (int p = 1; p <= count && p < static_cast<int>(slots.size()); ++p) {
+  r.reserve(size);
+  for (int p = 1; p <= last; ++p) {
     r += slots[p].view();
     r.push_back('/');
   }

@@ -10,7 +10,7 @@ namespace Suf {
 // Item k (from 1) of the language's ending list; empty when the language has no list,
 // the item lies beyond it, or k < 1.
 std::string GetSuffix(int language, int k);
-// As GetSuffix, as a view of the constant list (an index of the items is built on first use).
+// As GetSuffix, as a view of the constant list.
 std::string_view SuffixView(int language, int k);
 // Subject pronoun (flag 0) or second-row item (flag != 0) of a person, from 1.
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person);

@@ -251,6 +251,12 @@ std::string ImpersonalMarked(bool u, std::string_view list) {
 // person); false when the text declares nothing for the key and the list stays as it is.
 // Reading a "z" item leaves its sides in RuleFrom and RuleTo (emptied when there is none).
 bool DefectiveMask(std::string_view ruleText, std::uint8_t key, std::string& mask) {
+  // Every key below begins with "y", "z" or "Y": a text without them declares nothing.
+  if (ruleText.find_first_of("yzY") == std::string_view::npos) {
+    RuleFrom.clear();
+    RuleTo.clear();
+    return false;
+  }
   const FixedString<8> k = TwoDigits(key);
   auto itemKey = [&k](char letter) {
     FixedString<8> r;

@@ -192,18 +192,23 @@ std::string PresentForms(TVerbRecord record) {
 
   const int group = record.VerbClass;
   // Type 3 joins its endings plainly; every other type through the seam rule.
-  auto join = [type](const kernel::Slot115& s, int k) {
-    return type == 3 ? s + E(k) : Conj_Fra::JoinStemEnding(s, E(k));
+  auto join = [type](kernel::Slot115& s, int k) {
+    if (type == 3)
+      s += E(k);
+    else
+      s = Conj_Fra::JoinStemEnding(s, E(k));
   };
-  if (!HasRuleKey("1s", rule)) {
+  // Only the mood asked for gets its endings: the type cases below never read the other one.
+  const bool subjunctive = record.Mood == 1;
+  if (!subjunctive && !HasRuleKey("1s", rule)) {
     const int base = group == 1 ? 0 : group == 2 ? 12 : group == 3 ? 24 : group == 4 ? 30 : -1;
     if (base >= 0)
-      for (int p = 1; p <= 6; ++p) ind[p] = join(ind[p], base + p);
+      for (int p = 1; p <= 6; ++p) join(ind[p], base + p);
   }
-  if (!HasRuleKey("1t", rule)) {
+  if (subjunctive && !HasRuleKey("1t", rule)) {
     const int base = group == 2 ? 18 : (group == 1 || group == 3 || group == 4) ? 6 : -1;
     if (base >= 0)
-      for (int p = 1; p <= 6; ++p) sub[p] = join(sub[p], base + p);
+      for (int p = 1; p <= 6; ++p) join(sub[p], base + p);
   }
   if (HasRuleKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
@@ -327,7 +332,7 @@ std::string PresentForms(TVerbRecord record) {
     default:
       break;
   }
-  return JoinPersons(record.Mood == 1 ? sub : ind);
+  return JoinPersons(subjunctive ? sub : ind);
 }
 
 std::string ImperativeForms(TVerbRecord record) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kernel/charset.h"
 
@@ -18,6 +19,8 @@ class FixedString {
   FixedString(std::string_view s) : s_(s.substr(0, N)) {}
   FixedString(const char* s) : FixedString(std::string_view(s)) {}
   FixedString(const std::string& s) : FixedString(std::string_view(s)) {}
+  // A temporary text is taken over rather than copied (and cut to N like any other).
+  FixedString(std::string&& s) : s_(std::move(s)) { Cut(); }
   template <std::size_t M>
   FixedString(const FixedString<M>& o) : FixedString(std::string_view(o.str())) {}
 
@@ -27,6 +30,11 @@ class FixedString {
   }
   FixedString& operator=(const char* s) { return *this = std::string_view(s); }
   FixedString& operator=(const std::string& s) { return *this = std::string_view(s); }
+  FixedString& operator=(std::string&& s) {
+    s_ = std::move(s);
+    Cut();
+    return *this;
+  }
   template <std::size_t M>
   FixedString& operator=(const FixedString<M>& o) {
     return *this = std::string_view(o.str());
@@ -71,6 +79,10 @@ class FixedString {
   }
 
  private:
+  void Cut() {
+    if (s_.size() > N) s_.resize(N);
+  }
+
   std::string s_;
 };
 

@@ -393,7 +393,8 @@ std::string PreteriteForms(TVerbRecord record) {
   if (HasRuleKey("2", rule))
     if (const RulePair a = ReadRulePair("2a", rule); a.present)
       ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
-  for (int p = 1; p <= 6; ++p) {
+  // The imperfect subjunctive is made from the third plural alone.
+  for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
     std::string ending(E(36 + 6 * series + p));
     if (!ending.empty() && (type == 33 || type == 51 || type == 93)) {
       ending.front() = type == 93 ? "û"[0] : "ï"[0];

@@ -230,6 +230,11 @@ namespace {
 // The persons MarkImpersonal keeps unmarked: "U" (which wins) keeps the third singular and
 // plural, "I" the third singular; false when neither item is there and the list stays as it is.
 bool ImpersonalItems(std::string_view typeRule, std::string_view ruleText, bool& u) {
+  u = false;
+  // Texts without either letter hold neither item (most verbs).
+  if (typeRule.find_first_of("UI") == std::string_view::npos &&
+      ruleText.find_first_of("UI") == std::string_view::npos)
+    return false;
   u = HasItem("U", typeRule) || HasItem("U", ruleText);
   return u || HasItem("I", typeRule) || HasItem("I", ruleText);
 }

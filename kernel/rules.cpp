@@ -186,6 +186,7 @@ char StripAccent(char c) {
 }
 
 int GetRuleNumber(std::string_view key, std::string_view text) {
+  if (text.empty()) return -1;  // most rule texts: no item at all
   std::size_t end = FindKeyEnd(key, text);
   if (end == std::string_view::npos) return -1;
   std::string_view rest = text.substr(end);

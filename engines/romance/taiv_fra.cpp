@@ -131,15 +131,15 @@ void ApplyPersonList(PersonSlots& s, const RulePair& pair) {
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.VerbType = 0;
-  const std::string whole = record.Stem.str();
+  const kernel::Stem30 whole = record.Stem;
   record.Reflexive = 0;
   std::size_t particle = 0;
-  if (whole.compare(0, 3, "se ") == 0)
+  if (whole.view().starts_with("se "))
     particle = 3;
-  else if (whole.compare(0, 2, "s'") == 0)
+  else if (whole.view().starts_with("s'"))
     particle = 2;
   if (particle != 0) {
-    record.Stem = std::string_view(whole).substr(particle);
+    record.Stem = whole.view().substr(particle);
     record.Reflexive = 1;
   }
   kernel::RuleText240 ruleText;

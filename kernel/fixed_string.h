@@ -45,7 +45,7 @@ class FixedString {
   // Appends what still fits.
   FixedString& operator+=(std::string_view s) {
     const std::size_t n = std::min(s.size(), N - size_);
-    std::memmove(data_ + size_, s.data(), n);
+    if (n != 0) std::memmove(data_ + size_, s.data(), n);  // an empty view may have no data
     size_ += n;
     data_[size_] = '\0';
     return *this;
@@ -98,7 +98,7 @@ class FixedString {
   // The text may lie in this object's own buffer (s = s.view().substr(1)): moved, not copied.
   void Assign(std::string_view s) {
     size_ = std::min(s.size(), N);
-    std::memmove(data_, s.data(), size_);
+    if (size_ != 0) std::memmove(data_, s.data(), size_);
     data_[size_] = '\0';
   }
 

@@ -41,8 +41,8 @@ bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
 std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
   if (!key.empty() && KeyAt(key, text, 0)) return key.size();
   // The first "/" followed by the key.
-  for (std::size_t p = 0; p < text.size(); ++p)
-    if (text[p] == '/' && KeyAt(key, text, p + 1)) return p + 1 + key.size();
+  for (std::size_t p = text.find('/'); p != std::string_view::npos; p = text.find('/', p + 1))
+    if (KeyAt(key, text, p + 1)) return p + 1 + key.size();
   return std::string_view::npos;
 }
 

@@ -54,6 +54,9 @@ TEST(KernelState, FixedStringsOverTheirOwnText) {
   copy.clear();
   EXPECT_TRUE(copy.empty());
   EXPECT_EQ(std::string(copy.c_str()), "");
+  Slot115 none = std::string_view();  // a view without data
+  none += std::string_view();
+  EXPECT_TRUE(none.empty());
   FixedString<2> two = "xyz";
   two += 'w';
   EXPECT_EQ(two.view(), "xy");

@@ -229,12 +229,18 @@ namespace {
 
 // The persons MarkImpersonal keeps unmarked: "U" (which wins) keeps the third singular and
 // plural, "I" the third singular; false when neither item is there and the list stays as it is.
+// True when a character of the text is one of the letters (one fast search per letter: the
+// letters are few, the texts can be long).
+bool HasAnyOf(std::string_view text, std::string_view letters) {
+  for (char l : letters)
+    if (text.find(l) != std::string_view::npos) return true;
+  return false;
+}
+
 bool ImpersonalItems(std::string_view typeRule, std::string_view ruleText, bool& u) {
   u = false;
   // Texts without either letter hold neither item (most verbs).
-  if (typeRule.find_first_of("UI") == std::string_view::npos &&
-      ruleText.find_first_of("UI") == std::string_view::npos)
-    return false;
+  if (!HasAnyOf(typeRule, "UI") && !HasAnyOf(ruleText, "UI")) return false;
   u = HasItem("U", typeRule) || HasItem("U", ruleText);
   return u || HasItem("I", typeRule) || HasItem("I", ruleText);
 }
@@ -257,7 +263,7 @@ std::string ImpersonalMarked(bool u, std::string_view list) {
 // Reading a "z" item leaves its sides in RuleFrom and RuleTo (emptied when there is none).
 bool DefectiveMask(std::string_view ruleText, std::uint8_t key, std::string& mask) {
   // Every key below begins with "y", "z" or "Y": a text without them declares nothing.
-  if (ruleText.find_first_of("yzY") == std::string_view::npos) {
+  if (!HasAnyOf(ruleText, "yzY")) {
     RuleFrom.clear();
     RuleTo.clear();
     return false;

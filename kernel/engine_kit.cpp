@@ -71,11 +71,12 @@ std::string JoinPersons(const PersonSlots& slots, int count) {
   const int last = std::min(count, static_cast<int>(slots.size()) - 1);
   std::size_t size = 0;
   for (int p = 1; p <= last; ++p) size += slots[p].size() + 1;
-  std::string r;
-  r.reserve(size);
+  // Made at its full size in one go: every slot is copied in front of its "/".
+  std::string r(size, '/');
+  std::size_t at = 0;
   for (int p = 1; p <= last; ++p) {
-    r += slots[p].view();
-    r.push_back('/');
+    at += slots[p].view().copy(r.data() + at, slots[p].size());
+    ++at;
   }
   return r;
 }

@@ -31,37 +31,50 @@ char CircumflexVowel(char c) {
   }
 }
 
-std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
-  std::string r;
-  r.reserve(stem.size() + ending.size() + 2);  // one "+" and one letter at most are added
+namespace {
+
+// The seam rule into any text that takes characters and views with +=.
+template <typename Text>
+Text Join(std::string_view stem, std::string_view ending) {
+  Text r;
   const char c = stem.empty() ? '\0' : stem.back();
   const char v = ending.empty() ? '\0' : ending.front();
   if (c != '\0' && v != '\0' && kernel::IsVowel(ending.substr(0, 1))) {
     if (c == 'c' && !kernel::IsFrontVowel(v)) {
-      r.push_back('+');
-      r.append(stem.substr(0, stem.size() - 1));
-      r.push_back("ç"[0]);
-      r.append(ending);
+      r += '+';
+      r += stem.substr(0, stem.size() - 1);
+      r += "ç"[0];
+      r += ending;
       return r;
     }
     if (c == 'g' && !kernel::IsFrontVowel(v)) {
-      r.push_back('+');
-      r.append(stem);
-      r.push_back('e');
-      r.append(ending);
+      r += '+';
+      r += stem;
+      r += 'e';
+      r += ending;
       return r;
     }
     if (c == 'u' && stem.size() >= 2 && stem[stem.size() - 2] == 'g' && v == 'e') {
-      r.push_back('+');
-      r.append(stem);
-      r.push_back("ë"[0]);
-      r.append(ending.substr(1));
+      r += '+';
+      r += stem;
+      r += "ë"[0];
+      r += ending.substr(1);
       return r;
     }
   }
-  r.append(stem);
-  r.append(ending);
+  r += stem;
+  r += ending;
   return r;
+}
+
+}  // namespace
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
+  return Join<std::string>(stem, ending);
+}
+
+kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending) {
+  return Join<kernel::Slot115>(stem, ending);
 }
 
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {

@@ -196,7 +196,7 @@ std::string PresentForms(TVerbRecord record) {
     if (type == 3)
       s += E(k);
     else
-      s = Conj_Fra::JoinStemEnding(s, E(k));
+      s = Conj_Fra::JoinStemEndingSlot(s, E(k));
   };
   // Only the mood asked for gets its endings: the type cases below never read the other one.
   const bool subjunctive = record.Mood == 1;
@@ -363,7 +363,7 @@ std::string ImperfectForms(TVerbRecord record) {
   PersonSlots s = SixOf(stem);
   if (const RulePair a = ReadRulePair("3a", rule); a.present)
     ChangePersons(s, kernel::kSixPersons, a.from, a.to, "");
-  for (int p = 1; p <= 6; ++p) s[p] = Conj_Fra::JoinStemEnding(s[p], E(36 + p));
+  for (int p = 1; p <= 6; ++p) s[p] = Conj_Fra::JoinStemEndingSlot(s[p], E(36 + p));
   switch (type) {
     case 46:
       for (int p = 1; p <= 6; ++p) s[p] += ";*" + RemoveLast(s[p], "iss");
@@ -401,7 +401,7 @@ std::string PreteriteForms(TVerbRecord record) {
       s[p] = "+" + s[p].str();
     }
     if (type == 40 && !ending.empty()) ending.insert(1, "n");
-    s[p] = Conj_Fra::JoinStemEnding(s[p], ending);
+    s[p] = Conj_Fra::JoinStemEndingSlot(s[p], ending);
   }
   if (type == 49) {
     static constexpr std::string_view kForms = "jui/jeüs/jut/jeümes/jeüstes/jurent/";
@@ -420,7 +420,7 @@ std::string PreteriteForms(TVerbRecord record) {
     for (int p = 1; p <= 6; ++p) {
       std::string v = vowel;
       if (p == 3 && !v.empty()) v[0] = Conj_Fra::CircumflexVowel(v[0]);
-      s[p] = Conj_Fra::JoinStemEnding(base, Concat({v, E(60 + p)}));
+      s[p] = Conj_Fra::JoinStemEndingSlot(base, Concat({v, E(60 + p)}));
     }
     if (type == 40) s[3] = ReplaceLast(s[3], "i", "î") + "+";
     if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3].str();

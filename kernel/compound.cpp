@@ -225,10 +225,27 @@ std::string ComposeCompound(std::string_view a, std::string_view extra, std::str
   return result;
 }
 
-std::string MarkImpersonal(std::string_view typeRule, std::string_view ruleText, std::string_view list) {
-  const bool u = HasItem("U", typeRule) || HasItem("U", ruleText);
-  const bool i = !u && (HasItem("I", typeRule) || HasItem("I", ruleText));
-  if (!u && !i) return std::string(list);
+namespace {
+
+// The persons MarkImpersonal keeps unmarked: "U" (which wins) keeps the third singular and
+// plural, "I" the third singular; false when neither item is there and the list stays as it is.
+// True when a character of the text is one of the letters (one fast search per letter: the
+// letters are few, the texts can be long).
+bool HasAnyOf(std::string_view text, std::string_view letters) {
+  for (char l : letters)
+    if (text.find(l) != std::string_view::npos) return true;
+  return false;
+}
+
+bool ImpersonalItems(std::string_view typeRule, std::string_view ruleText, bool& u) {
+  u = false;
+  // Texts without either letter hold neither item (most verbs).
+  if (!HasAnyOf(typeRule, "UI") && !HasAnyOf(ruleText, "UI")) return false;
+  u = HasItem("U", typeRule) || HasItem("U", ruleText);
+  return u || HasItem("I", typeRule) || HasItem("I", ruleText);
+}
+
+std::string ImpersonalMarked(bool u, std::string_view list) {
   std::string r;
   std::size_t person = 0;
   for (const std::string& item : Items(list)) {
@@ -241,22 +258,39 @@ std::string MarkImpersonal(std::string_view typeRule, std::string_view ruleText,
   return r;
 }
 
-std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std::string_view list) {
-  const std::string k = TwoDigits(key).str();
-  std::string mask;
-  bool masked = true;
-  if (HasItem("y" + k, ruleText)) {
-    mask = "000000";
-  } else if (GetRuleChange("z" + k, ruleText, RuleFrom, RuleTo)) {
-    mask = RuleTo.str().substr(0, 6);
-  } else if (HasItem("Y", ruleText)) {
-    masked = !HasItem("Y" + k, ruleText);
-    mask = "000000";
-  } else {
-    masked = false;
+// The mask of missing persons that the rule text declares for the slot key ("0" marks a
+// person); false when the text declares nothing for the key and the list stays as it is.
+// Reading a "z" item leaves its sides in RuleFrom and RuleTo (emptied when there is none).
+bool DefectiveMask(std::string_view ruleText, std::uint8_t key, std::string& mask) {
+  // Every key below begins with "y", "z" or "Y": a text without them declares nothing.
+  if (!HasAnyOf(ruleText, "yzY")) {
+    RuleFrom.clear();
+    RuleTo.clear();
+    return false;
   }
-  if (!masked || list.empty()) return std::string(list);
+  const FixedString<8> k = TwoDigits(key);
+  auto itemKey = [&k](char letter) {
+    FixedString<8> r;
+    r += letter;
+    r += k;
+    return r;
+  };
+  if (HasItem(itemKey('y'), ruleText)) {
+    mask = "000000";
+    return true;
+  }
+  if (GetRuleChange(itemKey('z'), ruleText, RuleFrom, RuleTo)) {
+    mask = RuleTo.view().substr(0, 6);
+    return true;
+  }
+  if (HasItem("Y", ruleText)) {
+    mask = "000000";
+    return !HasItem(itemKey('Y'), ruleText);
+  }
+  return false;
+}
 
+std::string DefectiveMarked(std::string_view mask, std::uint8_t key, std::string_view list) {
   const std::size_t m = key <= 20 ? 6 : 1;
   std::string r;
   std::size_t pos = 0;     // start of the part of the list not yet taken
@@ -280,6 +314,30 @@ std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std:
   // Items after the masked persons (a seventh or dual person, a longer nominal list) stay.
   if (!ranOut) r.append(list.substr(pos));
   return r;
+}
+
+}  // namespace
+
+std::string MarkImpersonal(std::string_view typeRule, std::string_view ruleText, std::string_view list) {
+  bool u = false;
+  if (!ImpersonalItems(typeRule, ruleText, u)) return std::string(list);
+  return ImpersonalMarked(u, list);
+}
+
+void MarkImpersonalIn(std::string_view typeRule, std::string_view ruleText, std::string& list) {
+  bool u = false;
+  if (ImpersonalItems(typeRule, ruleText, u)) list = ImpersonalMarked(u, list);
+}
+
+std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std::string_view list) {
+  std::string mask;
+  if (!DefectiveMask(ruleText, key, mask) || list.empty()) return std::string(list);
+  return DefectiveMarked(mask, key, list);
+}
+
+void MarkDefectiveTenseIn(std::string_view ruleText, std::uint8_t key, std::string& list) {
+  std::string mask;
+  if (DefectiveMask(ruleText, key, mask) && !list.empty()) list = DefectiveMarked(mask, key, list);
 }
 
 std::string FilterArchaic(std::string_view list) {
@@ -310,6 +368,16 @@ std::string FilterArchaic(std::string_view list) {
       ResultBuffer.push_back('/');
   }
   return ResultBuffer;
+}
+
+std::string FilterArchaicIn(std::string list) {
+  if (KernelOptions[OptLAll_archaism] == 0 && list.find(kArchaicMark) != std::string::npos)
+    return FilterArchaic(list);
+  // Nothing to remove: ResultBuffer gets the list up to its last "/", as FilterArchaic leaves it.
+  const std::size_t last = list.rfind('/');
+  list.resize(last == std::string::npos ? 0 : last + 1);
+  ResultBuffer.assign(list);
+  return list;
 }
 
 std::string MarkAllArchaic(std::string_view list) {

@@ -1,21 +1,29 @@
 // Helpers shared by the conjugation engines.
 #include "kernel/engine_kit.h"
 
+#include <algorithm>
+
 #include "kernel/suf.h"
 #include "typetables/type_rules.h"
 
 namespace kernel {
 
-std::string LanguageAccess::TypeRule(std::uint16_t type) const {
-  std::string rule;
-  typetables::GetTypeRules(language, type, rule);
-  return rule;
-}
+std::string LanguageAccess::TypeRule(std::uint16_t type) const { return std::string(TypeRuleView(type)); }
 
-std::string LanguageAccess::Ending(int n) const { return Suf::GetSuffix(language, n); }
+std::string LanguageAccess::Ending(int n) const { return std::string(EndingView(n)); }
 
 std::string LanguageAccess::Pronoun(std::uint8_t flag, std::uint8_t person) const {
-  return Suf::GetPronounItem(language, flag, person);
+  return std::string(PronounView(flag, person));
+}
+
+std::string_view LanguageAccess::TypeRuleView(std::uint16_t type) const {
+  return typetables::TypeRule(language, type);
+}
+
+std::string_view LanguageAccess::EndingView(int n) const { return Suf::SuffixView(language, n); }
+
+std::string_view LanguageAccess::PronounView(std::uint8_t flag, std::uint8_t person) const {
+  return Suf::PronounView(language, flag, person);
 }
 
 bool HasRuleKey(std::string_view key, std::string_view text) { return GetRuleNumber(key, text) >= 0; }
@@ -60,10 +68,15 @@ void ChangePersonsByList(PersonSlots& slots, PersonSet set, std::string_view fro
 }
 
 std::string JoinPersons(const PersonSlots& slots, int count) {
-  std::string r;
-  for (int p = 1; p <= count && p < static_cast<int>(slots.size()); ++p) {
-    r += slots[p].view();
-    r.push_back('/');
+  const int last = std::min(count, static_cast<int>(slots.size()) - 1);
+  std::size_t size = 0;
+  for (int p = 1; p <= last; ++p) size += slots[p].size() + 1;
+  // Made at its full size in one go: every slot is copied in front of its "/".
+  std::string r(size, '/');
+  std::size_t at = 0;
+  for (int p = 1; p <= last; ++p) {
+    at += slots[p].view().copy(r.data() + at, slots[p].size());
+    ++at;
   }
   return r;
 }

@@ -36,6 +36,10 @@ struct LanguageAccess {
   std::string Ending(int n) const;
   // Subject pronoun (flag 0) or second-row item (flag != 0) of a person.
   std::string Pronoun(std::uint8_t flag, std::uint8_t person) const;
+  // The same three as views of the constant tables, for callers that only read them.
+  std::string_view TypeRuleView(std::uint16_t type) const;
+  std::string_view EndingView(int n) const;
+  std::string_view PronounView(std::uint8_t flag, std::uint8_t person) const;
 };
 
 // True when an item of the rule text begins with the key (its number is 0 or more).

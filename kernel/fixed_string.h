@@ -1,7 +1,9 @@
 // Fixed-capacity string: holds at most N characters and silently keeps the first N of longer text.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -9,49 +11,67 @@
 
 namespace kernel {
 
+// The characters live inside the object (N + 1 bytes, always "\0"-terminated), so making,
+// copying and dropping one never touches the heap.
 template <std::size_t N>
 class FixedString {
  public:
   static constexpr std::size_t kCapacity = N;
 
-  FixedString() = default;
-  FixedString(std::string_view s) : s_(s.substr(0, N)) {}
+  FixedString() { data_[0] = '\0'; }
+  FixedString(std::string_view s) { Assign(s); }
   FixedString(const char* s) : FixedString(std::string_view(s)) {}
   FixedString(const std::string& s) : FixedString(std::string_view(s)) {}
   template <std::size_t M>
-  FixedString(const FixedString<M>& o) : FixedString(std::string_view(o.str())) {}
+  FixedString(const FixedString<M>& o) : FixedString(o.view()) {}
+  // Copies only the characters in use.
+  FixedString(const FixedString& o) { Assign(o.view()); }
 
+  FixedString& operator=(const FixedString& o) {
+    if (this != &o) Assign(o.view());
+    return *this;
+  }
   FixedString& operator=(std::string_view s) {
-    s_.assign(s.substr(0, N));
+    Assign(s);
     return *this;
   }
   FixedString& operator=(const char* s) { return *this = std::string_view(s); }
   FixedString& operator=(const std::string& s) { return *this = std::string_view(s); }
   template <std::size_t M>
   FixedString& operator=(const FixedString<M>& o) {
-    return *this = std::string_view(o.str());
+    return *this = o.view();
   }
 
   // Appends what still fits.
   FixedString& operator+=(std::string_view s) {
-    if (s_.size() < N) s_.append(s.substr(0, N - s_.size()));
+    const std::size_t n = std::min(s.size(), N - size_);
+    if (n != 0) std::memmove(data_ + size_, s.data(), n);  // an empty view may have no data
+    size_ += n;
+    data_[size_] = '\0';
     return *this;
   }
   FixedString& operator+=(char c) {
-    if (s_.size() < N) s_.push_back(c);
+    if (size_ < N) {
+      data_[size_++] = c;
+      data_[size_] = '\0';
+    }
     return *this;
   }
 
-  const std::string& str() const { return s_; }
-  operator const std::string&() const { return s_; }
-  std::string_view view() const { return s_; }
-  operator std::string_view() const { return s_; }
-  const char* c_str() const { return s_.c_str(); }
-  std::size_t size() const { return s_.size(); }
-  std::size_t length() const { return s_.size(); }
-  bool empty() const { return s_.empty(); }
-  void clear() { s_.clear(); }
-  char operator[](std::size_t i) const { return s_[i]; }
+  // A copy of the text as a string of its own.
+  std::string str() const { return std::string(view()); }
+  operator std::string() const { return str(); }
+  std::string_view view() const { return std::string_view(data_, size_); }
+  operator std::string_view() const { return view(); }
+  const char* c_str() const { return data_; }
+  std::size_t size() const { return size_; }
+  std::size_t length() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() {
+    size_ = 0;
+    data_[0] = '\0';
+  }
+  char operator[](std::size_t i) const { return data_[i]; }
 
   friend bool operator==(const FixedString& a, std::string_view b) { return a.view() == b; }
   friend bool operator==(const FixedString& a, const char* b) { return a.view() == std::string_view(b); }
@@ -60,18 +80,30 @@ class FixedString {
     return a.view() == b.view();
   }
   friend std::string operator+(const FixedString& a, std::string_view b) {
-    std::string r = a.s_;
+    std::string r;
+    r.reserve(a.size_ + b.size());
+    r.append(a.view());
     r.append(b);
     return r;
   }
   friend std::string operator+(std::string_view a, const FixedString& b) {
-    std::string r(a);
-    r.append(b.s_);
+    std::string r;
+    r.reserve(a.size() + b.size_);
+    r.append(a);
+    r.append(b.view());
     return r;
   }
 
  private:
-  std::string s_;
+  // The text may lie in this object's own buffer (s = s.view().substr(1)): moved, not copied.
+  void Assign(std::string_view s) {
+    size_ = std::min(s.size(), N);
+    if (size_ != 0) std::memmove(data_, s.data(), size_);
+    data_[size_] = '\0';
+  }
+
+  std::size_t size_ = 0;
+  char data_[N + 1];
 };
 
 }  // namespace kernel

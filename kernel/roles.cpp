@@ -2,6 +2,7 @@
 #include "kernel/roles.h"
 
 #include <array>
+#include <utility>
 
 #include "kernel/compound.h"
 #include "kernel/engine_table.h"
@@ -138,14 +139,23 @@ const Cell& Lookup(const Row (&rows)[N], const TVerbRecord& r) {
 }
 
 // What every role function keeps of the verb before it switches the record to an auxiliary.
+// The type rule is a view of the constant table; the rule text is copied, as switching to the
+// auxiliary rewrites the record's own.
 struct Closing {
-  std::string typeRule;
-  std::string ruleText;
-  explicit Closing(const TVerbRecord& r) : ruleText(r.RuleText.str()) {
-    typetables::GetTypeRules(r.Language, r.VerbType, typeRule);
+  std::string_view typeRule;
+  RuleText240 ruleText;
+  explicit Closing(const TVerbRecord& r)
+      : typeRule(typetables::TypeRule(r.Language, r.VerbType)), ruleText(r.RuleText) {}
+  // The defective, impersonal and archaic marks of the verb on the slot's list.
+  std::string Marks(std::uint8_t key, std::string list) const {
+    MarkDefectiveTenseIn(ruleText, key, list);
+    MarkImpersonalIn(typeRule, ruleText, list);
+    return FilterArchaicIn(std::move(list));
   }
-  std::string Marks(std::uint8_t key, const std::string& list) const {
-    return FilterArchaic(MarkImpersonal(typeRule, ruleText, MarkDefectiveTense(ruleText, key, list)));
+  // The defective and archaic marks only.
+  std::string DefectiveMarks(std::uint8_t key, std::string list) const {
+    MarkDefectiveTenseIn(ruleText, key, list);
+    return FilterArchaicIn(std::move(list));
   }
 };
 
@@ -347,7 +357,7 @@ std::string MakePresent(TVerbRecord r) {
   // The Swedish compound subjunctive counts as archaic where the subjunctive is shown.
   if (r.Language == 21 && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[OptLSve_conjunctive] != 0)
     list = MarkAllArchaic(list);
-  return closing.Marks(key, list);
+  return closing.Marks(key, std::move(list));
 }
 
 std::string MakeImperfect(TVerbRecord r) {
@@ -357,7 +367,7 @@ std::string MakeImperfect(TVerbRecord r) {
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound past subjunctive counts as archaic.
   if (r.Language == 21 && cell.act == Act::Compose && r.Mood == 1) list = MarkAllArchaic(list);
-  return closing.Marks(key, list);
+  return closing.Marks(key, std::move(list));
 }
 
 std::string MakePreterite(TVerbRecord r) {
@@ -365,16 +375,16 @@ std::string MakePreterite(TVerbRecord r) {
   const Cell& cell = Lookup(kPreterite, r);
   std::uint8_t key = cell.act == Act::Compose ? 15 : 5;
   if (cell.act == Act::PortuguesePerfect) key = r.Mood != 0 ? 12 : 11;
-  const std::string list = Perform(r, cell, 2, AuxArg::Zero);
-  return closing.Marks(key, list);
+  std::string list = Perform(r, cell, 2, AuxArg::Zero);
+  return closing.Marks(key, std::move(list));
 }
 
 std::string MakePluperfect(TVerbRecord r) {
   const Closing closing(r);
   const bool plain = r.Language == 44;  // its pluperfect carries no defective or impersonal marks
-  const std::string list = Perform(r, Lookup(kPluperfect, r), 2, AuxArg::Zero);
+  std::string list = Perform(r, Lookup(kPluperfect, r), 2, AuxArg::Zero);
   if (plain) return FilterArchaic(list);
-  return closing.Marks(10, list);
+  return closing.Marks(10, std::move(list));
 }
 
 std::string MakeFuture(TVerbRecord r) {
@@ -385,14 +395,14 @@ std::string MakeFuture(TVerbRecord r) {
   // The Spanish compound future subjunctive is archaic when archaic forms are shown as such.
   if (r.Language == 1 && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[optLEsp_archaic] != 0)
     list = MarkAllArchaic(list);
-  return closing.Marks(key, list);
+  return closing.Marks(key, std::move(list));
 }
 
 std::string MakeConditional(TVerbRecord r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 18 : 8;
-  const std::string list = Perform(r, Lookup(kConditional, r), 2, AuxArg::MainVerb, 0);
-  return closing.Marks(key, list);
+  std::string list = Perform(r, Lookup(kConditional, r), 2, AuxArg::MainVerb, 0);
+  return closing.Marks(key, std::move(list));
 }
 
 std::string MakeImperative(TVerbRecord r) {
@@ -409,14 +419,14 @@ std::string MakeImperative(TVerbRecord r) {
                                     Perform(r, Lookup(kImperative, r), 2, AuxArg::Zero));
   // Only the third persons of the compound imperative hold forms.
   if (composes) list = ComposeCompound(list, "36", participle, 10, r.AuxChoice, r.Mood);
-  return FilterArchaic(MarkDefectiveTense(closing.ruleText, key, list));
+  return closing.DefectiveMarks(key, std::move(list));
 }
 
 std::string MakeInfinitive(TVerbRecord r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 31 : 21;
-  const std::string list = Perform(r, Lookup(kInfinitive, r), 2, AuxArg::Zero);
-  return FilterArchaic(MarkDefectiveTense(closing.ruleText, key, list));
+  std::string list = Perform(r, Lookup(kInfinitive, r), 2, AuxArg::Zero);
+  return closing.DefectiveMarks(key, std::move(list));
 }
 
 std::string MakeInflectedInfinitive(TVerbRecord r) {
@@ -436,12 +446,12 @@ std::string MakeInflectedInfinitive(TVerbRecord r) {
 std::string MakeGerund(TVerbRecord r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 32 : 22;
-  const std::string list = Perform(r, Lookup(kGerund, r), 2, AuxArg::Switched);
-  return FilterArchaic(MarkDefectiveTense(closing.ruleText, key, list));
+  std::string list = Perform(r, Lookup(kGerund, r), 2, AuxArg::Switched);
+  return closing.DefectiveMarks(key, std::move(list));
 }
 
 std::string MakeParticiple(TVerbRecord r, std::uint8_t n) {
-  const std::string ruleText = r.RuleText.str();
+  const std::string_view ruleText = r.RuleText.view();  // the engine gets its own copy of r
   const TEngine& e = EngineOf(r.Language);
   std::string list;
   switch (r.Language) {
@@ -467,14 +477,15 @@ std::string MakeParticiple(TVerbRecord r, std::uint8_t n) {
     default:
       break;
   }
-  return FilterArchaic(MarkDefectiveTense(ruleText, 23, list));
+  MarkDefectiveTenseIn(ruleText, 23, list);
+  return FilterArchaicIn(std::move(list));
 }
 
 std::string MakePresentParticiple(TVerbRecord r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 34 : 24;
-  const std::string list = Perform(r, Lookup(kPresentParticiple, r), 1, AuxArg::Switched);
-  return FilterArchaic(MarkDefectiveTense(closing.ruleText, key, list));
+  std::string list = Perform(r, Lookup(kPresentParticiple, r), 1, AuxArg::Switched);
+  return closing.DefectiveMarks(key, std::move(list));
 }
 
 }  // namespace kernel

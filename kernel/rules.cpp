@@ -2,6 +2,7 @@
 #include "kernel/rules.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace kernel {
@@ -29,11 +30,19 @@ std::vector<std::string> Variants(std::string_view form) {
 
 // The text that follows the item beginning with key, or npos when none does:
 // at the start of the text, else after the first "/" followed by the key.
+// True when the key stands in the text at pos (keys are a few letters: compared in place).
+bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
+  if (text.size() - pos < key.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (text[pos + i] != key[i]) return false;
+  return true;
+}
+
 std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
-  if (!key.empty() && text.substr(0, key.size()) == key) return key.size();
+  if (!key.empty() && KeyAt(key, text, 0)) return key.size();
   // The first "/" followed by the key.
   for (std::size_t p = text.find('/'); p != std::string_view::npos; p = text.find('/', p + 1))
-    if (text.substr(p + 1, key.size()) == key) return p + 1 + key.size();
+    if (KeyAt(key, text, p + 1)) return p + 1 + key.size();
   return std::string_view::npos;
 }
 
@@ -139,12 +148,22 @@ std::string GetField(int index, std::string_view sep, std::string_view text) {
 }
 
 FixedString<8> TwoDigits(std::uint8_t value) {
-  std::string s = std::to_string(value);
-  if (s.size() == 1) s.insert(s.begin(), '0');
-  return FixedString<8>(s);
+  char digits[3];
+  std::size_t n = 0;
+  if (value >= 100) digits[n++] = static_cast<char>('0' + value / 100);
+  digits[n++] = static_cast<char>('0' + value / 10 % 10);  // the leading "0" of one digit
+  digits[n++] = static_cast<char>('0' + value % 10);
+  return FixedString<8>(std::string_view(digits, n));
 }
 
 bool IsVowel(std::string_view text) {
+  // One character (the common case) is a lookup in a table built from the list.
+  static constexpr std::array<bool, 256> kIsVowel = [] {
+    std::array<bool, 256> t{};
+    for (char c : kVowelList) t[Byte(c)] = true;
+    return t;
+  }();
+  if (text.size() == 1) return kIsVowel[Byte(text.front())];
   return !text.empty() && kVowelList.find(text) != std::string_view::npos;
 }
 
@@ -167,6 +186,7 @@ char StripAccent(char c) {
 }
 
 int GetRuleNumber(std::string_view key, std::string_view text) {
+  if (text.empty()) return -1;  // most rule texts: no item at all
   std::size_t end = FindKeyEnd(key, text);
   if (end == std::string_view::npos) return -1;
   std::string_view rest = text.substr(end);

@@ -6,8 +6,10 @@
 // the list sizes; the tests hold those sizes.
 #include "kernel/suf.h"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 namespace Suf {
@@ -17,7 +19,31 @@ namespace {
 struct SuffixList {
   const char* const* groups;
   std::size_t count;
+  std::span<const std::string_view> items;  // item k at index k - 1
 };
+
+// The items of a list as views of its groups: slot 4g + i holds the i-th ","-terminated item of
+// group g, and a group with fewer than four items leaves its last slots empty (an item past a
+// group's end reads as empty, as the next group starts at the next multiple of four). Built at
+// compile time, so a lookup is one index.
+template <std::size_t N>
+constexpr std::array<std::string_view, 4 * N> ItemsOf(const char* const (&groups)[N]) {
+  std::array<std::string_view, 4 * N> items{};
+  for (std::size_t g = 0; g < N; ++g) {
+    const std::string_view group = groups[g];
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::size_t comma = group.find(',', begin);
+      if (comma == std::string_view::npos) break;
+      items[4 * g + i] = group.substr(begin, comma - begin);
+      begin = comma + 1;
+    }
+  }
+  return items;
+}
+
+template <const auto& kGroups>
+inline constexpr auto kItemsOf = ItemsOf(kGroups);
 
 // 1 esp: 102 items
 constexpr const char* kEsp[] = {
@@ -807,83 +833,93 @@ constexpr const char* kMon[] = {
 
 
 // The list of a language; an empty list for numbers without data.
-SuffixList ListOf(int language) {
+constexpr SuffixList ListOf(int language) {
   switch (language) {
-    case 1: return {kEsp, std::size(kEsp)};
-    case 2: return {kPor, std::size(kPor)};
-    case 3: return {kFra, std::size(kFra)};
-    case 4: return {kIta, std::size(kIta)};
-    case 5: return {kRom, std::size(kRom)};
-    case 6: return {kGal, std::size(kGal)};
-    case 7: return {kCat, std::size(kCat)};
-    case 8: return {kOcc, std::size(kOcc)};
-    case 9: return {kLat, std::size(kLat)};
-    case 10: return {kSuo, std::size(kSuo)};
-    case 11: return {kSet, std::size(kSet)};
-    case 12: return {kSar, std::size(kSar)};
-    case 13: return {kInt, std::size(kInt)};
-    case 14: return {kEsr, std::size(kEsr)};
-    case 15: return {kGot, std::size(kGot)};
-    case 16: return {kAst, std::size(kAst)};
-    case 17: return {kOno, std::size(kOno)};
-    case 18: return {kOsw, std::size(kOsw)};
-    case 20: return {kEng, std::size(kEng)};
-    case 21: return {kSve, std::size(kSve)};
-    case 22: return {kGer, std::size(kGer)};
-    case 23: return {kOen, std::size(kOen)};
-    case 24: return {kNed, std::size(kNed)};
-    case 25: return {kNor, std::size(kNor)};
-    case 26: return {kDan, std::size(kDan)};
-    case 27: return {kMge, std::size(kMge)};
-    case 28: return {kIce, std::size(kIce)};
-    case 29: return {kWel, std::size(kWel)};
-    case 30: return {kIre, std::size(kIre)};
-    case 31: return {kTur, std::size(kTur)};
-    case 32: return {kCab, std::size(kCab)};
-    case 33: return {kHai, std::size(kHai)};
-    case 34: return {kStl, std::size(kStl)};
-    case 35: return {kMrt, std::size(kMrt)};
-    case 36: return {kPap, std::size(kPap)};
-    case 37: return {kPcb, std::size(kPcb)};
-    case 38: return {kPcp, std::size(kPcp)};
-    case 39: return {kPcc, std::size(kPcc)};
-    case 40: return {kFcj, std::size(kFcj)};
-    case 41: return {kDcs, std::size(kDcs)};
-    case 44: return {kVla, std::size(kVla)};
-    case 45: return {kSwa, std::size(kSwa)};
-    case 46: return {kJiw, std::size(kJiw)};
-    case 47: return {kHin, std::size(kHin)};
-    case 48: return {kSho, std::size(kSho)};
-    case 49: return {kUrd, std::size(kUrd)};
-    case 50: return {kTam, std::size(kTam)};
-    case 55: return {kOoc, std::size(kOoc)};
-    case 56: return {kRha, std::size(kRha)};
-    case 65: return {kRmy, std::size(kRmy)};
-    case 67: return {kAfr, std::size(kAfr)};
-    case 69: return {kWol, std::size(kWol)};
-    case 70: return {kIdo, std::size(kIdo)};
-    case 71: return {kVol, std::size(kVol)};
-    case 72: return {kLsf, std::size(kLsf)};
-    case 73: return {kNvl, std::size(kNvl)};
-    case 74: return {kMla, std::size(kMla)};
-    case 75: return {kFar, std::size(kFar)};
-    case 76: return {kTag, std::size(kTag)};
-    case 77: return {kNyn, std::size(kNyn)};
-    case 83: return {kOsc, std::size(kOsc)};
-    case 86: return {kJam, std::size(kJam)};
-    case 87: return {kRsw, std::size(kRsw)};
-    case 91: return {kEtr, std::size(kEtr)};
-    case 96: return {kYid, std::size(kYid)};
-    case 97: return {kPie, std::size(kPie)};
-    case 99: return {kHau, std::size(kHau)};
-    case 103: return {kAlb, std::size(kAlb)};
-    case 108: return {kLin, std::size(kLin)};
-    case 110: return {kHit, std::size(kHit)};
-    case 119: return {kEur, std::size(kEur)};
-    case 120: return {kMon, std::size(kMon)};
-    default: return {nullptr, 0};
+    case 1: return {kEsp, std::size(kEsp), kItemsOf<kEsp>};
+    case 2: return {kPor, std::size(kPor), kItemsOf<kPor>};
+    case 3: return {kFra, std::size(kFra), kItemsOf<kFra>};
+    case 4: return {kIta, std::size(kIta), kItemsOf<kIta>};
+    case 5: return {kRom, std::size(kRom), kItemsOf<kRom>};
+    case 6: return {kGal, std::size(kGal), kItemsOf<kGal>};
+    case 7: return {kCat, std::size(kCat), kItemsOf<kCat>};
+    case 8: return {kOcc, std::size(kOcc), kItemsOf<kOcc>};
+    case 9: return {kLat, std::size(kLat), kItemsOf<kLat>};
+    case 10: return {kSuo, std::size(kSuo), kItemsOf<kSuo>};
+    case 11: return {kSet, std::size(kSet), kItemsOf<kSet>};
+    case 12: return {kSar, std::size(kSar), kItemsOf<kSar>};
+    case 13: return {kInt, std::size(kInt), kItemsOf<kInt>};
+    case 14: return {kEsr, std::size(kEsr), kItemsOf<kEsr>};
+    case 15: return {kGot, std::size(kGot), kItemsOf<kGot>};
+    case 16: return {kAst, std::size(kAst), kItemsOf<kAst>};
+    case 17: return {kOno, std::size(kOno), kItemsOf<kOno>};
+    case 18: return {kOsw, std::size(kOsw), kItemsOf<kOsw>};
+    case 20: return {kEng, std::size(kEng), kItemsOf<kEng>};
+    case 21: return {kSve, std::size(kSve), kItemsOf<kSve>};
+    case 22: return {kGer, std::size(kGer), kItemsOf<kGer>};
+    case 23: return {kOen, std::size(kOen), kItemsOf<kOen>};
+    case 24: return {kNed, std::size(kNed), kItemsOf<kNed>};
+    case 25: return {kNor, std::size(kNor), kItemsOf<kNor>};
+    case 26: return {kDan, std::size(kDan), kItemsOf<kDan>};
+    case 27: return {kMge, std::size(kMge), kItemsOf<kMge>};
+    case 28: return {kIce, std::size(kIce), kItemsOf<kIce>};
+    case 29: return {kWel, std::size(kWel), kItemsOf<kWel>};
+    case 30: return {kIre, std::size(kIre), kItemsOf<kIre>};
+    case 31: return {kTur, std::size(kTur), kItemsOf<kTur>};
+    case 32: return {kCab, std::size(kCab), kItemsOf<kCab>};
+    case 33: return {kHai, std::size(kHai), kItemsOf<kHai>};
+    case 34: return {kStl, std::size(kStl), kItemsOf<kStl>};
+    case 35: return {kMrt, std::size(kMrt), kItemsOf<kMrt>};
+    case 36: return {kPap, std::size(kPap), kItemsOf<kPap>};
+    case 37: return {kPcb, std::size(kPcb), kItemsOf<kPcb>};
+    case 38: return {kPcp, std::size(kPcp), kItemsOf<kPcp>};
+    case 39: return {kPcc, std::size(kPcc), kItemsOf<kPcc>};
+    case 40: return {kFcj, std::size(kFcj), kItemsOf<kFcj>};
+    case 41: return {kDcs, std::size(kDcs), kItemsOf<kDcs>};
+    case 44: return {kVla, std::size(kVla), kItemsOf<kVla>};
+    case 45: return {kSwa, std::size(kSwa), kItemsOf<kSwa>};
+    case 46: return {kJiw, std::size(kJiw), kItemsOf<kJiw>};
+    case 47: return {kHin, std::size(kHin), kItemsOf<kHin>};
+    case 48: return {kSho, std::size(kSho), kItemsOf<kSho>};
+    case 49: return {kUrd, std::size(kUrd), kItemsOf<kUrd>};
+    case 50: return {kTam, std::size(kTam), kItemsOf<kTam>};
+    case 55: return {kOoc, std::size(kOoc), kItemsOf<kOoc>};
+    case 56: return {kRha, std::size(kRha), kItemsOf<kRha>};
+    case 65: return {kRmy, std::size(kRmy), kItemsOf<kRmy>};
+    case 67: return {kAfr, std::size(kAfr), kItemsOf<kAfr>};
+    case 69: return {kWol, std::size(kWol), kItemsOf<kWol>};
+    case 70: return {kIdo, std::size(kIdo), kItemsOf<kIdo>};
+    case 71: return {kVol, std::size(kVol), kItemsOf<kVol>};
+    case 72: return {kLsf, std::size(kLsf), kItemsOf<kLsf>};
+    case 73: return {kNvl, std::size(kNvl), kItemsOf<kNvl>};
+    case 74: return {kMla, std::size(kMla), kItemsOf<kMla>};
+    case 75: return {kFar, std::size(kFar), kItemsOf<kFar>};
+    case 76: return {kTag, std::size(kTag), kItemsOf<kTag>};
+    case 77: return {kNyn, std::size(kNyn), kItemsOf<kNyn>};
+    case 83: return {kOsc, std::size(kOsc), kItemsOf<kOsc>};
+    case 86: return {kJam, std::size(kJam), kItemsOf<kJam>};
+    case 87: return {kRsw, std::size(kRsw), kItemsOf<kRsw>};
+    case 91: return {kEtr, std::size(kEtr), kItemsOf<kEtr>};
+    case 96: return {kYid, std::size(kYid), kItemsOf<kYid>};
+    case 97: return {kPie, std::size(kPie), kItemsOf<kPie>};
+    case 99: return {kHau, std::size(kHau), kItemsOf<kHau>};
+    case 103: return {kAlb, std::size(kAlb), kItemsOf<kAlb>};
+    case 108: return {kLin, std::size(kLin), kItemsOf<kLin>};
+    case 110: return {kHit, std::size(kHit), kItemsOf<kHit>};
+    case 119: return {kEur, std::size(kEur), kItemsOf<kEur>};
+    case 120: return {kMon, std::size(kMon), kItemsOf<kMon>};
+    default: return {nullptr, 0, {}};
   }
 }
+
+constexpr int kLastLanguage = 120;
+
+// The item views of every language by language number, so a lookup is two indexes.
+constexpr auto kItemIndex = [] {
+  std::array<std::span<const std::string_view>, kLastLanguage + 1> index{};
+  for (int language = 0; language <= kLastLanguage; ++language)
+    index[static_cast<std::size_t>(language)] = ListOf(language).items;
+  return index;
+}();
 
 // Start of the pronoun row (base) and distance to the second row (step).
 struct PronounRows {
@@ -937,25 +973,22 @@ std::string SuffixGroup(int language, int g) {
 
 int SuffixGroupCount(int language) { return static_cast<int>(ListOf(language).count); }
 
-std::string GetSuffix(int language, int k) {
-  if (k < 1) return {};
-  const SuffixList list = ListOf(language);
-  const std::size_t g = static_cast<std::size_t>(k - 1) / 4;
-  if (g >= list.count) return {};
-  // The group is four ","-terminated items; one plain scan of the text, as they are short.
-  const char* begin = list.groups[g];
-  for (int position = (k - 1) % 4;; --position) {
-    const char* end = begin;
-    while (*end != '\0' && *end != ',') ++end;
-    if (*end == '\0') return {};
-    if (position == 0) return std::string(begin, end);
-    begin = end + 1;
-  }
+std::string GetSuffix(int language, int k) { return std::string(SuffixView(language, k)); }
+
+std::string_view SuffixView(int language, int k) {
+  if (k < 1 || language < 0 || language > kLastLanguage) return {};
+  const std::span<const std::string_view> items = kItemIndex[static_cast<std::size_t>(language)];
+  const std::size_t i = static_cast<std::size_t>(k - 1);
+  return i < items.size() ? items[i] : std::string_view();
 }
 
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person) {
+  return std::string(PronounView(language, flag, person));
+}
+
+std::string_view PronounView(std::uint8_t language, std::uint8_t flag, std::uint8_t person) {
   const PronounRows rows = PronounRowsOf(language);
-  return GetSuffix(language, rows.base + (flag != 0 ? rows.step : 0) + person);
+  return SuffixView(language, rows.base + (flag != 0 ? rows.step : 0) + person);
 }
 
 }  // namespace Suf

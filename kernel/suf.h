@@ -3,14 +3,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Suf {
 
 // Item k (from 1) of the language's ending list; empty when the language has no list,
 // the item lies beyond it, or k < 1.
 std::string GetSuffix(int language, int k);
+// As GetSuffix, as a view of the constant list.
+std::string_view SuffixView(int language, int k);
 // Subject pronoun (flag 0) or second-row item (flag != 0) of a person, from 1.
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person);
+// As GetPronounItem, as a view of the constant list.
+std::string_view PronounView(std::uint8_t language, std::uint8_t flag, std::uint8_t person);
 
 // Group g (from 0) of the language's stored list: items 4g+1 to 4g+4, each ended by ",";
 // empty beyond the list or for a language without one.

@@ -12,7 +12,9 @@ namespace kernel {
 
 namespace {
 
-TVerbRecord With(TVerbRecord r, std::uint8_t mood, std::uint8_t compound) {
+// A copy of the record with the two selectors set (one copy, returned in place).
+TVerbRecord With(const TVerbRecord& record, std::uint8_t mood, std::uint8_t compound) {
+  TVerbRecord r = record;
   r.Mood = mood;
   r.Compound = compound;
   return r;
@@ -165,7 +167,7 @@ std::string OwnNumberedTense(TVerbRecord r, int t) {
 
 }  // namespace
 
-std::string InflectRecord(TVerbRecord r, std::uint16_t tense) {
+std::string InflectRecord(const TVerbRecord& r, std::uint16_t tense) {
   const int t = tense;
   const std::uint8_t l = r.Language;
   if (t >= 245) return {};

@@ -10,6 +10,6 @@ namespace kernel {
 
 // The form list of the tense for an analysed record (VerbType not 0); "" for a tense the
 // language does not have. Options forced for one tense are restored before it returns.
-std::string InflectRecord(TVerbRecord record, std::uint16_t tense);
+std::string InflectRecord(const TVerbRecord& record, std::uint16_t tense);
 
 }  // namespace kernel

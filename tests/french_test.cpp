@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,20 @@ TEST(FrenchSeam, ChangesOnlyBeforeBackVowelsAndAfterGu) {
       {"empty ending", Conj_Fra::JoinStemEnding("mang", ""), "mang"},
       {"empty stem", Conj_Fra::JoinStemEnding("", "ons"), "ons"},
   });
+}
+
+// The slot form of the join gives the same text, cut to the slot's 115 characters.
+TEST(FrenchSeam, SlotJoinEqualsTheStringJoin) {
+  const std::string longStem(114, 'g');
+  const std::pair<std::string, std::string> pairs[] = {
+      {"commenc", "ons"}, {"commenc", "e"}, {"mang", "âmes"}, {"argu", "e"}, {"argu", "ons"},
+      {"pai*", "ons"},    {"mang", ""},     {"", "ons"},      {longStem, "ons"}, {longStem + "c", "a"},
+  };
+  for (const auto& [stem, ending] : pairs) {
+    const std::string joined = Conj_Fra::JoinStemEnding(stem, ending);
+    EXPECT_EQ(Conj_Fra::JoinStemEndingSlot(stem, ending).view(), std::string_view(joined).substr(0, 115))
+        << stem << "+" << ending;
+  }
 }
 
 TEST(FrenchSeam, CircumflexMapsTheFivePlainVowels) {

@@ -32,6 +32,36 @@ TEST(KernelState, FixedCapacitiesKeepTheFirstCharacters) {
   EXPECT_EQ(s.str().substr(0, 4), "abcx");
 }
 
+// The characters live inside the string: a text taken from the string itself, a copy that
+// outlives its source, and appending up to the capacity keep exactly the right characters.
+TEST(KernelState, FixedStringsOverTheirOwnText) {
+  Slot115 s = "abcdef";
+  s = s.view().substr(2);  // the source lies in the buffer being written
+  EXPECT_EQ(s.view(), "cdef");
+  s = s;
+  EXPECT_EQ(s.view(), "cdef");
+  s += s.view();
+  EXPECT_EQ(s.view(), "cdefcdef");
+  EXPECT_EQ(std::string(s.c_str()), "cdefcdef");  // always "\0"-terminated
+  Slot115 copy;
+  {
+    const Slot115 source = std::string(120, 'q');
+    copy = source;
+  }
+  EXPECT_EQ(copy.str(), std::string(115, 'q'));
+  copy += 'z';  // full: nothing more fits
+  EXPECT_EQ(copy.size(), 115u);
+  copy.clear();
+  EXPECT_TRUE(copy.empty());
+  EXPECT_EQ(std::string(copy.c_str()), "");
+  Slot115 none = std::string_view();  // a view without data
+  none += std::string_view();
+  EXPECT_TRUE(none.empty());
+  FixedString<2> two = "xyz";
+  two += 'w';
+  EXPECT_EQ(two.view(), "xy");
+}
+
 TEST(KernelState, OptionBytesKeepTheLowByte) {
   KernelOptions[OptLEng_norm] = static_cast<std::uint8_t>(258);
   EXPECT_EQ(KernelOptions[15], 2);

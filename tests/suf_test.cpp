@@ -137,6 +137,20 @@ TEST(SuffixLists, ItemsByNumber) {
   }
 }
 
+// The views agree with the string readers over every item of every list and just beyond.
+TEST(SuffixLists, ViewsAgreeWithTheStringReaders) {
+  for (int language = -1; language <= 121; ++language) {
+    const int last = 4 * Suf::SuffixGroupCount(language) + 2;
+    for (int k = -1; k <= last; ++k)
+      ASSERT_EQ(Suf::SuffixView(language, k), Suf::GetSuffix(language, k)) << language << "/" << k;
+    if (language < 0) continue;
+    const auto l = static_cast<std::uint8_t>(language);
+    for (std::uint8_t flag : {0, 1})
+      for (std::uint8_t person = 0; person <= 9; ++person)
+        ASSERT_EQ(Suf::PronounView(l, flag, person), Suf::GetPronounItem(l, flag, person)) << language;
+  }
+}
+
 TEST(SuffixLists, PronounRows) {
   struct Case {
     int language;

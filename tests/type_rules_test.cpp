@@ -178,6 +178,19 @@ TEST(TypeTables, TableLookupWritesAndOtherLanguagesLeaveTheVariable) {
   EXPECT_EQ(rule, "");
 }
 
+// The view reader gives what the string reader writes, for every type of every language; a
+// language without a table gives "".
+TEST(TypeTables, ViewReaderAgreesWithTheStringReader) {
+  for (int language = -2; language <= 300; ++language) {
+    for (int type = 0; type <= 300; ++type) {
+      std::string rule;
+      typetables::GetTypeRules(language, static_cast<std::uint16_t>(type), rule);
+      ASSERT_EQ(typetables::TypeRule(language, static_cast<std::uint16_t>(type)), rule)
+          << "language " << language << " type " << type;
+    }
+  }
+}
+
 TEST(TypeTables, TotalsAcrossAllTables) {
   int entries = 0, filled = 0;
   std::set<std::string> distinct;

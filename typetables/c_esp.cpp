@@ -122,9 +122,9 @@ constexpr std::string_view kRules[107] = {
 
 }  // namespace
 
-std::string GetTypeRule_esp(std::uint16_t type) {
+std::string_view GetTypeRule_esp(std::uint16_t type) {
   if (type == 0 || type >= std::size(kRules)) return {};
-  return std::string(kRules[type]);
+  return kRules[type];
 }
 
 }  // namespace C_esp

@@ -19,9 +19,9 @@ constexpr std::string_view kRules[4] = {
 
 }  // namespace
 
-std::string GetTypeRule_eur(std::uint16_t type) {
+std::string_view GetTypeRule_eur(std::uint16_t type) {
   if (type == 0 || type >= std::size(kRules)) return {};
-  return std::string(kRules[type]);
+  return kRules[type];
 }
 
 }  // namespace C_eur

@@ -142,9 +142,9 @@ constexpr std::string_view kRules[127] = {
 
 }  // namespace
 
-std::string GetTypeRule_fra(std::uint16_t type) {
+std::string_view GetTypeRule_fra(std::uint16_t type) {
   if (type == 0 || type >= std::size(kRules)) return {};
-  return std::string(kRules[type]);
+  return kRules[type];
 }
 
 }  // namespace C_fra

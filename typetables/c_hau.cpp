@@ -87,9 +87,9 @@ constexpr std::string_view kRules[72] = {
 
 }  // namespace
 
-std::string GetTypeRule_hau(std::uint16_t type) {
+std::string_view GetTypeRule_hau(std::uint16_t type) {
   if (type == 0 || type >= std::size(kRules)) return {};
-  return std::string(kRules[type]);
+  return kRules[type];
 }
 
 }  // namespace C_hau

@@ -28,9 +28,9 @@ constexpr std::string_view kRules[13] = {
 
 }  // namespace
 
-std::string GetTypeRule_lin(std::uint16_t type) {
+std::string_view GetTypeRule_lin(std::uint16_t type) {
   if (type == 0 || type >= std::size(kRules)) return {};
-  return std::string(kRules[type]);
+  return kRules[type];
 }
 
 }  // namespace C_lin

@@ -121,9 +121,9 @@ constexpr std::string_view kRules[106] = {
 
 }  // namespace
 
-std::string GetTypeRule_occ(std::uint16_t type) {
+std::string_view GetTypeRule_occ(std::uint16_t type) {
   if (type == 0 || type >= std::size(kRules)) return {};
-  return std::string(kRules[type]);
+  return kRules[type];
 }
 
 }  // namespace C_occ

@@ -164,9 +164,9 @@ constexpr std::string_view kRules[149] = {
 
 }  // namespace
 
-std::string GetTypeRule_ooc(std::uint16_t type) {
+std::string_view GetTypeRule_ooc(std::uint16_t type) {
   if (type == 0 || type >= std::size(kRules)) return {};
-  return std::string(kRules[type]);
+  return kRules[type];
 }
 
 }  // namespace C_ooc

@@ -21,9 +21,9 @@ constexpr std::string_view kRules[6] = {
 
 }  // namespace
 
-std::string GetTypeRule_swa(std::uint16_t type) {
+std::string_view GetTypeRule_swa(std::uint16_t type) {
   if (type == 0 || type >= std::size(kRules)) return {};
-  return std::string(kRules[type]);
+  return kRules[type];
 }
 
 }  // namespace C_swa

@@ -92,9 +92,9 @@ constexpr std::string_view kRules[77] = {
 
 }  // namespace
 
-std::string GetTypeRule_wel(std::uint16_t type) {
+std::string_view GetTypeRule_wel(std::uint16_t type) {
   if (type == 0 || type >= std::size(kRules)) return {};
-  return std::string(kRules[type]);
+  return kRules[type];
 }
 
 }  // namespace C_wel

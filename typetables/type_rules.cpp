@@ -3,84 +3,98 @@
 
 #include "typetables/c_tables.h"
 
+#include <optional>
+
 namespace typetables {
 
-void GetTypeRules(int language, std::uint16_t type, std::string& rule) {
+namespace {
+
+// The type's rule as a view of the language's constant table; nullopt for a language without one.
+std::optional<std::string_view> TableRule(int language, std::uint16_t type) {
   switch (language) {
-    case 1: rule = C_esp::GetTypeRule_esp(type); break;
-    case 2: rule = C_por::GetTypeRule_por(type); break;
-    case 3: rule = C_fra::GetTypeRule_fra(type); break;
-    case 4: rule = C_ita::GetTypeRule_ita(type); break;
-    case 5: rule = C_rom::GetTypeRule_rom(type); break;
-    case 6: rule = C_gal::GetTypeRule_gal(type); break;
-    case 7: rule = C_cat::GetTypeRule_cat(type); break;
-    case 8: rule = C_occ::GetTypeRule_occ(type); break;
-    case 9: rule = C_lat::GetTypeRule_lat(type); break;
-    case 10: rule = C_suo::GetTypeRule_suo(type); break;
-    case 11: rule = C_set::GetTypeRule_set(type); break;
-    case 12: rule = C_sar::GetTypeRule_sar(type); break;
-    case 13: rule = C_int::GetTypeRule_int(type); break;
-    case 14: rule = C_esr::GetTypeRule_esr(type); break;
-    case 15: rule = C_got::GetTypeRule_got(type); break;
-    case 16: rule = C_ast::GetTypeRule_ast(type); break;
-    case 17: rule = C_ono::GetTypeRule_ono(type); break;
-    case 18: rule = C_osw::GetTypeRule_osw(type); break;
-    case 20: rule = C_eng::GetTypeRule_eng(type); break;
-    case 21: rule = C_sve::GetTypeRule_sve(type); break;
-    case 22: rule = C_ger::GetTypeRule_ger(type); break;
-    case 23: rule = C_oen::GetTypeRule_oen(type); break;
-    case 24: rule = C_ned::GetTypeRule_ned(type); break;
-    case 25: rule = C_nor::GetTypeRule_nor(type); break;
-    case 26: rule = C_dan::GetTypeRule_dan(type); break;
-    case 27: rule = C_mge::GetTypeRule_mge(type); break;
-    case 28: rule = C_ice::GetTypeRule_ice(type); break;
-    case 29: rule = C_wel::GetTypeRule_wel(type); break;
-    case 30: rule = C_ire::GetTypeRule_ire(type); break;
-    case 31: rule = C_tur::GetTypeRule_tur(type); break;
-    case 32: rule = C_cab::GetTypeRule_cab(type); break;
-    case 33: rule = C_hai::GetTypeRule_hai(type); break;
-    case 34: rule = C_stl::GetTypeRule_stl(type); break;
-    case 35: rule = C_mrt::GetTypeRule_mrt(type); break;
-    case 36: rule = C_pap::GetTypeRule_pap(type); break;
-    case 37: rule = C_pcb::GetTypeRule_pcb(type); break;
-    case 38: rule = C_pcp::GetTypeRule_pcp(type); break;
-    case 39: rule = C_pcc::GetTypeRule_pcc(type); break;
-    case 40: rule = C_fcj::GetTypeRule_fcj(type); break;
-    case 41: rule = C_dcs::GetTypeRule_dcs(type); break;
-    case 44: rule = C_vla::GetTypeRule_vla(type); break;
-    case 45: rule = C_swa::GetTypeRule_swa(type); break;
-    case 46: rule = C_jiw::GetTypeRule_jiw(type); break;
-    case 47: rule = C_hin::GetTypeRule_hin(type); break;
-    case 48: rule = C_sho::GetTypeRule_sho(type); break;
-    case 49: rule = C_urd::GetTypeRule_urd(type); break;
-    case 50: rule = C_tam::GetTypeRule_tam(type); break;
-    case 55: rule = C_ooc::GetTypeRule_ooc(type); break;
-    case 56: rule = C_rha::GetTypeRule_rha(type); break;
-    case 65: rule = C_rmy::GetTypeRule_rmy(type); break;
-    case 67: rule = C_afr::GetTypeRule_afr(type); break;
-    case 69: rule = C_wol::GetTypeRule_wol(type); break;
-    case 70: rule = C_ido::GetTypeRule_ido(type); break;
-    case 71: rule = C_vol::GetTypeRule_vol(type); break;
-    case 72: rule = C_lsf::GetTypeRule_lsf(type); break;
-    case 73: rule = C_nvl::GetTypeRule_nvl(type); break;
-    case 74: rule = C_mla::GetTypeRule_mla(type); break;
-    case 75: rule = C_far::GetTypeRule_far(type); break;
-    case 76: rule = C_tag::GetTypeRule_tag(type); break;
-    case 77: rule = C_nyn::GetTypeRule_nyn(type); break;
-    case 83: rule = C_osc::GetTypeRule_osc(type); break;
-    case 86: rule = C_jam::GetTypeRule_jam(type); break;
-    case 87: rule = C_rsw::GetTypeRule_rsw(type); break;
-    case 91: rule = C_etr::GetTypeRule_etr(type); break;
-    case 96: rule = C_yid::GetTypeRule_yid(type); break;
-    case 97: rule = C_pie::GetTypeRule_pie(type); break;
-    case 99: rule = C_hau::GetTypeRule_hau(type); break;
-    case 103: rule = C_alb::GetTypeRule_alb(type); break;
-    case 108: rule = C_lin::GetTypeRule_lin(type); break;
-    case 110: rule = C_hit::GetTypeRule_hit(type); break;
-    case 119: rule = C_eur::GetTypeRule_eur(type); break;
-    case 120: rule = C_mon::GetTypeRule_mon(type); break;
-    default: break;  // no table: the caller's variable keeps what it held
+    case 1: return C_esp::GetTypeRule_esp(type);
+    case 2: return C_por::GetTypeRule_por(type);
+    case 3: return C_fra::GetTypeRule_fra(type);
+    case 4: return C_ita::GetTypeRule_ita(type);
+    case 5: return C_rom::GetTypeRule_rom(type);
+    case 6: return C_gal::GetTypeRule_gal(type);
+    case 7: return C_cat::GetTypeRule_cat(type);
+    case 8: return C_occ::GetTypeRule_occ(type);
+    case 9: return C_lat::GetTypeRule_lat(type);
+    case 10: return C_suo::GetTypeRule_suo(type);
+    case 11: return C_set::GetTypeRule_set(type);
+    case 12: return C_sar::GetTypeRule_sar(type);
+    case 13: return C_int::GetTypeRule_int(type);
+    case 14: return C_esr::GetTypeRule_esr(type);
+    case 15: return C_got::GetTypeRule_got(type);
+    case 16: return C_ast::GetTypeRule_ast(type);
+    case 17: return C_ono::GetTypeRule_ono(type);
+    case 18: return C_osw::GetTypeRule_osw(type);
+    case 20: return C_eng::GetTypeRule_eng(type);
+    case 21: return C_sve::GetTypeRule_sve(type);
+    case 22: return C_ger::GetTypeRule_ger(type);
+    case 23: return C_oen::GetTypeRule_oen(type);
+    case 24: return C_ned::GetTypeRule_ned(type);
+    case 25: return C_nor::GetTypeRule_nor(type);
+    case 26: return C_dan::GetTypeRule_dan(type);
+    case 27: return C_mge::GetTypeRule_mge(type);
+    case 28: return C_ice::GetTypeRule_ice(type);
+    case 29: return C_wel::GetTypeRule_wel(type);
+    case 30: return C_ire::GetTypeRule_ire(type);
+    case 31: return C_tur::GetTypeRule_tur(type);
+    case 32: return C_cab::GetTypeRule_cab(type);
+    case 33: return C_hai::GetTypeRule_hai(type);
+    case 34: return C_stl::GetTypeRule_stl(type);
+    case 35: return C_mrt::GetTypeRule_mrt(type);
+    case 36: return C_pap::GetTypeRule_pap(type);
+    case 37: return C_pcb::GetTypeRule_pcb(type);
+    case 38: return C_pcp::GetTypeRule_pcp(type);
+    case 39: return C_pcc::GetTypeRule_pcc(type);
+    case 40: return C_fcj::GetTypeRule_fcj(type);
+    case 41: return C_dcs::GetTypeRule_dcs(type);
+    case 44: return C_vla::GetTypeRule_vla(type);
+    case 45: return C_swa::GetTypeRule_swa(type);
+    case 46: return C_jiw::GetTypeRule_jiw(type);
+    case 47: return C_hin::GetTypeRule_hin(type);
+    case 48: return C_sho::GetTypeRule_sho(type);
+    case 49: return C_urd::GetTypeRule_urd(type);
+    case 50: return C_tam::GetTypeRule_tam(type);
+    case 55: return C_ooc::GetTypeRule_ooc(type);
+    case 56: return C_rha::GetTypeRule_rha(type);
+    case 65: return C_rmy::GetTypeRule_rmy(type);
+    case 67: return C_afr::GetTypeRule_afr(type);
+    case 69: return C_wol::GetTypeRule_wol(type);
+    case 70: return C_ido::GetTypeRule_ido(type);
+    case 71: return C_vol::GetTypeRule_vol(type);
+    case 72: return C_lsf::GetTypeRule_lsf(type);
+    case 73: return C_nvl::GetTypeRule_nvl(type);
+    case 74: return C_mla::GetTypeRule_mla(type);
+    case 75: return C_far::GetTypeRule_far(type);
+    case 76: return C_tag::GetTypeRule_tag(type);
+    case 77: return C_nyn::GetTypeRule_nyn(type);
+    case 83: return C_osc::GetTypeRule_osc(type);
+    case 86: return C_jam::GetTypeRule_jam(type);
+    case 87: return C_rsw::GetTypeRule_rsw(type);
+    case 91: return C_etr::GetTypeRule_etr(type);
+    case 96: return C_yid::GetTypeRule_yid(type);
+    case 97: return C_pie::GetTypeRule_pie(type);
+    case 99: return C_hau::GetTypeRule_hau(type);
+    case 103: return C_alb::GetTypeRule_alb(type);
+    case 108: return C_lin::GetTypeRule_lin(type);
+    case 110: return C_hit::GetTypeRule_hit(type);
+    case 119: return C_eur::GetTypeRule_eur(type);
+    case 120: return C_mon::GetTypeRule_mon(type);
+    default: return std::nullopt;
   }
 }
+
+}  // namespace
+
+void GetTypeRules(int language, std::uint16_t type, std::string& rule) {
+  // Without a table the caller's variable keeps what it held.
+  if (const std::optional<std::string_view> r = TableRule(language, type)) rule.assign(*r);
+}
+
+std::string_view TypeRule(int language, std::uint16_t type) { return TableRule(language, type).value_or(""); }
 
 }  // namespace typetables

@@ -13,12 +13,12 @@ constexpr kernel::LanguageAccess kFrench{kLanguage};
 
 }  // namespace
 
-std::string TypeRule(int type) {
+std::string_view TypeRule(int type) {
   if (type < 0 || type > 0xFFFF) return {};
-  return kFrench.TypeRule(static_cast<std::uint16_t>(type));
+  return kFrench.TypeRuleView(static_cast<std::uint16_t>(type));
 }
 
-std::string Ending(int k) { return kFrench.Ending(k); }
+std::string_view Ending(int k) { return kFrench.EndingView(k); }
 
 char CircumflexVowel(char c) {
   switch (c) {
@@ -31,23 +31,50 @@ char CircumflexVowel(char c) {
   }
 }
 
-std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
-  std::string s(stem);
-  std::string e(ending);
-  if (s.empty() || e.empty() || !kernel::IsVowel(e.substr(0, 1))) return s + e;
-  char c = s.back();
-  char v = e.front();
-  if (c == 'c' && !kernel::IsFrontVowel(v)) {
-    s.back() = "ç"[0];
-    s.insert(s.begin(), '+');
-  } else if (c == 'g' && !kernel::IsFrontVowel(v)) {
-    s.insert(s.begin(), '+');
-    s.push_back('e');
-  } else if (c == 'u' && s.size() >= 2 && s[s.size() - 2] == 'g' && v == 'e') {
-    e.front() = "ë"[0];
-    s.insert(s.begin(), '+');
+namespace {
+
+// The seam rule into any text that takes characters and views with +=.
+template <typename Text>
+Text Join(std::string_view stem, std::string_view ending) {
+  Text r;
+  const char c = stem.empty() ? '\0' : stem.back();
+  const char v = ending.empty() ? '\0' : ending.front();
+  if (c != '\0' && v != '\0' && kernel::IsVowel(ending.substr(0, 1))) {
+    if (c == 'c' && !kernel::IsFrontVowel(v)) {
+      r += '+';
+      r += stem.substr(0, stem.size() - 1);
+      r += "ç"[0];
+      r += ending;
+      return r;
+    }
+    if (c == 'g' && !kernel::IsFrontVowel(v)) {
+      r += '+';
+      r += stem;
+      r += 'e';
+      r += ending;
+      return r;
+    }
+    if (c == 'u' && stem.size() >= 2 && stem[stem.size() - 2] == 'g' && v == 'e') {
+      r += '+';
+      r += stem;
+      r += "ë"[0];
+      r += ending.substr(1);
+      return r;
+    }
   }
-  return s + e;
+  r += stem;
+  r += ending;
+  return r;
+}
+
+}  // namespace
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
+  return Join<std::string>(stem, ending);
+}
+
+kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending) {
+  return Join<kernel::Slot115>(stem, ending);
 }
 
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {

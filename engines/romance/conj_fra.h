@@ -11,14 +11,16 @@ namespace Conj_Fra {
 
 inline constexpr std::uint8_t kLanguage = 3;
 
-// The rule string of a French conjugation type ("" for types without one).
-std::string TypeRule(int type);
-// Item k of the French ending list.
-std::string Ending(int k);
+// The rule string of a French conjugation type ("" for types without one), a view of the table.
+std::string_view TypeRule(int type);
+// Item k of the French ending list, a view of the list ("" outside it).
+std::string_view Ending(int k);
 // "a", "e", "i", "o", "u" with a circumflex; every other character unchanged.
 char CircumflexVowel(char c);
 // Stem and ending joined, with the spelling change at the seam ("+commençons", "+mangeons", "+arguë").
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
+// As JoinStemEnding, as a person slot (its first 115 characters), without a heap string.
+kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending);
 // The verb's type and own rule text from the database, with the reflexive particle "se ".
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // The verb group 0 to 4 of a type, which selects the present endings.

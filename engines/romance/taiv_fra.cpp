@@ -12,6 +12,7 @@
 namespace Taiv_Fra {
 
 using kernel::ChangePersons;
+using kernel::Concat;
 using kernel::DropLast;
 using kernel::HasRuleKey;
 using kernel::JoinPersons;
@@ -97,7 +98,7 @@ PersonSlots SixOf(std::string_view stem) {
   return s;
 }
 
-std::string E(int k) { return Conj_Fra::Ending(k); }
+std::string_view E(int k) { return Conj_Fra::Ending(k); }
 
 // The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
 struct StemKey {
@@ -130,15 +131,15 @@ void ApplyPersonList(PersonSlots& s, const RulePair& pair) {
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.VerbType = 0;
-  const std::string whole = record.Stem.str();
+  const kernel::Stem30 whole = record.Stem;
   record.Reflexive = 0;
   std::size_t particle = 0;
-  if (whole.compare(0, 3, "se ") == 0)
+  if (whole.view().starts_with("se "))
     particle = 3;
-  else if (whole.compare(0, 2, "s'") == 0)
+  else if (whole.view().starts_with("s'"))
     particle = 2;
   if (particle != 0) {
-    record.Stem = std::string_view(whole).substr(particle);
+    record.Stem = whole.view().substr(particle);
     record.Reflexive = 1;
   }
   kernel::RuleText240 ruleText;
@@ -148,7 +149,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.VerbClass = Conj_Fra::VerbGroup(record.VerbType);
   record.AuxChoice = 1;
   if (record.VerbType == 0) return;
-  const std::string rule = Conj_Fra::TypeRule(record.VerbType);
+  const std::string_view rule = Conj_Fra::TypeRule(record.VerbType);
   if (HasRuleKey("E", rule))
     record.AuxChoice = 2;
   else if (HasRuleKey("A", rule))
@@ -173,7 +174,7 @@ std::string InfinitiveForm(TVerbRecord record) {
 
 std::string PresentForms(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
   PersonSlots ind = SixOf(stem);
   PersonSlots sub = SixOf(stem);
@@ -191,18 +192,23 @@ std::string PresentForms(TVerbRecord record) {
 
   const int group = record.VerbClass;
   // Type 3 joins its endings plainly; every other type through the seam rule.
-  auto join = [type](const kernel::Slot115& s, int k) {
-    return type == 3 ? s.str() + E(k) : Conj_Fra::JoinStemEnding(s, E(k));
+  auto join = [type](kernel::Slot115& s, int k) {
+    if (type == 3)
+      s += E(k);
+    else
+      s = Conj_Fra::JoinStemEndingSlot(s, E(k));
   };
-  if (!HasRuleKey("1s", rule)) {
+  // Only the mood asked for gets its endings: the type cases below never read the other one.
+  const bool subjunctive = record.Mood == 1;
+  if (!subjunctive && !HasRuleKey("1s", rule)) {
     const int base = group == 1 ? 0 : group == 2 ? 12 : group == 3 ? 24 : group == 4 ? 30 : -1;
     if (base >= 0)
-      for (int p = 1; p <= 6; ++p) ind[p] = join(ind[p], base + p);
+      for (int p = 1; p <= 6; ++p) join(ind[p], base + p);
   }
-  if (!HasRuleKey("1t", rule)) {
+  if (subjunctive && !HasRuleKey("1t", rule)) {
     const int base = group == 2 ? 18 : (group == 1 || group == 3 || group == 4) ? 6 : -1;
     if (base >= 0)
-      for (int p = 1; p <= 6; ++p) sub[p] = join(sub[p], base + p);
+      for (int p = 1; p <= 6; ++p) join(sub[p], base + p);
   }
   if (HasRuleKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
@@ -214,8 +220,8 @@ std::string PresentForms(TVerbRecord record) {
       [[fallthrough]];
     case 11:
       for (int p : {1, 2, 3, 6}) {
-        ind[p] = stem + E(p) + ";" + ind[p].str();
-        sub[p] = stem + E(p + 6) + ";" + sub[p].str();
+        ind[p] = Concat({stem, E(p), ";", ind[p]});
+        sub[p] = Concat({stem, E(p + 6), ";", sub[p]});
       }
       break;
     case 33:
@@ -231,7 +237,7 @@ std::string PresentForms(TVerbRecord record) {
     case 46:
       for (int p = 1; p <= 6; ++p) {
         if (p <= 3)
-          ind[p] += ";*" + ReplaceLast(stem, "ill", "u") + E(p + 30);
+          ind[p] += Concat({";*", ReplaceLast(stem, "ill", "u"), E(p + 30)});
         else
           ind[p] += ";*" + RemoveLast(ind[p], "iss");
         sub[p] += ";*" + RemoveLast(sub[p], "iss");
@@ -252,8 +258,8 @@ std::string PresentForms(TVerbRecord record) {
         DiaeresisAfterStem(ind[p], stem.size());
         DiaeresisAfterStem(sub[p], stem.size());
         const std::string alt = ReplaceLast(stem, "u", p == 4 || p == 5 ? "y" : "i");
-        ind[p] = "+" + ind[p].str() + ";*" + alt + E(p + 24);
-        sub[p] = "+" + sub[p].str() + ";*" + alt + E(p + 6);
+        ind[p] = Concat({"+", ind[p], ";*", alt, E(p + 24)});
+        sub[p] = Concat({"+", sub[p], ";*", alt, E(p + 6)});
       }
       break;
     case 58:
@@ -316,8 +322,8 @@ std::string PresentForms(TVerbRecord record) {
     }
     case 122:
       for (int p = 1; p <= 6; ++p) {
-        ind[p] += ";" + stem + E(p + 12);
-        sub[p] += ";" + stem + E(p + 18);
+        ind[p] += Concat({";", stem, E(p + 12)});
+        sub[p] += Concat({";", stem, E(p + 18)});
       }
       break;
     case 124:
@@ -326,7 +332,7 @@ std::string PresentForms(TVerbRecord record) {
     default:
       break;
   }
-  return JoinPersons(record.Mood == 1 ? sub : ind);
+  return JoinPersons(subjunctive ? sub : ind);
 }
 
 std::string ImperativeForms(TVerbRecord record) {
@@ -351,13 +357,13 @@ std::string ImperativeForms(TVerbRecord record) {
 
 std::string ImperfectForms(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   std::string stem = CutStem(record);
   if (type == 1 && stem.size() >= 3) stem.erase(2, 1);  // avoir gives av
   PersonSlots s = SixOf(stem);
   if (const RulePair a = ReadRulePair("3a", rule); a.present)
     ChangePersons(s, kernel::kSixPersons, a.from, a.to, "");
-  for (int p = 1; p <= 6; ++p) s[p] = Conj_Fra::JoinStemEnding(s[p], E(36 + p));
+  for (int p = 1; p <= 6; ++p) s[p] = Conj_Fra::JoinStemEndingSlot(s[p], E(36 + p));
   switch (type) {
     case 46:
       for (int p = 1; p <= 6; ++p) s[p] += ";*" + RemoveLast(s[p], "iss");
@@ -366,7 +372,7 @@ std::string ImperfectForms(TVerbRecord record) {
       for (int p = 1; p <= 6; ++p) s[p] += ";*" + ReplaceLast(s[p], "uïss", "y");
       break;
     case 65:
-      for (int p = 1; p <= 6; ++p) s[p] += ";+" + ReplaceLast(stem, "e", "oy") + E(36 + p);
+      for (int p = 1; p <= 6; ++p) s[p] += Concat({";+", ReplaceLast(stem, "e", "oy"), E(36 + p)});
       break;
     case 95:
       for (int p : {4, 5}) s[p] = ReplaceLast(StripMarkers(s[p]), "y", "*ii");
@@ -380,21 +386,22 @@ std::string ImperfectForms(TVerbRecord record) {
 std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
   const int series = PreteriteSeries(type);
   PersonSlots s = SixOf(stem);
   if (HasRuleKey("2", rule))
     if (const RulePair a = ReadRulePair("2a", rule); a.present)
       ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
-  for (int p = 1; p <= 6; ++p) {
-    std::string ending = E(36 + 6 * series + p);
+  // The imperfect subjunctive is made from the third plural alone.
+  for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
+    std::string ending(E(36 + 6 * series + p));
     if (!ending.empty() && (type == 33 || type == 51 || type == 93)) {
       ending.front() = type == 93 ? "û"[0] : "ï"[0];
       s[p] = "+" + s[p].str();
     }
     if (type == 40 && !ending.empty()) ending.insert(1, "n");
-    s[p] = Conj_Fra::JoinStemEnding(s[p], ending);
+    s[p] = Conj_Fra::JoinStemEndingSlot(s[p], ending);
   }
   if (type == 49) {
     static constexpr std::string_view kForms = "jui/jeüs/jut/jeümes/jeüstes/jurent/";
@@ -413,7 +420,7 @@ std::string PreteriteForms(TVerbRecord record) {
     for (int p = 1; p <= 6; ++p) {
       std::string v = vowel;
       if (p == 3 && !v.empty()) v[0] = Conj_Fra::CircumflexVowel(v[0]);
-      s[p] = Conj_Fra::JoinStemEnding(base, v + E(60 + p));
+      s[p] = Conj_Fra::JoinStemEndingSlot(base, Concat({v, E(60 + p)}));
     }
     if (type == 40) s[3] = ReplaceLast(s[3], "i", "î") + "+";
     if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3].str();
@@ -429,7 +436,7 @@ std::string PreteriteForms(TVerbRecord record) {
 
 std::string FutureForms(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string inf = record.Stem.str();
   std::string stem;
   if ((type >= 52 && type <= 62) || type == 116)
@@ -465,7 +472,7 @@ std::string FutureForms(TVerbRecord record) {
 
 std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string rule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
   std::string form;
   if (const RulePair a = ReadRulePair("4a", rule); a.present)

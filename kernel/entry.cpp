@@ -26,23 +26,25 @@ struct LastAnalysis {
 };
 LastAnalysis gLastAnalysis;
 
-// A fresh record for the verb (cut to 30 characters) and language, analysed by its engine.
-TVerbRecord Analysed(std::uint8_t language, std::string_view verb, std::int32_t* footnote = nullptr) {
+// The record of the verb (cut to 30 characters) in the language, analysed by its engine; it
+// stays valid until the next analysis (no engine routine asks for one).
+const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::int32_t* footnote = nullptr) {
   CurrentLanguage = language;
   LastAnalysis& last = gLastAnalysis;
-  const Stem30 stem(verb);
+  verb = verb.substr(0, Stem30::kCapacity);
   const AnalyseVerbFn analyse = EngineOf(language).AnalyseVerb;
   const std::uint64_t database = Verb_zendal4::DatabaseGeneration();
-  if (!(last.valid && last.language == language && last.verb == stem && last.options == KernelOptions &&
+  if (!(last.valid && last.language == language && last.verb == verb && last.options == KernelOptions &&
         last.database == database && last.analyse == analyse)) {
-    TVerbRecord record;
-    record.Stem = stem;
+    last.valid = false;
+    TVerbRecord& record = last.record;
+    record = TVerbRecord{};
+    record.Stem = verb;
     record.Language = language;
     last.footnote = AnalyseVerbRecord(record.Stem.str(), record);
-    last.record = record;
     last.valid = true;
     last.language = language;
-    last.verb = stem;
+    last.verb = verb;
     last.options = KernelOptions;
     last.database = database;
     last.analyse = analyse;
@@ -58,7 +60,7 @@ std::string GetForms(std::uint8_t language, std::uint16_t tense, std::string_vie
 }
 
 std::string AnalyseAndInflect(std::uint8_t language, std::uint16_t tense, std::string_view verb, bool pronouns) {
-  const TVerbRecord record = Analysed(language, verb);
+  const TVerbRecord& record = Analysed(language, verb);
   if (record.VerbType == 0) return {};
   std::string forms = InflectRecord(record, tense);
   if (!pronouns) return forms;

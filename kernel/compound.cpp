@@ -65,21 +65,21 @@ bool NextItem(std::string_view& rest, std::string_view& item) {
   return true;
 }
 
+// True when a character of the text is one of the letters (one fast search per letter: the
+// letters are few, the texts can be long).
+bool HasAnyOf(std::string_view text, std::string_view letters) {
+  for (char l : letters)
+    if (text.find(l) != std::string_view::npos) return true;
+  return false;
+}
+
 // The text without "*", "+", "_" and "½": the text itself when it holds none of them (most
 // texts), else a stripped copy kept in storage.
 std::string_view WithoutMarkers(std::string_view text, std::string& storage) {
-  static constexpr std::array<bool, 256> kIsMarker = [] {
-    std::array<bool, 256> t{};
-    for (char c : {'*', '+', '_', kArchaicMark}) t[Byte(c)] = true;
-    return t;
-  }();
-  for (char c : text) {
-    if (kIsMarker[Byte(c)]) {
-      storage = StripMarkers(text);
-      return storage;
-    }
-  }
-  return text;
+  static constexpr char kMarkers[] = {'*', '+', '_', kArchaicMark};
+  if (!HasAnyOf(text, std::string_view(kMarkers, sizeof kMarkers))) return text;
+  storage = StripMarkers(text);
+  return storage;
 }
 
 // The text without one trailing "/" (unchanged when it has none).
@@ -186,7 +186,7 @@ std::string ComposeCompound(std::string_view a, std::string_view extra, std::str
   const std::string_view ext = WithoutMarkers(extra, extStore);
 
   std::string result;  // a text of its own: nothing left in ResultBuffer reaches it
-  result.reserve(aux.size() + static_cast<std::size_t>(CountSlashes(aux)) * (participle.size() + 2));
+  result.reserve(aux.size() + 8 * (participle.size() + 2));  // room for six persons and a few alternatives
   std::string_view rest = aux, auxItem;
 
   switch (language) {
@@ -268,14 +268,6 @@ namespace {
 
 // The persons MarkImpersonal keeps unmarked: "U" (which wins) keeps the third singular and
 // plural, "I" the third singular; false when neither item is there and the list stays as it is.
-// True when a character of the text is one of the letters (one fast search per letter: the
-// letters are few, the texts can be long).
-bool HasAnyOf(std::string_view text, std::string_view letters) {
-  for (char l : letters)
-    if (text.find(l) != std::string_view::npos) return true;
-  return false;
-}
-
 bool ImpersonalItems(std::string_view typeRule, std::string_view ruleText, bool& u) {
   u = false;
   // Texts without either letter hold neither item (most verbs).

@@ -1,8 +1,6 @@
 // Compound tenses and form filters.
 #include "kernel/compound.h"
 
-#include <vector>
-
 #include "kernel/entry.h"
 #include "kernel/rules.h"
 
@@ -42,28 +40,46 @@ constexpr std::array<std::string_view, 120> BuildAuxiliaryTable() {
   return t;
 }
 
-// The "/"-terminated items of a list (text after the last "/" is no item).
-std::vector<std::string> Items(std::string_view list) {
-  std::vector<std::string> r;
-  std::size_t pos = 0;
-  for (std::size_t slash; (slash = list.find('/', pos)) != std::string_view::npos; pos = slash + 1)
-    r.emplace_back(list.substr(pos, slash - pos));
-  return r;
-}
-
-// The ";"-separated alternatives of an item (one, possibly empty, for an item without ";").
-std::vector<std::string> Alternatives(std::string_view item) {
-  std::vector<std::string> r;
-  std::size_t pos = 0;
-  for (;;) {
-    std::size_t semi = item.find(';', pos);
+// Calls f(alternative) for each ";"-separated alternative of the item, in order (one,
+// possibly empty, for an item without ";").
+template <typename Fn>
+void ForEachAlternative(std::string_view item, Fn f) {
+  for (std::size_t pos = 0;;) {
+    const std::size_t semi = item.find(';', pos);
     if (semi == std::string_view::npos) {
-      r.emplace_back(item.substr(pos));
-      return r;
+      f(item.substr(pos));
+      return;
     }
-    r.emplace_back(item.substr(pos, semi - pos));
+    f(item.substr(pos, semi - pos));
     pos = semi + 1;
   }
+}
+
+// Takes the next "/"-terminated item off the front of rest; false when no "/" is left (text
+// after the last "/" is no item).
+bool NextItem(std::string_view& rest, std::string_view& item) {
+  const std::size_t slash = rest.find('/');
+  if (slash == std::string_view::npos) return false;
+  item = rest.substr(0, slash);
+  rest.remove_prefix(slash + 1);
+  return true;
+}
+
+// True when a character of the text is one of the letters (one fast search per letter: the
+// letters are few, the texts can be long).
+bool HasAnyOf(std::string_view text, std::string_view letters) {
+  for (char l : letters)
+    if (text.find(l) != std::string_view::npos) return true;
+  return false;
+}
+
+// The text without "*", "+", "_" and "½": the text itself when it holds none of them (most
+// texts), else a stripped copy kept in storage.
+std::string_view WithoutMarkers(std::string_view text, std::string& storage) {
+  static constexpr char kMarkers[] = {'*', '+', '_', kArchaicMark};
+  if (!HasAnyOf(text, std::string_view(kMarkers, sizeof kMarkers))) return text;
+  storage = StripMarkers(text);
+  return storage;
 }
 
 // The text without one trailing "/" (unchanged when it has none).
@@ -81,20 +97,25 @@ std::string FinnishPlural(std::string alt) {
   return ReplaceLast(alt, "e", "ee");
 }
 
-// Every auxiliary alternative joined with every participle alternative by join(x, y), ";"
-// between them, in order (auxiliary first).
+// Appends every auxiliary alternative joined with every participle alternative by
+// join(out, x, y), ";" between them, in order (auxiliary first).
 template <typename Join>
-std::string Combine(const std::string& auxItem, const std::vector<std::string>& parts, Join join) {
-  std::string r;
+void AppendCombined(std::string& out, std::string_view auxItem, std::string_view participle, Join join) {
   bool first = true;
-  for (const std::string& x : Alternatives(auxItem)) {
-    for (const std::string& y : parts) {
-      if (!first) r.push_back(';');
+  ForEachAlternative(auxItem, [&](std::string_view x) {
+    ForEachAlternative(participle, [&](std::string_view y) {
+      if (!first) out.push_back(';');
       first = false;
-      r += join(x, y);
-    }
-  }
-  return r;
+      join(out, x, y);
+    });
+  });
+}
+
+// The plain join: auxiliary, a blank, participle.
+void AppendWithBlank(std::string& out, std::string_view x, std::string_view y) {
+  out += x;
+  out.push_back(' ');
+  out += y;
 }
 
 // Reduces every run of blanks to one and drops one leading blank.
@@ -147,76 +168,94 @@ void SwitchToAuxiliary(TVerbRecord& record) {
 
 std::string ComposeCompound(std::string_view a, std::string_view extra, std::string_view p,
                             std::uint8_t language, std::uint8_t choice, std::uint8_t mood) {
-  std::string participle(p);
-  // A participle given without its closing "/" keeps all its letters.
-  if (!participle.empty() && participle.back() != '/') participle.push_back('/');
-  if (KernelOptions[OptLAll_ArchaicParticiples] == 0) participle = DropArchaicParticiples(participle);
-  const std::string aux = StripMarkers(a);
-  participle = StripMarkers(participle);
-  const std::string ext = extra.empty() ? std::string() : StripMarkers(extra);
+  // The participle's alternatives as one text, without its closing "/" and its markers. A
+  // participle given without its closing "/" keeps all its letters. Dropping the archaic
+  // alternatives changes nothing in a participle without "½" and without an inner "/".
+  std::string dropped, participleStore, auxStore, extStore;
+  std::string_view participle = WithoutSlash(p);
+  if (KernelOptions[OptLAll_ArchaicParticiples] == 0 &&
+      (participle.find('/') != std::string_view::npos ||
+       participle.find(kArchaicMark) != std::string_view::npos)) {
+    dropped = p;
+    if (dropped.back() != '/') dropped.push_back('/');
+    dropped = DropArchaicParticiples(dropped);
+    participle = WithoutSlash(dropped);
+  }
+  const std::string_view aux = WithoutMarkers(a, auxStore);
+  participle = WithoutMarkers(participle, participleStore);
+  const std::string_view ext = WithoutMarkers(extra, extStore);
 
-  const std::vector<std::string> auxItems = Items(aux);
-  std::vector<std::string> parts = Alternatives(WithoutSlash(participle));
-  const std::size_t n = auxItems.size();
   std::string result;  // a text of its own: nothing left in ResultBuffer reaches it
+  result.reserve(aux.size() + 8 * (participle.size() + 2));  // room for six persons and a few alternatives
+  std::string_view rest = aux, auxItem;
 
   switch (language) {
     case 1: case 7: case 12: case 13: case 16: case 20: case 21: case 25: case 26: case 28:
     case 119: case 2:
-      for (std::size_t i = 1; i <= n; ++i) {
-        std::string item = Combine(auxItems[i - 1], parts,
-                                   [](const std::string& x, const std::string& y) { return x + " " + y; });
+      for (std::size_t i = 1; NextItem(rest, auxItem); ++i) {
+        const std::size_t start = result.size();
+        AppendCombined(result, auxItem, participle, AppendWithBlank);
         // The Portuguese second person plural is archaic when the option says so.
-        if (language == 2 && i == 5 && KernelOptions[optLPor_archaic] != 0)
-          item = PrefixVariants(item, "½");
-        result += item;
+        if (language == 2 && i == 5 && KernelOptions[optLPor_archaic] != 0) {
+          const std::string item = result.substr(start);
+          result.resize(start);
+          result += PrefixVariants(item, "½");
+        }
         result.push_back('/');
       }
       break;
     case 3: case 4: case 8:
-      for (std::size_t i = 1; i <= n; ++i) {
+      for (std::size_t i = 1; NextItem(rest, auxItem); ++i) {
         const bool agrees = choice == 2 && i > 3;  // plural agreement with the second auxiliary
-        result += Combine(auxItems[i - 1], parts, [&](const std::string& x, std::string y) {
+        AppendCombined(result, auxItem, participle, [&](std::string& out, std::string_view x, std::string_view y) {
+          AppendWithBlank(out, x, y);
           if (agrees && language == 4) {
-            if (!y.empty()) y.back() = 'i';
+            if (!y.empty()) out.back() = 'i';
           } else if (agrees) {
-            y.push_back('s');
+            out.push_back('s');
           }
-          return x + " " + y;
         });
         result.push_back('/');
       }
       break;
-    case 10:
-      for (std::size_t i = 1; i <= n; ++i) {
-        if (i == 4)
-          for (std::string& y : parts) y = FinnishPlural(y);
+    case 10: {
+      std::string plural;
+      for (std::size_t i = 1; NextItem(rest, auxItem); ++i) {
+        if (i == 4) {
+          ForEachAlternative(participle, [&plural](std::string_view y) {
+            plural += FinnishPlural(std::string(y));
+            plural.push_back(';');
+          });
+          plural.pop_back();
+          participle = plural;
+        }
         // The passive keeps only its first two persons; the "36" imperative only its third ones.
         const bool fills = !(mood == 1 && i > 2) && (!(ext == "36" && mood == 0) || i == 3 || i == 6);
-        if (fills)
-          result += Combine(auxItems[i - 1], parts,
-                            [](const std::string& x, const std::string& y) { return x + " " + y; });
+        if (fills) AppendCombined(result, auxItem, participle, AppendWithBlank);
         result.push_back('/');
       }
       break;
+    }
     case 22: case 24: case 67: {
       std::string w;
       if (ext == "x") {
-        const std::string last4 = n > 0 ? RightStr(auxItems[0], 4) : std::string();
+        const std::string last4 = NextItem(rest, auxItem) ? RightStr(auxItem, 4) : std::string();
+        rest = aux;
         if (language == 22) w = last4 == "sein" ? "sein" : "haben";
         if (language == 24) w = last4 == "zijn" ? "zijn" : "hebben";
         if (language == 67) w = last4 == "wees" ? "wees" : "hê";
       }
-      for (std::size_t i = 1; i <= n; ++i) {
-        result += Combine(auxItems[i - 1], parts, [&](const std::string& x, const std::string& y) {
-          std::string form = w.empty() ? x : ReplaceLast(x, w, "");
-          form += " " + y;
+      while (NextItem(rest, auxItem)) {
+        AppendCombined(result, auxItem, participle, [&](std::string& out, std::string_view x, std::string_view y) {
+          std::string form = w.empty() ? std::string(x) : ReplaceLast(x, w, "");
+          form.push_back(' ');
+          form += y;
           if (!w.empty()) form += " " + w;
-          return TidyBlanks(form);
+          out += TidyBlanks(std::move(form));
         });
         result.push_back('/');
       }
-      result = TidyBlanks(result);
+      result = TidyBlanks(std::move(result));
       break;
     }
     default:
@@ -229,14 +268,6 @@ namespace {
 
 // The persons MarkImpersonal keeps unmarked: "U" (which wins) keeps the third singular and
 // plural, "I" the third singular; false when neither item is there and the list stays as it is.
-// True when a character of the text is one of the letters (one fast search per letter: the
-// letters are few, the texts can be long).
-bool HasAnyOf(std::string_view text, std::string_view letters) {
-  for (char l : letters)
-    if (text.find(l) != std::string_view::npos) return true;
-  return false;
-}
-
 bool ImpersonalItems(std::string_view typeRule, std::string_view ruleText, bool& u) {
   u = false;
   // Texts without either letter hold neither item (most verbs).
@@ -247,9 +278,8 @@ bool ImpersonalItems(std::string_view typeRule, std::string_view ruleText, bool&
 
 std::string ImpersonalMarked(bool u, std::string_view list) {
   std::string r;
-  std::size_t person = 0;
-  for (const std::string& item : Items(list)) {
-    ++person;
+  std::string_view rest = list, item;
+  for (std::size_t person = 1; NextItem(rest, item); ++person) {
     Slot115 slot = item;
     if (person != 3 && !(u && person == 6)) slot = PrefixVariants(slot, "_");
     r += slot.str();
@@ -355,13 +385,14 @@ std::string FilterArchaic(std::string_view list) {
   // The list may be ResultBuffer itself (engines filter a list they have just built there).
   const std::string source(list);
   ResultBuffer.clear();
-  for (const std::string& item : Items(source)) {
-    for (const std::string& alt : Alternatives(item)) {
-      if (keepAll || alt.find(kArchaicMark) == std::string::npos) {
+  std::string_view rest = source, item;
+  while (NextItem(rest, item)) {
+    ForEachAlternative(item, [keepAll](std::string_view alt) {
+      if (keepAll || alt.find(kArchaicMark) == std::string_view::npos) {
         ResultBuffer += alt;
         ResultBuffer.push_back(';');
       }
-    }
+    });
     if (!ResultBuffer.empty() && ResultBuffer.back() == ';')
       ResultBuffer.back() = '/';
     else
@@ -383,12 +414,13 @@ std::string FilterArchaicIn(std::string list) {
 std::string MarkAllArchaic(std::string_view list) {
   const std::string source(list);  // may be ResultBuffer itself
   ResultBuffer.clear();
-  for (const std::string& item : Items(source)) {
-    for (const std::string& alt : Alternatives(item)) {
+  std::string_view rest = source, item;
+  while (NextItem(rest, item)) {
+    ForEachAlternative(item, [](std::string_view alt) {
       ResultBuffer.push_back(kArchaicMark);
       ResultBuffer += alt;
       ResultBuffer.push_back(';');
-    }
+    });
     ResultBuffer.back() = '/';
   }
   return ResultBuffer;

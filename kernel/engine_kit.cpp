@@ -56,8 +56,24 @@ void SetPersons(PersonSlots& slots, PersonSet set, std::string_view text) {
 
 void ChangePersons(PersonSlots& slots, PersonSet set, std::string_view from, std::string_view to,
                    std::string_view mark) {
-  for (int p = 1; p < static_cast<int>(slots.size()); ++p)
-    if (InSet(set, p)) slots[p] = std::string(mark) + ReplaceLast(slots[p], from, to);
+  // ReplaceLast built straight into the slot: the pieces appended one after the other keep
+  // the same first 115 characters as the whole text assigned at once.
+  from = from.substr(0, Slot115::kCapacity);
+  to = to.substr(0, Slot115::kCapacity);
+  for (int p = 1; p < static_cast<int>(slots.size()); ++p) {
+    if (!InSet(set, p)) continue;
+    const std::string_view text = slots[p].view();
+    const std::size_t at = from.empty() ? text.size() : text.rfind(from);
+    Slot115 changed(mark);
+    if (at == std::string_view::npos) {
+      changed += text;
+    } else {
+      changed += text.substr(0, at);
+      changed += to;
+      changed += text.substr(std::min(text.size(), at + from.size()));
+    }
+    slots[p] = changed;
+  }
 }
 
 void ChangePersonsByList(PersonSlots& slots, PersonSet set, std::string_view from, std::string_view list,

@@ -63,6 +63,7 @@ TEST_F(Compound, JoinsAuxiliaryAndParticipleByTheLanguageRule) {
       {"auxiliary alternatives", "hube;hubiera/", "", "p/", 1, 0, 0, "hube p;hubiera p/"},
       {"marks are removed", "*he/", "", "+he*cho/", 1, 0, 0, "he hecho/"},
       {"archaic participles are dropped", "he/", "", "imprimido;½impreso/", 1, 0, 0, "he imprimido/"},
+      {"an inner slash of the participle separates alternatives", "he/", "", "a/b/", 1, 0, 0, "he a;he b/"},
       {"a language without a rule", "am/", "", "p/", 5, 0, 0, ""},
   };
   for (const ComposeCase& c : cases) {
@@ -77,6 +78,7 @@ TEST_F(Compound, JoinsAuxiliaryAndParticipleByTheLanguageRule) {
 TEST_F(Compound, ArchaicParticiplesAndThePortugueseSecondPluralFollowTheirOptions) {
   KernelOptions[OptLAll_ArchaicParticiples] = 1;
   EXPECT_EQ(ComposeCompound("he/", "", "imprimido;½impreso/", 1, 0, 0), "he imprimido;he impreso/");
+  EXPECT_EQ(ComposeCompound("he/", "", "a/b/", 1, 0, 0), "he a/b/");
   KernelOptions[OptLAll_ArchaicParticiples] = 0;
 
   KernelOptions[optLPor_archaic] = 1;

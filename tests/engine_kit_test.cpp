@@ -29,6 +29,10 @@ TEST(EngineKit, SlotsKeepTheirCapacity) {
   ChangePersons(slots, Persons({1}), "", "b", "*");
   EXPECT_EQ(slots[1].size(), 115u);
   EXPECT_EQ(slots[1][0], '*');
+  // A change near the front of a full slot pushes its end out: the first 115 characters stay.
+  SetPersons(slots, Persons({2}), "x" + std::string(113, 'a') + "y");
+  ChangePersons(slots, Persons({2}), "x", "bb", "*");
+  EXPECT_EQ(slots[2], "*bb" + std::string(112, 'a'));
 }
 
 TEST(EngineKit, ReadsRulePairsIntoLocals) {

@@ -28,8 +28,6 @@ std::vector<std::string> Variants(std::string_view form) {
   return r;
 }
 
-// The text that follows the item beginning with key, or npos when none does:
-// at the start of the text, else after the first "/" followed by the key.
 // True when the key stands in the text at pos (keys are a few letters: compared in place).
 bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
   if (text.size() - pos < key.size()) return false;
@@ -38,6 +36,8 @@ bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
   return true;
 }
 
+// The text that follows the item beginning with key, or npos when none does:
+// at the start of the text, else after the first "/" followed by the key.
 std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
   if (!key.empty() && KeyAt(key, text, 0)) return key.size();
   // The first "/" followed by the key.

@@ -76,8 +76,7 @@ bool HasAnyOf(std::string_view text, std::string_view letters) {
 // The text without "*", "+", "_" and "½": the text itself when it holds none of them (most
 // texts), else a stripped copy kept in storage.
 std::string_view WithoutMarkers(std::string_view text, std::string& storage) {
-  static constexpr char kMarkers[] = {'*', '+', '_', kArchaicMark};
-  if (!HasAnyOf(text, std::string_view(kMarkers, sizeof kMarkers))) return text;
+  if (!HasAnyOf(text, std::string_view(kFormMarkers, sizeof kFormMarkers))) return text;
   storage = StripMarkers(text);
   return storage;
 }

@@ -122,8 +122,9 @@ std::string ReplaceCharBySlash(char c, std::string_view text) {
 std::string StripMarkers(std::string_view text) {
   std::string r;
   r.reserve(text.size());
+  const std::string_view markers(kFormMarkers, sizeof kFormMarkers);
   for (char c : text)
-    if (c != '*' && c != '+' && c != '_' && c != kArchaicMark) r.push_back(c);
+    if (markers.find(c) == std::string_view::npos) r.push_back(c);
   return r;
 }
 

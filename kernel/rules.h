@@ -25,7 +25,9 @@ std::string GetVariant(std::string_view form, std::uint8_t n);
 // Number of alternatives of a form (1 for the empty form).
 int CountVariants(std::string_view form);
 std::string ReplaceCharBySlash(char c, std::string_view text);
-// The text without "*", "+", "_" and "½".
+// The marks a form may carry: irregular "*", spelling change "+", missing "_", archaic "½".
+inline constexpr char kFormMarkers[] = {'*', '+', '_', kArchaicMark};
+// The text without the form marks.
 std::string StripMarkers(std::string_view text);
 // The last n characters (the whole text when it is shorter).
 std::string RightStr(std::string_view text, std::uint8_t n);

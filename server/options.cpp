@@ -94,24 +94,19 @@ constexpr std::array<OptionKey, 28> kOptionKeys = {{
     {"jiwarli", "Hyphen", Kind::Boolean, 0, kernel::OptLJiw_hyphen},
 }};
 
-// The values of the keys laid out as KernelOptions, so that they are applied in one copy; the
-// bytes that no key sets are unused here.
+// The values of the keys, each at its KernelOptions index; the bytes that no key sets are
+// unused here, and an options load leaves them as they are in KernelOptions.
 using OptionValues = std::array<std::uint8_t, kernel::kOptionCount>;
 
-// The KernelOptions bytes that no key sets: an options load leaves them as they are.
-constexpr std::size_t kUnkeyedCount = kernel::kOptionCount - kOptionKeys.size();
-constexpr std::array<int, kUnkeyedCount> kUnkeyed = [] {
+// Every key sets a KernelOptions byte of its own.
+static_assert([] {
   std::array<bool, kernel::kOptionCount> keyed{};
   for (const OptionKey& k : kOptionKeys) {
-    if (k.field < 0 || k.field >= kernel::kOptionCount || keyed[k.field]) throw "a key's field is out of range or taken twice";
+    if (k.field < 0 || k.field >= kernel::kOptionCount || keyed[k.field]) return false;
     keyed[k.field] = true;
   }
-  std::array<int, kUnkeyedCount> unkeyed{};
-  std::size_t n = 0;
-  for (int field = 0; field < kernel::kOptionCount; ++field)
-    if (!keyed[field]) unkeyed[n++] = field;
-  return unkeyed;
-}();
+  return true;
+}(), "a key's field is out of range or taken twice");
 
 OptionValues ReadValues(const IniFile& ini) {
   OptionValues values{};
@@ -122,10 +117,7 @@ OptionValues ReadValues(const IniFile& ini) {
 }
 
 void Apply(const OptionValues& values) {
-  std::array<std::uint8_t, kUnkeyedCount> kept;
-  for (std::size_t i = 0; i < kUnkeyedCount; ++i) kept[i] = kernel::KernelOptions[kUnkeyed[i]];
-  kernel::KernelOptions = values;
-  for (std::size_t i = 0; i < kUnkeyedCount; ++i) kernel::KernelOptions[kUnkeyed[i]] = kept[i];
+  for (const OptionKey& k : kOptionKeys) kernel::KernelOptions[k.field] = values[k.field];
 }
 
 // What the last parse read, and the identity of the file it read.

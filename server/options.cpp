@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "kernel/kernel_state.h"
+#include "server/change_bell.h"
 #include "server/com/runtime.h"
 
 namespace server {
@@ -166,11 +167,14 @@ bool NotifiesEveryChange(const std::string& folder) {
 
 // A change notification on the options file: one watch on its folder (a file created,
 // replaced, renamed or removed under its name) and one on the file itself (written or its
-// attributes changed through any of its names). Asking whether notifications are pending costs
-// one system call that returns at once, where a stat walks the whole path; the notifications
-// are queued by the write itself, so a change is seen by the very next load. (A thread that
-// waits on the notifications and sets a flag would save that call, but could set the flag
-// after the next load had already run.)
+// attributes changed through any of its names). The notifications are queued by the change
+// itself, within the system call that makes it, so a change is seen by the very next load.
+// Whether any are pending is learnt without a system call where the kernel allows it: a
+// ChangeBell keeps a poll of the queue pending, and the kernel marks the bell's shared memory
+// from within that same system call. Where there is no bell, or the bell was armed by another
+// thread, one ioctl asks the queue (a call that returns at once, where a stat walks the whole
+// path). A thread that waits on the queue and sets a flag would also avoid the call, but could
+// set the flag after the next load had already run.
 class OptionsWatch {
  public:
   // Starts (or moves) the watch onto path and forgets what was pending; true when the watch
@@ -213,8 +217,34 @@ class OptionsWatch {
   // True while nothing has happened to the file since Arm; reads out what is pending.
   bool Quiet() {
     if (fd_ < 0 || folderWd_ < 0) return false;
+    if (bell_.Usable() && !bell_.Rang()) return true;  // the usual case: no system call
+    if (useBell_) bell_.Open();
+    bell_.Settle();  // before the queue is read, so that the poll sees what reading takes away
+    const bool quiet = ReadQueue();
+    bell_.Arm(fd_);
+    return quiet;
+  }
+
+  // A child of fork shares the notification queue with its parent; it starts a queue of its own.
+  void AfterFork() {
+    bell_.AfterFork();
+    if (fd_ >= 0) close(fd_);
+    fd_ = folderWd_ = fileWd_ = -1;
+    unavailable_ = false;
+    path_.clear();
+  }
+
+  // Tests only: whether loads may use the bell (they ask the queue with the ioctl when not).
+  void UseBell(bool use) {
+    bell_.AfterFork();  // closed; a bell that was refused may be tried again at the next load
+    useBell_ = use;
+  }
+
+ private:
+  // True when none of the pending notifications concerns the file; reads them out.
+  bool ReadQueue() {
     int pending = 0;
-    if (ioctl(fd_, FIONREAD, &pending) == 0 && pending == 0) return true;  // the usual case: one cheap call
+    if (ioctl(fd_, FIONREAD, &pending) == 0 && pending == 0) return true;
     bool quiet = true;
     alignas(inotify_event) char buffer[4096];
     for (;;) {
@@ -244,15 +274,6 @@ class OptionsWatch {
     return quiet;
   }
 
-  // A child of fork shares the notification queue with its parent; it starts a queue of its own.
-  void AfterFork() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = folderWd_ = fileWd_ = -1;
-    unavailable_ = false;
-    path_.clear();
-  }
-
- private:
   bool Open() {
     fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     unavailable_ = fd_ < 0;  // not asked again: every load compares the file instead
@@ -267,18 +288,23 @@ class OptionsWatch {
   // Reads out the pending notifications: what they tell is about to be read from the file
   // (a notification that comes after this only makes the next load read it once more).
   void Forget() {
+    if (useBell_) bell_.Open();
+    bell_.Settle();
     alignas(inotify_event) char buffer[4096];
     for (;;) {
       ssize_t n = read(fd_, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
     }
+    bell_.Arm(fd_);
   }
 
   int fd_ = -1;
   int folderWd_ = -1;
   int fileWd_ = -1;
   bool unavailable_ = false;
+  bool useBell_ = true;
+  ChangeBell bell_;
   std::string path_, folder_, name_;
 };
 
@@ -292,6 +318,8 @@ OptionsWatch& Watch() {
 }
 
 }  // namespace
+
+void UseOptionsBellForTests(bool use) { Watch().UseBell(use); }
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view t) {
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) return ParseHex(t.substr(2));

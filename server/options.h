@@ -41,4 +41,8 @@ class TOptions {
   void LoadOptions(const std::string& path);
 };
 
+// Tests only: whether option loads may learn of changes without a system call (see
+// server/change_bell.h); when not, each load asks the notification queue with one ioctl.
+void UseOptionsBellForTests(bool use);
+
 }  // namespace server

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <thread>
 
 #include "kernel/kernel_state.h"
 #include "server/options.h"
@@ -43,19 +46,25 @@ TEST(IniFile, NamesMatchWithoutRegardToCaseAndFirstOneCounts) {
   EXPECT_EQ(long_value.ReadString("a", "k")->size(), 2047u);
 }
 
-class Options : public ::testing::Test {
+// Each case runs twice: with loads that learn of changes from the ring's shared memory, and
+// with loads that ask the notification queue with a system call.
+class Options : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
+    UseOptionsBellForTests(GetParam());
     kernel::ResetKernelState();
     folder_ = zendal_test_support::MakeTempFolder("options");
     ASSERT_FALSE(folder_.empty());
     path_ = folder_ + "zendal.ini";
   }
+  void TearDown() override { UseOptionsBellForTests(true); }
   void Load() { TOptions().LoadOptions(path_); }
   std::string folder_, path_;
 };
+INSTANTIATE_TEST_SUITE_P(Watch, Options, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Bell" : "Queue"; });
 
-TEST_F(Options, MissingFileGivesEveryDefaultAndKeepsTheUnkeyedOptions) {
+TEST_P(Options, MissingFileGivesEveryDefaultAndKeepsTheUnkeyedOptions) {
   KernelOptions.fill(77);
   Load();
   const std::pair<int, int> defaults[] = {
@@ -76,7 +85,7 @@ TEST_F(Options, MissingFileGivesEveryDefaultAndKeepsTheUnkeyedOptions) {
   EXPECT_EQ(KernelOptions[kernel::OptLAll_ArchaicParticiples], 77);
 }
 
-TEST_F(Options, IntegerKeysStoreTheLowByteAndBooleansOneOrZero) {
+TEST_P(Options, IntegerKeysStoreTheLowByteAndBooleansOneOrZero) {
   struct Case {
     const char* voseo;
     int wantVoseo;
@@ -92,7 +101,7 @@ TEST_F(Options, IntegerKeysStoreTheLowByteAndBooleansOneOrZero) {
   }
 }
 
-TEST_F(Options, EveryReloadSeesTheFileAsItIsNow) {
+TEST_P(Options, EveryReloadSeesTheFileAsItIsNow) {
   ASSERT_TRUE(zendal_test_support::WriteIni(folder_, "[finnish]\nInfinitiv.III=5\n"));
   Load();
   EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 5);
@@ -124,7 +133,7 @@ TEST_F(Options, EveryReloadSeesTheFileAsItIsNow) {
 }
 
 // Changes that reach the file other than through its own name in its folder.
-TEST_F(Options, ChangesThroughOtherNamesAreSeenByTheNextLoad) {
+TEST_P(Options, ChangesThroughOtherNamesAreSeenByTheNextLoad) {
   const std::string elsewhere = zendal_test_support::MakeTempFolder("options-target");
   ASSERT_FALSE(elsewhere.empty());
   // A file created after a load that found none.
@@ -165,6 +174,64 @@ TEST_F(Options, ChangesThroughOtherNamesAreSeenByTheNextLoad) {
   ASSERT_TRUE(zendal_test_support::WriteIni(folder_, "[finnish]\nInfinitiv.III=8\n"));
   Load();
   EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 8);
+}
+
+// Rewrites made by another thread or another process, seen by the next load of this thread;
+// and loads in the child of a fork, which keeps a watch of its own.
+TEST_P(Options, ChangesMadeElsewhereAreSeenByTheNextLoad) {
+  auto write = [this](int value) {
+    return zendal_test_support::WriteIni(folder_, "[finnish]\nInfinitiv.III=" + std::to_string(value) + "\n");
+  };
+  ASSERT_TRUE(write(3));
+  Load();
+  ASSERT_EQ(KernelOptions[kernel::OptLSuo_3inf], 3);
+
+  bool written = false;
+  std::thread([&] { written = write(4); }).join();
+  ASSERT_TRUE(written);
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 4);
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(write(5) ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 5);
+
+  // The watch was armed by a thread that has ended; this thread loads after the next change.
+  std::thread([this] { Load(); }).join();
+  ASSERT_TRUE(write(6));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 6);
+  // Armed here, the next change is loaded by another thread.
+  ASSERT_TRUE(write(7));
+  int seen = 0;
+  std::thread([&] {
+    Load();
+    seen = KernelOptions[kernel::OptLSuo_3inf];
+  }).join();
+  EXPECT_EQ(seen, 7);
+  ASSERT_TRUE(write(8));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 8);
+
+  // The child of a fork sees its own change and its parent's; the parent sees the child's.
+  child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Load();
+    bool ok = KernelOptions[kernel::OptLSuo_3inf] == 8 && write(9);
+    Load();
+    ok = ok && KernelOptions[kernel::OptLSuo_3inf] == 9;
+    _exit(ok ? 0 : 1);
+  }
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 9);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// A readiness bell on one file descriptor that is read without a system call (io_uring poll).
+#pragma once
+
+#include <pthread.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace server {
+
+// Keeps one poll for readability of a descriptor pending in a small io_uring. When the
+// descriptor becomes readable, the kernel sets a flag in the ring's shared memory from within
+// the system call that made it readable (IORING_SETUP_TASKRUN_FLAG), so the thread that armed
+// the bell learns of it with two memory loads. Where the ring cannot be had (an old kernel,
+// io_uring switched off, a seccomp filter that might end the process on an unknown call) Open
+// fails and the caller asks the descriptor itself.
+class ChangeBell {
+ public:
+  ChangeBell() = default;
+  ChangeBell(const ChangeBell&) = delete;
+  ChangeBell& operator=(const ChangeBell&) = delete;
+  ~ChangeBell() { Close(); }
+
+  // Sets up the ring; false (and not asked again) where it is unavailable.
+  bool Open();
+  bool IsOpen() const { return ringFd_ >= 0; }
+
+  // True when the calling thread may trust Rang: a poll is pending and this thread armed it
+  // (the kernel finishes a poll's work only in the thread that armed it).
+  bool Usable() const { return armed_ && pthread_equal(owner_, pthread_self()) != 0; }
+
+  // True once the descriptor may have become readable since Arm (or the poll ended otherwise).
+  bool Rang() const;
+
+  // Finishes the ring's pending work and takes its completions; call before reading the
+  // descriptor, so that a poll sees the readiness that reading would take away.
+  void Settle();
+
+  // Leaves a poll for readability of fd pending, armed by the calling thread, unless one is
+  // pending already; false when the ring refused it.
+  bool Arm(int fd);
+
+  // Releases the ring; a child of fork closes its copy of the parent's (the pending poll and
+  // its completion stay the parent's) and may open one of its own.
+  void Close();
+  void AfterFork();  // Close, and let the child try a ring of its own
+
+ private:
+  int ringFd_ = -1;
+  bool unavailable_ = false;
+  bool armed_ = false;
+  pthread_t owner_{};
+  void* ring_ = nullptr;
+  std::size_t ringSize_ = 0;
+  void* sqes_ = nullptr;
+  std::size_t sqesSize_ = 0;
+  // Places in the shared ring memory.
+  std::uint32_t* sqFlags_ = nullptr;
+  std::uint32_t* sqTail_ = nullptr;
+  std::uint32_t* sqMask_ = nullptr;
+  std::uint32_t* sqArray_ = nullptr;
+  std::uint32_t* cqHead_ = nullptr;
+  std::uint32_t* cqTail_ = nullptr;
+  std::uint32_t* cqMask_ = nullptr;
+  void* cqes_ = nullptr;
+};
+
+}  // namespace server

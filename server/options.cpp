@@ -117,8 +117,17 @@ OptionValues ReadValues(const IniFile& ini) {
   return values;
 }
 
+// 0xFF at each KernelOptions byte that a key sets, 0 elsewhere.
+constexpr OptionValues kKeyedMask = [] {
+  OptionValues mask{};
+  for (const OptionKey& k : kOptionKeys) mask[k.field] = 0xFF;
+  return mask;
+}();
+
+// Sets the keyed bytes and keeps the others (a blend the compiler turns into a few vector steps).
 void Apply(const OptionValues& values) {
-  for (const OptionKey& k : kOptionKeys) kernel::KernelOptions[k.field] = values[k.field];
+  for (int i = 0; i < kernel::kOptionCount; ++i)
+    kernel::KernelOptions[i] = static_cast<std::uint8_t>((kernel::KernelOptions[i] & ~kKeyedMask[i]) | (values[i] & kKeyedMask[i]));
 }
 
 // What the last parse read, and the identity of the file it read.

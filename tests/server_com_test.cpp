@@ -138,6 +138,8 @@ TEST(Dispatch, ChecksAndConvertsArguments) {
   EXPECT_EQ(ok.hr, S_OK);
   EXPECT_EQ(ok.text, u"ababab");
   EXPECT_EQ(Invoke(s, 0x1, DISPATCH_METHOD, {I4(2), Text(u"x")}).text, u"xx");
+  // A number passed for a text becomes its decimal text, for each such argument.
+  EXPECT_EQ(Invoke(s, 0x1, DISPATCH_PROPERTYGET, {I4(2), I4(-17)}).text, u"-17-17");
 
   EXPECT_EQ(Invoke(s, 0x1, DISPATCH_PROPERTYGET, {Text(u"x")}).hr, DISP_E_BADPARAMCOUNT);
   Call mismatch = Invoke(s, 0x1, DISPATCH_PROPERTYGET, {Text(u"two"), Text(u"x")});

@@ -36,8 +36,8 @@ constexpr int kExitUsage = 2;    // the command line was wrong
 
 // Standard output through a buffer of the client's own. Like stdio's it is written out when
 // full, after each write where standard output is a terminal (every write ends a line),
-// before the client waits for input and at exit; and ahead of a failure's message on
-// standard error.
+// before the client waits for input and at exit; and ahead of every message on standard
+// error, so that the two keep their order where they go to one place.
 class Output {
  public:
   ~Output() { Flush(); }
@@ -416,6 +416,7 @@ std::vector<LayoutItem> ParseLayout(const std::string& layout) {
 
 int Table(Client& client, std::span<const std::string_view> args) {
   if (args.size() != 2) {
+    gOutput.Flush();
     std::fprintf(stderr, "usage: zendal table VERB LANGUAGE\n");
     return kExitUsage;
   }
@@ -428,6 +429,7 @@ int Table(Client& client, std::span<const std::string_view> args) {
     return f.hr == com::DISP_E_TYPEMISMATCH ? kExitUsage : kExitFailure;
   }
   if (layout.empty()) {
+    gOutput.Flush();
     std::fprintf(stderr, "zendal: language %s has no tense layout\n", std::string(language).c_str());
     return kExitFailure;
   }

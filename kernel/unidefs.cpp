@@ -108,11 +108,17 @@ std::string WideToAnsi(std::u16string_view text) {
 }
 
 void WideToAnsiBytes(std::u16string_view text, char* out) {
+  const std::size_t n = text.size();
+  auto narrow = [&](std::size_t k) { out[k] = text[k] < 0x80 ? static_cast<char>(text[k]) : NarrowUnit(text[k]); };
   std::size_t i = 0;
-  for (; text.size() - i >= 8; i += 8)  // ASCII blocks of eight units at once
+  // ASCII blocks of eight units at once, the rest unit by unit. Each unit has its own byte,
+  // so the units behind the last whole block go as the text's last eight, read and written
+  // again.
+  for (; n - i >= 8; i += 8)
     if (!NarrowAscii8(text.data() + i, out + i))
-      for (std::size_t k = i; k < i + 8; ++k) out[k] = text[k] < 0x80 ? static_cast<char>(text[k]) : NarrowUnit(text[k]);
-  for (; i < text.size(); ++i) out[i] = text[i] < 0x80 ? static_cast<char>(text[i]) : NarrowUnit(text[i]);
+      for (std::size_t k = i; k < i + 8; ++k) narrow(k);
+  if (i < n && n >= 8 && NarrowAscii8(text.data() + n - 8, out + n - 8)) i = n;
+  for (; i < n; ++i) narrow(i);
 }
 
 }  // namespace UniDefs

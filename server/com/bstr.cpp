@@ -21,6 +21,13 @@ std::size_t BlockBytes(std::size_t length) { return 4 + length * 2 + 2; }
 // front of its text. The sanitizer builds keep nothing, so that each text is a block of its
 // own there.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZCOM_KEEP_NO_BLOCKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)  // clang's way to tell
+#define ZCOM_KEEP_NO_BLOCKS 1
+#endif
+#endif
+#if defined(ZCOM_KEEP_NO_BLOCKS)
 constexpr std::size_t kKeptClasses = 0;
 #else
 constexpr std::size_t kKeptClasses = 8;

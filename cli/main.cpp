@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -12,13 +13,16 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cli/utf8.h"
 #include "server/com/com.h"
 #include "server/verb_tlb.h"
 
 namespace {
 
-using cli::AppendUtf16;
 using cli::AppendUtf8;
 using cli::FromUtf8;
 using cli::ToUtf8;
@@ -27,6 +31,59 @@ using com::HRESULT;
 
 constexpr int kExitFailure = 1;  // a member failed
 constexpr int kExitUsage = 2;    // the command line was wrong
+
+// --- Output ---
+
+// Standard output through a buffer of the client's own. Like stdio's it is written out when
+// full, after each write where standard output is a terminal (every write ends a line),
+// before the client waits for input and at exit; and ahead of every message on standard
+// error, so that the two keep their order where they go to one place.
+class Output {
+ public:
+  ~Output() { Flush(); }
+  void SetLineBuffered(bool on) { lineBuffered_ = on; }
+  void Write(std::string_view s) {
+    if (s.size() > buffer_.size() - used_) {
+      Flush();
+      if (s.size() > buffer_.size()) return WriteAll(s.data(), s.size());
+    }
+    std::memcpy(buffer_.data() + used_, s.data(), s.size());
+    Commit(buffer_.data() + used_ + s.size());
+  }
+  // Room for n bytes behind what is buffered (null when n exceeds the buffer); what is
+  // written there counts once Commit is given where it ends.
+  char* Reserve(std::size_t n) {
+    if (n > buffer_.size()) return nullptr;
+    if (n > buffer_.size() - used_) Flush();
+    return buffer_.data() + used_;
+  }
+  void Commit(const char* end) {
+    used_ = static_cast<std::size_t>(end - buffer_.data());
+    if (lineBuffered_) Flush();
+  }
+  void Flush() {
+    WriteAll(buffer_.data(), used_);
+    used_ = 0;
+  }
+
+ private:
+  // Output that cannot be written is dropped, as stdio drops it.
+  static void WriteAll(const char* p, std::size_t n) {
+    while (n > 0) {
+      const ssize_t w = write(1, p, n);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return;
+      p += w;
+      n -= static_cast<std::size_t>(w);
+    }
+  }
+
+  std::array<char, 1 << 16> buffer_;
+  std::size_t used_ = 0;
+  bool lineBuffered_ = false;
+};
+
+Output gOutput;
 
 // --- The library ---
 
@@ -110,6 +167,25 @@ class Client {
   // in *called.
   bool Call(std::string_view name, std::span<const std::string_view> args, std::string& out, Failure& f,
             const com::MemberInfo** called = nullptr) {
+    com::VARIANT result{};
+    if (!Invoke(name, args, result, f, called)) return false;
+    out.clear();
+    if (result.vt == com::VT_BSTR) {
+      AppendUtf8(lib_.View(result.bstrVal), out);
+      Free(result);
+    } else if (result.vt == com::VT_I4) {
+      out = std::to_string(result.lVal);
+    } else if (result.vt == com::VT_BOOL) {
+      out = result.boolVal ? "true" : "false";
+    }
+    return true;
+  }
+
+  // Calls the member by name; a query's value is left in result (a text in a BSTR the caller
+  // gives back with Free), and the member called in *called.
+  bool Invoke(std::string_view name, std::span<const std::string_view> args, com::VARIANT& result, Failure& f,
+              const com::MemberInfo** called = nullptr) {
+    result = com::VARIANT{};
     const Resolved* r = Resolve(name);
     if (r == nullptr) {
       f = {com::DISP_E_UNKNOWNNAME, "unknown member '" + std::string(name) + "' (zendal --help lists them)"};
@@ -141,7 +217,6 @@ class Client {
     }
     com::DISPID named = com::DISPID_PROPERTYPUT;
     com::DISPPARAMS params{v.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected), put ? 1u : 0u};
-    com::VARIANT result{};
     com::EXCEPINFO info{};
     HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
                                &params, put ? nullptr : &result, &info, nullptr);
@@ -157,17 +232,15 @@ class Client {
       lib_.free(info.bstrHelpFile);
       return false;
     }
-    out.clear();
-    if (result.vt == com::VT_BSTR) {
-      AppendUtf8(lib_.View(result.bstrVal), out);
-      lib_.free(result.bstrVal);
-    } else if (result.vt == com::VT_I4) {
-      out = std::to_string(result.lVal);
-    } else if (result.vt == com::VT_BOOL) {
-      out = result.boolVal ? "true" : "false";
-    }
     return true;
   }
+
+  // Frees a text value of Invoke.
+  void Free(com::VARIANT& value) const {
+    if (value.vt == com::VT_BSTR) lib_.free(value.bstrVal);
+    value.vt = com::VT_EMPTY;
+  }
+  std::u16string_view Text(const com::VARIANT& value) const { return lib_.View(value.bstrVal); }
 
   static std::string Signature(const com::MemberInfo& m) {
     std::string s = m.name;
@@ -195,19 +268,23 @@ class Client {
 
   // An argument's text as a BSTR laid out in a buffer of the client's own: the 32-bit byte
   // length, the UTF-16 units and a zero unit. The callee only reads an argument and never
-  // frees it, so nothing is allocated per call; the buffer is reused from call to call.
+  // frees it, so nothing is allocated per call; the buffer is reused from call to call and
+  // only grows.
   class ArgumentText {
    public:
     BSTR Set(std::string_view utf8) {
-      units_.assign(2, u'\0');  // the length's place
-      AppendUtf16(utf8, units_);
-      const auto bytes = static_cast<std::uint32_t>((units_.size() - 2) * sizeof(char16_t));
+      // Two units for the length, at most one unit a byte, the zero unit.
+      if (units_.size() < utf8.size() + 3) units_.resize(utf8.size() + 3);
+      char16_t* text = units_.data() + 2;
+      char16_t* end = cli::WriteUtf16(utf8, text);
+      *end = u'\0';
+      const auto bytes = static_cast<std::uint32_t>((end - text) * sizeof(char16_t));
       std::memcpy(units_.data(), &bytes, sizeof bytes);
-      return units_.data() + 2;  // a std::u16string keeps a zero unit behind its last
+      return text;
     }
 
    private:
-    std::u16string units_;
+    std::vector<char16_t> units_;
   };
 
   // A member name as the object resolved it; a name is asked for once per run.
@@ -237,31 +314,49 @@ class Client {
   std::array<ArgumentText, com::kMaxArgs> texts_;
 };
 
-// --- Output ---
+// --- Printing ---
 
-// Standard output is buffered; it is written out before a message on standard error, so
-// that the two keep their order where they go to one place.
+// Standard output is buffered; it is written out before a failure's message on standard
+// error, so that the two keep their order where they go to one place.
 void PrintFailure(const std::string& what, const Failure& f) {
-  std::fflush(stdout);
+  gOutput.Flush();
   std::fprintf(stderr, "zendal: %s failed: HRESULT 0x%08X: %s\n", what.c_str(), static_cast<std::uint32_t>(f.hr),
                f.description.c_str());
 }
 
-// The value as printed: CR LF line ends become LF, and the text ends with a line break. The
-// text is its own buffer, so the value goes out in one write.
+// The size of the text once each CR that stands before an LF is dropped, in place.
+std::size_t DropCrBeforeLf(char* text, std::size_t size) {
+  char* cr = static_cast<char*>(std::memchr(text, '\r', size));
+  if (cr == nullptr) return size;
+  std::size_t kept = static_cast<std::size_t>(cr - text);
+  for (std::size_t i = kept; i < size; ++i)
+    if (!(text[i] == '\r' && i + 1 < size && text[i + 1] == '\n')) text[kept++] = text[i];
+  return kept;
+}
+
+// The value as printed: CR LF line ends become LF, and the text ends with a line break.
 void PrintValue(std::string& text) {
-  if (text.find("\r\n") != std::string::npos) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) text[kept++] = text[i];
-    text.resize(kept);
-  }
+  text.resize(DropCrBeforeLf(text.data(), text.size()));
   if (text.empty() || text.back() != '\n') text.push_back('\n');
-  fwrite_unlocked(text.data(), 1, text.size(), stdout);  // the client has one thread
+  gOutput.Write(text);
+}
+
+// PrintValue of a text value, converted to UTF-8 straight into the output buffer (a text too
+// long for the buffer through a string).
+void PrintValue(std::u16string_view text) {
+  char* begin = gOutput.Reserve(3 * text.size() + 1);  // UTF-8 and a line break
+  if (begin == nullptr) {
+    std::string s;
+    AppendUtf8(text, s);
+    return PrintValue(s);
+  }
+  char* end = begin + DropCrBeforeLf(begin, static_cast<std::size_t>(cli::WriteUtf8(text, begin) - begin));
+  if (end == begin || end[-1] != '\n') *end++ = '\n';
+  gOutput.Commit(end);
 }
 
 void PrintHelp() {
-  std::printf(
+  gOutput.Write(
       "usage: zendal MEMBER ARGS...     call one member of the verb object and print its value\n"
       "       zendal table VERB LANGUAGE  print the tense layout of LANGUAGE with the forms of VERB\n"
       "       zendal                    read such calls from standard input, one per line\n"
@@ -269,7 +364,7 @@ void PrintHelp() {
       "Arguments with blanks go in double quotes. Option properties take one value.\n"
       "Texts print as UTF-8, numbers in decimal, truth values as true or false.\n\nMembers:\n");
   for (const com::MemberInfo& m : server::kVerbMembers)
-    std::printf("  %-4s %s\n", m.kind == com::MemberKind::Put ? "put" : "get", Client::Signature(m).c_str());
+    gOutput.Write(std::string(m.kind == com::MemberKind::Put ? "  put  " : "  get  ") + Client::Signature(m) + "\n");
 }
 
 // The layout's items: level, label and tense numbers (an empty place of the list skipped).
@@ -321,6 +416,7 @@ std::vector<LayoutItem> ParseLayout(const std::string& layout) {
 
 int Table(Client& client, std::span<const std::string_view> args) {
   if (args.size() != 2) {
+    gOutput.Flush();
     std::fprintf(stderr, "usage: zendal table VERB LANGUAGE\n");
     return kExitUsage;
   }
@@ -333,6 +429,7 @@ int Table(Client& client, std::span<const std::string_view> args) {
     return f.hr == com::DISP_E_TYPEMISMATCH ? kExitUsage : kExitFailure;
   }
   if (layout.empty()) {
+    gOutput.Flush();
     std::fprintf(stderr, "zendal: language %s has no tense layout\n", std::string(language).c_str());
     return kExitFailure;
   }
@@ -344,7 +441,7 @@ int Table(Client& client, std::span<const std::string_view> args) {
       std::string forms;
       const std::string_view request[] = {verb, language, tense, "0"};
       if (!client.Call("GetInflectionW", request, forms, f)) {
-        std::fwrite(out.data(), 1, out.size(), stdout);
+        gOutput.Write(out);
         PrintFailure("GetInflectionW", f);
         return kExitFailure;
       }
@@ -357,7 +454,7 @@ int Table(Client& client, std::span<const std::string_view> args) {
       out += indent + "  " + tense + ":" + (shown.empty() ? "" : " " + shown) + "\n";
     }
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  gOutput.Write(out);
   return 0;
 }
 
@@ -370,39 +467,79 @@ int Run(Client& client, std::span<const std::string_view> words) {
   }
   std::span<const std::string_view> args = words.subspan(1);
   if (words[0] == "table") return Table(client, args);
-  static std::string value;  // reused from call to call
+  com::VARIANT value{};
   Failure f;
   const com::MemberInfo* member = nullptr;
-  if (!client.Call(words[0], args, value, f, &member)) {
+  if (!client.Invoke(words[0], args, value, f, &member)) {
     PrintFailure(std::string(words[0]), f);
     return f.hr == com::DISP_E_UNKNOWNNAME || f.hr == com::DISP_E_BADPARAMCOUNT || f.hr == com::DISP_E_TYPEMISMATCH
                ? kExitUsage
                : kExitFailure;
   }
-  if (member->kind == com::MemberKind::Get) PrintValue(value);
+  if (member->kind == com::MemberKind::Get) {
+    if (value.vt == com::VT_BSTR) {
+      PrintValue(client.Text(value));
+    } else {
+      std::string text = value.vt == com::VT_I4    ? std::to_string(value.lVal)
+                         : value.vt == com::VT_BOOL ? std::string(value.boolVal ? "true" : "false")
+                                                    : std::string();
+      PrintValue(text);
+    }
+  }
+  client.Free(value);
   return 0;
 }
 
-// Splits a line at blanks into words; double quotes group words with blanks and are dropped.
-// The words are views into the line, or where it has quotes into a buffer of the splitter's
-// own, reused from line to line.
+// Splits a line at blanks (space, tab, CR) into words; double quotes group words with blanks
+// and are dropped. The words are views into the line, or where it has quotes into a buffer of
+// the splitter's own, reused from line to line.
 class LineSplitter {
  public:
   // The words of line, valid while line and this splitter are and until the next Split.
   std::span<const std::string_view> Split(std::string_view line) {
     words_.clear();
-    if (line.find('"') == std::string_view::npos && line.find('\t') == std::string_view::npos &&
-        line.find('\r') == std::string_view::npos) {
-      // No quotes, tabs or CRs (the usual line): the words are the runs between spaces,
-      // viewed in line.
-      for (std::size_t i = 0; i < line.size();) {
-        std::size_t space = line.find(' ', i);
-        if (space == std::string_view::npos) space = line.size();
-        if (space > i) words_.push_back(line.substr(i, space - i));
-        i = space + 1;
+    // The usual line, without quotes: the words are the runs between blanks, viewed in line.
+    // The blanks and quotes are found sixteen bytes at a time where the line is that long
+    // (its last sixteen bytes read again for the rest), otherwise byte by byte.
+    std::size_t word = 0;  // where the word being read begins
+    auto special = [&](std::size_t i) {  // line[i] is a blank or a quote: false for a quote
+      if (line[i] == '"') return false;
+      if (i > word) words_.push_back(line.substr(word, i - word));
+      word = i + 1;
+      return true;
+    };
+#if defined(__SSE2__)
+    if (line.size() >= 16) {
+      for (std::size_t i = 0; i < line.size(); i += 16) {
+        const std::size_t at = std::min(i, line.size() - 16);
+        const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
+        for (unsigned bits = SpecialBytes16(line.data() + at) >> seen << seen; bits != 0; bits &= bits - 1)
+          if (!special(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return SplitQuoted(line);
       }
+      if (line.size() > word) words_.push_back(line.substr(word));
       return words_;
     }
+#endif
+    for (std::size_t i = 0; i < line.size(); ++i)
+      if ((IsBlank(line[i]) || line[i] == '"') && !special(i)) return SplitQuoted(line);
+    if (line.size() > word) words_.push_back(line.substr(word));
+    return words_;
+  }
+
+ private:
+#if defined(__SSE2__)
+  // One bit for each blank or quote among the sixteen bytes at p.
+  static unsigned SpecialBytes16(const char* p) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),
+                                       _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\r'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(blank, _mm_cmpeq_epi8(b, _mm_set1_epi8('"')))));
+  }
+#endif
+  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+  std::span<const std::string_view> SplitQuoted(std::string_view line) {
+    words_.clear();
     text_.resize(line.size());  // a word's text is never longer than the line
     char* out = text_.data();
     char* word = nullptr;  // where the word being read begins
@@ -425,9 +562,6 @@ class LineSplitter {
     end();
     return words_;
   }
-
- private:
-  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
   std::string text_;
   std::vector<std::string_view> words_;
@@ -462,7 +596,7 @@ class LineReader {
       at_ = end_ = 0;
       line = carry_;
       if (eof_) return !carry_.empty();
-      std::fflush(stdout);
+      gOutput.Flush();
       ssize_t n = read(0, buffer_.data(), buffer_.size());
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
@@ -498,6 +632,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }  // namespace com
 
 int main(int argc, char** argv) {
+  gOutput.SetLineBuffered(isatty(1) == 1);  // as stdio buffers a terminal
   const std::vector<std::string_view> words(argv + 1, argv + argc);
   if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
     PrintHelp();

@@ -27,21 +27,20 @@ namespace {
 // any other unit by unit.
 constexpr std::size_t kBlock = 8;
 
-// Writes the bytes of the eight units at in to out when all are ASCII; false (nothing
-// written) otherwise.
-bool NarrowAscii8(const char16_t* in, char* out) {
+// Writes the low bytes of the eight units at in to out and returns how many of the units,
+// from the first, are ASCII (8 when all are); only that many bytes at out are meaningful.
+std::size_t NarrowAsciiPrefix8(const char16_t* in, char* out) {
 #if defined(__SSE2__)
   const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
   const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))),
                                         _mm_setzero_si128());
-  if (_mm_movemask_epi8(ascii) != 0xFFFF) return false;
   _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
-  return true;
+  const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF;  // two bits a unit
+  return others == 0 ? kBlock : static_cast<std::size_t>(__builtin_ctz(others)) / 2;
 #else
-  for (std::size_t k = 0; k < kBlock; ++k)
-    if (in[k] >= 0x80) return false;
-  for (std::size_t k = 0; k < kBlock; ++k) out[k] = static_cast<char>(in[k]);
-  return true;
+  std::size_t k = 0;
+  for (; k < kBlock && in[k] < 0x80; ++k) out[k] = static_cast<char>(in[k]);
+  return k;
 #endif
 }
 
@@ -63,51 +62,41 @@ bool WidenAscii8(const char* in, char16_t* out) {
 
 }  // namespace
 
-void AppendUtf8(std::u16string_view s, std::string& r) {
-  // At most three bytes per unit (a surrogate pair is two units for four bytes); written
-  // through a pointer into room made first, then cut to what was written.
-  const std::size_t start = r.size();
-  r.resize(start + 3 * s.size());
-  char* out = r.data() + start;
+char* WriteUtf8(std::u16string_view s, char* out) {
+  // ASCII runs eight units at a time; each other character on its own (a surrogate pair is
+  // one). A block's bytes past its ASCII prefix are written over by what follows, within
+  // the room of three bytes a unit.
   for (std::size_t i = 0; i < s.size();) {
-    if (s.size() - i >= kBlock && NarrowAscii8(s.data() + i, out)) {
-      i += kBlock;
-      out += kBlock;
+    if (s.size() - i >= kBlock) {
+      const std::size_t ascii = NarrowAsciiPrefix8(s.data() + i, out);
+      i += ascii;
+      out += ascii;
+      if (ascii == kBlock) continue;
+    } else if (s[i] < 0x80) {
+      *out++ = static_cast<char>(s[i++]);
       continue;
     }
-    // Unit by unit up to and including the first that is not ASCII (a surrogate pair is one).
-    for (bool done = false; !done && i < s.size(); ++i) {
-      char32_t c = s[i];
-      if (c < 0x80) {
-        *out++ = static_cast<char>(c);
-        continue;
-      }
-      done = true;
-      if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
-        c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
-      if (c < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (c >> 6));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        *out++ = static_cast<char>(0xE0 | (c >> 12));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        *out++ = static_cast<char>(0xF0 | (c >> 18));
-        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-      }
+    char32_t c = s[i++];  // not ASCII
+    if (c >= 0xD800 && c < 0xDC00 && i < s.size() && s[i] >= 0xDC00 && s[i] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[i++] - 0xDC00);
+    if (c < 0x800) {
+      *out++ = static_cast<char>(0xC0 | (c >> 6));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      *out++ = static_cast<char>(0xE0 | (c >> 12));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      *out++ = static_cast<char>(0xF0 | (c >> 18));
+      *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
   }
-  r.resize(static_cast<std::size_t>(out - r.data()));
+  return out;
 }
 
-void AppendUtf16(std::string_view s, std::u16string& r) {
-  // At most one unit per byte (four bytes make two units).
-  const std::size_t start = r.size();
-  r.resize(start + s.size());
-  char16_t* out = r.data() + start;
+char16_t* WriteUtf16(std::string_view s, char16_t* out) {
   for (std::size_t i = 0; i < s.size();) {
     if (s.size() - i >= kBlock && WidenAscii8(s.data() + i, out)) {
       i += kBlock;
@@ -117,9 +106,14 @@ void AppendUtf16(std::string_view s, std::u16string& r) {
     // The rest of the block sequence by sequence (a sequence may end past it).
     for (const std::size_t end = std::min(i + kBlock, s.size()); i < end;) {
       unsigned char b = static_cast<unsigned char>(s[i]);
-      int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-      char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-      bool ok = extra >= 0 && i + extra < s.size() + (extra == 0 ? 1 : 0);
+      if (b < 0x80) {
+        *out++ = b;
+        ++i;
+        continue;
+      }
+      int extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+      char32_t c = extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+      bool ok = extra >= 0 && i + extra < s.size();
       for (int k = 1; ok && k <= extra; ++k) {
         unsigned char n = static_cast<unsigned char>(s[i + k]);
         if ((n >> 6) != 2) ok = false;
@@ -140,7 +134,21 @@ void AppendUtf16(std::string_view s, std::u16string& r) {
       }
     }
   }
-  r.resize(static_cast<std::size_t>(out - r.data()));
+  return out;
+}
+
+void AppendUtf8(std::u16string_view s, std::string& r) {
+  // Written through a pointer into room made first, then cut to what was written.
+  const std::size_t start = r.size();
+  r.resize(start + 3 * s.size());
+  r.resize(static_cast<std::size_t>(WriteUtf8(s, r.data() + start) - r.data()));
+}
+
+void AppendUtf16(std::string_view s, std::u16string& r) {
+  // At most one unit per byte (four bytes make two units).
+  const std::size_t start = r.size();
+  r.resize(start + s.size());
+  r.resize(static_cast<std::size_t>(WriteUtf16(s, r.data() + start) - r.data()));
 }
 
 }  // namespace cli

@@ -13,5 +13,9 @@ std::u16string FromUtf8(std::string_view s);
 // ToUtf8 and FromUtf8 appending to out, so that a caller can reuse one buffer.
 void AppendUtf8(std::u16string_view s, std::string& out);
 void AppendUtf16(std::string_view s, std::u16string& out);
+// The UTF-8 of s written at out, which has room for 3 * s.size() bytes; returns its end.
+char* WriteUtf8(std::u16string_view s, char* out);
+// The UTF-16 of s written at out, which has room for s.size() units; returns its end.
+char16_t* WriteUtf16(std::string_view s, char16_t* out);
 
 }  // namespace cli

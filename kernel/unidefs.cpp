@@ -24,20 +24,41 @@ char NarrowUnit(char16_t u) {
   return '?';
 }
 
-// Widens the eight bytes at in to out when none of them lies in 0x80-0x9F, the one range
+// Texts are widened in blocks of sixteen bytes.
+constexpr std::size_t kBlock = 16;
+
+// Widens the sixteen bytes at in to out when none of them lies in 0x80-0x9F, the one range
 // where Windows-1252 differs from Latin-1; false (nothing written) otherwise.
-bool WidenLatin8(const unsigned char* in, char16_t* out) {
+bool WidenLatin16(const unsigned char* in, char16_t* out) {
 #if defined(__SSE2__)
-  const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in));
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
   const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
                                       _mm_set1_epi8(static_cast<char>(0x80)));
-  if ((_mm_movemask_epi8(high) & 0xFF) != 0) return false;
+  if (_mm_movemask_epi8(high) != 0) return false;
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+  return true;
+#else
+  for (std::size_t k = 0; k < kBlock; ++k)
+    if ((in[k] & 0xE0) == 0x80) return false;
+  for (std::size_t k = 0; k < kBlock; ++k) out[k] = in[k];
+  return true;
+#endif
+}
+
+// Narrows the eight units at in to out when all are ASCII; false (nothing written) otherwise.
+bool NarrowAscii8(const char16_t* in, char* out) {
+#if defined(__SSE2__)
+  const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))),
+                                        _mm_setzero_si128());
+  if (_mm_movemask_epi8(ascii) != 0xFFFF) return false;
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
   return true;
 #else
   for (std::size_t k = 0; k < 8; ++k)
-    if ((in[k] & 0xE0) == 0x80) return false;
-  for (std::size_t k = 0; k < 8; ++k) out[k] = in[k];
+    if (in[k] >= 0x80) return false;
+  for (std::size_t k = 0; k < 8; ++k) out[k] = static_cast<char>(in[k]);
   return true;
 #endif
 }
@@ -51,15 +72,19 @@ constexpr std::array<char16_t, 256> kCp1252Units = [] {
   return units;
 }();
 
-void AnsiToWideUnits(std::string_view text, char16_t* out) {
-  const std::size_t n = AnsiLength(text);
+void AnsiToWideUnits(std::string_view text, char16_t* out) { Cp1252ToUnits(text.substr(0, AnsiLength(text)), out); }
+
+void Cp1252ToUnits(std::string_view text, char16_t* out) {
+  const std::size_t n = text.size();
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t i = 0;
-  // Blocks of eight bytes without a letter of 0x80-0x9F (nearly all text) at once, the rest
-  // through the table.
-  for (; n - i >= 8; i += 8)
-    if (!WidenLatin8(bytes + i, out + i))
-      for (std::size_t k = i; k < i + 8; ++k) out[k] = kCp1252Units[bytes[k]];
+  // Blocks of sixteen bytes without a letter of 0x80-0x9F (nearly all text) at once, the
+  // rest through the table. Each byte has its own unit, so the bytes behind the last whole
+  // block go as the text's last sixteen bytes, read and written again.
+  for (; n - i >= kBlock; i += kBlock)
+    if (!WidenLatin16(bytes + i, out + i))
+      for (std::size_t k = i; k < i + kBlock; ++k) out[k] = kCp1252Units[bytes[k]];
+  if (i < n && n >= kBlock && WidenLatin16(bytes + n - kBlock, out + n - kBlock)) i = n;
   for (; i < n; ++i) out[i] = kCp1252Units[bytes[i]];
 }
 
@@ -78,11 +103,22 @@ std::u16string AnsiToWide(std::uint16_t codePage, std::string_view text) {
 
 std::string WideToAnsi(std::u16string_view text) {
   std::string r(text.size(), '\0');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t u = text[i];
-    r[i] = u < 0x80 ? static_cast<char>(u) : NarrowUnit(u);
-  }
+  WideToAnsiBytes(text, r.data());
   return r;
+}
+
+void WideToAnsiBytes(std::u16string_view text, char* out) {
+  const std::size_t n = text.size();
+  auto narrow = [&](std::size_t k) { out[k] = text[k] < 0x80 ? static_cast<char>(text[k]) : NarrowUnit(text[k]); };
+  std::size_t i = 0;
+  // ASCII blocks of eight units at once, the rest unit by unit. Each unit has its own byte,
+  // so the units behind the last whole block go as the text's last eight, read and written
+  // again.
+  for (; n - i >= 8; i += 8)
+    if (!NarrowAscii8(text.data() + i, out + i))
+      for (std::size_t k = i; k < i + 8; ++k) narrow(k);
+  if (i < n && n >= 8 && NarrowAscii8(text.data() + n - 8, out + n - 8)) i = n;
+  for (; i < n; ++i) narrow(i);
 }
 
 }  // namespace UniDefs

@@ -25,6 +25,8 @@ inline std::size_t AnsiLength(std::string_view text) {
 }
 // Writes the UTF-16 of the first AnsiLength(text) bytes to out, which has room for them.
 void AnsiToWideUnits(std::string_view text, char16_t* out);
+// Writes the UTF-16 of every byte of text (a zero byte too) to out, which has room for them.
+void Cp1252ToUnits(std::string_view text, char16_t* out);
 
 // Text converted with code page CodePageTable[index], up to its first zero byte.
 std::u16string AnsiToWideByIndex(std::uint8_t index, std::string_view text);
@@ -33,5 +35,7 @@ std::u16string AnsiToWideByIndex(std::uint8_t index, std::string_view text);
 std::u16string AnsiToWide(std::uint16_t codePage, std::string_view text);
 // UTF-16 narrowed to Windows-1252; a character outside it becomes "?".
 std::string WideToAnsi(std::u16string_view text);
+// WideToAnsi written to out, which has room for text.size() bytes.
+void WideToAnsiBytes(std::u16string_view text, char* out);
 
 }  // namespace UniDefs

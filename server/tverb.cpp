@@ -1,6 +1,7 @@
 // The automation object: argument checks, text conversion, options reload, shared resources.
 #include "server/tverb.h"
 
+#include <array>
 #include <cstdlib>
 #include <mutex>
 
@@ -37,12 +38,36 @@ bool TenseInRange(std::int32_t tenseid) { return tenseid >= 0 && tenseid <= kMax
 
 // Incoming text to the system's 8-bit text (Windows-1252; other characters become "?").
 std::string Narrow(std::u16string_view text) { return UniDefs::WideToAnsi(text); }
+
+// Narrow, held on the stack where the text is short (as verbs are), for the length of a call.
+class NarrowText {
+ public:
+  explicit NarrowText(std::u16string_view text) {
+    char* out = local_.data();
+    if (text.size() > local_.size()) {
+      long_.resize(text.size());
+      out = long_.data();
+    }
+    UniDefs::WideToAnsiBytes(text, out);
+    view_ = std::string_view(out, text.size());
+  }
+  NarrowText(const NarrowText&) = delete;
+  NarrowText& operator=(const NarrowText&) = delete;
+  std::string_view View() const { return view_; }
+
+ private:
+  std::array<char, 64> local_;
+  std::string long_;
+  std::string_view view_;
+};
+
 // The system's 8-bit text to UTF-16 (Windows-1252).
 std::u16string Widen(std::string_view text) { return UniDefs::AnsiToWide(1252, text); }
 // Widen, straight into a new BSTR.
 BSTR WidenToBstr(std::string_view text) {
-  BSTR b = com::AllocBstrOfLength(UniDefs::AnsiLength(text));
-  UniDefs::AnsiToWideUnits(text, b);
+  text = text.substr(0, UniDefs::AnsiLength(text));  // the text ends at a NUL
+  BSTR b = com::AllocBstrOfLength(text.size());
+  UniDefs::Cp1252ToUnits(text, b);
   return b;
 }
 // The forms of a language in UTF-16 by its letter rules, in a new BSTR.
@@ -310,7 +335,7 @@ HRESULT Tverb::InvokeMember(const com::MemberInfo& member, const com::ArgValue* 
 BSTR Tverb::InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
   ReloadOptions();
   if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return WidenToBstr("");
-  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), Narrow(verb), false);
+  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), NarrowText(verb).View(), false);
   if (personid > 0) forms = kernel::GetItem(forms, personid);
   return FormsToBstr(langid, forms);
 }
@@ -318,14 +343,14 @@ BSTR Tverb::InflectionToWide(std::u16string_view verb, std::int32_t langid, std:
 BSTR Tverb::InflectionToAnsi(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
   ReloadOptions();
   if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return WidenToBstr("");
-  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), Narrow(verb), false);
+  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), NarrowText(verb).View(), false);
   if (personid > 0) forms = kernel::GetItem(forms, personid);
   return WidenToBstr(forms);
 }
 
 BSTR Tverb::PronounsToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
   if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return WidenToBstr("");
-  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), Narrow(verb), true);
+  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), NarrowText(verb).View(), true);
   if (personid > 0) forms = kernel::GetItem(forms, personid);
   return FormsToBstr(langid, forms);
 }

@@ -97,6 +97,23 @@ TEST_F(Cli, ReadsSeveralCallsFromStandardInputInOneProcess) {
   EXPECT_NE(r.err.find("NoSuch failed: HRESULT 0x80020006"), std::string::npos) << r.err;
 }
 
+// Words are split at spaces, tabs and CRs, and grouped by quotes, wherever these fall in a
+// line (short lines, long ones, the last bytes of a long one).
+TEST_F(Cli, SplitsLinesAtBlanksAndQuotesWhereverTheyFall) {
+  const std::string layout = "Root(20)/Main clause inflections(0)/Dependent clause inflections(1)/\n";
+  Outcome r = Zendal("",
+                     "GetVerbType\thablar\t1\r\n"
+                     "GetVerbType   hablar        1   \n"
+                     "   GetVerbType hablar 1\n"
+                     "GetVerbType hablar \"1\"\n"
+                     "GetTenseNames   46\n"
+                     "GetTenseNames 46                \n"
+                     "GetTenseNames\r46\n"
+                     "GetVerbType \"hab\"lar 1\n");
+  EXPECT_EQ(r.out, "5\n5\n5\n5\n" + layout + layout + layout + "5\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_F(Cli, FailuresPrintTheResultAndExitNonZero) {
   Outcome bad = Zendal("GetVerbType hablar one");
   EXPECT_EQ(bad.status, 2);
@@ -127,6 +144,10 @@ TEST_F(Cli, AnswersAndFailuresKeepTheirOrderInOneStream) {
   std::system(("'" + folder_ + "zendal' <'" + folder_ + "in' >'" + both + "' 2>&1").c_str());
   EXPECT_EQ(Read(both),
             "5\nzendal: NoSuch failed: HRESULT 0x80020006: unknown member 'NoSuch' (zendal --help lists them)\n5\n");
+  // The table command's own messages too.
+  WriteFileBytes(folder_ + "in", "GetVerbType hablar 1\ntable hablar\nGetVerbType hablar 1\ntable hablar 19\n");
+  std::system(("'" + folder_ + "zendal' <'" + folder_ + "in' >'" + both + "' 2>&1").c_str());
+  EXPECT_EQ(Read(both), "5\nusage: zendal table VERB LANGUAGE\n5\nzendal: language 19 has no tense layout\n");
 }
 
 // A program that writes one call and waits gets its answer before it writes the next.

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "server/com/registry.h"
 #include "server/com/runtime.h"
@@ -38,6 +40,35 @@ TEST(Bstr, HoldsByteLengthInFrontAndZeroAfter) {
   BSTR zeros = SysAllocStringLen(nullptr, 2);
   EXPECT_EQ(BstrView(zeros), std::u16string(2, u'\0'));
   SysFreeString(zeros);
+}
+
+// Blocks of freed texts are handed out again: every live text keeps its own block, whatever
+// the sizes and threads that make and free them.
+TEST(Bstr, TextsKeepTheirOwnBlocksAcrossThreadsAndSizes) {
+  auto worker = [](unsigned seed, std::atomic<int>* bad) {
+    BSTR held[3] = {};
+    for (int i = 0; i < 20000; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      const std::uint32_t length = (seed >> 8) % 300;  // across every kept size and beyond
+      const char16_t fill = static_cast<char16_t>(u'a' + (seed >> 20) % 26);
+      BSTR& slot = held[(seed >> 4) % 3];
+      if (slot != nullptr) {
+        const std::u16string_view text = BstrView(slot);
+        if (text.find_first_not_of(text.empty() ? u'\0' : text[0]) != std::u16string_view::npos ||
+            slot[text.size()] != 0)
+          ++*bad;
+        SysFreeString(slot);
+      }
+      const std::u16string text(length, fill);
+      slot = SysAllocStringLen(text.data(), length);
+    }
+    for (BSTR b : held) SysFreeString(b);
+  };
+  std::atomic<int> bad{0};
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < 4; ++t) threads.emplace_back(worker, t + 1, &bad);
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(bad, 0);
 }
 
 TEST(Guid, TextRoundTripAndRejects) {
@@ -138,6 +169,8 @@ TEST(Dispatch, ChecksAndConvertsArguments) {
   EXPECT_EQ(ok.hr, S_OK);
   EXPECT_EQ(ok.text, u"ababab");
   EXPECT_EQ(Invoke(s, 0x1, DISPATCH_METHOD, {I4(2), Text(u"x")}).text, u"xx");
+  // A number passed for a text becomes its decimal text, for each such argument.
+  EXPECT_EQ(Invoke(s, 0x1, DISPATCH_PROPERTYGET, {I4(2), I4(-17)}).text, u"-17-17");
 
   EXPECT_EQ(Invoke(s, 0x1, DISPATCH_PROPERTYGET, {Text(u"x")}).hr, DISP_E_BADPARAMCOUNT);
   Call mismatch = Invoke(s, 0x1, DISPATCH_PROPERTYGET, {Text(u"two"), Text(u"x")});

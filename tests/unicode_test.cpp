@@ -94,19 +94,33 @@ TEST(Windows1252, RoundTripsEveryDefinedByteAndNarrowsTheRestToQuestionMarks) {
 }
 
 // Bytes of 0x80-0x9F (which Windows-1252 maps elsewhere than Latin-1) and letters above them,
-// at every place of the eight-byte blocks the widening works in.
+// at every place of the blocks the widening works in and of the last block read again.
 TEST(Windows1252, WidensLettersAtEveryPlaceOfABlock) {
   const std::pair<char, char16_t> letters[] = {{'\x80', u'\u20AC'}, {'\x9C', u'\u0153'}, {'\x9F', u'\u0178'},
                                                {'\xA0', u'\u00A0'}, {'\xE9', u'\u00E9'}, {'\x7F', u'\u007F'}};
   for (const auto& [byte, unit] : letters)
-    for (std::size_t lead = 0; lead <= 17; ++lead)
-      for (std::size_t trail : {0u, 1u, 7u, 8u, 9u}) {
+    for (std::size_t lead = 0; lead <= 33; ++lead)
+      for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u}) {
         const std::string text = std::string(lead, 'a') + byte + std::string(trail, 'z');
         const std::u16string want = std::u16string(lead, u'a') + unit + std::u16string(trail, u'z');
         EXPECT_EQ(UniDefs::AnsiToWide(1252, text), want) << int(static_cast<unsigned char>(byte)) << " after " << lead;
       }
   EXPECT_EQ(UniDefs::AnsiToWide(1252, std::string("abcdefghij\0klmnopqrs", 20)), u"abcdefghij");
   EXPECT_EQ(UniDefs::AnsiToWide(1252, std::string("abcdefgh\0", 9)), u"abcdefgh");
+}
+
+// Characters outside ASCII at every place of the eight-unit blocks the narrowing works in and
+// of the last block read again.
+TEST(Windows1252, NarrowsLettersAtEveryPlaceOfABlock) {
+  const std::pair<char16_t, char> letters[] = {{u'\u20AC', '\x80'}, {u'\u0178', '\x9F'}, {u'\u00E9', '\xE9'},
+                                               {u'\u0103', '?'},     {u'\u0080', '?'},     {u'\u007F', '\x7F'}};
+  for (const auto& [unit, byte] : letters)
+    for (std::size_t lead = 0; lead <= 17; ++lead)
+      for (std::size_t trail : {0u, 1u, 6u, 7u, 8u, 9u}) {
+        const std::u16string text = std::u16string(lead, u'a') + unit + std::u16string(trail, u'z');
+        const std::string want = std::string(lead, 'a') + byte + std::string(trail, 'z');
+        EXPECT_EQ(UniDefs::WideToAnsi(text), want) << int(unit) << " after " << lead << ", before " << trail;
+      }
 }
 
 // The languages said to be plain Windows-1252 are exactly those whose conversion is the code

@@ -1,4 +1,5 @@
 // BSTR allocation: a 32-bit byte length, the UTF-16 units, a terminating zero unit.
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -10,12 +11,52 @@ namespace {
 
 constexpr std::uint32_t kMaxUnits = (std::numeric_limits<std::uint32_t>::max() - 8) / 2;
 
+// The bytes of the block of a text of length units: the length, the units, the zero unit.
+std::size_t BlockBytes(std::size_t length) { return 4 + length * 2 + 2; }
+
+// Texts up to kKeptClasses * kClassBytes bytes come in blocks of a multiple of kClassBytes,
+// and the last freed block of each such size is kept for the next text of that size: a
+// query's answer is made, read and freed before the next one is made, so that an atomic
+// exchange stands in for a malloc and a free. The size of a block follows from the length in
+// front of its text. The sanitizer builds keep nothing, so that each text is a block of its
+// own there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZCOM_KEEP_NO_BLOCKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)  // clang's way to tell
+#define ZCOM_KEEP_NO_BLOCKS 1
+#endif
+#endif
+#if defined(ZCOM_KEEP_NO_BLOCKS)
+constexpr std::size_t kKeptClasses = 0;
+#else
+constexpr std::size_t kKeptClasses = 8;
+#endif
+constexpr std::size_t kClassBytes = 64;
+std::atomic<void*> gKept[kKeptClasses + 1];  // the last one is never used
+
+// The class of a block of the given bytes; kKeptClasses or more for a block that is not kept.
+std::size_t ClassOf(std::size_t bytes) { return (bytes - 1) / kClassBytes; }
+
+void* AllocateBlock(std::size_t bytes) {
+  const std::size_t c = ClassOf(bytes);
+  if (c >= kKeptClasses) return std::malloc(bytes);
+  if (void* kept = gKept[c].exchange(nullptr)) return kept;
+  return std::malloc((c + 1) * kClassBytes);
+}
+
+void FreeBlock(void* block, std::size_t bytes) {
+  const std::size_t c = ClassOf(bytes);
+  if (c < kKeptClasses) block = gKept[c].exchange(block);  // the block kept before goes instead
+  if (block != nullptr) std::free(block);
+}
+
 // A block for length units with its length in front and the zero unit behind; the units
 // themselves are left for the caller to write. Null when out of memory or too long.
 com::BSTR AllocateUnits(std::uint32_t length) {
   if (length > kMaxUnits) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(length) * 2;
-  auto* block = static_cast<unsigned char*>(std::malloc(4 + bytes + 2));
+  auto* block = static_cast<unsigned char*>(AllocateBlock(BlockBytes(length)));
   if (block == nullptr) return nullptr;
   const std::uint32_t prefix = static_cast<std::uint32_t>(bytes);
   std::memcpy(block, &prefix, 4);
@@ -50,7 +91,7 @@ com::BSTR SysAllocString(const com::OLECHAR* text) {
 }
 
 void SysFreeString(com::BSTR text) {
-  if (text != nullptr) std::free(reinterpret_cast<unsigned char*>(text) - 4);
+  if (text != nullptr) FreeBlock(reinterpret_cast<unsigned char*>(text) - 4, BlockBytes(SysStringLen(text)));
 }
 
 std::uint32_t SysStringLen(com::BSTR text) {
@@ -80,7 +121,9 @@ BSTR AllocBstrOfLength(std::size_t length) {
 
 std::u16string_view BstrView(BSTR text) {
   if (text == nullptr) return {};
-  return std::u16string_view(text, SysStringLen(text));
+  std::uint32_t bytes;  // as SysStringLen reads it, without the call through the export table
+  std::memcpy(&bytes, reinterpret_cast<unsigned char*>(text) - 4, 4);
+  return std::u16string_view(text, bytes / 2);
 }
 
 }  // namespace com

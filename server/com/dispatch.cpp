@@ -1,4 +1,6 @@
 // IDispatch from a member table: names without regard to case, arguments checked and converted.
+#include <memory>
+
 #include "server/com/runtime.h"
 
 namespace com {
@@ -65,6 +67,7 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
   if (expected > 0 && params->rgvarg == nullptr) return E_INVALIDARG;
 
   ArgValue args[kMaxArgs + 1];
+  std::unique_ptr<std::u16string[]> texts;  // made only for a text converted from another type
   for (int a = 0; a < expected; ++a) {
     // rgvarg holds the arguments last first; a put's value is rgvarg[0].
     const std::uint32_t position = static_cast<std::uint32_t>(expected - 1 - a);
@@ -76,8 +79,12 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
       args[a].s = BstrView(v.bstrVal);
     else if (type != ArgType::Bstr && v.vt == VT_I4)
       args[a].i = v.lVal;
-    else
-      hr = type == ArgType::Bstr ? VariantToText(v, args[a].s, args[a].text) : VariantToInt32(v, args[a].i);
+    else if (type != ArgType::Bstr)
+      hr = VariantToInt32(v, args[a].i);
+    else {
+      if (texts == nullptr) texts = std::make_unique<std::u16string[]>(kMaxArgs + 1);
+      hr = VariantToText(v, args[a].s, texts[a]);
+    }
     if (Failed(hr)) {
       if (argErr != nullptr) *argErr = position;
       return hr;

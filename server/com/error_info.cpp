@@ -63,10 +63,13 @@ IErrorInfo* CreateErrorInfo(const GUID& iid, std::u16string_view source, std::u1
   return new ErrorInfo(iid, source, description);
 }
 
+// The thread's slot is read and written with no call in between, so that it is looked up
+// once (in a shared object each lookup is a call); the objects' counts do not touch it.
 void SetErrorInfo(IErrorInfo* info) {
-  if (info != nullptr) info->AddRef();
-  if (tErrorInfo != nullptr) tErrorInfo->Release();
+  IErrorInfo* old = tErrorInfo;
   tErrorInfo = info;
+  if (info != nullptr) info->AddRef();
+  if (old != nullptr) old->Release();
 }
 
 HRESULT GetErrorInfo(IErrorInfo** info) {

@@ -76,7 +76,6 @@ struct MemberInfo {
 struct ArgValue {
   std::int32_t i = 0;
   std::u16string_view s;
-  std::u16string text;
 };
 
 // Calls the member with converted arguments; writes a query's value into result.

@@ -97,6 +97,23 @@ std::string JoinPersons(const PersonSlots& slots, int count) {
   return r;
 }
 
+std::string_view JoinedItem(const PersonSlots& slots, int n, int count) {
+  const int last = std::min(count, static_cast<int>(slots.size()) - 1);
+  const int wanted = std::max(n, 1);
+  int item = 1;
+  for (int p = 1; p <= last; ++p) {
+    // Every "/" in the slot ends one item; the slot's last part ends at the "/" that follows it.
+    std::string_view text = slots[p].view();
+    for (std::size_t slash; (slash = text.find('/')) != std::string_view::npos; ++item) {
+      if (item == wanted) return text.substr(0, slash);
+      text.remove_prefix(slash + 1);
+    }
+    if (item == wanted) return text;
+    ++item;
+  }
+  return {};
+}
+
 std::string PrefixEach(std::string_view prefix, std::string_view form) {
   return MapVariants(form, [&](const std::string& alt) { return std::string(prefix) + alt; });
 }

@@ -1,6 +1,7 @@
 // Rule-text and form-list routines: the string contract between the kernel and every engine.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,14 @@ namespace kernel {
 
 // The 29 characters that count as vowels.
 inline constexpr std::string_view kVowelList = "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";
+// For each byte, whether it is in the vowel list.
+inline constexpr std::array<bool, 256> kIsVowelByte = [] {
+  std::array<bool, 256> t{};
+  for (char c : kVowelList) t[Byte(c)] = true;
+  return t;
+}();
+// True when the character is in the vowel list (IsVowel of a one-character text).
+constexpr bool IsVowelChar(char c) { return kIsVowelByte[Byte(c)]; }
 
 // --- List and text routines ---
 

@@ -400,14 +400,15 @@ std::string FilterArchaic(std::string_view list) {
   return ResultBuffer;
 }
 
-std::string FilterArchaicIn(std::string list) {
-  if (KernelOptions[OptLAll_archaism] == 0 && list.find(kArchaicMark) != std::string::npos)
-    return FilterArchaic(list);
+void FilterArchaicIn(std::string& list) {
+  if (KernelOptions[OptLAll_archaism] == 0 && list.find(kArchaicMark) != std::string::npos) {
+    list = FilterArchaic(list);
+    return;
+  }
   // Nothing to remove: ResultBuffer gets the list up to its last "/", as FilterArchaic leaves it.
   const std::size_t last = list.rfind('/');
   list.resize(last == std::string::npos ? 0 : last + 1);
   ResultBuffer.assign(list);
-  return list;
 }
 
 std::string MarkAllArchaic(std::string_view list) {

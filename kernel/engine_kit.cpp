@@ -30,6 +30,7 @@ bool HasRuleKey(std::string_view key, std::string_view text) { return GetRuleNum
 
 RulePair ReadRulePair(std::string_view key, std::string_view text) {
   RulePair pair;
+  if (text.empty()) return pair;  // most rule texts: no item, so no pair
   pair.present = GetRuleChange(key, text, pair.from, pair.to);
   return pair;
 }

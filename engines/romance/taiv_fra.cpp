@@ -189,9 +189,11 @@ PersonSlots PresentSlots(const TVerbRecord& record) {
   // Only the mood asked for starts from the stem: no step below reads one mood's persons into
   // the other's, so the other stays empty and is never read.
   const bool subjunctive = record.Mood == 1;
-  PersonSlots ind;
-  PersonSlots sub;
-  kernel::SetPersons(subjunctive ? sub : ind, kernel::kSixPersons, stem);
+  PersonSlots asked;
+  PersonSlots other;
+  PersonSlots& ind = subjunctive ? other : asked;
+  PersonSlots& sub = subjunctive ? asked : other;
+  kernel::SetPersons(asked, kernel::kSixPersons, stem);
 
   if (HasRuleKey("1", rule)) {
     for (const StemKey& k : kPresentKeys) {
@@ -345,7 +347,7 @@ PersonSlots PresentSlots(const TVerbRecord& record) {
     default:
       break;
   }
-  return subjunctive ? sub : ind;
+  return asked;
 }
 
 }  // namespace
@@ -392,9 +394,9 @@ ImperfectStems ImperfectStemsOf(const TVerbRecord& record) {
   return st;
 }
 
-// Person p of the imperfect of the type.
-kernel::Slot115 ImperfectPerson(int type, const ImperfectStems& st, int p) {
-  kernel::Slot115 s = st.changed;
+// Person p of the imperfect of the type, made in the slot s.
+void ImperfectPerson(kernel::Slot115& s, int type, const ImperfectStems& st, int p) {
+  s = st.changed;
   Conj_Fra::AppendEnding(s, E(36 + p));
   switch (type) {
     case 46:
@@ -412,7 +414,6 @@ kernel::Slot115 ImperfectPerson(int type, const ImperfectStems& st, int p) {
     default:
       break;
   }
-  return s;
 }
 
 }  // namespace
@@ -420,7 +421,7 @@ kernel::Slot115 ImperfectPerson(int type, const ImperfectStems& st, int p) {
 std::string ImperfectForms(TVerbRecord record) {
   const ImperfectStems st = ImperfectStemsOf(record);
   PersonSlots s;
-  for (int p = 1; p <= 6; ++p) s[p] = ImperfectPerson(record.VerbType, st, p);
+  for (int p = 1; p <= 6; ++p) ImperfectPerson(s[p], record.VerbType, st, p);
   return JoinPersons(s);
 }
 
@@ -462,7 +463,8 @@ std::string PreteriteForms(TVerbRecord record) {
       kernel::Slot115 ending;  // the vowel (one character or none), then the person's ending
       if (!vowel.empty()) ending += p == 3 ? Conj_Fra::CircumflexVowel(vowel[0]) : vowel[0];
       ending += E(60 + p);
-      s[p] = Conj_Fra::JoinStemEndingSlot(base, ending);
+      s[p] = base;  // at most 110 characters: the slot holds all of it
+      Conj_Fra::AppendEnding(s[p], ending);
     }
     if (type == 40) s[3] = ReplaceLast(s[3], "i", "î") + "+";
     if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3].str();
@@ -535,9 +537,11 @@ std::string PresentParticipleForm(TVerbRecord record) {
   // the sixth person, and only that person is built.
   const ImperfectStems st = ImperfectStemsOf(record);
   std::string form;
-  if (st.cut.find('/') == std::string::npos && st.changed.view().find('/') == std::string_view::npos)
-    form = kernel::GetVariant(ImperfectPerson(type, st, 6), 1);
-  else
+  if (st.cut.find('/') == std::string::npos && st.changed.view().find('/') == std::string_view::npos) {
+    kernel::Slot115 sixth;
+    ImperfectPerson(sixth, type, st, 6);
+    form = kernel::GetVariant(sixth, 1);
+  } else
     form = kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1);
   form = ReplaceLast(form, "aient", "ant");
   switch (type) {

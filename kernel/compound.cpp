@@ -132,6 +132,7 @@ std::string TidyBlanks(std::string s) {
 const std::array<std::string_view, 120> AuxiliaryTable = BuildAuxiliaryTable();
 
 void SwitchToAuxiliary(TVerbRecord& record) {
+  // Every compound tense switches the same record to the same auxiliary: the kept analysis serves.
   const std::uint8_t reflexive = record.Reflexive;
   const std::uint8_t language = record.Language;
   const std::string_view entry = language < AuxiliaryTable.size() ? AuxiliaryTable[language] : "";
@@ -141,23 +142,23 @@ void SwitchToAuxiliary(TVerbRecord& record) {
     case 1: case 5: case 6: case 7: case 10: case 11: case 13: case 14: case 15: case 16:
     case 17: case 18: case 20: case 23: case 27: case 28: case 30: case 31: case 44: case 55:
     case 69: case 70: case 99: case 119:
-      AnalyseVerbRecord(entry, record);
+      AnalyseVerbRecordKept(entry, record);
       break;
     case 3: case 8: case 12: case 22: case 24: case 25: case 26: case 67: {
       const std::uint8_t flag = record.VerbFlag;
-      AnalyseVerbRecord(chosen(), record);
+      AnalyseVerbRecordKept(chosen(), record);
       record.VerbFlag = flag;
       break;
     }
     case 4: case 56:
-      AnalyseVerbRecord(chosen(), record);
+      AnalyseVerbRecordKept(chosen(), record);
       break;
     case 2:
-      AnalyseVerbRecord(KernelOptions[optLPor_ter] != 0 ? "ter" : "haver", record);
+      AnalyseVerbRecordKept(KernelOptions[optLPor_ter] != 0 ? "ter" : "haver", record);
       break;
     case 21:
       record.Reflexive = 0;
-      AnalyseVerbRecord(entry, record);
+      AnalyseVerbRecordKept(entry, record);
       break;
     default:
       break;

@@ -975,9 +975,11 @@ int SuffixGroupCount(int language) { return static_cast<int>(ListOf(language).co
 
 std::string GetSuffix(int language, int k) { return std::string(SuffixView(language, k)); }
 
+constinit const std::array<std::span<const std::string_view>, 121> SuffixItemIndex = kItemIndex;
+
 std::span<const std::string_view> SuffixItems(int language) {
   if (language < 0 || language > kLastLanguage) return {};
-  return kItemIndex[static_cast<std::size_t>(language)];
+  return SuffixItemIndex[static_cast<std::size_t>(language)];
 }
 
 std::string_view SuffixView(int language, int k) {

@@ -102,9 +102,9 @@ PersonSlots SixOf(std::string_view stem) {
 
 // Item k of the French ending list ("" outside it), as Conj_Fra::Ending, read from the list's items.
 std::string_view E(int k) {
-  static const std::span<const std::string_view> kEndings = Suf::SuffixItems(Conj_Fra::kLanguage);
-  return k >= 1 && static_cast<std::size_t>(k) <= kEndings.size() ? kEndings[static_cast<std::size_t>(k - 1)]
-                                                                   : std::string_view();
+  const std::span<const std::string_view> endings = Suf::SuffixItemIndex[Conj_Fra::kLanguage];
+  return k >= 1 && static_cast<std::size_t>(k) <= endings.size() ? endings[static_cast<std::size_t>(k - 1)]
+                                                                  : std::string_view();
 }
 
 // The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
@@ -431,11 +431,12 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string stem = CutStem(record);
   const int series = PreteriteSeries(type);
-  PersonSlots s = SixOf(stem);
-  if (HasRuleKey("2", rule))
-    if (const RulePair a = ReadRulePair("2a", rule); a.present)
-      ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
   // The imperfect subjunctive is made from the third plural alone.
+  const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
+  PersonSlots s;
+  kernel::SetPersons(s, persons, stem);
+  if (HasRuleKey("2", rule))
+    if (const RulePair a = ReadRulePair("2a", rule); a.present) ChangePersons(s, persons, a.from, a.to, "*");
   for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
     std::string ending(E(36 + 6 * series + p));
     if (!ending.empty() && (type == 33 || type == 51 || type == 93)) {

@@ -1,6 +1,8 @@
 // Compound tenses and form filters.
 #include "kernel/compound.h"
 
+#include <algorithm>
+
 #include "kernel/entry.h"
 #include "kernel/rules.h"
 
@@ -76,7 +78,7 @@ bool HasAnyOf(std::string_view text, std::string_view letters) {
 // The text without "*", "+", "_" and "½": the text itself when it holds none of them (most
 // texts), else a stripped copy kept in storage.
 std::string_view WithoutMarkers(std::string_view text, std::string& storage) {
-  if (!HasAnyOf(text, std::string_view(kFormMarkers, sizeof kFormMarkers))) return text;
+  if (std::none_of(text.begin(), text.end(), IsFormMarker)) return text;
   storage = StripMarkers(text);
   return storage;
 }

@@ -130,11 +130,8 @@ std::string ReplaceCharBySlash(char c, std::string_view text) {
 }
 
 std::string StripMarkers(std::string_view text) {
-  std::string r;
-  r.reserve(text.size());
-  const std::string_view markers(kFormMarkers, sizeof kFormMarkers);
-  for (char c : text)
-    if (markers.find(c) == std::string_view::npos) r.push_back(c);
+  std::string r(text);
+  r.erase(std::remove_if(r.begin(), r.end(), IsFormMarker), r.end());
   return r;
 }
 

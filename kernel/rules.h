@@ -36,6 +36,13 @@ int CountVariants(std::string_view form);
 std::string ReplaceCharBySlash(char c, std::string_view text);
 // The marks a form may carry: irregular "*", spelling change "+", missing "_", archaic "½".
 inline constexpr char kFormMarkers[] = {'*', '+', '_', kArchaicMark};
+// For each byte, whether it is one of the form marks.
+inline constexpr std::array<bool, 256> kIsFormMarkerByte = [] {
+  std::array<bool, 256> t{};
+  for (char c : kFormMarkers) t[Byte(c)] = true;
+  return t;
+}();
+constexpr bool IsFormMarker(char c) { return kIsFormMarkerByte[Byte(c)]; }
 // The text without the form marks.
 std::string StripMarkers(std::string_view text);
 // The last n characters (the whole text when it is shorter).

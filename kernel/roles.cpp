@@ -435,8 +435,8 @@ std::string MakeImperative(TVerbRecord r) {
     SwitchToAuxiliary(r);
     if (r.VerbType == 0) return {};
   }
-  std::string list = MarkImpersonal(closing.typeRule, closing.ruleText,
-                                    Perform(r, Lookup<kImperative>(r), 2, AuxArg::Zero));
+  std::string list = Perform(r, Lookup<kImperative>(r), 2, AuxArg::Zero);
+  MarkImpersonalIn(closing.typeRule, closing.ruleText, list);
   // Only the third persons of the compound imperative hold forms.
   if (composes) list = ComposeCompound(list, "36", participle, 10, r.AuxChoice, r.Mood);
   return closing.DefectiveMarks(key, std::move(list));

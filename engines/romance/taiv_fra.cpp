@@ -73,10 +73,12 @@ int PreteriteSeries(int type) {
 
 // The stem the form routines cut from the infinitive: two characters less, three for the
 // -oir types (recevoir gives recev).
-std::string CutStem(const TVerbRecord& r) {
+kernel::Stem30 CutStem(const TVerbRecord& r) {
   int t = r.VerbType;
   bool oir = (t >= 52 && t <= 72) || t == 116 || t == 125 || t == 126;
-  return DropLast(r.Stem.view(), oir ? 3 : 2);
+  const std::string_view stem = r.Stem.view();
+  const std::size_t cut = oir ? 3 : 2;
+  return kernel::Stem30(stem.substr(0, cut >= stem.size() ? 0 : stem.size() - cut));
 }
 
 // Applies the circumflex to the next-to-last character of the slot.
@@ -185,7 +187,7 @@ namespace {
 PersonSlots PresentSlots(const TVerbRecord& record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const std::string stem = CutStem(record);
+  const kernel::Stem30 stem = CutStem(record);
   // Only the mood asked for starts from the stem: no step below reads one mood's persons into
   // the other's, so the other stays empty and is never read.
   const bool subjunctive = record.Mood == 1;
@@ -429,7 +431,7 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const std::string stem = CutStem(record);
+  const kernel::Stem30 stem = CutStem(record);
   const int series = PreteriteSeries(type);
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
@@ -518,7 +520,7 @@ std::string FutureForms(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const std::string stem = CutStem(record);
+  const kernel::Stem30 stem = CutStem(record);
   std::string form;
   if (const RulePair a = ReadRulePair("4a", rule); a.present)
     form = ReplaceLast(stem, a.from, a.to);

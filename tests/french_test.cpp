@@ -281,6 +281,9 @@ TEST(FrenchNominal, InfinitiveAndParticiples) {
        "assey+ant;assoy+ant/"},
       {"present participle own 6a", Taiv_Fra::PresentParticipleForm(Rec("parler", 3, "6a{>parlant;*parlure}")),
        "parlant;*parlure/"},
+      // A "/" in the verb makes more items: the forms still come from the items of the lists.
+      {"present participle of a stem with a slash", Taiv_Fra::PresentParticipleForm(Rec("par/ler", 3)), "lait/"},
+      {"imperative of a stem with a slash", Taiv_Fra::ImperativeForms(Rec("par/ler", 3)), "/par//les/par//"},
   });
 }
 

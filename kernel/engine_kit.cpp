@@ -92,8 +92,8 @@ std::string JoinPersons(const PersonSlots& slots, int count) {
   std::string r(size, '/');
   std::size_t at = 0;
   for (int p = 1; p <= last; ++p) {
-    at += slots[p].view().copy(r.data() + at, slots[p].size());
-    ++at;
+    MoveBytes(r.data() + at, slots[p].c_str(), slots[p].size());
+    at += slots[p].size() + 1;
   }
   return r;
 }

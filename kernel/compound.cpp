@@ -1,6 +1,8 @@
 // Compound tenses and form filters.
 #include "kernel/compound.h"
 
+#include <algorithm>
+
 #include "kernel/entry.h"
 #include "kernel/rules.h"
 
@@ -76,7 +78,7 @@ bool HasAnyOf(std::string_view text, std::string_view letters) {
 // The text without "*", "+", "_" and "½": the text itself when it holds none of them (most
 // texts), else a stripped copy kept in storage.
 std::string_view WithoutMarkers(std::string_view text, std::string& storage) {
-  if (!HasAnyOf(text, std::string_view(kFormMarkers, sizeof kFormMarkers))) return text;
+  if (std::none_of(text.begin(), text.end(), IsFormMarker)) return text;
   storage = StripMarkers(text);
   return storage;
 }
@@ -132,6 +134,7 @@ std::string TidyBlanks(std::string s) {
 const std::array<std::string_view, 120> AuxiliaryTable = BuildAuxiliaryTable();
 
 void SwitchToAuxiliary(TVerbRecord& record) {
+  // Every compound tense switches the same record to the same auxiliary: the kept analysis serves.
   const std::uint8_t reflexive = record.Reflexive;
   const std::uint8_t language = record.Language;
   const std::string_view entry = language < AuxiliaryTable.size() ? AuxiliaryTable[language] : "";
@@ -141,23 +144,23 @@ void SwitchToAuxiliary(TVerbRecord& record) {
     case 1: case 5: case 6: case 7: case 10: case 11: case 13: case 14: case 15: case 16:
     case 17: case 18: case 20: case 23: case 27: case 28: case 30: case 31: case 44: case 55:
     case 69: case 70: case 99: case 119:
-      AnalyseVerbRecord(entry, record);
+      AnalyseVerbRecordKept(entry, record);
       break;
     case 3: case 8: case 12: case 22: case 24: case 25: case 26: case 67: {
       const std::uint8_t flag = record.VerbFlag;
-      AnalyseVerbRecord(chosen(), record);
+      AnalyseVerbRecordKept(chosen(), record);
       record.VerbFlag = flag;
       break;
     }
     case 4: case 56:
-      AnalyseVerbRecord(chosen(), record);
+      AnalyseVerbRecordKept(chosen(), record);
       break;
     case 2:
-      AnalyseVerbRecord(KernelOptions[optLPor_ter] != 0 ? "ter" : "haver", record);
+      AnalyseVerbRecordKept(KernelOptions[optLPor_ter] != 0 ? "ter" : "haver", record);
       break;
     case 21:
       record.Reflexive = 0;
-      AnalyseVerbRecord(entry, record);
+      AnalyseVerbRecordKept(entry, record);
       break;
     default:
       break;
@@ -400,14 +403,15 @@ std::string FilterArchaic(std::string_view list) {
   return ResultBuffer;
 }
 
-std::string FilterArchaicIn(std::string list) {
-  if (KernelOptions[OptLAll_archaism] == 0 && list.find(kArchaicMark) != std::string::npos)
-    return FilterArchaic(list);
+void FilterArchaicIn(std::string& list) {
+  if (KernelOptions[OptLAll_archaism] == 0 && list.find(kArchaicMark) != std::string::npos) {
+    list = FilterArchaic(list);
+    return;
+  }
   // Nothing to remove: ResultBuffer gets the list up to its last "/", as FilterArchaic leaves it.
   const std::size_t last = list.rfind('/');
   list.resize(last == std::string::npos ? 0 : last + 1);
   ResultBuffer.assign(list);
-  return list;
 }
 
 std::string MarkAllArchaic(std::string_view list) {

@@ -42,7 +42,7 @@ std::string FilterArchaic(std::string_view list);
 // result, made in place, with no copy where nothing applies.
 void MarkImpersonalIn(std::string_view typeRule, std::string_view ruleText, std::string& list);
 void MarkDefectiveTenseIn(std::string_view ruleText, std::uint8_t key, std::string& list);
-std::string FilterArchaicIn(std::string list);
+void FilterArchaicIn(std::string& list);
 
 // Puts "½" in front of every alternative of every item (before any script marker).
 std::string MarkAllArchaic(std::string_view list);

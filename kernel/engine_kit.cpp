@@ -30,6 +30,7 @@ bool HasRuleKey(std::string_view key, std::string_view text) { return GetRuleNum
 
 RulePair ReadRulePair(std::string_view key, std::string_view text) {
   RulePair pair;
+  if (text.empty()) return pair;  // most rule texts: no item, so no pair
   pair.present = GetRuleChange(key, text, pair.from, pair.to);
   return pair;
 }
@@ -91,10 +92,27 @@ std::string JoinPersons(const PersonSlots& slots, int count) {
   std::string r(size, '/');
   std::size_t at = 0;
   for (int p = 1; p <= last; ++p) {
-    at += slots[p].view().copy(r.data() + at, slots[p].size());
-    ++at;
+    MoveBytes(r.data() + at, slots[p].c_str(), slots[p].size());
+    at += slots[p].size() + 1;
   }
   return r;
+}
+
+std::string_view JoinedItem(const PersonSlots& slots, int n, int count) {
+  const int last = std::min(count, static_cast<int>(slots.size()) - 1);
+  const int wanted = std::max(n, 1);
+  int item = 1;
+  for (int p = 1; p <= last; ++p) {
+    // Every "/" in the slot ends one item; the slot's last part ends at the "/" that follows it.
+    std::string_view text = slots[p].view();
+    for (std::size_t slash; (slash = text.find('/')) != std::string_view::npos; ++item) {
+      if (item == wanted) return text.substr(0, slash);
+      text.remove_prefix(slash + 1);
+    }
+    if (item == wanted) return text;
+    ++item;
+  }
+  return {};
 }
 
 std::string PrefixEach(std::string_view prefix, std::string_view form) {

@@ -86,6 +86,9 @@ void ChangePersonsByList(PersonSlots& slots, PersonSet set, std::string_view fro
                          std::string_view mark);
 // Slots 1 to count, each followed by "/".
 std::string JoinPersons(const PersonSlots& slots, int count = 6);
+// Item n of JoinPersons(slots, count) as GetItem reads it (a "/" inside a slot ends an item too),
+// as a view of the slots, without joining them.
+std::string_view JoinedItem(const PersonSlots& slots, int n, int count = 6);
 
 // The form with fn applied to each ";"-alternative, joined again with ";".
 template <typename Fn>

@@ -8,17 +8,21 @@ namespace kernel {
 namespace {
 
 // The registry's engines copied into a table of their own, so that tests can put an engine in
-// place of a language's for a while (ScopedEngine).
-std::array<TEngine, 256> BuildTable() {
-  std::array<TEngine, 256> t{};
+// place of a language's for a while (ScopedEngine). The table starts empty (constant data) and
+// is filled in place once, on first use.
+std::array<TEngine, 256> gTable;
+
+// Out of line, so that the check of every later call stays a few instructions.
+[[gnu::noinline]] bool FillTable() {
   for (int language = 0; language < 256; ++language)
-    if (const TEngine* e = RegisteredEngine(language)) t[static_cast<std::size_t>(language)] = *e;
-  return t;
+    if (const TEngine* e = RegisteredEngine(language)) gTable[static_cast<std::size_t>(language)] = *e;
+  return true;
 }
 
 std::array<TEngine, 256>& Table() {
-  static std::array<TEngine, 256> table = BuildTable();
-  return table;
+  static const bool filled = FillTable();  // thread-safe, once
+  (void)filled;
+  return gTable;
 }
 
 }  // namespace

@@ -26,6 +26,28 @@ struct LastAnalysis {
 };
 LastAnalysis gLastAnalysis;
 
+// The last analysis of a record handed over whole (the switch of a compound tense analyses the
+// main verb's record as its auxiliary, once for every compound tense). The analysis may keep or
+// read any field of that record, so the whole record is part of the key, with the verb, the
+// option bytes, the open verb database and the language's engine.
+struct LastRecordAnalysis {
+  bool valid = false;
+  TVerbRecord before;
+  std::string verb;
+  std::array<std::uint8_t, kOptionCount> options{};
+  std::uint64_t database = 0;
+  AnalyseVerbFn analyse = nullptr;
+  TVerbRecord after;
+  std::int32_t footnote = 0;
+};
+LastRecordAnalysis gLastRecordAnalysis;
+
+bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
+  return a.Stem == b.Stem && a.VerbType == b.VerbType && a.VerbClass == b.VerbClass && a.VerbFlag == b.VerbFlag &&
+         a.Reflexive == b.Reflexive && a.Mood == b.Mood && a.SubTense == b.SubTense && a.Compound == b.Compound &&
+         a.Language == b.Language && a.AuxChoice == b.AuxChoice && a.RuleText == b.RuleText;
+}
+
 // The record of the verb (cut to 30 characters) in the language, analysed by its engine; it
 // stays valid until the next analysis (no engine routine asks for one).
 const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::int32_t* footnote = nullptr) {
@@ -77,7 +99,10 @@ std::int32_t FootnoteOf(std::uint8_t language, std::string_view verb) {
   return footnote;
 }
 
-void ForgetLastAnalysis() { gLastAnalysis.valid = false; }
+void ForgetLastAnalysis() {
+  gLastAnalysis.valid = false;
+  gLastRecordAnalysis.valid = false;
+}
 
 std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
   // The engine rewrites the record, so the verb may not stay a view into it.
@@ -88,6 +113,27 @@ std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
   if (record.VerbType == 0) return 0;
   // Only the verb's own rule text carries its footnote, never the type rule.
   return GetRuleNumber("F", record.RuleText);
+}
+
+std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record) {
+  LastRecordAnalysis& last = gLastRecordAnalysis;
+  const AnalyseVerbFn analyse = EngineOf(record.Language).AnalyseVerb;
+  const std::uint64_t database = Verb_zendal4::DatabaseGeneration();
+  if (last.valid && last.verb == verb && SameRecord(last.before, record) && last.options == KernelOptions &&
+      last.database == database && last.analyse == analyse) {
+    record = last.after;
+    return last.footnote;
+  }
+  last.valid = false;
+  last.before = record;
+  last.verb = verb;
+  last.footnote = AnalyseVerbRecord(verb, record);
+  last.after = record;
+  last.options = KernelOptions;
+  last.database = database;
+  last.analyse = analyse;
+  last.valid = true;
+  return last.footnote;
 }
 
 }  // namespace kernel

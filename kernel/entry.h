@@ -16,9 +16,12 @@ std::string AnalyseAndInflect(std::uint8_t language, std::uint16_t tense, std::s
 std::uint8_t VerbTypeOf(std::uint8_t language, std::string_view verb);
 // 0 not recognised, -1 no "F" item in the verb's own rule text, else its number.
 std::int32_t FootnoteOf(std::uint8_t language, std::string_view verb);
-// Drops the kept last analysis, so the next request analyses its verb again.
+// Drops the kept last analyses, so the next request analyses its verb again.
 void ForgetLastAnalysis();
 // Fills the record by the engine's analysis; result as FootnoteOf.
 std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record);
+// As AnalyseVerbRecord, with the last result kept: the same record, verb, option bytes, open
+// database and engine give the kept record and footnote without analysing again.
+std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record);
 
 }  // namespace kernel

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -10,6 +11,32 @@
 #include "kernel/charset.h"
 
 namespace kernel {
+
+// Copies n bytes as std::memmove does (the two ranges may overlap). Texts of up to 16 bytes, the
+// common case, are copied by loading their first and last bytes and then storing them, without a
+// call; longer ones go to std::memmove.
+inline void MoveBytes(char* dst, const char* src, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, src, 8);
+    std::memcpy(&tail, src + n - 8, 8);
+    std::memcpy(dst, &head, 8);
+    std::memcpy(dst + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, src, 4);
+    std::memcpy(&tail, src + n - 4, 4);
+    std::memcpy(dst, &head, 4);
+    std::memcpy(dst + n - 4, &tail, 4);
+  } else if (n >= 1 && n < 4) {
+    const char first = src[0], middle = src[n / 2], last = src[n - 1];
+    dst[0] = first;
+    dst[n / 2] = middle;
+    dst[n - 1] = last;
+  } else if (n > 16) {
+    std::memmove(dst, src, n);
+  }
+}
 
 // The characters live inside the object (N + 1 bytes, always "\0"-terminated), so making,
 // copying and dropping one never touches the heap.
@@ -45,7 +72,7 @@ class FixedString {
   // Appends what still fits.
   FixedString& operator+=(std::string_view s) {
     const std::size_t n = std::min(s.size(), N - size_);
-    if (n != 0) std::memmove(data_ + size_, s.data(), n);  // an empty view may have no data
+    MoveBytes(data_ + size_, s.data(), n);  // copies nothing for n == 0 (an empty view may have no data)
     size_ += n;
     data_[size_] = '\0';
     return *this;
@@ -98,7 +125,7 @@ class FixedString {
   // The text may lie in this object's own buffer (s = s.view().substr(1)): moved, not copied.
   void Assign(std::string_view s) {
     size_ = std::min(s.size(), N);
-    if (size_ != 0) std::memmove(data_, s.data(), size_);
+    MoveBytes(data_, s.data(), size_);
     data_[size_] = '\0';
   }
 

@@ -128,14 +128,32 @@ constexpr Row R(Languages l, Cell c0m0, Cell c0m1, Cell c1m0, Cell c1m1) {
 // The same cell for both moods.
 constexpr Row R(Languages l, Cell c0, Cell c1) { return R(l, c0, c0, c1, c1); }
 
+inline constexpr std::uint8_t kNoRow = 0xFF;
+
+// For each language number, the first row of the table that names it (kNoRow for none).
 template <std::size_t N>
-const Cell& Lookup(const Row (&rows)[N], const TVerbRecord& r) {
-  for (const Row& row : rows)
-    for (std::uint8_t l : row.languages) {
+constexpr std::array<std::uint8_t, 256> RowIndex(const Row (&rows)[N]) {
+  static_assert(N < kNoRow);
+  std::array<std::uint8_t, 256> index{};
+  index.fill(kNoRow);
+  // From the last row to the first, so that an earlier row naming a language wins.
+  for (std::size_t i = N; i-- > 0;)
+    for (std::uint8_t l : rows[i].languages) {
       if (l == 0) break;
-      if (l == r.Language) return row.cells[r.Compound != 0][r.Mood != 0];
+      index[l] = static_cast<std::uint8_t>(i);
     }
-  return E;
+  return index;
+}
+
+template <const auto& kRows>
+inline constexpr std::array<std::uint8_t, 256> kRowIndex = RowIndex(kRows);
+
+// The cell of the record's language, Compound and Mood in the table; Empty without a row.
+template <const auto& kRows>
+const Cell& Lookup(const TVerbRecord& r) {
+  const std::uint8_t row = kRowIndex<kRows>[r.Language];
+  if (row == kNoRow) return E;
+  return kRows[row].cells[r.Compound != 0][r.Mood != 0];
 }
 
 // What every role function keeps of the verb before it switches the record to an auxiliary.
@@ -150,12 +168,14 @@ struct Closing {
   std::string Marks(std::uint8_t key, std::string list) const {
     MarkDefectiveTenseIn(ruleText, key, list);
     MarkImpersonalIn(typeRule, ruleText, list);
-    return FilterArchaicIn(std::move(list));
+    FilterArchaicIn(list);
+    return list;
   }
   // The defective and archaic marks only.
   std::string DefectiveMarks(std::uint8_t key, std::string list) const {
     MarkDefectiveTenseIn(ruleText, key, list);
-    return FilterArchaicIn(std::move(list));
+    FilterArchaicIn(list);
+    return list;
   }
 };
 
@@ -351,7 +371,7 @@ constexpr Row kPresentParticiple[] = {
 
 std::string MakePresent(TVerbRecord r) {
   const Closing closing(r);
-  const Cell& cell = Lookup(kPresent, r);
+  const Cell& cell = Lookup<kPresent>(r);
   const std::uint8_t key = Key(r, 1, 2, 11, 12);
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound subjunctive counts as archaic where the subjunctive is shown.
@@ -362,7 +382,7 @@ std::string MakePresent(TVerbRecord r) {
 
 std::string MakeImperfect(TVerbRecord r) {
   const Closing closing(r);
-  const Cell& cell = Lookup(kImperfect, r);
+  const Cell& cell = Lookup<kImperfect>(r);
   const std::uint8_t key = Key(r, 3, 4, 13, 14);
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound past subjunctive counts as archaic.
@@ -372,7 +392,7 @@ std::string MakeImperfect(TVerbRecord r) {
 
 std::string MakePreterite(TVerbRecord r) {
   const Closing closing(r);
-  const Cell& cell = Lookup(kPreterite, r);
+  const Cell& cell = Lookup<kPreterite>(r);
   std::uint8_t key = cell.act == Act::Compose ? 15 : 5;
   if (cell.act == Act::PortuguesePerfect) key = r.Mood != 0 ? 12 : 11;
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
@@ -382,14 +402,14 @@ std::string MakePreterite(TVerbRecord r) {
 std::string MakePluperfect(TVerbRecord r) {
   const Closing closing(r);
   const bool plain = r.Language == 44;  // its pluperfect carries no defective or impersonal marks
-  std::string list = Perform(r, Lookup(kPluperfect, r), 2, AuxArg::Zero);
+  std::string list = Perform(r, Lookup<kPluperfect>(r), 2, AuxArg::Zero);
   if (plain) return FilterArchaic(list);
   return closing.Marks(10, std::move(list));
 }
 
 std::string MakeFuture(TVerbRecord r) {
   const Closing closing(r);
-  const Cell& cell = Lookup(kFuture, r);
+  const Cell& cell = Lookup<kFuture>(r);
   const std::uint8_t key = Key(r, 6, 7, 16, 17);
   std::string list = Perform(r, cell, 2, AuxArg::MainVerb, 1);
   // The Spanish compound future subjunctive is archaic when archaic forms are shown as such.
@@ -401,7 +421,7 @@ std::string MakeFuture(TVerbRecord r) {
 std::string MakeConditional(TVerbRecord r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 18 : 8;
-  std::string list = Perform(r, Lookup(kConditional, r), 2, AuxArg::MainVerb, 0);
+  std::string list = Perform(r, Lookup<kConditional>(r), 2, AuxArg::MainVerb, 0);
   return closing.Marks(key, std::move(list));
 }
 
@@ -415,8 +435,8 @@ std::string MakeImperative(TVerbRecord r) {
     SwitchToAuxiliary(r);
     if (r.VerbType == 0) return {};
   }
-  std::string list = MarkImpersonal(closing.typeRule, closing.ruleText,
-                                    Perform(r, Lookup(kImperative, r), 2, AuxArg::Zero));
+  std::string list = Perform(r, Lookup<kImperative>(r), 2, AuxArg::Zero);
+  MarkImpersonalIn(closing.typeRule, closing.ruleText, list);
   // Only the third persons of the compound imperative hold forms.
   if (composes) list = ComposeCompound(list, "36", participle, 10, r.AuxChoice, r.Mood);
   return closing.DefectiveMarks(key, std::move(list));
@@ -425,14 +445,14 @@ std::string MakeImperative(TVerbRecord r) {
 std::string MakeInfinitive(TVerbRecord r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 31 : 21;
-  std::string list = Perform(r, Lookup(kInfinitive, r), 2, AuxArg::Zero);
+  std::string list = Perform(r, Lookup<kInfinitive>(r), 2, AuxArg::Zero);
   return closing.DefectiveMarks(key, std::move(list));
 }
 
 std::string MakeInflectedInfinitive(TVerbRecord r) {
   const Closing closing(r);
   const std::uint8_t language = r.Language;
-  const std::string list = Perform(r, Lookup(kInflectedInfinitive, r), 2, AuxArg::Zero);
+  const std::string list = Perform(r, Lookup<kInflectedInfinitive>(r), 2, AuxArg::Zero);
   switch (language) {
     case 2: case 6:
       return FilterArchaic(MarkDefectiveTense(closing.ruleText, 19, MarkImpersonal(closing.typeRule, closing.ruleText, list)));
@@ -446,7 +466,7 @@ std::string MakeInflectedInfinitive(TVerbRecord r) {
 std::string MakeGerund(TVerbRecord r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 32 : 22;
-  std::string list = Perform(r, Lookup(kGerund, r), 2, AuxArg::Switched);
+  std::string list = Perform(r, Lookup<kGerund>(r), 2, AuxArg::Switched);
   return closing.DefectiveMarks(key, std::move(list));
 }
 
@@ -478,13 +498,14 @@ std::string MakeParticiple(TVerbRecord r, std::uint8_t n) {
       break;
   }
   MarkDefectiveTenseIn(ruleText, 23, list);
-  return FilterArchaicIn(std::move(list));
+  FilterArchaicIn(list);
+  return list;
 }
 
 std::string MakePresentParticiple(TVerbRecord r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 34 : 24;
-  std::string list = Perform(r, Lookup(kPresentParticiple, r), 1, AuxArg::Switched);
+  std::string list = Perform(r, Lookup<kPresentParticiple>(r), 1, AuxArg::Switched);
   return closing.DefectiveMarks(key, std::move(list));
 }
 

@@ -104,9 +104,19 @@ int CountSlashes(std::string_view text) {
 }
 
 std::string GetVariant(std::string_view form, std::uint8_t n) {
-  std::string t = ReplaceCharBySlash(';', form);
-  t.push_back('/');
-  return GetItem(t, n);
+  // Read in place: ";" and "/" both end an alternative, and the text after the last one is
+  // the last alternative (as if a "/" closed the form).
+  auto separatorFrom = [form](std::size_t pos) {
+    while (pos < form.size() && form[pos] != ';' && form[pos] != '/') ++pos;
+    return pos;
+  };
+  std::size_t pos = 0;
+  for (int i = 1; i < n; ++i) {
+    const std::size_t sep = separatorFrom(pos);
+    if (sep == form.size()) return {};
+    pos = sep + 1;
+  }
+  return std::string(form.substr(pos, separatorFrom(pos) - pos));
 }
 
 int CountVariants(std::string_view form) {
@@ -120,11 +130,8 @@ std::string ReplaceCharBySlash(char c, std::string_view text) {
 }
 
 std::string StripMarkers(std::string_view text) {
-  std::string r;
-  r.reserve(text.size());
-  const std::string_view markers(kFormMarkers, sizeof kFormMarkers);
-  for (char c : text)
-    if (markers.find(c) == std::string_view::npos) r.push_back(c);
+  std::string r(text);
+  r.erase(std::remove_if(r.begin(), r.end(), IsFormMarker), r.end());
   return r;
 }
 
@@ -159,12 +166,7 @@ FixedString<8> TwoDigits(std::uint8_t value) {
 
 bool IsVowel(std::string_view text) {
   // One character (the common case) is a lookup in a table built from the list.
-  static constexpr std::array<bool, 256> kIsVowel = [] {
-    std::array<bool, 256> t{};
-    for (char c : kVowelList) t[Byte(c)] = true;
-    return t;
-  }();
-  if (text.size() == 1) return kIsVowel[Byte(text.front())];
+  if (text.size() == 1) return IsVowelChar(text.front());
   return !text.empty() && kVowelList.find(text) != std::string_view::npos;
 }
 

@@ -1,6 +1,7 @@
 // Rule-text and form-list routines: the string contract between the kernel and every engine.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,14 @@ namespace kernel {
 
 // The 29 characters that count as vowels.
 inline constexpr std::string_view kVowelList = "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";
+// For each byte, whether it is in the vowel list.
+inline constexpr std::array<bool, 256> kIsVowelByte = [] {
+  std::array<bool, 256> t{};
+  for (char c : kVowelList) t[Byte(c)] = true;
+  return t;
+}();
+// True when the character is in the vowel list (IsVowel of a one-character text).
+constexpr bool IsVowelChar(char c) { return kIsVowelByte[Byte(c)]; }
 
 // --- List and text routines ---
 
@@ -27,6 +36,13 @@ int CountVariants(std::string_view form);
 std::string ReplaceCharBySlash(char c, std::string_view text);
 // The marks a form may carry: irregular "*", spelling change "+", missing "_", archaic "½".
 inline constexpr char kFormMarkers[] = {'*', '+', '_', kArchaicMark};
+// For each byte, whether it is one of the form marks.
+inline constexpr std::array<bool, 256> kIsFormMarkerByte = [] {
+  std::array<bool, 256> t{};
+  for (char c : kFormMarkers) t[Byte(c)] = true;
+  return t;
+}();
+constexpr bool IsFormMarker(char c) { return kIsFormMarkerByte[Byte(c)]; }
 // The text without the form marks.
 std::string StripMarkers(std::string_view text);
 // The last n characters (the whole text when it is shorter).

@@ -975,9 +975,16 @@ int SuffixGroupCount(int language) { return static_cast<int>(ListOf(language).co
 
 std::string GetSuffix(int language, int k) { return std::string(SuffixView(language, k)); }
 
+constinit const std::array<std::span<const std::string_view>, 121> SuffixItemIndex = kItemIndex;
+
+std::span<const std::string_view> SuffixItems(int language) {
+  if (language < 0 || language > kLastLanguage) return {};
+  return SuffixItemIndex[static_cast<std::size_t>(language)];
+}
+
 std::string_view SuffixView(int language, int k) {
-  if (k < 1 || language < 0 || language > kLastLanguage) return {};
-  const std::span<const std::string_view> items = kItemIndex[static_cast<std::size_t>(language)];
+  if (k < 1) return {};
+  const std::span<const std::string_view> items = SuffixItems(language);
   const std::size_t i = static_cast<std::size_t>(k - 1);
   return i < items.size() ? items[i] : std::string_view();
 }

@@ -1,7 +1,9 @@
 // Ending and pronoun lists of every language with data.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,12 @@ namespace Suf {
 std::string GetSuffix(int language, int k);
 // As GetSuffix, as a view of the constant list.
 std::string_view SuffixView(int language, int k);
+// The items of the language's ending list, item k at index k - 1 (none for a language without
+// a list): SuffixView(language, k) is the item at k - 1 when there is one, else "".
+std::span<const std::string_view> SuffixItems(int language);
+// SuffixItems of every language number 0 to 120, as constant data that is ready before any
+// code runs (an engine reads its own list from it without a call).
+extern const std::array<std::span<const std::string_view>, 121> SuffixItemIndex;
 // Subject pronoun (flag 0) or second-row item (flag != 0) of a person, from 1.
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person);
 // As GetPronounItem, as a view of the constant list.

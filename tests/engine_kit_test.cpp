@@ -23,6 +23,23 @@ TEST(EngineKit, ChangesASetOfPersonsWithAMark) {
   EXPECT_FALSE(InSet(kSixPersons, 7));
 }
 
+// An item of the joined persons read in place is the item GetItem reads from the joined list,
+// also where a slot holds a "/" (it ends an item) or is empty.
+TEST(EngineKit, JoinedItemReadsTheJoinedList) {
+  PersonSlots slots;
+  slots[1] = "a";
+  slots[2] = "b/c";
+  slots[3] = "";
+  slots[4] = "/d/";
+  slots[5] = "e;f";
+  slots[6] = "g";
+  slots[7] = "h";
+  for (int count : {0, 1, 2, 6, 8})
+    for (int n = -1; n <= 12; ++n)
+      EXPECT_EQ(JoinedItem(slots, n, count), GetItem(JoinPersons(slots, count), n)) << count << "/" << n;
+  EXPECT_EQ(JoinedItem(slots, 3), "c");
+}
+
 TEST(EngineKit, SlotsKeepTheirCapacity) {
   PersonSlots slots;
   SetPersons(slots, Persons({1}), std::string(200, 'a'));

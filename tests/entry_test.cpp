@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "kernel/engine_table.h"
@@ -134,6 +135,62 @@ TEST_F(Entry, TheLastAnalysisIsReusedOnlyForTheSameVerbOptionsDatabaseAndEngine)
   EXPECT_EQ(gAnalyses, 10);
   std::remove(a.c_str());
   std::remove(b.c_str());
+}
+
+// An analysis that reads a field of the record it is handed, and counts its runs.
+void MoodReadingAnalyse(std::uint8_t, std::string_view verb, TVerbRecord& r) {
+  ++gAnalyses;
+  r.Stem = verb;
+  r.VerbType = static_cast<std::uint8_t>(10 + r.Mood + (KernelOptions[OptLAll_archaism] != 0 ? 5 : 0));
+}
+
+// The analysis of a whole record handed over (the auxiliary of a compound tense) is kept for
+// the same record, verb, option bytes, database and engine, and made again when any differs.
+TEST_F(Entry, AKeptRecordAnalysisIsReusedOnlyForTheSameRecordVerbOptionsDatabaseAndEngine) {
+  TEngine reading{};
+  reading.AnalyseVerb = MoodReadingAnalyse;
+  TEngine counting{};
+  counting.AnalyseVerb = CountingAnalyse;
+  ScopedEngine spanish(1, reading);
+  gAnalyses = 0;
+  TVerbRecord main;
+  main.Language = 1;
+  main.Stem = "v";
+  main.Compound = 1;
+
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    std::string verb;
+    int verbType;
+    int analyses;  // counted since the test began
+  };
+  std::unique_ptr<ScopedEngine> other;
+  const Step steps[] = {
+      {"first switch", [] {}, "haber", 10, 1},
+      {"same again", [] {}, "haber", 10, 1},
+      {"a field of the record changed", [&] { main.Mood = 1; }, "haber", 11, 2},
+      {"the field back", [&] { main.Mood = 0; }, "haber", 10, 3},
+      {"another verb", [] {}, "ser", 10, 4},
+      {"an option byte changed", [] { KernelOptions[OptLAll_archaism] = 1; }, "ser", 15, 5},
+      {"the database closed", [] { Verb_zendal4::CloseVerbDatabase(); }, "ser", 15, 6},
+      {"forgotten", [] { ForgetLastAnalysis(); }, "ser", 15, 7},
+      {"another engine", [&] { other = std::make_unique<ScopedEngine>(1, counting); }, "ser", 1, 8},
+  };
+  for (const Step& step : steps) {
+    step.before();
+    TVerbRecord r = main;
+    const std::int32_t footnote = AnalyseVerbRecordKept(step.verb, r);
+    TVerbRecord fresh = main;
+    const int analysesBefore = gAnalyses;
+    EXPECT_EQ(footnote, AnalyseVerbRecord(step.verb, fresh)) << step.what;
+    gAnalyses = analysesBefore;
+    EXPECT_EQ(r.VerbType, step.verbType) << step.what;
+    EXPECT_EQ(r.VerbType, fresh.VerbType) << step.what;
+    EXPECT_EQ(r.Stem, fresh.Stem) << step.what;
+    EXPECT_EQ(r.Compound, 1) << step.what;
+    EXPECT_EQ(gAnalyses, step.analyses) << step.what;
+  }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(FrenchSeam, ChangesOnlyBeforeBackVowelsAndAfterGu) {
   });
 }
 
-// The slot form of the join gives the same text, cut to the slot's 115 characters.
+// The slot forms of the join give the same text, cut to the slot's 115 characters.
 TEST(FrenchSeam, SlotJoinEqualsTheStringJoin) {
   const std::string longStem(114, 'g');
   const std::pair<std::string, std::string> pairs[] = {
@@ -82,6 +82,9 @@ TEST(FrenchSeam, SlotJoinEqualsTheStringJoin) {
     const std::string joined = Conj_Fra::JoinStemEnding(stem, ending);
     EXPECT_EQ(Conj_Fra::JoinStemEndingSlot(stem, ending).view(), std::string_view(joined).substr(0, 115))
         << stem << "+" << ending;
+    kernel::Slot115 slot(stem);  // joined in place
+    Conj_Fra::AppendEnding(slot, ending);
+    EXPECT_EQ(slot.view(), std::string_view(joined).substr(0, 115)) << stem << "+" << ending;
   }
 }
 
@@ -278,6 +281,9 @@ TEST(FrenchNominal, InfinitiveAndParticiples) {
        "assey+ant;assoy+ant/"},
       {"present participle own 6a", Taiv_Fra::PresentParticipleForm(Rec("parler", 3, "6a{>parlant;*parlure}")),
        "parlant;*parlure/"},
+      // A "/" in the verb makes more items: the forms still come from the items of the lists.
+      {"present participle of a stem with a slash", Taiv_Fra::PresentParticipleForm(Rec("par/ler", 3)), "lait/"},
+      {"imperative of a stem with a slash", Taiv_Fra::ImperativeForms(Rec("par/ler", 3)), "/par//les/par//"},
   });
 }
 

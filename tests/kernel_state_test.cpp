@@ -1,6 +1,9 @@
 // The conjugation record's capacities and the shared state at load.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "kernel/kernel_state.h"
 
 using namespace kernel;
@@ -60,6 +63,24 @@ TEST(KernelState, FixedStringsOverTheirOwnText) {
   FixedString<2> two = "xyz";
   two += 'w';
   EXPECT_EQ(two.view(), "xy");
+}
+
+// Text taken from the string's own buffer at every length and offset (the short copies load
+// their bytes before they store them) keeps exactly the characters std::string would, up to
+// the capacity.
+TEST(KernelState, FixedStringsCopyTheirOwnTextAtEveryLength) {
+  std::string letters;
+  for (int i = 0; i < 60; ++i) letters.push_back(static_cast<char>('A' + i % 26 + (i / 26) * 32 % 64));
+  for (std::size_t size = 0; size <= letters.size(); ++size)
+    for (std::size_t from = 0; from <= size; ++from) {
+      Slot115 s = std::string_view(letters).substr(0, size);
+      s = s.view().substr(from);
+      EXPECT_EQ(s.view(), std::string_view(letters).substr(from, size - from)) << size << "/" << from;
+      Slot115 t = std::string_view(letters).substr(0, size);
+      t += t.view().substr(from);
+      EXPECT_EQ(t.view(), (letters.substr(0, size) + letters.substr(from, size - from)).substr(0, 115))
+          << size << "/" << from;
+    }
 }
 
 TEST(KernelState, OptionBytesKeepTheLowByte) {

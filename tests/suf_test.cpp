@@ -141,8 +141,13 @@ TEST(SuffixLists, ItemsByNumber) {
 TEST(SuffixLists, ViewsAgreeWithTheStringReaders) {
   for (int language = -1; language <= 121; ++language) {
     const int last = 4 * Suf::SuffixGroupCount(language) + 2;
-    for (int k = -1; k <= last; ++k)
+    const std::span<const std::string_view> items = Suf::SuffixItems(language);
+    for (int k = -1; k <= last; ++k) {
       ASSERT_EQ(Suf::SuffixView(language, k), Suf::GetSuffix(language, k)) << language << "/" << k;
+      const bool listed = k >= 1 && static_cast<std::size_t>(k) <= items.size();
+      ASSERT_EQ(listed ? items[static_cast<std::size_t>(k - 1)] : std::string_view(), Suf::SuffixView(language, k))
+          << language << "/" << k;
+    }
     if (language < 0) continue;
     const auto l = static_cast<std::uint8_t>(language);
     for (std::uint8_t flag : {0, 1})

@@ -4,6 +4,7 @@
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
+#include "typetables/c_tables.h"
 
 namespace Conj_Fra {
 
@@ -15,7 +16,7 @@ constexpr kernel::LanguageAccess kFrench{kLanguage};
 
 std::string_view TypeRule(int type) {
   if (type < 0 || type > 0xFFFF) return {};
-  return kFrench.TypeRuleView(static_cast<std::uint16_t>(type));
+  return C_fra::GetTypeRule_fra(static_cast<std::uint16_t>(type));
 }
 
 std::string_view Ending(int k) { return kFrench.EndingView(k); }
@@ -33,37 +34,52 @@ char CircumflexVowel(char c) {
 
 namespace {
 
+// The spelling change at the seam of a stem and an ending.
+enum class Seam {
+  Plain,      // joined as they are
+  Cedilla,    // c before a, o, u: "+" in front, the c becomes ç
+  SoftG,      // g before a, o, u: "+" in front, an e after the g
+  Diaeresis,  // gu before e: "+" in front, the e becomes ë
+};
+
+Seam SeamOf(std::string_view stem, std::string_view ending) {
+  const char c = stem.empty() ? '\0' : stem.back();
+  const char v = ending.empty() ? '\0' : ending.front();
+  if (c == '\0' || v == '\0' || !kernel::IsVowelChar(v)) return Seam::Plain;
+  if (c == 'c' && !kernel::IsFrontVowel(v)) return Seam::Cedilla;
+  if (c == 'g' && !kernel::IsFrontVowel(v)) return Seam::SoftG;
+  if (c == 'u' && stem.size() >= 2 && stem[stem.size() - 2] == 'g' && v == 'e') return Seam::Diaeresis;
+  return Seam::Plain;
+}
+
 // The seam rule into any text that takes characters and views with +=.
 template <typename Text>
 Text Join(std::string_view stem, std::string_view ending) {
   Text r;
-  const char c = stem.empty() ? '\0' : stem.back();
-  const char v = ending.empty() ? '\0' : ending.front();
-  if (c != '\0' && v != '\0' && kernel::IsVowel(ending.substr(0, 1))) {
-    if (c == 'c' && !kernel::IsFrontVowel(v)) {
+  switch (SeamOf(stem, ending)) {
+    case Seam::Plain:
+      r += stem;
+      r += ending;
+      break;
+    case Seam::Cedilla:
       r += '+';
       r += stem.substr(0, stem.size() - 1);
       r += "ç"[0];
       r += ending;
-      return r;
-    }
-    if (c == 'g' && !kernel::IsFrontVowel(v)) {
+      break;
+    case Seam::SoftG:
       r += '+';
       r += stem;
       r += 'e';
       r += ending;
-      return r;
-    }
-    if (c == 'u' && stem.size() >= 2 && stem[stem.size() - 2] == 'g' && v == 'e') {
+      break;
+    case Seam::Diaeresis:
       r += '+';
       r += stem;
       r += "ë"[0];
       r += ending.substr(1);
-      return r;
-    }
+      break;
   }
-  r += stem;
-  r += ending;
   return r;
 }
 
@@ -75,6 +91,14 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
 
 kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending) {
   return Join<kernel::Slot115>(stem, ending);
+}
+
+void AppendEnding(kernel::Slot115& slot, std::string_view ending) {
+  // Without a change at the seam the ending is appended where the slot ends.
+  if (SeamOf(slot.view(), ending) == Seam::Plain)
+    slot += ending;
+  else
+    slot = Join<kernel::Slot115>(slot.view(), ending);
 }
 
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {

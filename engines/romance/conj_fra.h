@@ -21,6 +21,8 @@ char CircumflexVowel(char c);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
 // As JoinStemEnding, as a person slot (its first 115 characters), without a heap string.
 kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending);
+// The slot joined with the ending in place: slot = JoinStemEndingSlot(slot, ending).
+void AppendEnding(kernel::Slot115& slot, std::string_view ending);
 // The verb's type and own rule text from the database, with the reflexive particle "se ".
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // The verb group 0 to 4 of a type, which selects the present endings.

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 
 #include "engines/romance/conj_fra.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
+#include "kernel/suf.h"
 
 namespace Taiv_Fra {
 
@@ -71,10 +73,12 @@ int PreteriteSeries(int type) {
 
 // The stem the form routines cut from the infinitive: two characters less, three for the
 // -oir types (recevoir gives recev).
-std::string CutStem(const TVerbRecord& r) {
+kernel::Stem30 CutStem(const TVerbRecord& r) {
   int t = r.VerbType;
   bool oir = (t >= 52 && t <= 72) || t == 116 || t == 125 || t == 126;
-  return DropLast(r.Stem.view(), oir ? 3 : 2);
+  const std::string_view stem = r.Stem.view();
+  const std::size_t cut = oir ? 3 : 2;
+  return kernel::Stem30(stem.substr(0, cut >= stem.size() ? 0 : stem.size() - cut));
 }
 
 // Applies the circumflex to the next-to-last character of the slot.
@@ -98,7 +102,12 @@ PersonSlots SixOf(std::string_view stem) {
   return s;
 }
 
-std::string_view E(int k) { return Conj_Fra::Ending(k); }
+// Item k of the French ending list ("" outside it), as Conj_Fra::Ending, read from the list's items.
+std::string_view E(int k) {
+  const std::span<const std::string_view> endings = Suf::SuffixItemIndex[Conj_Fra::kLanguage];
+  return k >= 1 && static_cast<std::size_t>(k) <= endings.size() ? endings[static_cast<std::size_t>(k - 1)]
+                                                                  : std::string_view();
+}
 
 // The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
 struct StemKey {
@@ -172,12 +181,21 @@ std::string InfinitiveForm(TVerbRecord record) {
   return form + "/";
 }
 
-std::string PresentForms(TVerbRecord record) {
+namespace {
+
+// The persons of the present in the mood of the record (indicative for Mood 0, subjunctive for 1).
+PersonSlots PresentSlots(const TVerbRecord& record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const std::string stem = CutStem(record);
-  PersonSlots ind = SixOf(stem);
-  PersonSlots sub = SixOf(stem);
+  const kernel::Stem30 stem = CutStem(record);
+  // Only the mood asked for starts from the stem: no step below reads one mood's persons into
+  // the other's, so the other stays empty and is never read.
+  const bool subjunctive = record.Mood == 1;
+  PersonSlots asked;
+  PersonSlots other;
+  PersonSlots& ind = subjunctive ? other : asked;
+  PersonSlots& sub = subjunctive ? asked : other;
+  kernel::SetPersons(asked, kernel::kSixPersons, stem);
 
   if (HasRuleKey("1", rule)) {
     for (const StemKey& k : kPresentKeys) {
@@ -196,10 +214,9 @@ std::string PresentForms(TVerbRecord record) {
     if (type == 3)
       s += E(k);
     else
-      s = Conj_Fra::JoinStemEndingSlot(s, E(k));
+      Conj_Fra::AppendEnding(s, E(k));
   };
-  // Only the mood asked for gets its endings: the type cases below never read the other one.
-  const bool subjunctive = record.Mood == 1;
+  // Only the mood asked for gets its endings.
   if (!subjunctive && !HasRuleKey("1s", rule)) {
     const int base = group == 1 ? 0 : group == 2 ? 12 : group == 3 ? 24 : group == 4 ? 30 : -1;
     if (base >= 0)
@@ -332,18 +349,23 @@ std::string PresentForms(TVerbRecord record) {
     default:
       break;
   }
-  return JoinPersons(subjunctive ? sub : ind);
+  return asked;
 }
+
+}  // namespace
+
+std::string PresentForms(TVerbRecord record) { return JoinPersons(PresentSlots(record)); }
 
 std::string ImperativeForms(TVerbRecord record) {
   const int type = record.VerbType;
   record.Mood = (type == 1 || type == 2 || type == 59) ? 1 : 0;
-  const std::string present = PresentForms(record);
+  // Items of the present list, read from its persons without joining them.
+  const PersonSlots present = PresentSlots(record);
   PersonSlots s;
-  s[2] = kernel::GetItem(present, type == 31 ? 3 : 1);
+  s[2] = kernel::JoinedItem(present, type == 31 ? 3 : 1);
   if (type == 58) s[2] = kernel::GetVariant(s[2], 1);
-  s[4] = kernel::GetItem(present, 4);
-  s[5] = kernel::GetItem(present, 5);
+  s[4] = kernel::JoinedItem(present, 4);
+  s[5] = kernel::JoinedItem(present, 5);
   if (type == 57) {
     record.Mood = 1;
     const std::string subjunctive = PresentForms(record);
@@ -355,31 +377,53 @@ std::string ImperativeForms(TVerbRecord record) {
   return JoinPersons(s);
 }
 
-std::string ImperfectForms(TVerbRecord record) {
-  const int type = record.VerbType;
-  const std::string_view rule = Conj_Fra::TypeRule(type);
-  std::string stem = CutStem(record);
-  if (type == 1 && stem.size() >= 3) stem.erase(2, 1);  // avoir gives av
-  PersonSlots s = SixOf(stem);
-  if (const RulePair a = ReadRulePair("3a", rule); a.present)
-    ChangePersons(s, kernel::kSixPersons, a.from, a.to, "");
-  for (int p = 1; p <= 6; ++p) s[p] = Conj_Fra::JoinStemEndingSlot(s[p], E(36 + p));
+namespace {
+
+// The stems of the imperfect: the cut infinitive ("avoir" gives "av") and that stem with the
+// type's "3a" change, on which every person is built.
+struct ImperfectStems {
+  std::string cut;
+  kernel::Slot115 changed;
+};
+
+ImperfectStems ImperfectStemsOf(const TVerbRecord& record) {
+  ImperfectStems st;
+  st.cut = CutStem(record);
+  if (record.VerbType == 1 && st.cut.size() >= 3) st.cut.erase(2, 1);  // avoir gives av
+  st.changed = st.cut;
+  if (const RulePair a = ReadRulePair("3a", Conj_Fra::TypeRule(record.VerbType)); a.present)
+    st.changed = ReplaceLast(st.cut, a.from, a.to);
+  return st;
+}
+
+// Person p of the imperfect of the type, made in the slot s.
+void ImperfectPerson(kernel::Slot115& s, int type, const ImperfectStems& st, int p) {
+  s = st.changed;
+  Conj_Fra::AppendEnding(s, E(36 + p));
   switch (type) {
     case 46:
-      for (int p = 1; p <= 6; ++p) s[p] += ";*" + RemoveLast(s[p], "iss");
+      s += ";*" + RemoveLast(s, "iss");
       break;
     case 51:
-      for (int p = 1; p <= 6; ++p) s[p] += ";*" + ReplaceLast(s[p], "uïss", "y");
+      s += ";*" + ReplaceLast(s, "uïss", "y");
       break;
     case 65:
-      for (int p = 1; p <= 6; ++p) s[p] += Concat({";+", ReplaceLast(stem, "e", "oy"), E(36 + p)});
+      s += Concat({";+", ReplaceLast(st.cut, "e", "oy"), E(36 + p)});
       break;
     case 95:
-      for (int p : {4, 5}) s[p] = ReplaceLast(StripMarkers(s[p]), "y", "*ii");
+      if (p == 4 || p == 5) s = ReplaceLast(StripMarkers(s), "y", "*ii");
       break;
     default:
       break;
   }
+}
+
+}  // namespace
+
+std::string ImperfectForms(TVerbRecord record) {
+  const ImperfectStems st = ImperfectStemsOf(record);
+  PersonSlots s;
+  for (int p = 1; p <= 6; ++p) ImperfectPerson(s[p], record.VerbType, st, p);
   return JoinPersons(s);
 }
 
@@ -387,13 +431,14 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const std::string stem = CutStem(record);
+  const kernel::Stem30 stem = CutStem(record);
   const int series = PreteriteSeries(type);
-  PersonSlots s = SixOf(stem);
-  if (HasRuleKey("2", rule))
-    if (const RulePair a = ReadRulePair("2a", rule); a.present)
-      ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
   // The imperfect subjunctive is made from the third plural alone.
+  const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
+  PersonSlots s;
+  kernel::SetPersons(s, persons, stem);
+  if (HasRuleKey("2", rule))
+    if (const RulePair a = ReadRulePair("2a", rule); a.present) ChangePersons(s, persons, a.from, a.to, "*");
   for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
     std::string ending(E(36 + 6 * series + p));
     if (!ending.empty() && (type == 33 || type == 51 || type == 93)) {
@@ -401,7 +446,7 @@ std::string PreteriteForms(TVerbRecord record) {
       s[p] = "+" + s[p].str();
     }
     if (type == 40 && !ending.empty()) ending.insert(1, "n");
-    s[p] = Conj_Fra::JoinStemEndingSlot(s[p], ending);
+    Conj_Fra::AppendEnding(s[p], ending);
   }
   if (type == 49) {
     static constexpr std::string_view kForms = "jui/jeüs/jut/jeümes/jeüstes/jurent/";
@@ -418,9 +463,11 @@ std::string PreteriteForms(TVerbRecord record) {
     }
     if (vowel == "è") vowel = "a";
     for (int p = 1; p <= 6; ++p) {
-      std::string v = vowel;
-      if (p == 3 && !v.empty()) v[0] = Conj_Fra::CircumflexVowel(v[0]);
-      s[p] = Conj_Fra::JoinStemEndingSlot(base, Concat({v, E(60 + p)}));
+      kernel::Slot115 ending;  // the vowel (one character or none), then the person's ending
+      if (!vowel.empty()) ending += p == 3 ? Conj_Fra::CircumflexVowel(vowel[0]) : vowel[0];
+      ending += E(60 + p);
+      s[p] = base;  // at most 110 characters: the slot holds all of it
+      Conj_Fra::AppendEnding(s[p], ending);
     }
     if (type == 40) s[3] = ReplaceLast(s[3], "i", "î") + "+";
     if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3].str();
@@ -473,7 +520,7 @@ std::string FutureForms(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const std::string stem = CutStem(record);
+  const kernel::Stem30 stem = CutStem(record);
   std::string form;
   if (const RulePair a = ReadRulePair("4a", rule); a.present)
     form = ReplaceLast(stem, a.from, a.to);
@@ -488,7 +535,17 @@ std::string ParticipleForm(TVerbRecord record) {
 
 std::string PresentParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
-  std::string form = kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1);
+  // The form comes from the third plural imperfect, item 6 of the imperfect list. Every person
+  // is built from the two stems and texts without a "/", so without one in the stems item 6 is
+  // the sixth person, and only that person is built.
+  const ImperfectStems st = ImperfectStemsOf(record);
+  std::string form;
+  if (st.cut.find('/') == std::string::npos && st.changed.view().find('/') == std::string_view::npos) {
+    kernel::Slot115 sixth;
+    ImperfectPerson(sixth, type, st, 6);
+    form = kernel::GetVariant(sixth, 1);
+  } else
+    form = kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1);
   form = ReplaceLast(form, "aient", "ant");
   switch (type) {
     case 1:

@@ -14,13 +14,24 @@ namespace {
 // The last analysis made. A caller mostly asks for the tenses of one verb in turn, and an
 // analysis depends on nothing but the language, the verb's first 30 characters, the option
 // bytes, the open verb database and the language's engine: the same key gives the same record.
+// What an analysis depends on beside the verb and its record: the option bytes, the open verb
+// database and the language's engine.
+struct AnalysisContext {
+  std::array<std::uint8_t, kOptionCount> options{};
+  std::uint64_t database = 0;
+  AnalyseVerbFn analyse = nullptr;
+
+  static AnalysisContext Now(std::uint8_t language) {
+    return {KernelOptions, Verb_zendal4::DatabaseGeneration(), EngineOf(language).AnalyseVerb};
+  }
+  bool operator==(const AnalysisContext&) const = default;
+};
+
 struct LastAnalysis {
   bool valid = false;
   std::uint8_t language = 0;
   Stem30 verb;
-  std::array<std::uint8_t, kOptionCount> options{};
-  std::uint64_t database = 0;
-  AnalyseVerbFn analyse = nullptr;
+  AnalysisContext context;
   TVerbRecord record;
   std::int32_t footnote = 0;
 };
@@ -34,9 +45,7 @@ struct LastRecordAnalysis {
   bool valid = false;
   TVerbRecord before;
   std::string verb;
-  std::array<std::uint8_t, kOptionCount> options{};
-  std::uint64_t database = 0;
-  AnalyseVerbFn analyse = nullptr;
+  AnalysisContext context;
   TVerbRecord after;
   std::int32_t footnote = 0;
 };
@@ -54,10 +63,8 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
   CurrentLanguage = language;
   LastAnalysis& last = gLastAnalysis;
   verb = verb.substr(0, Stem30::kCapacity);
-  const AnalyseVerbFn analyse = EngineOf(language).AnalyseVerb;
-  const std::uint64_t database = Verb_zendal4::DatabaseGeneration();
-  if (!(last.valid && last.language == language && last.verb == verb && last.options == KernelOptions &&
-        last.database == database && last.analyse == analyse)) {
+  const AnalysisContext context = AnalysisContext::Now(language);
+  if (!(last.valid && last.language == language && last.verb == verb && last.context == context)) {
     last.valid = false;
     TVerbRecord& record = last.record;
     record = TVerbRecord{};
@@ -67,9 +74,7 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
     last.valid = true;
     last.language = language;
     last.verb = verb;
-    last.options = KernelOptions;
-    last.database = database;
-    last.analyse = analyse;
+    last.context = context;
   }
   if (footnote) *footnote = last.footnote;
   return last.record;
@@ -117,10 +122,8 @@ std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
 
 std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record) {
   LastRecordAnalysis& last = gLastRecordAnalysis;
-  const AnalyseVerbFn analyse = EngineOf(record.Language).AnalyseVerb;
-  const std::uint64_t database = Verb_zendal4::DatabaseGeneration();
-  if (last.valid && last.verb == verb && SameRecord(last.before, record) && last.options == KernelOptions &&
-      last.database == database && last.analyse == analyse) {
+  const AnalysisContext context = AnalysisContext::Now(record.Language);
+  if (last.valid && last.verb == verb && SameRecord(last.before, record) && last.context == context) {
     record = last.after;
     return last.footnote;
   }
@@ -129,9 +132,7 @@ std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record) {
   last.verb = verb;
   last.footnote = AnalyseVerbRecord(verb, record);
   last.after = record;
-  last.options = KernelOptions;
-  last.database = database;
-  last.analyse = analyse;
+  last.context = context;
   last.valid = true;
   return last.footnote;
 }

@@ -281,39 +281,34 @@ bool InList(int language, std::initializer_list<std::pair<int, int>> ranges) {
 }
 
 // A search key built from the verb and its particle (each at most 30 characters) without the heap.
-class Key {
- public:
-  Key& operator<<(std::string_view part) {
-    const std::size_t n = std::min(part.size(), text_.size() - size_);
-    std::copy_n(part.data(), n, text_.data() + size_);
-    size_ += n;
-    return *this;
-  }
-  std::string_view view() const { return {text_.data(), size_}; }
-
- private:
-  std::array<char, 72> text_;  // only the first size_ characters are ever read
-  std::size_t size_ = 0;
-};
+using Key = kernel::FixedString<72>;
 
 // The two alternative keys under which the database may hold the verb with its particle.
 void AlternativeKeys(int g, std::string_view v, std::string_view p, Key& first, Key& second) {
-  second << "###";
+  second = "###";
   if (InList(g, {{1, 2}, {6, 7}, {20, 22}, {24, 26}, {28, 30}, {65, 65}, {67, 67}, {77, 77}, {96, 96},
                  {103, 103}, {110, 110}})) {
-    first << v << p;
+    first += v;
+    first += p;
   } else if (g == 3) {
-    first << p << v;
+    first += p;
+    first += v;
   } else if (g == 8 || g == 55) {
-    first << p << v;
-    second = Key() << "s'" << v;
+    first += p;
+    first += v;
+    second = "s'";
+    second += v;
   } else if (g == 4) {
-    first << v.substr(0, v.empty() ? 0 : v.size() - 1) << p;
+    first += v.substr(0, v.empty() ? 0 : v.size() - 1);
+    first += p;
   } else if (g == 5) {
-    first << p << " " << v;
+    first += p;
+    first += " ";
+    first += v;
   } else if (InList(g, {{10, 18}, {23, 23}, {27, 27}, {31, 41}, {44, 50}, {56, 56}, {69, 76}, {83, 83},
                         {86, 87}, {91, 91}, {97, 97}, {99, 99}, {108, 108}, {119, 119}})) {
-    first << v << "###";
+    first += v;
+    first += "###";
   }
 }
 

@@ -372,12 +372,26 @@ void MarkDefectiveTenseIn(std::string_view ruleText, std::uint8_t key, std::stri
   if (DefectiveMask(ruleText, key, mask) && !list.empty()) list = DefectiveMarked(mask, key, list);
 }
 
-std::string FilterArchaic(std::string_view list) {
-  const bool keepAll = KernelOptions[OptLAll_archaism] != 0;
-  // With nothing to remove the list comes back as it is, up to its last "/" (most lists).
+namespace {
+
+// True when filtering keeps every alternative of the list: archaic forms are shown, or the
+// list marks none (most lists).
+bool KeepsEveryAlternative(std::string_view list) {
+  return KernelOptions[OptLAll_archaism] != 0 || list.find(kArchaicMark) == std::string_view::npos;
+}
+
+// The length of the list up to and including its last "/" (0 without one).
+std::size_t ItemsLength(std::string_view list) {
   const std::size_t last = list.rfind('/');
-  if (keepAll || list.find(kArchaicMark) == std::string_view::npos) {
-    const std::size_t keep = last == std::string_view::npos ? 0 : last + 1;
+  return last == std::string_view::npos ? 0 : last + 1;
+}
+
+}  // namespace
+
+std::string FilterArchaic(std::string_view list) {
+  // With nothing to remove the list comes back as it is, up to its last "/".
+  if (KeepsEveryAlternative(list)) {
+    const std::size_t keep = ItemsLength(list);
     if (list.data() == ResultBuffer.data())
       ResultBuffer.resize(keep);
     else
@@ -389,8 +403,8 @@ std::string FilterArchaic(std::string_view list) {
   ResultBuffer.clear();
   std::string_view rest = source, item;
   while (NextItem(rest, item)) {
-    ForEachAlternative(item, [keepAll](std::string_view alt) {
-      if (keepAll || alt.find(kArchaicMark) == std::string_view::npos) {
+    ForEachAlternative(item, [](std::string_view alt) {
+      if (alt.find(kArchaicMark) == std::string_view::npos) {
         ResultBuffer += alt;
         ResultBuffer.push_back(';');
       }
@@ -404,13 +418,12 @@ std::string FilterArchaic(std::string_view list) {
 }
 
 void FilterArchaicIn(std::string& list) {
-  if (KernelOptions[OptLAll_archaism] == 0 && list.find(kArchaicMark) != std::string::npos) {
+  if (!KeepsEveryAlternative(list)) {
     list = FilterArchaic(list);
     return;
   }
   // Nothing to remove: ResultBuffer gets the list up to its last "/", as FilterArchaic leaves it.
-  const std::size_t last = list.rfind('/');
-  list.resize(last == std::string::npos ? 0 : last + 1);
+  list.resize(ItemsLength(list));
   ResultBuffer.assign(list);
 }
 

@@ -911,16 +911,6 @@ constexpr SuffixList ListOf(int language) {
   }
 }
 
-constexpr int kLastLanguage = 120;
-
-// The item views of every language by language number, so a lookup is two indexes.
-constexpr auto kItemIndex = [] {
-  std::array<std::span<const std::string_view>, kLastLanguage + 1> index{};
-  for (int language = 0; language <= kLastLanguage; ++language)
-    index[static_cast<std::size_t>(language)] = ListOf(language).items;
-  return index;
-}();
-
 // Start of the pronoun row (base) and distance to the second row (step).
 struct PronounRows {
   int base;
@@ -975,19 +965,14 @@ int SuffixGroupCount(int language) { return static_cast<int>(ListOf(language).co
 
 std::string GetSuffix(int language, int k) { return std::string(SuffixView(language, k)); }
 
-constinit const std::array<std::span<const std::string_view>, 121> SuffixItemIndex = kItemIndex;
+// The item views of every language by language number, so a lookup is two indexes.
+constinit const std::array<std::span<const std::string_view>, kLanguageNumbers> SuffixItemIndex = [] {
+  std::array<std::span<const std::string_view>, kLanguageNumbers> index{};
+  for (int language = 0; language <= kLastLanguage; ++language)
+    index[static_cast<std::size_t>(language)] = ListOf(language).items;
+  return index;
+}();
 
-std::span<const std::string_view> SuffixItems(int language) {
-  if (language < 0 || language > kLastLanguage) return {};
-  return SuffixItemIndex[static_cast<std::size_t>(language)];
-}
-
-std::string_view SuffixView(int language, int k) {
-  if (k < 1) return {};
-  const std::span<const std::string_view> items = SuffixItems(language);
-  const std::size_t i = static_cast<std::size_t>(k - 1);
-  return i < items.size() ? items[i] : std::string_view();
-}
 
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person) {
   return std::string(PronounView(language, flag, person));

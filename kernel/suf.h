@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,14 +13,23 @@ namespace Suf {
 // Item k (from 1) of the language's ending list; empty when the language has no list,
 // the item lies beyond it, or k < 1.
 std::string GetSuffix(int language, int k);
-// As GetSuffix, as a view of the constant list.
-std::string_view SuffixView(int language, int k);
-// The items of the language's ending list, item k at index k - 1 (none for a language without
-// a list): SuffixView(language, k) is the item at k - 1 when there is one, else "".
-std::span<const std::string_view> SuffixItems(int language);
-// SuffixItems of every language number 0 to 120, as constant data that is ready before any
-// code runs (an engine reads its own list from it without a call).
-extern const std::array<std::span<const std::string_view>, 121> SuffixItemIndex;
+// The language numbers that may have an ending list: 0 to 120.
+inline constexpr int kLastLanguage = 120;
+inline constexpr std::size_t kLanguageNumbers = kLastLanguage + 1;
+// The items of every language's ending list by language number, item k at index k - 1, as
+// constant data that is ready before any code runs.
+extern const std::array<std::span<const std::string_view>, kLanguageNumbers> SuffixItemIndex;
+// The items of the language's ending list (none for a language without a list).
+inline std::span<const std::string_view> SuffixItems(int language) {
+  if (language < 0 || language > kLastLanguage) return {};
+  return SuffixItemIndex[static_cast<std::size_t>(language)];
+}
+// As GetSuffix, as a view of the constant list (inline, so a reader of its own list makes no call).
+inline std::string_view SuffixView(int language, int k) {
+  const std::span<const std::string_view> items = SuffixItems(language);
+  return k >= 1 && static_cast<std::size_t>(k) <= items.size() ? items[static_cast<std::size_t>(k - 1)]
+                                                                : std::string_view();
+}
 // Subject pronoun (flag 0) or second-row item (flag != 0) of a person, from 1.
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person);
 // As GetPronounItem, as a view of the constant list.

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <span>
 
 #include "engines/romance/conj_fra.h"
 #include "kernel/engine_kit.h"
@@ -102,12 +101,8 @@ PersonSlots SixOf(std::string_view stem) {
   return s;
 }
 
-// Item k of the French ending list ("" outside it), as Conj_Fra::Ending, read from the list's items.
-std::string_view E(int k) {
-  const std::span<const std::string_view> endings = Suf::SuffixItemIndex[Conj_Fra::kLanguage];
-  return k >= 1 && static_cast<std::size_t>(k) <= endings.size() ? endings[static_cast<std::size_t>(k - 1)]
-                                                                  : std::string_view();
-}
+// Item k of the French ending list ("" outside it), as Conj_Fra::Ending, without a call.
+std::string_view E(int k) { return Suf::SuffixView(Conj_Fra::kLanguage, k); }
 
 // The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
 struct StemKey {

@@ -12,22 +12,25 @@
 
 namespace kernel {
 
+// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap: both are
+// loaded before either is stored, so the ranges may overlap too.
+template <typename Word>
+inline void MoveByTwoWords(char* dst, const char* src, std::size_t n) {
+  Word head, tail;
+  std::memcpy(&head, src, sizeof head);
+  std::memcpy(&tail, src + n - sizeof tail, sizeof tail);
+  std::memcpy(dst, &head, sizeof head);
+  std::memcpy(dst + n - sizeof tail, &tail, sizeof tail);
+}
+
 // Copies n bytes as std::memmove does (the two ranges may overlap). Texts of up to 16 bytes, the
 // common case, are copied by loading their first and last bytes and then storing them, without a
 // call; longer ones go to std::memmove.
 inline void MoveBytes(char* dst, const char* src, std::size_t n) {
   if (n >= 8 && n <= 16) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, src, 8);
-    std::memcpy(&tail, src + n - 8, 8);
-    std::memcpy(dst, &head, 8);
-    std::memcpy(dst + n - 8, &tail, 8);
+    MoveByTwoWords<std::uint64_t>(dst, src, n);
   } else if (n >= 4 && n < 8) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, src, 4);
-    std::memcpy(&tail, src + n - 4, 4);
-    std::memcpy(dst, &head, 4);
-    std::memcpy(dst + n - 4, &tail, 4);
+    MoveByTwoWords<std::uint32_t>(dst, src, n);
   } else if (n >= 1 && n < 4) {
     const char first = src[0], middle = src[n / 2], last = src[n - 1];
     dst[0] = first;

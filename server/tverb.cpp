@@ -332,27 +332,34 @@ HRESULT Tverb::InvokeMember(const com::MemberInfo& member, const com::ArgValue* 
 
 // --- Work of the members ---
 
+namespace {
+
+// The forms the inflection queries answer with: the verb's list in the tense (with subject
+// pronouns when asked), or its item personid when personid > 0; "" for a language or tense
+// number out of range.
+std::string QueriedForms(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+                         bool pronouns) {
+  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return {};
+  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid),
+                                       NarrowText(verb).View(), pronouns);
+  if (personid > 0) forms = kernel::GetItem(forms, personid);
+  return forms;
+}
+
+}  // namespace
+
 BSTR Tverb::InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
   ReloadOptions();
-  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return WidenToBstr("");
-  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), NarrowText(verb).View(), false);
-  if (personid > 0) forms = kernel::GetItem(forms, personid);
-  return FormsToBstr(langid, forms);
+  return FormsToBstr(langid, QueriedForms(verb, langid, tenseid, personid, false));
 }
 
 BSTR Tverb::InflectionToAnsi(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
   ReloadOptions();
-  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return WidenToBstr("");
-  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), NarrowText(verb).View(), false);
-  if (personid > 0) forms = kernel::GetItem(forms, personid);
-  return WidenToBstr(forms);
+  return WidenToBstr(QueriedForms(verb, langid, tenseid, personid, false));
 }
 
 BSTR Tverb::PronounsToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
-  if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return WidenToBstr("");
-  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid), NarrowText(verb).View(), true);
-  if (personid > 0) forms = kernel::GetItem(forms, personid);
-  return FormsToBstr(langid, forms);
+  return FormsToBstr(langid, QueriedForms(verb, langid, tenseid, personid, true));
 }
 
 std::u16string Tverb::FindInfinitives(std::u16string_view inflected, std::int32_t langid) {

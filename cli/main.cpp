@@ -145,6 +145,14 @@ std::string DescribeStandard(HRESULT hr) {
   }
 }
 
+// A value that is not a text, as printed: a number in decimal, a truth value as true or
+// false, anything else as nothing.
+std::string NonTextValue(const com::VARIANT& value) {
+  if (value.vt == com::VT_I4) return std::to_string(value.lVal);
+  if (value.vt == com::VT_BOOL) return value.boolVal ? "true" : "false";
+  return {};
+}
+
 class Client {
  public:
   explicit Client(const Library& lib) : lib_(lib) {}
@@ -173,10 +181,8 @@ class Client {
     if (result.vt == com::VT_BSTR) {
       AppendUtf8(lib_.View(result.bstrVal), out);
       Free(result);
-    } else if (result.vt == com::VT_I4) {
-      out = std::to_string(result.lVal);
-    } else if (result.vt == com::VT_BOOL) {
-      out = result.boolVal ? "true" : "false";
+    } else {
+      out = NonTextValue(result);
     }
     return true;
   }
@@ -480,9 +486,7 @@ int Run(Client& client, std::span<const std::string_view> words) {
     if (value.vt == com::VT_BSTR) {
       PrintValue(client.Text(value));
     } else {
-      std::string text = value.vt == com::VT_I4    ? std::to_string(value.lVal)
-                         : value.vt == com::VT_BOOL ? std::string(value.boolVal ? "true" : "false")
-                                                    : std::string();
+      std::string text = NonTextValue(value);
       PrintValue(text);
     }
   }

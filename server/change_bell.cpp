@@ -127,7 +127,7 @@ bool ChangeBell::Arm(int fd) {
   return true;
 }
 
-void ChangeBell::AfterFork() {
+void ChangeBell::Reset() {
   Close();
   unavailable_ = false;
 }

@@ -43,7 +43,8 @@ class ChangeBell {
   // Releases the ring; a child of fork closes its copy of the parent's (the pending poll and
   // its completion stay the parent's) and may open one of its own.
   void Close();
-  void AfterFork();  // Close, and let the child try a ring of its own
+  // Close, and let Open try again (a child of fork opens a ring of its own).
+  void Reset();
 
  private:
   int ringFd_ = -1;

@@ -236,7 +236,7 @@ class OptionsWatch {
 
   // A child of fork shares the notification queue with its parent; it starts a queue of its own.
   void AfterFork() {
-    bell_.AfterFork();
+    bell_.Reset();
     if (fd_ >= 0) close(fd_);
     fd_ = folderWd_ = fileWd_ = -1;
     unavailable_ = false;
@@ -245,7 +245,7 @@ class OptionsWatch {
 
   // Tests only: whether loads may use the bell (they ask the queue with the ioctl when not).
   void UseBell(bool use) {
-    bell_.AfterFork();  // closed; a bell that was refused may be tried again at the next load
+    bell_.Reset();  // a bell that was refused may be tried again at the next load
     useBell_ = use;
   }
 

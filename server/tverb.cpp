@@ -336,8 +336,8 @@ namespace {
 
 // The forms the inflection queries answer with: the verb's list in the tense (with subject
 // pronouns when asked), or its item personid when personid > 0; "" for a language or tense
-// number out of range.
-std::string QueriedForms(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+// number out of range. Inlined into each query: a request's path stays one call deep here.
+[[gnu::always_inline]] inline std::string QueriedForms(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
                          bool pronouns) {
   if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return {};
   std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid),

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "kernel/rules.h"
+#include "kernel/verb_zendal4.h"
 
 namespace FamilyRules {
 
@@ -103,6 +104,15 @@ std::string JoinExpanded(const PersonSlots& slots, int persons, bool native, Opt
     result += ExpandOptionalForms(slots[p] + "/", order);
   }
   return result;
+}
+
+std::string TypeRule(std::uint8_t language, int type) {
+  if (type < 0 || type > 0xFFFF) return {};
+  return kernel::LanguageAccess{language}.TypeRule(static_cast<std::uint16_t>(type));
+}
+
+std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return static_cast<std::uint8_t>(Verb_zendal4::LookupVerb(language, verb, "", ruleText));
 }
 
 }  // namespace FamilyRules

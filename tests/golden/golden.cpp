@@ -85,12 +85,15 @@ const OptionSet kOptionSets[] = {
      0, 1},
 };
 
-// Decorations tried on a language's first sample verb: those its analysis reads as reflexive,
-// prefixed or middle voice (the record differs from the plain verb's) join the verbs asked.
+// Decorations tried on a language's first sample verb: those its analysis reads as reflexive or
+// middle voice, or as carrying a prefix, join the verbs asked (at most kMostDecorated of them).
 const char* const kPrefixes[] = {"se ",  "s'",  "sich ", "a se ", "zich ", "sig ", "ab", "an",  "auf", "be",
                                  "ver",  "ge",  "op",    "uit",   "af",    "aan",  "ont", "er",  "re",  "des",
                                  "mis",  "un",  "for",   "in",    "ur",    "fra",  "til", "upp", "av",  "of"};
 const char* const kSuffixes[] = {"se", "-se", "si", " sig", " seg", " sich", " se", "s", "st", "sk", "r", "ri", "ce"};
+// Endings put in place of the verb's last letter (andare gives andarsi).
+const char* const kLastLetterSuffixes[] = {"si", "se", "rsi"};
+constexpr std::size_t kMostDecorated = 6;
 
 struct Language {
   int number = 0;
@@ -163,8 +166,18 @@ std::vector<DbVerb> RoundDictionary(const std::vector<Language>& languages, cons
   return verbs;
 }
 
-bool SameAnalysis(const kernel::TVerbRecord& a, const kernel::TVerbRecord& b) {
-  return a.Reflexive == b.Reflexive && a.RuleText == b.RuleText;
+// Prefix items ("0c{" separable, "0d{" inseparable) in a rule text.
+int PrefixItems(std::string_view rule) {
+  int n = 0;
+  for (std::size_t at = 0; (at = rule.find('{', at)) != std::string_view::npos; ++at)
+    if (at >= 2 && rule[at - 2] == '0' && (rule[at - 1] == 'c' || rule[at - 1] == 'd')) ++n;
+  return n;
+}
+
+// The decorated verb's analysis tells something the plain verb's does not.
+bool Recognised(const kernel::TVerbRecord& decorated, const kernel::TVerbRecord& plain) {
+  return decorated.VerbType != 0 && (decorated.Reflexive != plain.Reflexive ||
+                                     PrefixItems(decorated.RuleText.view()) > PrefixItems(plain.RuleText.view()));
 }
 
 kernel::TVerbRecord Analyse(int language, const std::string& verb) {
@@ -207,10 +220,13 @@ void Prepare(std::vector<Language>& languages, const std::string& folder) {
       std::vector<std::string> decorated;
       for (const char* p : kPrefixes) decorated.push_back(p + seed);
       for (const char* s : kSuffixes) decorated.push_back(seed + s);
-      for (const std::string& d : decorated) {
-        const kernel::TVerbRecord r = Analyse(lang.number, d);
-        if (r.VerbType != 0 && !SameAnalysis(r, plain)) verbs.push_back(d);
-      }
+      for (const char* s : kLastLetterSuffixes) decorated.push_back(seed.substr(0, seed.size() - 1) + s);
+      std::size_t kept = 0;
+      for (const std::string& d : decorated)
+        if (kept < kMostDecorated && Recognised(Analyse(lang.number, d), plain)) {
+          verbs.push_back(d);
+          ++kept;
+        }
     }
     lang.verbs = verbs;
     std::set<int> tenses = LayoutTenses(lang.number);

@@ -21,10 +21,5 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
   return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
 }
 
-std::string DetachPrefix(std::string_view form, std::string_view prefix) {
-  return kernel::MapVariants(form, [&](const std::string& alt) {
-    return kernel::DropFirst(alt, prefix.size()) + " " + std::string(prefix);
-  });
-}
 
 }  // namespace Conj_ger

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/kernel_state.h"
 
 namespace Conj_ger {
@@ -18,10 +19,7 @@ std::string Ending(int k);
 // The verb's type from the database or the ending guess (0: not recognised) and its own rule
 // text, with the rule of a detected prefix appended by the kernel.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
-// Every ";"-alternative of the form loses its first as many characters as the prefix has and
-// gets " " + prefix behind it ("ankomme;ankomm+" gives "komme an;komm+ an"). The leading
-// letters are not compared with the prefix; an alternative no longer than the prefix gives
-// " " + prefix.
-std::string DetachPrefix(std::string_view form, std::string_view prefix);
+// The separable-prefix mover is the West Germanic kit's.
+using WestGermanic::DetachPrefix;
 
 }  // namespace Conj_ger

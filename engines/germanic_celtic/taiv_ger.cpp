@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engines/germanic_celtic/conj_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
@@ -28,6 +29,7 @@ using kernel::ReplaceLast;
 using kernel::RulePair;
 using kernel::TVerbRecord;
 using kernel::WithAlternative;
+using WestGermanic::AddAlternatives;
 
 namespace {
 
@@ -96,19 +98,9 @@ void AddEndings(PersonSlots& slots, std::string_view rule, const char* listKey, 
   for (int p = 1; p <= kPersons; ++p) slots[p] += Conj_ger::Ending(kPersons * (row - 1) + p);
 }
 
-// Every person of the set gets as its alternative the form with the pair applied.
-void AddAlternatives(PersonSlots& slots, PersonSet persons, const RulePair& pair) {
-  if (!pair.present) return;
-  kernel::EachPerson(slots, persons, [&](const std::string& s, int) { return WithAlternative(s, pair); });
-}
-
 // The own "0c" prefix moved behind every form, then the own "0e" prefix's moved reading added.
 void MovePrefixes(PersonSlots& slots, PersonSet persons, std::string_view own) {
-  if (const RulePair c = ReadBlockPair("0c", own); c.present)
-    kernel::EachPerson(slots, persons, [&](const std::string& s, int) { return Conj_ger::DetachPrefix(s, c.to); });
-  if (const RulePair e = ReadBlockPair("0e", own); e.present)
-    kernel::EachPerson(slots, persons,
-                       [&](const std::string& s, int) { return kernel::Alt(s, Conj_ger::DetachPrefix(s, e.to)); });
+  WestGermanic::MovePrefixes(slots, persons, ReadBlockPair("0c", own), ReadBlockPair("0e", own));
 }
 
 // The present on the attached reading: every prefix still in front of the stem.
@@ -278,22 +270,11 @@ std::string ParticipleForm(TVerbRecord record) {
   return form + "/";
 }
 
-std::string SingularImperative(std::string_view attachedPresent, std::string_view stem, std::string_view typeRule,
-                               std::string_view ownRule, bool withAlternative) {
-  std::string form = GetItem(attachedPresent, 1);
-  if (const int n = GetRuleNumber("5p", typeRule); n > 0) form = DropLast(GetItem(attachedPresent, n), 1);
-  if (const RulePair b = ReadBlockPair("5b", typeRule); b.present) form = ApplyPair(stem, b);
-  PersonSlots slots;
-  slots[2] = form;
-  if (withAlternative) AddAlternatives(slots, Persons({2}), ReadBlockPair("5c", typeRule));
-  MovePrefixes(slots, Persons({2}), ownRule);
-  return JoinPersons(slots);
-}
 
 std::string ImperativeForms(TVerbRecord record) {
   record.Mood = 0;
   const std::string present = JoinPersons(AttachedPresent(record));
-  return SingularImperative(present, record.Stem.view(), Conj_ger::TypeRule(record.VerbType),
+  return WestGermanic::SingularImperative(present, record.Stem.view(), Conj_ger::TypeRule(record.VerbType),
                             record.RuleText.view(), true);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engines/germanic_celtic/taiv_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -102,19 +102,11 @@ std::string RowEnding(std::string_view rowKey, std::string_view rule, int person
   return Ending(kPersons * (row - 1) + person);
 }
 
-void AddAlternatives(PersonSlots& slots, PersonSet persons, const RulePair& pair) {
-  if (!pair.present) return;
-  kernel::EachPerson(slots, persons, [&](const std::string& s, int) { return WithAlternative(s, pair); });
-}
+using WestGermanic::AddAlternatives;
 
 // The own "0c" prefix moved behind every form, then the own "0e" prefix's moved reading added.
 void MovePrefixes(PersonSlots& slots, std::string_view own) {
-  if (const RulePair c = ReadRulePair("0c", own); c.present)
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [&](const std::string& s, int) { return DetachPrefix(s, c.to.view()); });
-  if (const RulePair e = ReadRulePair("0e", own); e.present)
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [&](const std::string& s, int) { return kernel::Alt(s, DetachPrefix(s, e.to.view())); });
+  WestGermanic::MovePrefixes(slots, kernel::kSixPersons, ReadRulePair("0c", own), ReadRulePair("0e", own));
 }
 
 // The present with every prefix still in front of the stem.
@@ -315,7 +307,7 @@ std::string ParticipleForm(TVerbRecord record) {
 
 std::string ImperativeForms(TVerbRecord record) {
   const std::string present = JoinPersons(AttachedPresent(record));
-  return Taiv_ger::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view(),
+  return WestGermanic::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view(),
                                       false);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engines/germanic_celtic/conj_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
@@ -27,7 +27,7 @@ std::string DoubleLastVowel(std::string_view s);
 std::string AddEnding(std::string_view stem, std::string_view ending);
 // Every ";"-alternative loses the prefix's length at its start and gets " " + prefix behind it:
 // the German prefix mover, shared.
-using Conj_ger::DetachPrefix;
+using WestGermanic::DetachPrefix;
 
 // Stem: the verb less its infinitive ending (the type's "0d" from part, else two letters), the
 // prefix attached, changed by the own "0x". VerbClass 1 when recognised; AuxChoice 2 (zijn),

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-#include "engines/germanic_celtic/conj_ger.h"
-#include "engines/germanic_celtic/taiv_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -55,12 +54,7 @@ PersonSlots Finite(const TVerbRecord& record, const char* key0, const char* key1
   if (const RulePair list = ReadRulePair(listKey, rule); list.present)
     for (int p = 1; p <= kPersons; ++p) slots[p] = ReplaceLast(slots[p], list.from, GetItem(list.to, p));
   if (!moveParticle) return slots;
-  if (const RulePair c = ReadRulePair("0c", own); c.present)
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [&](const std::string& s, int) { return SeparableSwap(s, c.to.view()); });
-  if (const RulePair e = ReadRulePair("0e", own); e.present)
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [&](const std::string& s, int) { return kernel::Alt(s, SeparableSwap(s, e.to.view())); });
+  WestGermanic::MovePrefixes(slots, kernel::kSixPersons, ReadRulePair("0c", own), ReadRulePair("0e", own));
   return slots;
 }
 
@@ -76,7 +70,7 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
 }
 
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
-  return Conj_ger::DetachPrefix(form, particle);
+  return WestGermanic::DetachPrefix(form, particle);
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
@@ -176,7 +170,7 @@ std::string ParticipleForm(TVerbRecord record) {
 std::string ImperativeForms(TVerbRecord record) {
   record.Mood = 0;
   const std::string present = JoinPersons(Finite(record, "1a", "1b", "1s", false));
-  return Taiv_ger::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view(),
+  return WestGermanic::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view(),
                                       false);
 }
 

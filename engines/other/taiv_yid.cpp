@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engines/germanic_celtic/conj_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -111,7 +111,7 @@ int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240
 }
 
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
-  return Conj_ger::DetachPrefix(form, particle);
+  return WestGermanic::DetachPrefix(form, particle);
 }
 
 std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
@@ -192,12 +192,7 @@ std::string PresentForms(TVerbRecord record) {
       const int row = std::max(1, GetRuleNumber("1p", rule));
       for (int p = 1; p <= kPersons; ++p) slots[p] = JoinStemEnding(slots[p].view(), Ending(kPersons * (row - 1) + p));
     }
-    if (const RulePair c = ReadRulePair("0c", own); c.present)
-      kernel::EachPerson(slots, kernel::kSixPersons,
-                         [&](const std::string& s, int) { return SeparableSwap(s, c.to.view()); });
-    if (const RulePair e = ReadRulePair("0e", own); e.present)
-      kernel::EachPerson(slots, kernel::kSixPersons,
-                         [&](const std::string& s, int) { return kernel::Alt(s, SeparableSwap(s, e.to.view())); });
+    WestGermanic::MovePrefixes(slots, kernel::kSixPersons, ReadRulePair("0c", own), ReadRulePair("0e", own));
   }
   kernel::EachPerson(slots, kernel::kSixPersons, [&](const std::string& s, int) { return Marked(record, s); });
   return JoinPersons(slots);

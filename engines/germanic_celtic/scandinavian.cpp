@@ -168,4 +168,34 @@ std::string SamePersons(std::string_view prefix, std::string_view form) {
 
 std::string SecondPersonOnly(std::string_view form) { return kernel::Concat({"/", form, "/////"}); }
 
+kernel::PersonSlots FinitePersons(const kernel::TVerbRecord& record, std::string_view typeRule, StemRules stemRules,
+                                  std::string_view stemKey, std::string_view listKey, std::string_view rowKey,
+                                  const kernel::LanguageAccess& lang) {
+  const kernel::Stem30 stem = stemRules == StemRules::OwnElseType
+                                  ? ApplyOwnElseType(record.Stem.view(), stemKey, record.RuleText.view(), typeRule)
+                                  : ApplyKey(record.Stem.view(), stemKey, typeRule);
+  kernel::PersonSlots slots;
+  FillPersons(slots, stem.view(), typeRule, listKey, rowKey, lang);
+  return slots;
+}
+
+std::string InfinitiveWithOwnForm(const kernel::TVerbRecord& record, std::string_view typeRule,
+                                  std::string_view passiveEnding) {
+  const std::string_view own = record.RuleText.view();
+  kernel::Slot115 x = UndoInfinitiveEnding(record.Stem.view(), typeRule);
+  if (const kernel::RulePair a = kernel::ReadRulePair("0a", own); a.present) x = a.to;
+  if (PassiveOutsideCompound(record)) x += passiveEnding;
+  if (const kernel::RulePair b = kernel::ReadRulePair("0b", own); b.present) x = kernel::Alt(x.view(), b.to.view());
+  return x.str() + "/";
+}
+
+std::string ParticipleWithAlternative(std::string_view participle, std::string_view typeRule, std::string_view own) {
+  kernel::Slot115 p = participle;
+  if (const kernel::RulePair b = kernel::ReadRulePair("4b", own); b.present)
+    p = kernel::Alt(p.view(), b.to.view());
+  else if (const kernel::RulePair t = kernel::ReadRulePair("4b", typeRule); t.present)
+    p = kernel::Alt(p.view(), kernel::ApplyPair(p.view(), t));
+  return p.str() + "/";
+}
+
 }  // namespace Scandinavian

@@ -90,4 +90,20 @@ std::string SamePersons(std::string_view prefix, std::string_view form);
 // Person 2 := form, the other five empty, each followed by "/".
 std::string SecondPersonOnly(std::string_view form);
 
+// Which rules give a finite tense's stem: the verb's own key, else the type's (Norwegian and
+// Nynorsk), or the type's alone (Danish).
+enum class StemRules : std::uint8_t { OwnElseType, TypeOnly };
+// The six persons of a finite tense before what a language adds: Stem changed by stemKey (as
+// StemRules says), then FillPersons with listKey and rowKey.
+kernel::PersonSlots FinitePersons(const kernel::TVerbRecord& record, std::string_view typeRule, StemRules stemRules,
+                                  std::string_view stemKey, std::string_view listKey, std::string_view rowKey,
+                                  const kernel::LanguageAccess& lang);
+// The infinitive of Norwegian and Nynorsk: the infinitive ending restored, the own "0a" in its
+// place when the verb has one, passiveEnding outside a compound tense, the own "0b" as an
+// alternative; one item.
+std::string InfinitiveWithOwnForm(const kernel::TVerbRecord& record, std::string_view typeRule,
+                                  std::string_view passiveEnding);
+// The participle's second reading: the own "4b" to part, else the type's "4b" applied; then "/".
+std::string ParticipleWithAlternative(std::string_view participle, std::string_view typeRule, std::string_view own);
+
 }  // namespace Scandinavian

@@ -106,10 +106,7 @@ std::string JoinExpanded(const PersonSlots& slots, int persons, bool native, Opt
   return result;
 }
 
-std::string TypeRule(std::uint8_t language, int type) {
-  if (type < 0 || type > 0xFFFF) return {};
-  return kernel::LanguageAccess{language}.TypeRule(static_cast<std::uint16_t>(type));
-}
+std::string TypeRule(std::uint8_t language, int type) { return kernel::LanguageAccess{language}.TypeRule(type); }
 
 std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
   return static_cast<std::uint8_t>(Verb_zendal4::LookupVerb(language, verb, "", ruleText));

@@ -66,8 +66,7 @@ void SlotAlternatives(kernel::PersonSlots& slots, int persons, const kernel::Rul
 // native-script marker in front once (the alternatives inside it carry none).
 std::string JoinExpanded(const kernel::PersonSlots& slots, int persons, bool native, OptionalOrder order);
 
-// The rule string of a conjugation type of the language ("" for a type outside 0 to 65535 or without
-// one).
+// The rule string of a conjugation type of the language ("" for none).
 std::string TypeRule(std::uint8_t language, int type);
 // The kernel's lookup with an empty reflexive particle: the verb's type as a byte and its own rule
 // text; sets CurrentLanguage.

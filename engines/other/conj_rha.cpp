@@ -12,7 +12,7 @@ const kernel::LanguageAccess kRomansh{kLanguage};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kRomansh.TypeRule(type); }
+std::string TypeRule(int type) { return kRomansh.TypeRule(type); }
 
 std::string Ending(int k) { return kRomansh.Ending(k); }
 

@@ -21,7 +21,7 @@ struct InfinitiveEnding {
 inline constexpr std::array<InfinitiveEnding, 3> InfinitiveEndings{{{"ar", 1}, {"er", 2}, {"ir", 4}}};
 
 // The rule string of a Romansh conjugation type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Romansh ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type (0 when neither the dictionary nor the guess types it); no second spelling is

@@ -12,7 +12,7 @@ constexpr kernel::LanguageAccess kLanguage44{kLanguage};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLanguage44.TypeRule(type); }
+std::string TypeRule(int type) { return kLanguage44.TypeRule(type); }
 
 std::string Ending(int k) { return kLanguage44.Ending(k); }
 

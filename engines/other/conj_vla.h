@@ -21,7 +21,7 @@ struct InfinitiveEnding {
 inline constexpr std::array<InfinitiveEnding, 3> InfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 4}}};
 
 // The rule string of a type of language 44 ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the language's ending list ("" outside it).
 std::string Ending(int k);
 // Stem followed by ending; nothing changes at the seam.

@@ -6,7 +6,7 @@
 
 namespace ParticleCreole {
 
-std::string TypeRule(std::uint8_t language, std::uint16_t type) {
+std::string TypeRule(std::uint8_t language, int type) {
   return kernel::LanguageAccess{language}.TypeRule(type);
 }
 

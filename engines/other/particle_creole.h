@@ -59,7 +59,7 @@ struct Creole {
 };
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint8_t language, std::uint16_t type);
+std::string TypeRule(std::uint8_t language, int type);
 // The kernel's lookup with an empty particle; the type number (0 when the verb is missing).
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // The default type of a stem by its last letter; 0 for an empty stem.

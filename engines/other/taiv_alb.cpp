@@ -47,7 +47,7 @@ std::string_view MoodParticle(int subTense) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kAlbanian.TypeRule(type); }
+std::string TypeRule(int type) { return kAlbanian.TypeRule(type); }
 
 std::string Ending(int k) { return kAlbanian.Ending(k); }
 

@@ -14,7 +14,7 @@ namespace Taiv_alb {
 inline constexpr std::uint8_t kLanguage = 103;
 
 // The rule string of an Albanian type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Albanian ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type from the dictionary (0 when absent); ruleText := its own rules.

@@ -14,7 +14,7 @@ namespace Taiv_etr {
 inline constexpr std::uint8_t kLanguage = 91;
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // The kernel's lookup with an empty particle.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // The stem + ending: a final "r" of the stem becomes "+", a final letter other than a, e, i, o, u

@@ -78,7 +78,7 @@ std::string Slot(const kernel::TVerbRecord& r, int n, int p) {
 
 std::string NativeScriptMark(std::string_view text) { return Concat({kMarker, text}); }
 
-std::string TypeRule(std::uint8_t language, std::uint16_t type) {
+std::string TypeRule(std::uint8_t language, int type) {
   return kernel::LanguageAccess{language}.TypeRule(type);
 }
 

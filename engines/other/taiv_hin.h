@@ -18,7 +18,7 @@ inline constexpr std::uint8_t kLanguage = 47;
 std::string NativeScriptMark(std::string_view text);
 
 // The type's rule string of the record's language ("" for none).
-std::string TypeRule(std::uint8_t language, std::uint16_t type);
+std::string TypeRule(std::uint8_t language, int type);
 // The kernel's lookup with an empty particle.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // "*" + Stem with the type's pair of key n + "a" ("5a", "12a") applied; Stem when the type lacks it.

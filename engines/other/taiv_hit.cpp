@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 5> kNominalEndings{"u(ar", "anna", "u(anz
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLanguage110.TypeRule(type); }
+std::string TypeRule(int type) { return kLanguage110.TypeRule(type); }
 
 std::string Ending(int k) { return kLanguage110.Ending(k); }
 

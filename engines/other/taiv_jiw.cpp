@@ -45,7 +45,7 @@ const EndingType* ClassSuffix(std::string_view text) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLang.TypeRule(type); }
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string Ending(int k) { return kLang.Ending(k); }
 

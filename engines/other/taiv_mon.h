@@ -14,7 +14,7 @@ namespace Taiv_mon {
 inline constexpr std::uint8_t kLanguage = 120;
 
 // The rule string of a Mongolian type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // The verb's type from the dictionary (0 when absent); ruleText := its own rules.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // Type from the dictionary, else 1 for "h'u" and 2 for "hü" (0 for any other verb: analysis

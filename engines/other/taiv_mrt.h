@@ -13,7 +13,7 @@ namespace Taiv_mrt {
 inline constexpr std::uint8_t kLanguage = 35;
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database, else 1 for a

@@ -52,7 +52,7 @@ std::string Boundaries(std::string text) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLanguage97.TypeRule(type); }
+std::string TypeRule(int type) { return kLanguage97.TypeRule(type); }
 
 std::string Ending(int k) { return kLanguage97.Ending(k); }
 

@@ -14,7 +14,7 @@ namespace Taiv_pie {
 inline constexpr std::uint8_t kLanguage = 97;
 
 // The rule string of a type of language 97 ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the language's ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type from the dictionary (0 when absent; nothing is guessed).

@@ -14,7 +14,7 @@ namespace Taiv_tag {
 inline constexpr std::uint8_t kLanguage = 76;
 
 // The rule string of a Tagalog type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // The verb's type from the dictionary (0 when absent: Tagalog types are never guessed).
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // Every a, e, i, o, u with a grave, acute or circumflex accent made plain; other letters stay.

@@ -21,7 +21,7 @@ std::string Native(const kernel::TVerbRecord& record, std::string_view text) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLang.TypeRule(type); }
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string Ending(int k) { return kLang.Ending(k); }
 

@@ -14,7 +14,7 @@ namespace Taiv_tam {
 inline constexpr std::uint8_t kLanguage = 50;
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k of the ending list ("" outside it).
 std::string Ending(int k);
 // The kernel's lookup with an empty particle.

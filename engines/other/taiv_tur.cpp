@@ -111,7 +111,7 @@ void ApplyVoicing(std::string_view stem, kernel::PersonSlots& slots) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kTurkish.TypeRule(type); }
+std::string TypeRule(int type) { return kTurkish.TypeRule(type); }
 
 std::string Ending(int k) { return kTurkish.Ending(k); }
 

@@ -15,7 +15,7 @@ namespace Taiv_tur {
 inline constexpr std::uint8_t kLanguage = 31;
 
 // The rule string of a Turkish type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Turkish ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type from the dictionary (0 when absent: Turkish has no kernel guess); ruleText :=

@@ -99,10 +99,7 @@ std::string Periphrasis(const TVerbRecord& record, std::string_view auxiliary, s
 
 }  // namespace
 
-std::string TypeRule(int type) {
-  if (type <= 0 || type > 0xFFFF) return {};
-  return kLang.TypeRule(static_cast<std::uint16_t>(type));
-}
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string Ending(int k) { return kLang.Ending(k); }
 

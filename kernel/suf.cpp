@@ -356,7 +356,7 @@ constexpr const char* kIre[] = {
     ",thar,aím,aíonn,", "aíonn,aímid,aíonn,aíonn,", "aítear,ím,íonn,íonn,", "ímid,íonn,íonn,ítear,",
     ",,,amar,", ",,adh,,", ",,eamar,,", ",eadh,,,", ",aíomar,,,", "aíodh,,,,", "íomar,,,íodh,",
     "ainn,tá,adh,aimis,", "adh,aidís,taí,inn,", "teá,eadh,imis,eadh,", "idís,tí,aínn,aíteá,",
-    "aíodh,aímis,aíodh,aídís,", "aítí,ínn,iteá,íodh,", "ímis,íodh,ídís,ití,",
+    "aíodh,aímis,aíodh,aídís,", "aítí,ínn,íteá,íodh,", "ímis,íodh,ídís,ítí,",
     "faidh,faidh,faidh,faimid,", "faidh,faidh,far,fidh,", "fidh,fidh,fimid,fidh,",
     "fidh,fear,óidh,óidh,", "óidh,óimid,óidh,óidh,", "ófar,eoidh,eoidh,eoidh,",
     "eoimid,eoidh,eoidh,eofar,", "fainn,fá,fadh,faimis,", "fadh,faidís,faí,finn,",

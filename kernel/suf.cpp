@@ -794,14 +794,14 @@ constexpr const char* kAlb[] = {
     "onte,onim,onit,onin,", "ova,ove,oi,+uam,", "+uat,+uan,oj,osh,", "ojë,ojmë,oni,ojnë,",
     "oja,oje,onte,onim,", "onit,onin,+uakam,+uake,", "+uaka,+uakemi,+uakeni,+uakan,",
     "+uakësha,+uakëshe,+uakësh,+uakëshim,", "+uakëshit,+uakëshin,ofsha,ofsh,",
-    "oftë,ofshim,ofshi,oshin,", ",o,,,", "oni,,ohem,ohesh,", "ohet,ohemi,oheni,ohen,",
+    "oftë,ofshim,ofshi,ofshin,", ",o,,,", "oni,,ohem,ohesh,", "ohet,ohemi,oheni,ohen,",
     "ohesha,oheshe,ohej,oheshim,", "oheshit,oheshin,ova,ove,", "oi,uam,uat,uan,", ",ohu,,,",
     "ohuni,,j,n,", "n,jmë,ni,jnë,", "ja,je,nte,nim,", "nit,nin,va,ve,", "u,më,të,në,",
     "j,sh,jë,jmë,", "ni,jnë,ja,je,", "nte,nim,nit,nin,", "kam,ke,ka,kemi,", "keni,kan,kësha,këshe,",
-    "kësh,këshim,këshit,këshin,", "fsha,fsh,ftë,fshim,", "fshi,shin,,,", ",,ni,,",
+    "kësh,këshim,këshit,këshin,", "fsha,fsh,ftë,fshim,", "fshi,fshin,,,", ",,ni,,",
     "hem,hesh,het,hemi,", "heni,hen,hesha,heshe,", "hej,heshim,heshit,heshin,", "va,ve,,më,",
     "të,në,,hu,", ",,huni,,", ",,,im,", "ni,in,ja,je,", "te,nim,nit,nin,", "a,e,i,ëm,",
-    "ët,ën,,ësh,", "ë,im,ni,in,", "sha,sh,të,shim,", "shi,hin,,,", ",,ni,,", "em,esh,et,emi,",
+    "ët,ën,,ësh,", "ë,im,ni,in,", "sha,sh,të,shim,", "shi,shin,,,", ",,ni,,", "em,esh,et,emi,",
     "eni,en,esha,eshe,", "ej,eshim,eshit,eshin,", "a,e,,ëm,", "ët,ën,,u,", ",,uni,,", "",
 };
 

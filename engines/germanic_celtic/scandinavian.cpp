@@ -198,4 +198,9 @@ std::string ParticipleWithAlternative(std::string_view participle, std::string_v
   return p.str() + "/";
 }
 
+bool HasVowel(std::string_view text) {
+  constexpr std::string_view kVowels = "aeiouyæøåé";
+  return text.find_first_of(kVowels) != std::string_view::npos;
+}
+
 }  // namespace Scandinavian

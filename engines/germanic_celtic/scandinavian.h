@@ -90,6 +90,10 @@ std::string SamePersons(std::string_view prefix, std::string_view form);
 // Person 2 := form, the other five empty, each followed by "/".
 std::string SecondPersonOnly(std::string_view form);
 
+// Whether the text has a vowel (aeiouyæøåé). A stem without one is a verb whose only vowel is the
+// infinitive's final "e" (se, kle): the imperative keeps that "e", as the present ser, kler keeps it.
+bool HasVowel(std::string_view text);
+
 // Which rules give a finite tense's stem: the verb's own key, else the type's (Norwegian and
 // Nynorsk), or the type's alone (Danish).
 enum class StemRules : std::uint8_t { OwnElseType, TypeOnly };

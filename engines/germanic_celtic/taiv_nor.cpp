@@ -22,12 +22,7 @@ constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " seg", .particleBeforeCut = false, .passiveEnding = "s"};
 constexpr Scandinavian::StemRules kStemRules = Scandinavian::StemRules::OwnElseType;
 
-// The letters counted as vowels when the imperative asks whether its stem kept one.
-constexpr std::string_view kVowels = "aeiouyæøåé";
-
-// A stem without a vowel is a verb whose only vowel is the infinitive's final "e" (se, kle): the
-// imperative keeps that "e", as the present ser, kler keeps it.
-bool HasVowel(std::string_view text) { return text.find_first_of(kVowels) != std::string_view::npos; }
+using Scandinavian::HasVowel;
 
 std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveForm(r), 1); }
 

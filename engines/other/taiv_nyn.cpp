@@ -30,12 +30,7 @@ struct DefaultRow {
 };
 constexpr DefaultRow kDefaultTypes[] = {{'e', 1}, {'a', 2}};
 
-// The letters counted as vowels when the imperative asks whether its stem kept one.
-constexpr std::string_view kVowels = "aeiouyæøåé";
-
-// A stem without a vowel is a verb whose only vowel is the infinitive's final "e" (se, kle): the
-// imperative keeps that "e", as the present ser, kler keeps it.
-bool HasVowel(std::string_view text) { return text.find_first_of(kVowels) != std::string_view::npos; }
+using Scandinavian::HasVowel;
 
 // The participle's first item without its marks: the part of a composed tense.
 std::string PlainParticiple(const TVerbRecord& r) { return kernel::StripMarkers(GetItem(ParticipleForm(r), 1)); }

@@ -2,6 +2,7 @@
 #include "engines/germanic_celtic/family_rules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -104,6 +105,28 @@ std::string JoinExpanded(const PersonSlots& slots, int persons, bool native, Opt
     result += ExpandOptionalForms(slots[p] + "/", order);
   }
   return result;
+}
+
+void CutStem(kernel::TVerbRecord& record, std::string_view type, bool ownFirst, int drop) {
+  const std::string_view own = record.RuleText.view();
+  for (std::string_view rule : ownFirst ? std::array{own, type} : std::array{type, own})
+    if (const kernel::RulePair p = kernel::ReadRulePair("0x", rule); p.present)
+      record.Stem = kernel::ApplyPair(record.Stem, p);
+  if (const kernel::RulePair p = kernel::ReadRulePair("0z", type); p.present)
+    record.Stem = kernel::ReplaceLast(record.Stem, p.to, p.from);
+  else
+    record.Stem = kernel::DropLast(record.Stem, drop);
+}
+
+std::string ApplyLastPair(std::string expanded, std::string_view type, int persons) {
+  const kernel::RulePair last = kernel::ReadRulePair("3o", type);
+  if (!last.present) return expanded;
+  std::string list;
+  for (int n = 1; n <= persons; ++n) {
+    list += kernel::ApplyPair(kernel::GetItem(expanded, n), last);
+    list.push_back('/');
+  }
+  return list;
 }
 
 std::string TypeRule(std::uint8_t language, int type) { return kernel::LanguageAccess{language}.TypeRule(type); }

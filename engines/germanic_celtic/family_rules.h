@@ -66,6 +66,14 @@ void SlotAlternatives(kernel::PersonSlots& slots, int persons, const kernel::Rul
 // native-script marker in front once (the alternatives inside it carry none).
 std::string JoinExpanded(const kernel::PersonSlots& slots, int persons, bool native, OptionalOrder order);
 
+// The stem of a recognised verb: the "0x" changes of the type and of the verb's own rule (the own
+// one first with ownFirst), then the type's "0z" ending taken off in reverse (from names the
+// stem's end, to the infinitive's), else the last drop letters.
+void CutStem(kernel::TVerbRecord& record, std::string_view type, bool ownFirst, int drop);
+// An expanded list with the type's "3o" pair applied to items 1 to persons (the list unchanged
+// without "3o").
+std::string ApplyLastPair(std::string expanded, std::string_view type, int persons);
+
 // The rule string of a conjugation type of the language ("" for none).
 std::string TypeRule(std::uint8_t language, int type);
 // The kernel's lookup with an empty reflexive particle: the verb's type as a byte and its own rule

@@ -80,13 +80,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   }
   record.VerbClass = 1;
   const std::string type = Conj_Mge::TypeRule(record.VerbType);
-  if (const RulePair p = ReadRulePair("0x", type); p.present) record.Stem = ApplyPair(record.Stem, p);
-  if (const RulePair p = ReadRulePair("0x", record.RuleText); p.present) record.Stem = ApplyPair(record.Stem, p);
-  // "0z" names the stem's end (from) and the infinitive's end (to): taken off in reverse.
-  if (const RulePair p = ReadRulePair("0z", type); p.present)
-    record.Stem = kernel::ReplaceLast(record.Stem, p.to, p.from);
-  else
-    record.Stem = kernel::DropLast(record.Stem, 2);
+  FamilyRules::CutStem(record, type, false, 2);
 }
 
 std::string InfinitiveForm(TVerbRecord r) {
@@ -165,14 +159,7 @@ std::string PastForms(TVerbRecord r) {
   if (const RulePair p = ReadRulePair("3g", own); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
 
   const std::string expanded = Joined(slots);
-  const RulePair last = ReadRulePair("3o", type);
-  if (!last.present) return expanded;
-  std::string list;
-  for (int n = 1; n <= kPersons; ++n) {
-    list += ApplyPair(GetItem(expanded, n), last);
-    list.push_back('/');
-  }
-  return list;
+  return FamilyRules::ApplyLastPair(expanded, type, kPersons);
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {

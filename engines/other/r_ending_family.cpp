@@ -66,16 +66,10 @@ void Analyse(const Profile& profile, std::uint8_t language, std::string_view ver
     record.VerbClass = byEnding != 0 ? byEnding : profile.defaultClass;
   }
   const std::string type = profile.typeRule(record.VerbType);
+  if (!profile.analysisZForward) return FamilyRules::CutStem(record, type, false, 2);
   if (const RulePair p = ReadRulePair("0x", type); p.present) record.Stem = ApplyPair(record.Stem, p);
   if (const RulePair p = ReadRulePair("0x", record.RuleText); p.present) record.Stem = ApplyPair(record.Stem, p);
-  const RulePair z = ReadRulePair("0z", type);
-  if (profile.analysisZForward) {
-    if (z.present) record.Stem = ApplyPair(record.Stem, z);
-  } else if (z.present) {
-    record.Stem = kernel::ReplaceLast(record.Stem, z.to, z.from);
-  } else {
-    record.Stem = kernel::DropLast(record.Stem, 2);
-  }
+  if (const RulePair p = ReadRulePair("0z", type); p.present) record.Stem = ApplyPair(record.Stem, p);
 }
 
 std::string Infinitive(const Profile& profile, const TVerbRecord& r) {

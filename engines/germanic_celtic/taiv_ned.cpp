@@ -40,16 +40,6 @@ constexpr std::string_view kConditionalAuxiliary = "zou/zou/zou/zouden/zouden/zo
 constexpr int kPersons = 6;
 constexpr PersonSet kFirstThree = Persons({1, 2, 3});
 
-// The keys that choose the auxiliary, in reading order; the first one found decides, else hebben.
-struct AuxKey {
-  bool own;  // read from the verb's own rules, else from the type rule
-  const char* key;
-  std::uint8_t choice;  // 1 hebben, 2 zijn, 3 both (built with hebben)
-};
-constexpr AuxKey kAuxKeys[] = {
-    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
-};
-
 // A type-rule change key and the persons it changes.
 struct StemKey {
   const char* key;
@@ -190,14 +180,7 @@ std::string AddEnding(std::string_view stem, std::string_view ending) {
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.Reflexive = 0;
-  record.VerbClass = 0;
-  record.AuxChoice = 1;
-  kernel::RuleText240 ruleText;
-  const int type = LookupVerb(language, record.Stem.view(), ruleText);
-  record.RuleText = ruleText;
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  if (record.VerbType == 0) return;
-  record.VerbClass = 1;
+  if (!WestGermanic::LookUp(record, language, LookupVerb)) return;
 
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -205,11 +188,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.Stem = DropLast(record.Stem.view(), ending.present ? ending.from.size() : kInfinitiveEnding.size());
   if (const RulePair x = ReadRulePair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
 
-  for (const AuxKey& k : kAuxKeys)
-    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
-      record.AuxChoice = k.choice;
-      break;
-    }
+  WestGermanic::ChooseAuxiliary(record, rule);  // 1 hebben, 2 zijn, 3 both (built with hebben)
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
@@ -246,11 +225,8 @@ std::string PastForms(TVerbRecord record) {
 }
 
 std::string FutureForms(TVerbRecord record) {
-  const std::string infinitive = GetItem(InfinitiveForm(record), 1);
-  const std::string_view auxiliary = record.SubTense != 0 ? kFutureAuxiliary : kConditionalAuxiliary;
-  PersonSlots slots;
-  for (int p = 1; p <= kPersons; ++p) slots[p] = kernel::Concat({GetItem(auxiliary, p), " ", infinitive});
-  return JoinPersons(slots);
+  return WestGermanic::Periphrasis(record.SubTense != 0 ? kFutureAuxiliary : kConditionalAuxiliary,
+                                   GetItem(InfinitiveForm(record), 1));
 }
 
 std::string PresentParticipleForm(TVerbRecord record) {
@@ -260,27 +236,14 @@ std::string PresentParticipleForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const RulePair separable = ReadRulePair("0c", own);
-  const RulePair inseparable = ReadRulePair("0d", own);
-  const RulePair twoWay = ReadRulePair("0e", own);
-
-  std::string rest = record.Stem.str();
-  std::string form;
-  if (separable.present) rest = DropFirst(rest, separable.to.size());
-  if (!twoWay.present) {
-    if (inseparable.present) {
-      form = inseparable.to.str();
-      rest = DropFirst(rest, inseparable.to.size());
-    } else {
-      form = kParticiplePrefix;
-    }
-  }
-  form += rest;
+  const WestGermanic::ParticipleFront front =
+      WestGermanic::FrontOf(record.Stem.view(), own, kParticiplePrefix, ReadRulePair);
+  std::string form = front.head + front.rest;
   if (const int u = GetRuleNumber("4u", rule); u == 1)
     form = MarkLastLetter(form);
   else if (u == 2)
     form = DoubleLastVowel(form);
-  if (separable.present) form.insert(0, separable.to.str());
+  if (front.separable.present) form.insert(0, front.separable.to.str());
 
   form = ApplyPair(form, ReadRulePair("4c", rule));
   form = ApplyPair(form, ReadRulePair("4a", own));
@@ -289,23 +252,13 @@ std::string ParticipleForm(TVerbRecord record) {
     if (a.to.view().starts_with('t') && form.ends_with('t')) a.to = "+" + a.to.str().substr(1);
     form = ApplyPair(form, a);
   }
-
-  if (twoWay.present && !inseparable.present) {
-    std::string withGe = form;
-    withGe.insert(std::min(twoWay.to.size(), withGe.size()), kParticiplePrefix);
-    form = kernel::Alt(form, withGe);
-  }
-  if (const RulePair b = ReadRulePair("4b", own); b.present)
-    form = kernel::Alt(form, b.to.view());
-  else if (const RulePair tb = ReadRulePair("4b", rule); tb.present)
-    form = WithAlternative(form, tb);
-  return form + "/";
+  return WestGermanic::ParticipleEnd(form, front, kParticiplePrefix, rule, own, ReadRulePair);
 }
 
 std::string ImperativeForms(TVerbRecord record) {
   const std::string present = JoinPersons(AttachedPresent(record));
-  return WestGermanic::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view(),
-                                      false);
+  return WestGermanic::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType),
+                                          record.RuleText.view(), false);
 }
 
 constinit const kernel::TEngine kEngine{

@@ -33,15 +33,6 @@ constexpr std::string_view kConditional = "sou ";
 constexpr std::string_view kPerfect = " het";
 constexpr int kPersons = 6;
 
-struct AuxKey {
-  bool own;  // read from the verb's own rules, else from the type rule
-  const char* key;
-  std::uint8_t choice;  // 1 hê, 2 wees, 3 both (built with hê)
-};
-constexpr AuxKey kAuxKeys[] = {
-    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
-};
-
 // The six persons from the stem changed by the mood's key, the list key applied, then the own
 // "0c" particle moved behind (or, for "0e", the moved reading added); attached: no moves.
 PersonSlots Finite(const TVerbRecord& record, const char* key0, const char* key1, const char* listKey,
@@ -73,14 +64,7 @@ std::string SeparableSwap(std::string_view form, std::string_view particle) {
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.Reflexive = 0;
-  record.VerbClass = 0;
-  record.AuxChoice = 1;
-  kernel::RuleText240 ruleText;
-  const int type = LookupVerb(language, record.Stem.view(), ruleText);
-  record.RuleText = ruleText;
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  if (record.VerbType == 0) return;
-  record.VerbClass = 1;
+  if (!WestGermanic::LookUp(record, language, LookupVerb)) return;
 
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -88,11 +72,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     record.Stem = DropLast(record.Stem.view(), ending.from.size());
   if (const RulePair x = ReadRulePair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
 
-  for (const AuxKey& k : kAuxKeys)
-    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
-      record.AuxChoice = k.choice;
-      break;
-    }
+  WestGermanic::ChooseAuxiliary(record, rule);  // 1 hê, 2 wees, 3 both (built with hê)
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
@@ -167,8 +147,8 @@ std::string ParticipleForm(TVerbRecord record) {
 std::string ImperativeForms(TVerbRecord record) {
   record.Mood = 0;
   const std::string present = JoinPersons(Finite(record, "1a", "1b", "1s", false));
-  return WestGermanic::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view(),
-                                      false);
+  return WestGermanic::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType),
+                                          record.RuleText.view(), false);
 }
 
 constinit const kernel::TEngine kEngine{

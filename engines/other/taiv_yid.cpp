@@ -59,15 +59,6 @@ struct EndingGuess {
 };
 constexpr EndingGuess kGuesses[] = {{"ten", 3}, {"en", 2}, {"n", 1}};
 
-struct AuxKey {
-  bool own;  // read from the verb's own rules, else from the type rule
-  const char* key;
-  std::uint8_t choice;  // 1 hob, 2 bin, 3 both (built with bin)
-};
-constexpr AuxKey kAuxKeys[] = {
-    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
-};
-
 const Predicate* PredicateOf(const TVerbRecord& record) {
   for (const Predicate& p : kPredicates)
     if (record.VerbClass == p.verbClass) return &p;
@@ -155,11 +146,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   const std::string_view own = record.RuleText.view();
   record.Stem = ApplyPair(record.Stem.view(), ReadRulePair("0x", own));
   record.Stem = ApplyPair(record.Stem.view(), ReadRulePair("0a", rule));
-  for (const AuxKey& k : kAuxKeys)
-    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
-      record.AuxChoice = k.choice;
-      break;
-    }
+  WestGermanic::ChooseAuxiliary(record, rule);  // 1 hob, 2 bin, 3 both (built with bin)
 }
 
 std::string InfinitiveForm(TVerbRecord record) {

@@ -129,6 +129,20 @@ std::string ApplyLastPair(std::string expanded, std::string_view type, int perso
   return list;
 }
 
+std::string PrefixedParticiple(std::string form, std::string_view stemIn, std::string_view prefix, std::string_view type,
+                               std::string_view own) {
+  kernel::Stem30 stem = stemIn;
+  if (const kernel::RulePair p = kernel::ReadRulePair("4c", type); p.present) stem = kernel::ApplyPair(stem, p);
+  if (const kernel::RulePair p = kernel::ReadRulePair("4a", type); p.present)
+    form = kernel::Concat({prefix, kernel::ApplyPair(stem, p)});
+  if (const kernel::RulePair p = kernel::ReadRulePair("4b", type); p.present)
+    form = kernel::Alt(form, kernel::Concat({prefix, kernel::ApplyPair(stem, p)}));
+  if (const kernel::RulePair p = kernel::ReadRulePair("4a", own); p.present)
+    form = kernel::Concat({prefix, kernel::ApplyPair(stem, p)});
+  if (const kernel::RulePair p = kernel::ReadRulePair("4b", own); p.present) form = kernel::Alt(form, p.to);
+  return form;
+}
+
 std::string TypeRule(std::uint8_t language, int type) { return kernel::LanguageAccess{language}.TypeRule(type); }
 
 std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {

@@ -74,6 +74,13 @@ void CutStem(kernel::TVerbRecord& record, std::string_view type, bool ownFirst, 
 // without "3o").
 std::string ApplyLastPair(std::string expanded, std::string_view type, int persons);
 
+// The participle keys on a default form with a prefix (Old English and Middle High German): "4c"
+// changes the stem; the type's "4a" gives prefix + the changed stem with its pair applied, its
+// "4b" adds that as an alternative; the verb's own "4a" does as the type's, its own "4b" adds its
+// to part. The stem is held in 30 characters, as the analysis holds it.
+std::string PrefixedParticiple(std::string form, std::string_view stem, std::string_view prefix, std::string_view type,
+                               std::string_view own);
+
 // The rule string of a conjugation type of the language ("" for none).
 std::string TypeRule(std::uint8_t language, int type);
 // The kernel's lookup with an empty reflexive particle: the verb's type as a byte and its own rule

@@ -46,6 +46,13 @@ std::string Finish(const Profile& profile, const PersonSlots& slots, const TVerb
   return FamilyRules::JoinExpanded(slots, profile.persons, r.Compound != 0, profile.order);
 }
 
+// Stem with the type's pair of the key applied.
+Stem30 KeyedStem(const TVerbRecord& r, std::string_view key, std::string_view type) {
+  Stem30 stem = r.Stem;
+  if (const RulePair p = ReadRulePair(key, type); p.present) stem = ApplyPair(stem, p);
+  return stem;
+}
+
 // A nominal form as a one-item list, with the marker in front for the native script.
 std::string NominalItem(std::string_view form, const TVerbRecord& r) {
   return kernel::Concat({r.Compound != 0 ? FamilyRules::kNativeMarker : "", form, "/"});
@@ -86,8 +93,7 @@ std::string Infinitive(const Profile& profile, const TVerbRecord& r) {
 
 std::string Present(const Profile& profile, const TVerbRecord& r) {
   const std::string type = profile.typeRule(r.VerbType);
-  Stem30 stem = r.Stem;
-  if (const RulePair p = ReadRulePair("1a", type); p.present) stem = ApplyPair(stem, p);
+  const Stem30 stem = KeyedStem(r, "1a", type);
   PersonSlots slots;
   kernel::SetPersons(slots, AllPersons(profile), stem);
   if (r.Mood != 0) {
@@ -106,8 +112,7 @@ std::string Present(const Profile& profile, const TVerbRecord& r) {
 
 std::string Past(const Profile& profile, const TVerbRecord& r) {
   const std::string type = profile.typeRule(r.VerbType);
-  Stem30 stem = r.Stem;
-  if (const RulePair p = ReadRulePair("3a", type); p.present) stem = ApplyPair(stem, p);
+  const Stem30 stem = KeyedStem(r, "3a", type);
   PersonSlots slots;
   kernel::SetPersons(slots, AllPersons(profile), stem);
   if (r.Mood != 0) {
@@ -147,10 +152,8 @@ std::string Participle(const Profile& profile, const TVerbRecord& r) {
 
 std::string Imperative(const Profile& profile, const TVerbRecord& r) {
   const std::string type = profile.typeRule(r.VerbType);
-  Stem30 stem = r.Stem;
-  if (const RulePair p = ReadRulePair("6a", type); p.present) stem = ApplyPair(stem, p);
   PersonSlots slots;
-  kernel::SetPersons(slots, AllPersons(profile), stem);
+  kernel::SetPersons(slots, AllPersons(profile), KeyedStem(r, "6a", type));
   if (const RulePair p = ReadRulePair("6b", type); p.present) Change(slots, Persons({2}), p);
   // Every person takes its ending of the set, never joined at the seam; language 83's "?" shows
   // where it has no form.

@@ -84,6 +84,18 @@ std::string PersonListForm(std::string_view stem, const kernel::RulePair& pair, 
   return form;
 }
 
+std::uint8_t AuxiliaryByKeys(std::string_view typeRule, std::string_view ownRules) {
+  struct AuxKey {
+    bool own;  // read from the verb's own rules, else from the type rule
+    const char* key;
+    std::uint8_t choice;
+  };
+  constexpr AuxKey kAuxKeys[] = {{false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "I", 3}};
+  for (const AuxKey& k : kAuxKeys)
+    if (kernel::HasRuleKey(k.key, k.own ? ownRules : typeRule)) return k.choice;
+  return 1;
+}
+
 std::string OwnInfinitiveRules(std::string_view infinitive, std::string_view ownRules) {
   std::string text(infinitive);
   if (const kernel::RulePair a = kernel::ReadRulePair("0a", ownRules); a.present) text = kernel::ApplyPair(text, a);

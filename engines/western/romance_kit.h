@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,9 @@ std::string JoinSix(const Slots<Slot>& slots) {
 // The infinitive with the verb's own "0a" pair applied and its own "0b" to part added as a
 // second infinitive ("text;second"); no "/" is added.
 std::string OwnInfinitiveRules(std::string_view infinitive, std::string_view ownRules);
+// The auxiliary of Occitan, Sardinian and Romansh by the first key found: the type's "E" (2, the
+// "be" auxiliary) or "A" (1), then the verb's own "E", "A" or "I" (3, both); 1 when none is there.
+std::uint8_t AuxiliaryByKeys(std::string_view typeRule, std::string_view ownRules);
 
 // The participle that a "4a" pair gives: ReplaceLast(stem, from, to) for the type rule's "4a",
 // then for the verb's own "4a" (so the verb's pair wins). False, with text untouched, when

@@ -126,18 +126,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
   const std::string rule = Conj_Occ::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  if (HasRuleKey("E", rule))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", rule))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("E", own))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", own))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("I", own))
-    record.AuxChoice = 3;
-  else
-    record.AuxChoice = 1;
+  record.AuxChoice = RomanceKit::AuxiliaryByKeys(rule, own);
 
   record.VerbClass = record.VerbType == kIssType ? 7 : Conj_Occ::InfinitiveClass(record.Stem);
   record.Stem = kernel::DropLast(record.Stem, kEndingLength[record.VerbClass]);

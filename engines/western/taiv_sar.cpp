@@ -74,18 +74,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   if (!ThreeClass::Analyse(kProfile, language, verb, record)) return;
   const std::string rule = Rule(record);
   const std::string_view own = record.RuleText.view();
-  if (HasRuleKey("E", rule))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", rule))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("E", own))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", own))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("I", own))
-    record.AuxChoice = 3;
-  else
-    record.AuxChoice = 1;
+  record.AuxChoice = RomanceKit::AuxiliaryByKeys(rule, own);
 }
 
 std::string InfinitiveForm(TVerbRecord record) { return ThreeClass::Infinitive(kProfile, record); }

@@ -84,6 +84,25 @@ std::string PersonListForm(std::string_view stem, const kernel::RulePair& pair, 
   return form;
 }
 
+Presents BothPresents(kernel::TVerbRecord record, std::string (*presentForms)(kernel::TVerbRecord record)) {
+  Presents presents;
+  record.Mood = 0;
+  presents.indicative = presentForms(record);
+  record.Mood = 1;
+  presents.subjunctive = presentForms(record);
+  return presents;
+}
+
+std::string ImperativeOfPresents(const Presents& presents, std::string_view typeRule, std::string_view stem) {
+  const std::string& second = kernel::HasRuleKey("7a", typeRule) ? presents.subjunctive : presents.indicative;
+  Slots<kernel::Slot115> s;
+  s[2] = kernel::GetItem(second, 3);
+  s[5] = kernel::GetItem(second, 5);
+  s[4] = kernel::GetItem(presents.subjunctive, 4);
+  if (const kernel::RulePair b = kernel::ReadRulePair("7b", typeRule); b.present) s[2] = kernel::ApplyPair(stem, b);
+  return JoinSix(s);
+}
+
 std::uint8_t AuxiliaryByKeys(std::string_view typeRule, std::string_view ownRules) {
   struct AuxKey {
     bool own;  // read from the verb's own rules, else from the type rule

@@ -308,14 +308,11 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  record.Mood = 0;
-  const std::string indicative = PresentForms(record);
-  record.Mood = 1;
-  const std::string subjunctive = PresentForms(record);
+  const RomanceKit::Presents presents = RomanceKit::BothPresents(record, PresentForms);
   Slots s;
-  s[2] = GetItem(indicative, 3);
-  s[5] = GetItem(indicative, 5);
-  for (int p : {3, 4, 6}) s[p] = GetItem(subjunctive, p);
+  s[2] = GetItem(presents.indicative, 3);
+  s[5] = GetItem(presents.indicative, 5);
+  for (int p : {3, 4, 6}) s[p] = GetItem(presents.subjunctive, p);
   for (const ImperativeChange& c : kImperativeChanges)
     if (c.type == record.VerbType) s[c.slot] = ApplyImperativeChange(c, s[c.slot], record.Stem);
   s[1].clear();

@@ -129,6 +129,17 @@ std::string ApplyLastPair(std::string expanded, std::string_view type, int perso
   return list;
 }
 
+kernel::Stem30 PastStem(std::string_view stemIn, std::string_view base, std::string_view type, bool subjunctive) {
+  kernel::Stem30 stem = stemIn;
+  if (const kernel::RulePair p = kernel::ReadRulePair("2v", type); p.present) stem = kernel::ApplyPair(stem, p);
+  if (const kernel::RulePair p = kernel::ReadRulePair("2w", type); p.present && !subjunctive)
+    stem = kernel::ApplyPair(base, p);
+  if (const kernel::RulePair p = kernel::ReadRulePair("2a", type); p.present) stem = kernel::ApplyPair(stem, p);
+  if (const int cut = kernel::GetRuleNumber("2u", type); cut >= 0)
+    stem = "+" + kernel::DropLast(stem, static_cast<std::size_t>(cut));
+  return stem;
+}
+
 std::string PrefixedParticiple(std::string form, std::string_view stemIn, std::string_view prefix, std::string_view type,
                                std::string_view own) {
   kernel::Stem30 stem = stemIn;

@@ -74,6 +74,10 @@ void CutStem(kernel::TVerbRecord& record, std::string_view type, bool ownFirst, 
 // without "3o").
 std::string ApplyLastPair(std::string expanded, std::string_view type, int persons);
 
+// The past stem of Gothic and Middle High German: "2v" on the stem, "2w" on the analysed base in
+// the indicative, "2a", then "2u" n cuts n letters and marks the cut with "+" in front.
+kernel::Stem30 PastStem(std::string_view stem, std::string_view base, std::string_view type, bool subjunctive);
+
 // The participle keys on a default form with a prefix (Old English and Middle High German): "4c"
 // changes the stem; the type's "4a" gives prefix + the changed stem with its pair applied, its
 // "4b" adds that as an alternative; the verb's own "4a" does as the type's, its own "4b" adds its

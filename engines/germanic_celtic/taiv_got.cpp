@@ -246,11 +246,7 @@ std::string PastForms(TVerbRecord r) {
   const Stem30 base = r.Stem;
   Stem30 stem = r.Stem;
   if (GetRuleNumber("2r", type) == 1) stem = ReduplicateBehindPrefixes(stem, own);
-  if (const RulePair p = ReadRulePair("2v", type); p.present) stem = ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("2w", type); p.present && !optative) stem = ApplyPair(base, p);
-  if (const RulePair p = ReadRulePair("2a", type); p.present) stem = ApplyPair(stem, p);
-  if (const int cut = GetRuleNumber("2u", type); cut >= 0)
-    stem = "+" + kernel::DropLast(stem, static_cast<std::size_t>(cut));
+  stem = FamilyRules::PastStem(stem, base, type, optative);
 
   PersonSlots slots;
   kernel::SetPersons(slots, kAllPersons, stem);

@@ -128,11 +128,7 @@ std::string PastForms(TVerbRecord r) {
   const bool subjunctive = r.Mood != 0;
   const Stem30 base = r.Stem;
   Stem30 stem = r.Stem;
-  if (const RulePair p = ReadRulePair("2v", type); p.present) stem = ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("2w", type); p.present && !subjunctive) stem = ApplyPair(base, p);
-  if (const RulePair p = ReadRulePair("2a", type); p.present) stem = ApplyPair(stem, p);
-  if (const int cut = GetRuleNumber("2u", type); cut >= 0)
-    stem = "+" + kernel::DropLast(stem, static_cast<std::size_t>(cut));
+  stem = FamilyRules::PastStem(stem, base, type, subjunctive);
 
   PersonSlots slots;
   kernel::SetPersons(slots, kSixPersons, stem);

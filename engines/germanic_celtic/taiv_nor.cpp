@@ -30,10 +30,6 @@ std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveFor
 
 std::string TypeRule(int type) { return kLang.TypeRule(type); }
 std::string Ending(int k) { return kLang.Ending(k); }
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Scandinavian::LookupVerb(language, verb, ruleText);
-}
-
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   Scandinavian::AnalyseVerb(kAnalysis, language, verb, record, TypeRule);
 }

@@ -59,10 +59,6 @@ std::string SevenEmpty() {
 
 std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
-
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
   record.Stem = verb;
   record.VerbType = static_cast<std::uint8_t>(LookupVerb(language, record.Stem.view(), record.RuleText));

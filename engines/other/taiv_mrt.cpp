@@ -22,10 +22,6 @@ constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "", "ké "}, {kAlway
 
 std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
-
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
 }

@@ -39,10 +39,6 @@ std::string PlainParticiple(const TVerbRecord& r) { return kernel::StripMarkers(
 
 std::string TypeRule(int type) { return kLang.TypeRule(type); }
 std::string Ending(int k) { return kLang.Ending(k); }
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Scandinavian::LookupVerb(language, verb, ruleText);
-}
-
 int DefaultType(std::string_view stem) {
   if (stem.empty()) return 0;
   for (const DefaultRow& row : kDefaultTypes)

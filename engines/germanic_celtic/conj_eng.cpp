@@ -62,10 +62,6 @@ std::string NormItem(std::string_view item, int norm) {
 
 std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 bool NeedsDoubling(std::string_view w) {
   const std::size_t n = w.size();
   if (n == 2 && VowelAt(w, 0) && !VowelAt(w, 1)) return true;

@@ -151,10 +151,6 @@ std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string Ending(int k) { return kLang.Ending(k); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 std::string DoubleLastVowel(std::string_view s) {
   for (std::size_t i = s.size(); i-- > 0;)
     if (kernel::IsVowel(s.substr(i, 1))) {

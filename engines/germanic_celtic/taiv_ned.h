@@ -9,6 +9,7 @@
 #include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_ned {
 
@@ -20,7 +21,7 @@ std::string TypeRule(int type);
 std::string Ending(int k);
 // The verb's type (database or ending guess; 0 not recognised) and its own rule text with the
 // rule of a detected prefix appended; no reflexive particle.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // The last vowel of s doubled behind a "+" ("mak" gives "m+aak"); s unchanged without a vowel.
 std::string DoubleLastVowel(std::string_view s);
 // stem + ending, except that "t" after a final "t" becomes "+" ("zet" + "t" gives "zet+").

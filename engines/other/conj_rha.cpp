@@ -16,10 +16,6 @@ std::string TypeRule(int type) { return kRomansh.TypeRule(type); }
 
 std::string Ending(int k) { return kRomansh.Ending(k); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {
-  return Verb_zendal4::LookupVerb(language, verb, "", rules);
-}
-
 std::uint8_t InfinitiveClass(std::string_view infinitive) {
   if (infinitive.size() < 2) return 0;
   return kernel::ClassByEnding(infinitive, InfinitiveEndings);

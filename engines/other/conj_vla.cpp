@@ -20,10 +20,6 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::
   return kernel::Concat({stem, ending});
 }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 std::uint8_t InfinitiveClass(std::string_view infinitive) {
   return kernel::ClassByEnding(infinitive, InfinitiveEndings);
 }

@@ -53,10 +53,6 @@ PersonSlots Finite(const TVerbRecord& record, const char* key0, const char* key1
 
 std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
   return WestGermanic::DetachPrefix(form, particle);
 }

@@ -29,10 +29,6 @@ std::string List(std::initializer_list<std::string_view> items) {
 
 std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 std::string JoinRi(std::string_view stem, std::string_view ending) {
   if (stem.empty()) return std::string(ending);
   const char last = stem.back();

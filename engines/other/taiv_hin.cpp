@@ -82,10 +82,6 @@ std::string TypeRule(std::uint8_t language, int type) {
   return kernel::LanguageAccess{language}.TypeRule(type);
 }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 std::string StemRule(const kernel::TVerbRecord& record, int n, std::uint16_t type) {
   const kernel::RulePair pair = kernel::ReadRulePair(std::to_string(n) + "a", TypeRule(record.Language, type));
   return pair.present ? "*" + kernel::ApplyPair(record.Stem.str(), pair) : record.Stem.str();

@@ -36,10 +36,6 @@ std::string TypeRule(int type) { return kLanguage110.TypeRule(type); }
 
 std::string Ending(int k) { return kLanguage110.Ending(k); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.VerbType = static_cast<std::uint8_t>(LookupVerb(language, record.Stem, record.RuleText));

@@ -49,10 +49,6 @@ std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string Ending(int k) { return kLang.Ending(k); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
   record.Stem = verb;
   if (!record.Stem.empty() && record.Stem.str().back() == '-') record.Stem = kernel::DropLast(record.Stem.str(), 1);

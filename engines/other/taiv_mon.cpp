@@ -63,10 +63,6 @@ int ItemCount(int subTense) {
 
 std::string TypeRule(int type) { return kMongolian.TypeRule(type); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   int type = LookupVerb(language, record.Stem, record.RuleText);

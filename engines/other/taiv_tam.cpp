@@ -25,10 +25,6 @@ std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string Ending(int k) { return kLang.Ending(k); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 std::string NativeScriptMark(std::string_view text) { return kernel::Concat({"\\\\", text}); }
 
 std::string JoinDropU(std::string_view stem, std::string_view ending) {

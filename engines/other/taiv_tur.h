@@ -9,6 +9,7 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_tur {
 
@@ -20,7 +21,7 @@ std::string TypeRule(int type);
 std::string Ending(int k);
 // The verb's type from the dictionary (0 when absent: Turkish has no kernel guess); ruleText :=
 // its own rules.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // The last two vowels of "aIoueiöü" in the text (cut to 30), the last first; one vowel gives it
 // and a blank, none gives "".
 std::string LastTwoVowels(std::string_view text);

@@ -35,10 +35,6 @@ std::uint8_t TypeByte(int type) { return static_cast<std::uint8_t>(type < 0 || t
 
 }  // namespace
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 void AnalyseVerb(const AnalysisParams& params, std::uint8_t language, std::string_view verb,
                  kernel::TVerbRecord& record, std::string (*typeRule)(int type)) {
   record.VerbType = 0;

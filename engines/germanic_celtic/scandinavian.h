@@ -12,6 +12,7 @@
 
 #include "kernel/engine_kit.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Scandinavian {
 
@@ -28,7 +29,7 @@ struct AnalysisParams {
 
 // The verb's type and own rule text (cut to 240) by the dictionary, with no second spelling;
 // without an entry the kernel's guess for the language and "".
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 
 // Sets Stem (the verb cut to 30, less the particle, less the passive ending, then own "0x" and the
 // type's "0a" applied), VerbType (0: not recognised, Stem then without "0x"/"0a"), VerbClass (1

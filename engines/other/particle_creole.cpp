@@ -10,10 +10,6 @@ std::string TypeRule(std::uint8_t language, int type) {
   return kernel::LanguageAccess{language}.TypeRule(type);
 }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 std::uint8_t DefaultTypeOf(const Creole& creole, std::string_view stem) {
   if (stem.empty()) return 0;  // no last letter: not even otherType
   for (const DefaultType& d : creole.defaults)

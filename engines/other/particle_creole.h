@@ -11,6 +11,7 @@
 
 #include "kernel/engine_kit.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace ParticleCreole {
 
@@ -61,7 +62,7 @@ struct Creole {
 // The type's rule string ("" for none).
 std::string TypeRule(std::uint8_t language, int type);
 // The kernel's lookup with an empty particle; the type number (0 when the verb is missing).
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // The default type of a stem by its last letter; 0 for an empty stem.
 std::uint8_t DefaultTypeOf(const Creole& creole, std::string_view stem);
 

@@ -240,6 +240,7 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
       ind[1] = Concat({"*", RemoveLast(stem, "ap"), Ending(7)});
       ind[2] = "*" + RemoveLast(ind[2], "p");
       ind[3] = "*" + RemoveLast(ind[3], "pe");
+      ind[6] = Concat({"*", RemoveLast(stem, "p"), "nno"});  // sanno, not the subjunctive's stem
       break;
     }
     case 135:

@@ -13,6 +13,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "kernel/zendal_unicode.h"
+#include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -273,6 +274,7 @@ class RomanianWithDatabase : public ::testing::Test {
         {5, "coborî", 21, ""},
         {5, "coace", 38, ""},
         {5, "crea", 7, ""},
+        {5, "cunoaSte", 56, ""},
         {5, "da", 29, ""},
         {5, "face", 40, ""},
         {5, "fi", 25, ""},
@@ -282,7 +284,9 @@ class RomanianWithDatabase : public ::testing::Test {
         {5, "legåna", 119, ""},
         {5, "lua", 30, ""},
         {5, "mânea", 31, ""},
+        {5, "naSte", 73, ""},
         {5, "scåpa", 47, ""},
+        {5, "scoate", 35, ""},
         {5, "Sedea", 48, ""},
         {5, "sfârSi", 115, ""},
         {5, "spåla", 98, ""},
@@ -468,6 +472,25 @@ TEST_F(RomanianWithDatabase, CompoundFormsPutTheAuxiliaryBeforeEveryAlternative)
        "voi zbura;voi zbura2/vei zbura;vei zbura2/va zbura;va zbura2/vom zbura;vom zbura2/"
        "veTi zbura;veTi zbura2/vor zbura;vor zbura2/"},
   });
+}
+
+// Stems that the rest of a type's forms change and these tenses kept as the infinitive has them.
+TEST_F(RomanianWithDatabase, StemChangesReachTheImperfectGerundAndPluperfect) {
+  const zendal_test_support::FormRow rows[] = {
+      {"avea", 12, "*avusesem/*avuseseSi/*avusese/*avuseseråm/*avuseseråTi/*avuseserå/",
+       "pluperfect on the long perfect stem: avusesem, not avusem"},
+      {"face", 21, "+fåcând/", "gerund fåcând, not facând, as the imperfect fåceam"},
+      {"vrea", 2, "v*oiam/v*oiai/v*oia/v*oiam/v*oiaTi/v*oiau/", "imperfect voiam, not vream"},
+      {"cunoaSte", 2, "cuno*Steam/cuno*Steai/cuno*Stea/cuno*Steam/cuno*SteaTi/cuno*Steau/",
+       "imperfect cunoSteam, not cunoaSteam"},
+      {"cunoaSte", 21, "cuno*scând/", "the gerund keeps its own change"},
+      {"naSte", 2, "n*åSteam/n*åSteai/n*åStea/n*åSteam/n*åSteaTi/n*åSteau/", "imperfect nåSteam, not naSteam"},
+      {"scoate", 21, "sc*oTând/", "gerund scoTând, not scotând"},
+      {"scoate", 2, "sc*oteam/sc*oteai/sc*otea/sc*oteam/sc*oteaTi/sc*oteau/", "the imperfect keeps its t"},
+      {"vrea", 12, "vr*usesem/vr*useseSi/vr*usese/vr*useseråm/vr*useseråTi/vr*useserå/",
+       "vrea's pluperfect was already on the long stem"},
+  };
+  zendal_test_support::ExpectForms(Conj_Rom::kLanguage, rows);
 }
 
 TEST_F(RomanianWithDatabase, RequestPathAssemblesTheTensesBuiltFromEngineForms) {

@@ -102,6 +102,10 @@ TEST_F(CatalanNoDb, GuessedVerbsConjugate) {
       {"servir", 23, "servint/", "class 3 gerund"},
       {"perdre", 2, "perdia/perdies/perdia/perdíem/perdíeu/perdien/", "class 4 imperfect"},
       {"perdre", 5, "perdré/perdràs/perdrà/perdrem/perdreu/perdran/", "class 4 future on -r"},
+      {"perdre", 4, "perdí/perderes/perdé/perdérem/perdéreu/perderen/",
+       "preterite: 1pl and 2pl keep their accent, the 3pl takes none (not perdéren)"},
+      {"servir", 4, "serví/servires/serví/servírem/servíreu/serviren/",
+       "class 3 preterite: serviren, not servíren"},
       {"témer", 20, "témer+/", "0p: the infinitive keeps the accent and carries +"},
       {"témer", 0, "temo/tems/tem/temem/temeu/temen/", "0p: the accent is made plain"},
       {"témer", 22, "temut/", "0p participle"},
@@ -269,7 +273,8 @@ TEST_F(CatalanDb, Analysis) {
 TEST_F(CatalanDb, SimpleTensesOfTheModelVerbs) {
   const FormRow rows[] = {
       {"haver", 0, "h*e;h*ec/h*as;h*eus/h*a;h*eu/h*em;h*avem/h*eu;h*aveu/h*an;h*euen/", "person list, alternatives"},
-      {"haver", 4, "ha*guí/ha*gueres/ha*gué/ha*guérem/ha*guéreu/ha*guéren/", "accented 3pl item of the ending list"},
+      {"haver", 4, "ha*guí/ha*gueres/ha*gué/ha*guérem/ha*guéreu/ha*gueren/",
+       "the 3pl, stressed on its next-to-last syllable, is written without an accent (not haguéren)"},
       {"haver", 3, "ha*gués/ha*guessis/ha*gués/ha*guéssim/ha*guéssiu/ha*guessin/", "built on the first singular"},
       {"haver", 7, "ha*uria;*haguera/ha*uries;*hagueres/ha*uria;*haguera/ha*uríem;*haguérem/ha*uríeu;*haguéreu/"
                    "ha*urien;*hagueren/", "51 without 3b: the -era conditional"},
@@ -306,8 +311,8 @@ TEST_F(CatalanDb, CompoundTensesWithHaver) {
        "pluperfect: imperfect of haver"},
       {"cantar", 13, "hagués cantat/haguessis cantat/hagués cantat/haguéssim cantat/haguéssiu cantat/"
                      "haguessin cantat/", "pluperfect subjunctive"},
-      {"cantar", 14, "haguí cantat/hagueres cantat/hagué cantat/haguérem cantat/haguéreu cantat/haguéren cantat/",
-       "past anterior"},
+      {"cantar", 14, "haguí cantat/hagueres cantat/hagué cantat/haguérem cantat/haguéreu cantat/hagueren cantat/",
+       "past anterior: hagueren, not haguéren"},
       {"cantar", 15, "hauré cantat/hauràs cantat/haurà cantat/haurem cantat/haureu cantat/hauran cantat/",
        "future perfect"},
       {"cantar", 17, "hauria cantat;haguera cantat/hauries cantat;hagueres cantat/hauria cantat;haguera cantat/"

@@ -440,6 +440,17 @@ TEST_F(ItalianDb, SapereKeepsItsOwnThirdPluralAndTakesTheSubjunctiveImperative) 
   zendal_test_support::ExpectForms(Conj_ita::kLanguage, rows);
 }
 
+// bere builds its participle on bev-, as its imperfect and gerund do; ribevere already has it.
+TEST_F(ItalianDb, BereParticipleTakesTheStemOfItsImperfect) {
+  const zendal_test_support::FormRow rows[] = {
+      {"bere", 22, "b*evuto/", "participle bevuto, not buto"},
+      {"bere", 10, "ho bevuto/hai bevuto/ha bevuto/abbiamo bevuto/avete bevuto/hanno bevuto/",
+       "the compound tenses take it without its mark"},
+      {"ribevere", 22, "ribevuto/", "the long infinitive has the stem already"},
+  };
+  zendal_test_support::ExpectForms(Conj_ita::kLanguage, rows);
+}
+
 TEST_F(ItalianDb, PronounLists) {
   EXPECT_EQ(GetForms(4, 0, "parlare", true), "io/tu/lui/noi/voi/loro/");
   EXPECT_EQ(GetForms(4, 10, "lavarsi", true), "mi/ti/si/ci/vi/si/");

@@ -702,6 +702,8 @@ std::string ParticipleForm(TVerbRecord r) {
     form = R(stem, "uo", "*o");
   else if (r.VerbType == 141 && stem.ends_with("ng"))
     form = R(stem, "ng", "gn");
+  else if (r.VerbType == 72 && stem == "b")
+    form = stem + "*ev";  // bere takes the stem of its imperfect and gerund: bevuto
 
   if (HasRuleKey("4a", t) || HasRuleKey("4a", own)) {
     if (HasRuleKey("4a", t)) {

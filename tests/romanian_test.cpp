@@ -338,7 +338,7 @@ TEST_F(RomanianWithDatabase, PresentOfTheTypesTreatedByNumberAndByKey) {
       {"cânta", Slot::Present, "cânt/+cânTi/cântå/cântåm/cântaTi/cântå/"},
       {"cânta", Slot::Subjunctive, "cânt/+cânTi/cânte/cântåm/cântaTi/cânte/"},
       {"crea", Slot::Present, "creez/creezi/creeazå/creåm/creaTi/creeazå/"},
-      {"veghea", Slot::Present, "vegh+ez/vegh+ezi/vegh+eazå/vegh+åm/vegh+aTi/vegh+eazå/"},
+      {"veghea", Slot::Present, "vegh+ez/vegh+ezi/vegh+eazå/vegh+em/vegh+eaTi/vegh+eazå/"},
       {"hotårî", Slot::Present, "hotåråsc/hotåråSti/hotåråSte/hotårâm/hotårâTi/hotåråsc/"},
       {"hotårî", Slot::Subjunctive, "hotåråsc/hotåråSti/hotårascå/hotårâm/hotårâTi/hotårascå/"},
       {"coborî", Slot::Present, "cobor/cobori/cob*oarå/coborâm/coborâTi/cob*oarå/"},
@@ -474,8 +474,8 @@ TEST_F(RomanianWithDatabase, CompoundFormsPutTheAuxiliaryBeforeEveryAlternative)
   });
 }
 
-// Stems that the rest of a type's forms change and these tenses kept as the infinitive has them.
-TEST_F(RomanianWithDatabase, StemChangesReachTheImperfectGerundAndPluperfect) {
+// Stem changes that a type makes elsewhere and these tenses lacked.
+TEST_F(RomanianWithDatabase, StemChangesThatSingleTensesLacked) {
   const zendal_test_support::FormRow rows[] = {
       {"avea", 12, "*avusesem/*avuseseSi/*avusese/*avuseseråm/*avuseseråTi/*avuseserå/",
        "pluperfect on the long perfect stem: avusesem, not avusem"},
@@ -489,6 +489,11 @@ TEST_F(RomanianWithDatabase, StemChangesReachTheImperfectGerundAndPluperfect) {
       {"scoate", 2, "sc*oteam/sc*oteai/sc*otea/sc*oteam/sc*oteaTi/sc*oteau/", "the imperfect keeps its t"},
       {"vrea", 12, "vr*usesem/vr*useseSi/vr*usese/vr*useseråm/vr*useseråTi/vr*useserå/",
        "vrea's pluperfect was already on the long stem"},
+      {"veghea", 0, "vegh+ez/vegh+ezi/vegh+eazå/vegh+em/vegh+eaTi/vegh+eazå/",
+       "gh keeps the e before a back vowel: veghem, vegheaTi, not veghåm, veghaTi"},
+      {"veghea", 8, "/vegh+eazå///vegh+eaTi//", "the imperative 2pl is the present's: vegheaTi"},
+      {"veghea", 25, "o så veghez/o så veghezi/o så vegheze/o så veghem/o så vegheaTi/o så vegheze/",
+       "the subjunctive shares persons 4 and 5"},
   };
   zendal_test_support::ExpectForms(Conj_Rom::kLanguage, rows);
 }

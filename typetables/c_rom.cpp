@@ -21,7 +21,7 @@ constexpr std::string_view kRules[148] = {
     "1z",  // 7
     "1z/1q{eazå>+azå}/1v{å>*e}",  // 8
     "1z",  // 9
-    "1z/1j{e>+}/5b{eâ>+i}",  // 10
+    "1z/1j{e>+}/1g{+>+e}/1v{eåm>em}/5b{eâ>+i}",  // 10
     "1z/1q{eazå>+azå}/1v{å>*e}",  // 11
     "1b{å>+a}/1c{d>*z}/4a{d>*zut}/5a{d>*z}",  // 12
     "1b{å>+a}",  // 13

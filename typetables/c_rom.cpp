@@ -25,7 +25,7 @@ constexpr std::string_view kRules[148] = {
     "1z/1q{eazå>+azå}/1v{å>*e}",  // 11
     "1b{å>+a}/1c{d>*z}/4a{d>*zut}/5a{d>*z}",  // 12
     "1b{å>+a}",  // 13
-    "4a{at>+åtut}/5a{at>+åt}",  // 14
+    "4a{at>+åtut}/3d{at>+åt}/5a{at>+åt}",  // 14
     "4c{>is}/1e{>*u}/1h{>*e}/3d{e>*}",  // 15
     "",  // 16
     "1f{e>*å}/1h{>*e}",  // 17
@@ -46,7 +46,7 @@ constexpr std::string_view kRules[148] = {
     "1r{t>*tau,*tai,*tå,,,*tau,}/1h{>*ea}/2c{at>*åtut}/3c{>*åte}/7a{>*ai}/1k{>*eie}/7b{>*åi}",  // 32
     "1x/1r{c>*uc,*uci,*ucå,,,*ucå,}/1h{c>*uce}",  // 33
     "4c{>s}/5a{t>+T}",  // 34
-    "1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oat>*oT}",  // 35
+    "1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oa>*o}/5b{otând>oTând}",  // 35
     "2c{t>s}/2h{p>*pse}/4a{>*t}",  // 36
     "2c{t>s}/4c{>t}",  // 37
     "2c{t>s}/1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>pt}/4a{oa>*o}/5a{oa>*o}",  // 38

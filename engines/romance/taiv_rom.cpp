@@ -408,7 +408,9 @@ std::string PreteriteForms(TVerbRecord rec) {
     case 27:
       for (int i = 1; i <= 6; ++i) ft[i] = kernel::ReplaceLast(kernel::StripMarkers(ft[i]), "se", "");
       break;
+    case 35:  // scoate, întoarce: scoase, întoarse
     case 38:
+    case 81:  // roade: roase
       ft[3] = kernel::ReplaceLast(ft[3], "o", "oa");
       break;
     default:

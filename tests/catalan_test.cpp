@@ -214,7 +214,7 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {7, "anar", 5, ""},     {7, "cosir", 85, "0x{o>u}"}, {7, "dir", 35, ""},   {7, "fer", 48, ""},
     {7, "haver", 51, ""},   {7, "rentar's", 13, ""},     {7, "ser", 45, ""},   {7, "sortir", 18, ""},
     {7, "témer", 88, ""},   {7, "tenir", 81, ""},        {7, "xyzzo", 13, ""}, {7, "cantar", 13, ""},
-    {7, "nevar", 13, "I"}, {7, "poder", 71, ""},
+    {7, "nevar", 13, "I"}, {7, "poder", 71, ""},  {7, "treure", 93, ""},  {7, "jeure", 54, ""},
 };
 
 class CatalanDb : public ::testing::Test {
@@ -297,6 +297,18 @@ TEST_F(CatalanDb, SimpleTensesOfTheModelVerbs) {
       {"témer", 3, "temés/temessis/temés/teméssim/teméssiu/temessin/", "0p past subjunctive"},
       {"xyzzo", 5, "xyzé/xyzàs/xyzà/xyzem/xyzeu/xyzan/", "class 0: bare stem, no scratch"},
       {"xyzzo", 23, "xyz/", "class 0 gerund: bare stem"},
+  };
+  zendal_test_support::ExpectForms(kCatalan, rows);
+}
+
+// treure and jeure: the subjunctive's first and second plural take the stem in a (traguem), the
+// other persons the stem in e (tregui).
+TEST_F(CatalanDb, TreureAndJeureSubjunctiveTakesTheAStemInThePlural) {
+  const FormRow rows[] = {
+      {"treure", 1, "tregu*i/tregu*is/tregu*i/tragu*em/tragu*eu/tregu*in/", "traguem, tragueu, not treguem, tregueu"},
+      {"treure", 8, "/treu/tregu*i/tragu*em/tr*aieu/tregu*in/", "the imperative's first plural from the subjunctive"},
+      {"jeure", 1, "jegu*i/jegu*is/jegu*i/jagu*em/jagu*eu/jegu*in/", "jaguem, jagueu, not jeguem, jegueu"},
+      {"treure", 0, "tr*ec/treus/treu/tr*aiem/tr*aieu/treuen/", "the indicative is unchanged"},
   };
   zendal_test_support::ExpectForms(kCatalan, rows);
 }

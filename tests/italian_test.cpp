@@ -13,6 +13,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -266,20 +267,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {4, std::string(27, 'a') + "ire", 7, ""},
 };
 
-class ItalianDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("italian", kVerbs, {{4, "Italiano"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"italian", kernel::lang::kItalian, "Italiano"};
+
+class ItalianDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(ItalianDb, AuxiliaryChoice) {
   struct Case {

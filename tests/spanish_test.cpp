@@ -10,6 +10,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -91,24 +92,10 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {1, "probar", 5, "0b{>otra}"},
 };
 
-class SpanishEngine : public ::testing::Test {
+constexpr zendal_test_support::SuiteDictionary kDictionary{"spanish", kernel::lang::kSpanish, "Spanish"};
+
+class SpanishEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
  protected:
-  static void SetUpTestSuite() {
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("spanish", kFixtureVerbs, {{1, "Spanish"}}));
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Stem = verb;
-    r.Language = 1;
-    Taiv_esp::AnalyseVerb(1, verb, r);
-    return r;
-  }
-
   // The routine of a slot on the analysed verb, with the kernel's scratch variables filled
   // with rubbish first: none of it may reach the result.
   static std::string Run(Slot slot, std::string_view verb) {
@@ -146,8 +133,6 @@ class SpanishEngine : public ::testing::Test {
       EXPECT_EQ(Run(c.slot, c.verb), c.want);
     }
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(SpanishEngine, AnalysesTheVerb) {

@@ -14,32 +14,42 @@
 #include "kernel/verb_zendal4.h"
 #include "kernel/zendal_unicode.h"
 #include "support/dictionary_suite.h"
+#include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
 
 namespace {
 
-// The routine of one tense slot, with the selectors the tense map sets for it.
-enum class Slot {
-  Infinitive,          // 20
-  PerfectInfinitive,   // 30
-  Present,             // 0
-  Subjunctive,         // 1
-  Perfect,             // 10
-  PerfectSubjunctive,  // 11
-  Imperfect,           // 2
-  Archaic,             // 3
-  Pluperfect,          // 12
-  CompoundArchaic,     // 13
-  SimplePerfect,       // 4
-  Future,              // 5
-  Conditional,         // 7
-  FuturePerfect,       // 15
-  PastConditional,     // 17
-  Gerund,              // 21
-  Participle,          // 22
-  Imperative,          // 8
+// The tenses the rows ask for, by their tense number. Forms calls the tense's engine routine with
+// the selectors the tense map sets for it, so that the rows see the engine's own alternatives
+// (a request drops the archaic ones); EveryDirectCallFollowsTheTenseMap keeps the two in step.
+enum class Slot : std::uint16_t {
+  Infinitive = 20,
+  PerfectInfinitive = 30,
+  Present = 0,
+  Subjunctive = 1,
+  Perfect = 10,
+  PerfectSubjunctive = 11,
+  Imperfect = 2,
+  Archaic = 3,
+  Pluperfect = 12,
+  CompoundArchaic = 13,
+  SimplePerfect = 4,
+  Future = 5,
+  Conditional = 7,
+  FuturePerfect = 15,
+  PastConditional = 17,
+  Gerund = 21,
+  Participle = 22,
+  Imperative = 8,
+};
+
+constexpr Slot kSlots[] = {
+    Slot::Infinitive, Slot::PerfectInfinitive, Slot::Present, Slot::Subjunctive, Slot::Perfect,
+    Slot::PerfectSubjunctive, Slot::Imperfect, Slot::Archaic, Slot::Pluperfect, Slot::CompoundArchaic,
+    Slot::SimplePerfect, Slot::Future, Slot::Conditional, Slot::FuturePerfect, Slot::PastConditional,
+    Slot::Gerund, Slot::Participle, Slot::Imperative,
 };
 
 TVerbRecord Analyse(const std::string& verb) {
@@ -85,7 +95,7 @@ struct FormCase {
 
 void ExpectForms(const std::vector<FormCase>& cases) {
   for (const FormCase& c : cases)
-    EXPECT_EQ(Forms(Analyse(c.verb), c.slot), c.want) << c.verb << " slot " << static_cast<int>(c.slot);
+    EXPECT_EQ(Forms(Analyse(c.verb), c.slot), c.want) << c.verb << " tense " << static_cast<int>(c.slot);
 }
 
 TEST(ConjRom, JoinsStemAndEndingWithTheSeamRules) {
@@ -299,6 +309,12 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
 constexpr zendal_test_support::SuiteDictionary kDictionary{"romanian", kernel::lang::kRomanian, "Romanian"};
 
 class RomanianWithDatabase : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
+
+TEST_F(RomanianWithDatabase, EveryDirectCallFollowsTheTenseMap) {
+  const TVerbRecord records[] = {Analyse("cânta"), Analyse("avea"), Analyse("face"), Analyse("coborî"),
+                                 Analyse("lucra")};
+  zendal_test_support::ExpectDirectCallsFollowTheTenseMap<Slot>(records, kSlots, Forms);
+}
 
 TEST_F(RomanianWithDatabase, AnalysisReadsTypeAndOwnRules) {
   TVerbRecord crea = Analyse("crea");  // type 7 moves "crea" to class 1

@@ -123,8 +123,8 @@ constexpr const char* kCat[] = {
     "i,is,i,em,", "eu,in,i,is,", "i,im,iu,in,", "ï,ïs,ï,em,", "eu,ïn,eixi,eixis,",
     "eixi,im,iu,eixin,", "ava,aves,ava,àvem,", "àveu,aven,ia,ies,", "ia,íem,íeu,ien,",
     "és,essis,és,éssim,", "éssiu,essin,ís,issis,", "ís,íssim,íssiu,issin,", "í,ares,à,àrem,",
-    "àreu,aren,í,eres,", "é,érem,éreu,éren,", "í,ires,í,írem,", "íreu,íren,é,às,", "à,em,eu,an,",
-    "ia,ies,ia,íem,", "íeu,ien,gui,gueres,", "gué,guéren,guéreu,gueren,", "jo,tu,ell,nos.,",
+    "àreu,aren,í,eres,", "é,érem,éreu,eren,", "í,ires,í,írem,", "íreu,iren,é,às,", "à,em,eu,an,",
+    "ia,ies,ia,íem,", "íeu,ien,gui,gueres,", "gué,guérem,guéreu,gueren,", "jo,tu,ell,nos.,",
     "vos.,ells,me'n,te'n,", "se'n,ens en,us en,se'n,", "",
 };
 

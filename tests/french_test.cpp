@@ -14,6 +14,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "support/dictionary_suite.h"
+#include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -252,6 +253,14 @@ TEST(FrenchFuture, FutureAndConditional) {
       {"arguer 5x", GetItemOf(fut("arguer", 8), 1), "arguerai;arguë+rai"},
       {"appeler 5a and 5x", GetItemOf(fut("appeler", 117), 1), "*appelle+rai;appèl+erai"},
       {"ouïr", GetItemOf(fut("ouïr", 51), 1), "ouïrai;or*rai;oi*rai"},
+      // The mute e that the present of type 19 opens is open in the future too (not leverai).
+      {"lever 19 opens its e", fut("lever", 19), "lè+verai/lè+veras/lè+vera/lè+verons/lè+verez/lè+veront/"},
+      {"mener 19 cond", GetItemOf(cond("mener", 19), 6), "mè+neraient"},
+      {"sevrer 19: the e before the two consonants", GetItemOf(fut("sevrer", 19), 1), "sè+vrerai"},
+      {"parler as 19: no e to open", GetItemOf(fut("parler", 19), 1), "parlerai"},
+      // -uyer keeps its u before the i (not essoierai); -oyer keeps its o.
+      {"essuyer 14", GetItemOf(fut("essuyer", 14), 1), "*essui*erai"},
+      {"nettoyer 13", GetItemOf(fut("nettoyer", 13), 1), "*nettoi*erai"},
   });
 }
 
@@ -423,6 +432,17 @@ TEST_F(FrenchDb, AnalysisChoosesTheAuxiliary) {
   }
   EXPECT_EQ(Analyse("descendre").RuleText.str(), "I");
   EXPECT_EQ(Analyse("se lever").VerbClass, 1);
+}
+
+// lever's future and conditional through the request path, reflexive too.
+TEST_F(FrenchDb, LeverFutureOpensTheMuteE) {
+  const zendal_test_support::FormRow rows[] = {
+      {"lever", 5, "lè+verai/lè+veras/lè+vera/lè+verons/lè+verez/lè+veront/", "lèverai, not leverai"},
+      {"se lever", 7, "lè+verais/lè+verais/lè+verait/lè+verions/lè+veriez/lè+veraient/", "lèverais, not leverais"},
+      {"lever", 15, "aurai levé/auras levé/aura levé/aurons levé/aurez levé/auront levé/",
+       "the future perfect keeps avoir's future"},
+  };
+  zendal_test_support::ExpectForms(3, rows);
 }
 
 // Requests through the kernel: tense map, role functions, compound tenses with avoir or être, pronouns.

@@ -324,7 +324,7 @@ TEST_F(ItalianDb, IrregularTypes) {
       {"fare", Slot::Part, "f*atto/"},
       {"dare", Slot::Pres, "do/d*ai/d*à/diamo/date/d*ànno/"},
       {"dare", Slot::Subj, "d*ia/d*ia/d*ia/diamo/diate/d*iano/"},
-      {"sapere", Slot::Pres, "*so/*sai/*sa/sa*ppiamo/sapete/sa*ppiono/"},
+      {"sapere", Slot::Pres, "*so/*sai/*sa/sa*ppiamo/sapete/*sanno/"},
       {"sapere", Slot::PresPart, "sap*iente/"},
       {"porre", Slot::Pres, "po*ngo/po*ni/po*ne/po*niamo/po*nete/po*ngono/"},
       {"porre", Slot::Impf, "po*nevo/po*nevi/po*neva/po*nevamo/po*nevate/po*nevano/"},
@@ -417,6 +417,27 @@ TEST_F(ItalianDb, RequestsWithCompoundTenses) {
       {"parlare", 9, "", "no pluperfect slot"},
       {"parlare", 18, "", "no inflected infinitive"},
       {"xyz", 0, "", "not recognised"},
+  };
+  zendal_test_support::ExpectForms(Conj_ita::kLanguage, rows);
+}
+
+// sapere: the persons that its subjunctive stem sapp- does not reach.
+TEST_F(ItalianDb, SapereKeepsItsOwnThirdPluralAndTakesTheSubjunctiveImperative) {
+  const zendal_test_support::FormRow rows[] = {
+      {"sapere", 0, "*so/*sai/*sa/sa*ppiamo/sapete/*sanno/", "present 3pl sanno, not sappiono"},
+      {"sapere", 8, "/*sa*ppi/sa*ppia/sa*ppiamo/*sa*ppiate/sa*ppiano/", "imperative 2pl sappiate, not sapete"},
+      {"sapere", 1, "sa*ppia/sa*ppia/sa*ppia/sa*ppiamo/sa*ppiate/sa*ppiano/", "the subjunctive is unchanged"},
+  };
+  zendal_test_support::ExpectForms(Conj_ita::kLanguage, rows);
+}
+
+// bere builds its participle on bev-, as its imperfect and gerund do; ribevere already has it.
+TEST_F(ItalianDb, BereParticipleTakesTheStemOfItsImperfect) {
+  const zendal_test_support::FormRow rows[] = {
+      {"bere", 22, "b*evuto/", "participle bevuto, not buto"},
+      {"bere", 10, "ho bevuto/hai bevuto/ha bevuto/abbiamo bevuto/avete bevuto/hanno bevuto/",
+       "the compound tenses take it without its mark"},
+      {"ribevere", 22, "ribevuto/", "the long infinitive has the stem already"},
   };
   zendal_test_support::ExpectForms(Conj_ita::kLanguage, rows);
 }

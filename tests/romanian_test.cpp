@@ -277,20 +277,26 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {5, "ascunde", 85, ""},
     {5, "auzi", 108, ""},
     {5, "avea", 26, ""},
+    {5, "bate", 14, ""},
     {5, "cânta", 1, ""},
     {5, "coborî", 21, ""},
     {5, "coace", 38, ""},
     {5, "crea", 7, ""},
+    {5, "cunoaSte", 56, ""},
     {5, "da", 29, ""},
     {5, "face", 40, ""},
     {5, "fi", 25, ""},
     {5, "hotårî", 22, ""},
+    {5, "întoarce", 35, ""},
     {5, "înota", 112, ""},
     {5, "lega", 17, ""},
     {5, "legåna", 119, ""},
     {5, "lua", 30, ""},
     {5, "mânea", 31, ""},
+    {5, "roade", 81, ""},
+    {5, "naSte", 73, ""},
     {5, "scåpa", 47, ""},
+    {5, "scoate", 35, ""},
     {5, "Sedea", 48, ""},
     {5, "sfârSi", 115, ""},
     {5, "spåla", 98, ""},
@@ -340,7 +346,7 @@ TEST_F(RomanianWithDatabase, PresentOfTheTypesTreatedByNumberAndByKey) {
       {"cânta", Slot::Present, "cânt/+cânTi/cântå/cântåm/cântaTi/cântå/"},
       {"cânta", Slot::Subjunctive, "cânt/+cânTi/cânte/cântåm/cântaTi/cânte/"},
       {"crea", Slot::Present, "creez/creezi/creeazå/creåm/creaTi/creeazå/"},
-      {"veghea", Slot::Present, "vegh+ez/vegh+ezi/vegh+eazå/vegh+åm/vegh+aTi/vegh+eazå/"},
+      {"veghea", Slot::Present, "vegh+ez/vegh+ezi/vegh+eazå/vegh+em/vegh+eaTi/vegh+eazå/"},
       {"hotårî", Slot::Present, "hotåråsc/hotåråSti/hotåråSte/hotårâm/hotårâTi/hotåråsc/"},
       {"hotårî", Slot::Subjunctive, "hotåråsc/hotåråSti/hotårascå/hotårâm/hotårâTi/hotårascå/"},
       {"coborî", Slot::Present, "cobor/cobori/cob*oarå/coborâm/coborâTi/cob*oarå/"},
@@ -474,6 +480,38 @@ TEST_F(RomanianWithDatabase, CompoundFormsPutTheAuxiliaryBeforeEveryAlternative)
        "voi zbura;voi zbura2/vei zbura;vei zbura2/va zbura;va zbura2/vom zbura;vom zbura2/"
        "veTi zbura;veTi zbura2/vor zbura;vor zbura2/"},
   });
+}
+
+// Stem changes that a type makes elsewhere and these tenses lacked.
+TEST_F(RomanianWithDatabase, StemChangesThatSingleTensesLacked) {
+  const zendal_test_support::FormRow rows[] = {
+      {"avea", 12, "*avusesem/*avuseseSi/*avusese/*avuseseråm/*avuseseråTi/*avuseserå/",
+       "pluperfect on the long perfect stem: avusesem, not avusem"},
+      {"face", 21, "+fåcând/", "gerund fåcând, not facând, as the imperfect fåceam"},
+      {"vrea", 2, "v*oiam/v*oiai/v*oia/v*oiam/v*oiaTi/v*oiau/", "imperfect voiam, not vream"},
+      {"cunoaSte", 2, "cuno*Steam/cuno*Steai/cuno*Stea/cuno*Steam/cuno*SteaTi/cuno*Steau/",
+       "imperfect cunoSteam, not cunoaSteam"},
+      {"cunoaSte", 21, "cuno*scând/", "the gerund keeps its own change"},
+      {"naSte", 2, "n*åSteam/n*åSteai/n*åStea/n*åSteam/n*åSteaTi/n*åSteau/", "imperfect nåSteam, not naSteam"},
+      {"scoate", 21, "sc*oTând/", "gerund scoTând, not scotând"},
+      {"scoate", 2, "sc*oteam/sc*oteai/sc*otea/sc*oteam/sc*oteaTi/sc*oteau/", "the imperfect keeps its t"},
+      {"întoarce", 21, "înt*orcând/", "a stem without the t keeps its gerund"},
+      {"scoate", 4, "*sc*osei/*sc*oseSi/*sc*oase/*sc*oseråm/*sc*oseråTi/*sc*oserå/",
+       "simple perfect 3sg scoase, not scose, as coace gives coapse"},
+      {"întoarce", 4, "*înt*orsei/*înt*orseSi/*înt*oarse/*înt*orseråm/*înt*orseråTi/*înt*orserå/",
+       "întoarse, not întorse"},
+      {"roade", 4, "*r*osei/*r*oseSi/*r*oase/*r*oseråm/*r*oseråTi/*r*oserå/", "roase, not rose"},
+      {"bate", 2, "b+åteam/b+åteai/b+åtea/b+åteam/b+åteaTi/b+åteau/",
+       "imperfect båteam, not bateam, as the gerund båtând and participle båtut"},
+      {"vrea", 12, "vr*usesem/vr*useseSi/vr*usese/vr*useseråm/vr*useseråTi/vr*useserå/",
+       "vrea's pluperfect was already on the long stem"},
+      {"veghea", 0, "vegh+ez/vegh+ezi/vegh+eazå/vegh+em/vegh+eaTi/vegh+eazå/",
+       "gh keeps the e before a back vowel: veghem, vegheaTi, not veghåm, veghaTi"},
+      {"veghea", 8, "/vegh+eazå///vegh+eaTi//", "the imperative 2pl is the present's: vegheaTi"},
+      {"veghea", 25, "o så veghez/o så veghezi/o så vegheze/o så veghem/o så vegheaTi/o så vegheze/",
+       "the subjunctive shares persons 4 and 5"},
+  };
+  zendal_test_support::ExpectForms(Conj_Rom::kLanguage, rows);
 }
 
 TEST_F(RomanianWithDatabase, RequestPathAssemblesTheTensesBuiltFromEngineForms) {

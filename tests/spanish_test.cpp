@@ -445,6 +445,16 @@ TEST_F(SpanishEngine, CompoundTensesTakeHaber) {
   zendal_test_support::ExpectForms(1, rows);
 }
 
+// poder raises its stem vowel in the gerund though its type says only that the present diphthongs.
+TEST_F(SpanishEngine, PoderGerundRaisesItsVowel) {
+  const zendal_test_support::FormRow rows[] = {
+      {"poder", 21, "*pudiendo/", "gerund pudiendo, not podiendo"},
+      {"poder", 31, "habiendo podido/", "the compound gerund keeps the regular participle"},
+      {"comer", 21, "comiendo/", "a regular -er verb keeps its vowel"},
+  };
+  zendal_test_support::ExpectForms(1, rows);
+}
+
 TEST_F(SpanishEngine, SimpleTensesThroughTheRequestPath) {
   KernelOptions[optLEsp_imperfect] = 1;
   EXPECT_EQ(GetForms(1, 0, "tener", false), "*tengo/*tienes/*tiene/tenemos/tenéis/*tienen/");

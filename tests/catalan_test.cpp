@@ -13,6 +13,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -217,29 +218,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {7, "nevar", 13, "I"}, {7, "poder", 71, ""},  {7, "treure", 93, ""},  {7, "jeure", 54, ""},
 };
 
-class CatalanDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("catalan", kVerbs, {{7, "Català"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"catalan", kernel::lang::kCatalan, "Català"};
 
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord r;
-    r.Language = kCatalan;
-    r.Stem = verb;
-    kernel::AnalyseVerbRecord(verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class CatalanDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(CatalanDb, Analysis) {
   struct Case {

@@ -13,6 +13,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
+#include "support/dictionary_suite.h"
 #include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
@@ -380,33 +381,23 @@ TEST(FrenchRobustness, EveryTypeAndShortStemGivesWholeLists) {
 }
 
 // A small French verb.db shared by the tests that need the dictionary.
-class FrenchDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    const std::vector<zendal_test_support::DbVerb> verbs = {
-        {3, "aller", 31, ""},     {3, "asseoir", 65, ""},   {3, "avoir", 1, ""},     {3, "convenir", 40, "A"},
-        {3, "demeurer", 3, "E"},  {3, "descendre", 73, "I"}, {3, "être", 2, ""},     {3, "finir", 32, ""},
-        {3, "lever", 19, ""},     {3, "parler", 3, ""},     {3, "savoir", 59, ""},   {3, "venir", 40, ""},
-        {3, "pleuvoir", 68, "I"}, {3, "naître", 92, ""},     {3, "se souvenir", 40, ""},
-    };
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("french", verbs, {{3, "Français"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+const std::vector<zendal_test_support::DbVerb> kVerbs = {
+    {3, "aller", 31, ""},     {3, "asseoir", 65, ""},   {3, "avoir", 1, ""},     {3, "convenir", 40, "A"},
+    {3, "demeurer", 3, "E"},  {3, "descendre", 73, "I"}, {3, "être", 2, ""},     {3, "finir", 32, ""},
+    {3, "lever", 19, ""},     {3, "parler", 3, ""},     {3, "savoir", 59, ""},   {3, "venir", 40, ""},
+    {3, "pleuvoir", 68, "I"}, {3, "naître", 92, ""},     {3, "se souvenir", 40, ""},
+};
 
+constexpr zendal_test_support::SuiteDictionary kDictionary{"french", kernel::lang::kFrench, "Français"};
+
+class FrenchDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {
+ protected:
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord r;
     r.Language = 3;
     Taiv_Fra::AnalyseVerb(3, verb, r);
     return r;
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(FrenchDb, AnalysisChoosesTheAuxiliary) {

@@ -13,6 +13,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "kernel/zendal_unicode.h"
+#include "support/dictionary_suite.h"
 #include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
@@ -20,26 +21,35 @@ using kernel::TVerbRecord;
 
 namespace {
 
-// The routine of one tense slot, with the selectors the tense map sets for it.
-enum class Slot {
-  Infinitive,          // 20
-  PerfectInfinitive,   // 30
-  Present,             // 0
-  Subjunctive,         // 1
-  Perfect,             // 10
-  PerfectSubjunctive,  // 11
-  Imperfect,           // 2
-  Archaic,             // 3
-  Pluperfect,          // 12
-  CompoundArchaic,     // 13
-  SimplePerfect,       // 4
-  Future,              // 5
-  Conditional,         // 7
-  FuturePerfect,       // 15
-  PastConditional,     // 17
-  Gerund,              // 21
-  Participle,          // 22
-  Imperative,          // 8
+// The tenses the rows ask for, by their tense number. Forms calls the tense's engine routine with
+// the selectors the tense map sets for it, so that the rows see the engine's own alternatives
+// (a request drops the archaic ones); EveryDirectCallFollowsTheTenseMap keeps the two in step.
+enum class Slot : std::uint16_t {
+  Infinitive = 20,
+  PerfectInfinitive = 30,
+  Present = 0,
+  Subjunctive = 1,
+  Perfect = 10,
+  PerfectSubjunctive = 11,
+  Imperfect = 2,
+  Archaic = 3,
+  Pluperfect = 12,
+  CompoundArchaic = 13,
+  SimplePerfect = 4,
+  Future = 5,
+  Conditional = 7,
+  FuturePerfect = 15,
+  PastConditional = 17,
+  Gerund = 21,
+  Participle = 22,
+  Imperative = 8,
+};
+
+constexpr Slot kSlots[] = {
+    Slot::Infinitive, Slot::PerfectInfinitive, Slot::Present, Slot::Subjunctive, Slot::Perfect,
+    Slot::PerfectSubjunctive, Slot::Imperfect, Slot::Archaic, Slot::Pluperfect, Slot::CompoundArchaic,
+    Slot::SimplePerfect, Slot::Future, Slot::Conditional, Slot::FuturePerfect, Slot::PastConditional,
+    Slot::Gerund, Slot::Participle, Slot::Imperative,
 };
 
 TVerbRecord Analyse(const std::string& verb) {
@@ -85,7 +95,7 @@ struct FormCase {
 
 void ExpectForms(const std::vector<FormCase>& cases) {
   for (const FormCase& c : cases)
-    EXPECT_EQ(Forms(Analyse(c.verb), c.slot), c.want) << c.verb << " slot " << static_cast<int>(c.slot);
+    EXPECT_EQ(Forms(Analyse(c.verb), c.slot), c.want) << c.verb << " tense " << static_cast<int>(c.slot);
 }
 
 TEST(ConjRom, JoinsStemAndEndingWithTheSeamRules) {
@@ -263,59 +273,54 @@ TEST_F(RomanianWithoutDatabase, WideTextTurnsThePlaceholdersIntoLetters) {
 
 // A fixture database with the verbs of the types the engine treats by number and a few
 // invented own rule texts that exercise every key the engine reads from them.
-class RomanianWithDatabase : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    const std::vector<zendal_test_support::DbVerb> verbs = {
-        {5, "ascunde", 85, ""},
-        {5, "auzi", 108, ""},
-        {5, "avea", 26, ""},
-        {5, "bate", 14, ""},
-        {5, "cânta", 1, ""},
-        {5, "coborî", 21, ""},
-        {5, "coace", 38, ""},
-        {5, "crea", 7, ""},
-        {5, "cunoaSte", 56, ""},
-        {5, "da", 29, ""},
-        {5, "face", 40, ""},
-        {5, "fi", 25, ""},
-        {5, "hotårî", 22, ""},
-        {5, "întoarce", 35, ""},
-        {5, "înota", 112, ""},
-        {5, "lega", 17, ""},
-        {5, "legåna", 119, ""},
-        {5, "lua", 30, ""},
-        {5, "mânea", 31, ""},
-        {5, "roade", 81, ""},
-        {5, "naSte", 73, ""},
-        {5, "scåpa", 47, ""},
-        {5, "scoate", 35, ""},
-        {5, "Sedea", 48, ""},
-        {5, "sfârSi", 115, ""},
-        {5, "spåla", 98, ""},
-        {5, "sta", 32, ""},
-        {5, "Sti", 63, ""},
-        {5, "studia", 8, ""},
-        {5, "tåia", 114, ""},
-        {5, "sufla", 1, "0x{sufla>sofla}/4a{>suflut}"},
-        {5, "vedea", 23, ""},
-        {5, "veghea", 10, ""},
-        {5, "voi", 20, ""},
-        {5, "vrea", 27, ""},
-        {5, "zbura", 1, "0b{>zbura2}/4b{>zburat2}/1a{>x}/2b{i>y}/1i{>q}/1n{>n}/1l{>l}/1h{>h}/1j{>j}/1k{>k}/1o{>o}"},
-    };
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("romanian", verbs, {{5, "Romanian"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
+const std::vector<zendal_test_support::DbVerb> kVerbs = {
+    {5, "ascunde", 85, ""},
+    {5, "auzi", 108, ""},
+    {5, "avea", 26, ""},
+    {5, "bate", 14, ""},
+    {5, "cânta", 1, ""},
+    {5, "coborî", 21, ""},
+    {5, "coace", 38, ""},
+    {5, "crea", 7, ""},
+    {5, "cunoaSte", 56, ""},
+    {5, "da", 29, ""},
+    {5, "face", 40, ""},
+    {5, "fi", 25, ""},
+    {5, "hotårî", 22, ""},
+    {5, "întoarce", 35, ""},
+    {5, "înota", 112, ""},
+    {5, "lega", 17, ""},
+    {5, "legåna", 119, ""},
+    {5, "lua", 30, ""},
+    {5, "mânea", 31, ""},
+    {5, "roade", 81, ""},
+    {5, "naSte", 73, ""},
+    {5, "scåpa", 47, ""},
+    {5, "scoate", 35, ""},
+    {5, "Sedea", 48, ""},
+    {5, "sfârSi", 115, ""},
+    {5, "spåla", 98, ""},
+    {5, "sta", 32, ""},
+    {5, "Sti", 63, ""},
+    {5, "studia", 8, ""},
+    {5, "tåia", 114, ""},
+    {5, "sufla", 1, "0x{sufla>sofla}/4a{>suflut}"},
+    {5, "vedea", 23, ""},
+    {5, "veghea", 10, ""},
+    {5, "voi", 20, ""},
+    {5, "vrea", 27, ""},
+    {5, "zbura", 1, "0b{>zbura2}/4b{>zburat2}/1a{>x}/2b{i>y}/1i{>q}/1n{>n}/1l{>l}/1h{>h}/1j{>j}/1k{>k}/1o{>o}"},
 };
+
+constexpr zendal_test_support::SuiteDictionary kDictionary{"romanian", kernel::lang::kRomanian, "Romanian"};
+
+class RomanianWithDatabase : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
+
+TEST_F(RomanianWithDatabase, EveryDirectCallFollowsTheTenseMap) {
+  const TVerbRecord records[] = {Analyse("cânta"), Analyse("avea"), Analyse("face"), Analyse("coborî"),
+                                 Analyse("lucra")};
+  zendal_test_support::ExpectDirectCallsFollowTheTenseMap<Slot>(records, kSlots, Forms);
+}
 
 TEST_F(RomanianWithDatabase, AnalysisReadsTypeAndOwnRules) {
   TVerbRecord crea = Analyse("crea");  // type 7 moves "crea" to class 1

@@ -8,7 +8,7 @@
 
 namespace kernel {
 
-std::string LanguageAccess::TypeRule(std::uint16_t type) const { return std::string(TypeRuleView(type)); }
+std::string LanguageAccess::TypeRule(int type) const { return std::string(TypeRuleView(type)); }
 
 std::string LanguageAccess::Ending(int n) const { return std::string(EndingView(n)); }
 
@@ -16,8 +16,9 @@ std::string LanguageAccess::Pronoun(std::uint8_t flag, std::uint8_t person) cons
   return std::string(PronounView(flag, person));
 }
 
-std::string_view LanguageAccess::TypeRuleView(std::uint16_t type) const {
-  return typetables::TypeRule(language, type);
+std::string_view LanguageAccess::TypeRuleView(int type) const {
+  if (type < 1 || type > 0xFFFF) return {};
+  return typetables::TypeRule(language, static_cast<std::uint16_t>(type));
 }
 
 std::string_view LanguageAccess::EndingView(int n) const { return Suf::SuffixView(language, n); }

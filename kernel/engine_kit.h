@@ -30,14 +30,15 @@ namespace kernel {
 struct LanguageAccess {
   std::uint8_t language;
 
-  // The rule string of a conjugation type ("" for none).
-  std::string TypeRule(std::uint16_t type) const;
+  // The rule string of a conjugation type ("" for none, and for a type outside 1 to 65535: no
+  // table has a row 0). Every engine's TypeRule comes here, with this one signature and check.
+  std::string TypeRule(int type) const;
   // Item n (from 1) of the language's ending list ("" outside the list).
   std::string Ending(int n) const;
   // Subject pronoun (flag 0) or second-row item (flag != 0) of a person.
   std::string Pronoun(std::uint8_t flag, std::uint8_t person) const;
   // The same three as views of the constant tables, for callers that only read them.
-  std::string_view TypeRuleView(std::uint16_t type) const;
+  std::string_view TypeRuleView(int type) const;
   std::string_view EndingView(int n) const;
   std::string_view PronounView(std::uint8_t flag, std::uint8_t person) const;
 };

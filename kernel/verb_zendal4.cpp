@@ -435,4 +435,8 @@ int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view pa
   return type;
 }
 
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return LookupVerb(language, verb, "", ruleText);
+}
+
 }  // namespace Verb_zendal4

@@ -29,5 +29,8 @@ std::string FindNearestVerb(int language, std::string_view word);
 // alternative is found wherever it lies in the table, and the plain verb is preferred. The
 // engines of every language rely on this, not on one search whose direction the plain verb sets.
 int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view particle, kernel::RuleText240& ruleText);
+// The lookup with an empty particle: the accessor an engine without a reflexive particle names as
+// its own LookupVerb (using Verb_zendal4::LookupVerb).
+int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 
 }  // namespace Verb_zendal4

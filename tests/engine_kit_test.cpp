@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "kernel/engine_kit.h"
+#include "kernel/language_accessors.h"
+#include "typetables/type_rules.h"
 
 using namespace kernel;
 
@@ -79,6 +81,20 @@ TEST(EngineKit, BlockPairOfAKeyWithoutBlockIsEmpty) {
   EXPECT_EQ(later.to, "t");
   EXPECT_FALSE(ReadBlockPair("2f", "3f/2e{>ed}").present);
   EXPECT_TRUE(ReadBlockPair("2f", "2f").present);
+}
+
+// Every engine's TypeRule comes through this one check: a type outside 1 to 65535 reads no row (a
+// number past 65535 once wrapped round to a small type and read its rule).
+TEST(EngineKit, TypeRuleOutsideTheTypesIsEmpty) {
+  constexpr LanguageAccess kSpanish{1};
+  ASSERT_FALSE(kSpanish.TypeRule(1).empty());
+  EXPECT_EQ(kSpanish.TypeRule(1), typetables::TypeRule(1, 1));
+  for (int type : {-1, 0, 65536, 65536 + 1}) {
+    EXPECT_EQ(kSpanish.TypeRule(type), "") << type;
+    EXPECT_EQ(kSpanish.TypeRuleView(type), "") << type;
+  }
+  EXPECT_EQ(LanguageAccessors<1>::TypeRule(65536 + 1), "");
+  EXPECT_EQ(LanguageAccessors<1>::TypeRule(1), kSpanish.TypeRule(1));
 }
 
 TEST(EngineKit, TextEdgesStayInsideTheText) {

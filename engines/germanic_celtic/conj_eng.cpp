@@ -60,14 +60,7 @@ std::string NormItem(std::string_view item, int norm) {
 
 }  // namespace
 
-std::string TypeRule(int type) {
-  if (type <= 0 || type > 0xFFFF) return {};
-  return kLang.TypeRule(static_cast<std::uint16_t>(type));
-}
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 bool NeedsDoubling(std::string_view w) {
   const std::size_t n = w.size();

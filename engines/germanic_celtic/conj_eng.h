@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Conj_eng {
 
@@ -15,7 +16,7 @@ inline constexpr std::uint8_t kLanguage = 20;
 // The rule string of an English conjugation type ("" for types without one).
 std::string TypeRule(int type);
 // The verb's type from the database or the ending guess (0: not recognised) and its own rule text.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // True when the word's final consonant doubles before an ending ("stop", "admit"): two letters
 // vowel + consonant; three consonant + vowel + consonant; four with letters 2 to 4 so; or, for
 // any word of more than two letters, a final d, t or n after a vowel after a consonant.

@@ -1,27 +1,17 @@
-// German companion routines: accessors of language 22, the dictionary lookup and the separable-prefix mover.
+// German companion routines: accessors of language 22, the dictionary lookup (the database or the
+// ending guess, 0 when not recognised, with the rule of a detected prefix appended by the kernel)
+// and the separable-prefix mover.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "kernel/kernel_state.h"
+#include "engines/germanic_celtic/west_germanic.h"
+#include "kernel/language_accessors.h"
 
-namespace Conj_ger {
-
-inline constexpr std::uint8_t kLanguage = 22;
-
-// The rule string of a German conjugation type ("" for types without one).
-std::string TypeRule(int type);
-// Item k of the German ending list ("" outside it).
-std::string Ending(int k);
-// The verb's type from the database or the ending guess (0: not recognised) and its own rule
-// text, with the rule of a detected prefix appended by the kernel.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
-// Every ";"-alternative of the form loses its first as many characters as the prefix has and
-// gets " " + prefix behind it ("ankomme;ankomm+" gives "komme an;komm+ an"). The leading
-// letters are not compared with the prefix; an alternative no longer than the prefix gives
-// " " + prefix.
-std::string DetachPrefix(std::string_view form, std::string_view prefix);
-
-}  // namespace Conj_ger
+struct Conj_ger : kernel::LanguageAccessors<22> {
+  // The separable-prefix mover is the West Germanic kit's.
+  static std::string DetachPrefix(std::string_view form, std::string_view prefix) {
+    return WestGermanic::DetachPrefix(form, prefix);
+  }
+};

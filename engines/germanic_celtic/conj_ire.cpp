@@ -12,10 +12,7 @@ constexpr kernel::LanguageAccess kIrish{kLanguage};
 
 }  // namespace
 
-std::string TypeRule(int type) {
-  if (type < 0 || type > 0xFFFF) return {};
-  return kIrish.TypeRule(static_cast<std::uint16_t>(type));
-}
+std::string TypeRule(int type) { return kIrish.TypeRule(type); }
 
 std::string Ending(int k) { return kIrish.Ending(k); }
 

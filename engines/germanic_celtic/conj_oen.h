@@ -1,29 +1,7 @@
-// Old English companion routines: accessors of language 23 and the family's optional-letter expansion.
+// Old English companion module: the Gothic family's companion for language 23.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "engines/germanic_celtic/family_rules.h"
 
-#include "kernel/kernel_state.h"
-
-namespace Conj_Oen {
-
-inline constexpr std::uint8_t kLanguage = 23;
-// Six persons: three singular, three plural.
-inline constexpr int kPersons = 6;
-
-// The rule string of a Old English conjugation type ("" for types without one).
-std::string TypeRule(int type);
-// Item k of the Old English ending list ("" outside it).
-std::string Ending(int k);
-// The verb's type as a byte and its own rule text (no reflexive particle); sets CurrentLanguage.
-std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
-// The text without its first "(" and then without the first ")".
-std::string StripParentheses(std::string_view text);
-// One alternative with its first optional group expanded, the short form first.
-std::string ExpandOptional(std::string_view text);
-// A whole form list expanded alternative by alternative, the short forms first.
-std::string ExpandOptionalForms(std::string_view list);
-
-}  // namespace Conj_Oen
+// Six persons; the short form of an optional group comes first.
+using Conj_Oen = FamilyRules::Companion<23, 6, FamilyRules::OptionalOrder::ShortFirst>;

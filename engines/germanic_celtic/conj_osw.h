@@ -1,29 +1,7 @@
-// Old Swedish companion routines: accessors of language 18 and the family's optional-letter expansion.
+// Old Swedish companion module: the Gothic family's companion for language 18.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "engines/germanic_celtic/family_rules.h"
 
-#include "kernel/kernel_state.h"
-
-namespace Conj_osw {
-
-inline constexpr std::uint8_t kLanguage = 18;
 // Six persons: three singular, three plural.
-inline constexpr int kPersons = 6;
-
-// The rule string of a Old Swedish conjugation type ("" for types without one).
-std::string TypeRule(int type);
-// Item k of the Old Swedish ending list ("" outside it).
-std::string Ending(int k);
-// The verb's type as a byte and its own rule text (no reflexive particle); sets CurrentLanguage.
-std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
-// The text without its first "(" and then without the first ")".
-std::string StripParentheses(std::string_view text);
-// One alternative with its first optional group expanded, the long form first.
-std::string ExpandOptional(std::string_view text);
-// A whole form list expanded alternative by alternative, the long forms first.
-std::string ExpandOptionalForms(std::string_view list);
-
-}  // namespace Conj_osw
+using Conj_osw = FamilyRules::Companion<18, 6, FamilyRules::OptionalOrder::LongFirst>;

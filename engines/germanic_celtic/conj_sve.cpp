@@ -52,10 +52,7 @@ int GuessBeforeA(char c2, char c3, char c4) {
 
 }  // namespace
 
-std::string TypeRule(int type) {
-  if (type < 0 || type > 0xFFFF) return {};
-  return kSwedish.TypeRule(static_cast<std::uint16_t>(type));
-}
+std::string TypeRule(int type) { return kSwedish.TypeRule(type); }
 
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
   return Verb_zendal4::LookupVerb(language, verb, "s", ruleText);

@@ -19,10 +19,7 @@ void EraseAll(std::string& text, char c) { std::erase(text, c); }
 
 }  // namespace
 
-std::string TypeRule(int type) {
-  if (type < 0 || type > 0xFFFF) return {};
-  return kWelsh.TypeRule(static_cast<std::uint16_t>(type));
-}
+std::string TypeRule(int type) { return kWelsh.TypeRule(type); }
 
 std::string Ending(int k) { return kWelsh.Ending(k); }
 

@@ -2,8 +2,10 @@
 #include "engines/germanic_celtic/family_rules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "kernel/rules.h"
+#include "kernel/verb_zendal4.h"
 
 namespace FamilyRules {
 
@@ -103,6 +105,59 @@ std::string JoinExpanded(const PersonSlots& slots, int persons, bool native, Opt
     result += ExpandOptionalForms(slots[p] + "/", order);
   }
   return result;
+}
+
+void CutStem(kernel::TVerbRecord& record, std::string_view type, bool ownFirst, int drop) {
+  const std::string_view own = record.RuleText.view();
+  for (std::string_view rule : ownFirst ? std::array{own, type} : std::array{type, own})
+    if (const kernel::RulePair p = kernel::ReadRulePair("0x", rule); p.present)
+      record.Stem = kernel::ApplyPair(record.Stem, p);
+  if (const kernel::RulePair p = kernel::ReadRulePair("0z", type); p.present)
+    record.Stem = kernel::ReplaceLast(record.Stem, p.to, p.from);
+  else
+    record.Stem = kernel::DropLast(record.Stem, drop);
+}
+
+std::string ApplyLastPair(std::string expanded, std::string_view type, int persons) {
+  const kernel::RulePair last = kernel::ReadRulePair("3o", type);
+  if (!last.present) return expanded;
+  std::string list;
+  for (int n = 1; n <= persons; ++n) {
+    list += kernel::ApplyPair(kernel::GetItem(expanded, n), last);
+    list.push_back('/');
+  }
+  return list;
+}
+
+kernel::Stem30 PastStem(std::string_view stemIn, std::string_view base, std::string_view type, bool subjunctive) {
+  kernel::Stem30 stem = stemIn;
+  if (const kernel::RulePair p = kernel::ReadRulePair("2v", type); p.present) stem = kernel::ApplyPair(stem, p);
+  if (const kernel::RulePair p = kernel::ReadRulePair("2w", type); p.present && !subjunctive)
+    stem = kernel::ApplyPair(base, p);
+  if (const kernel::RulePair p = kernel::ReadRulePair("2a", type); p.present) stem = kernel::ApplyPair(stem, p);
+  if (const int cut = kernel::GetRuleNumber("2u", type); cut >= 0)
+    stem = "+" + kernel::DropLast(stem, static_cast<std::size_t>(cut));
+  return stem;
+}
+
+std::string PrefixedParticiple(std::string form, std::string_view stemIn, std::string_view prefix, std::string_view type,
+                               std::string_view own) {
+  kernel::Stem30 stem = stemIn;
+  if (const kernel::RulePair p = kernel::ReadRulePair("4c", type); p.present) stem = kernel::ApplyPair(stem, p);
+  if (const kernel::RulePair p = kernel::ReadRulePair("4a", type); p.present)
+    form = kernel::Concat({prefix, kernel::ApplyPair(stem, p)});
+  if (const kernel::RulePair p = kernel::ReadRulePair("4b", type); p.present)
+    form = kernel::Alt(form, kernel::Concat({prefix, kernel::ApplyPair(stem, p)}));
+  if (const kernel::RulePair p = kernel::ReadRulePair("4a", own); p.present)
+    form = kernel::Concat({prefix, kernel::ApplyPair(stem, p)});
+  if (const kernel::RulePair p = kernel::ReadRulePair("4b", own); p.present) form = kernel::Alt(form, p.to);
+  return form;
+}
+
+std::string TypeRule(std::uint8_t language, int type) { return kernel::LanguageAccess{language}.TypeRule(type); }
+
+std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+  return static_cast<std::uint8_t>(Verb_zendal4::LookupVerb(language, verb, "", ruleText));
 }
 
 }  // namespace FamilyRules

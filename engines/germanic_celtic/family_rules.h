@@ -1,5 +1,5 @@
-// Rule operations and optional-letter expansion shared by the Gothic family of engines (Gothic,
-// Old Swedish, Old English, Middle High German and languages 83 and 87).
+// Rule operations, optional-letter expansion and the companion accessors shared by the Gothic family
+// of engines (Gothic, Old Swedish, Old English, Middle High German and languages 83 and 87).
 //
 // Every operation works on a routine's own PersonSlots and a pair read into locals with
 // kernel::ReadRulePair; "/"-lists inside a pair are read item by item with kernel::GetItem. A list
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "kernel/engine_kit.h"
+#include "kernel/kernel_state.h"
 
 namespace FamilyRules {
 
@@ -64,5 +65,57 @@ void SlotAlternatives(kernel::PersonSlots& slots, int persons, const kernel::Rul
 // Slots 1 to persons, each expanded on its own and followed by "/"; with native set, each item has the
 // native-script marker in front once (the alternatives inside it carry none).
 std::string JoinExpanded(const kernel::PersonSlots& slots, int persons, bool native, OptionalOrder order);
+
+// The stem of a recognised verb: the "0x" changes of the type and of the verb's own rule (the own
+// one first with ownFirst), then the type's "0z" ending taken off in reverse (from names the
+// stem's end, to the infinitive's), else the last drop letters.
+void CutStem(kernel::TVerbRecord& record, std::string_view type, bool ownFirst, int drop);
+// An expanded list with the type's "3o" pair applied to items 1 to persons (the list unchanged
+// without "3o").
+std::string ApplyLastPair(std::string expanded, std::string_view type, int persons);
+
+// The past stem of Gothic and Middle High German: "2v" on the stem, "2w" on the analysed base in
+// the indicative, "2a", then "2u" n cuts n letters and marks the cut with "+" in front.
+kernel::Stem30 PastStem(std::string_view stem, std::string_view base, std::string_view type, bool subjunctive);
+
+// The participle keys on a default form with a prefix (Old English and Middle High German): "4c"
+// changes the stem; the type's "4a" gives prefix + the changed stem with its pair applied, its
+// "4b" adds that as an alternative; the verb's own "4a" does as the type's, its own "4b" adds its
+// to part. The stem is held in 30 characters, as the analysis holds it.
+std::string PrefixedParticiple(std::string form, std::string_view stem, std::string_view prefix, std::string_view type,
+                               std::string_view own);
+
+// The rule string of a conjugation type of the language ("" for none).
+std::string TypeRule(std::uint8_t language, int type);
+// The kernel's lookup with an empty reflexive particle: the verb's type as a byte and its own rule
+// text; sets CurrentLanguage.
+std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+
+// A member's companion module: the accessors of its language and the optional-letter expansion in
+// its order. Each member names it once (Conj_Got is Companion<15, 8, OptionalOrder::LongFirst>),
+// so the members differ only in these three values.
+template <std::uint8_t Language, int Persons, OptionalOrder Order>
+struct Companion {
+  static constexpr std::uint8_t kLanguage = Language;
+  // The persons of the language's lists: 8 with the dual, else 6.
+  static constexpr int kPersons = Persons;
+
+  // The rule string of a conjugation type ("" for types without one).
+  static std::string TypeRule(int type) { return FamilyRules::TypeRule(Language, type); }
+  // Item k of the language's ending list ("" outside it).
+  static std::string Ending(int k) { return kernel::LanguageAccess{Language}.Ending(k); }
+  // The verb's type as a byte and its own rule text (no reflexive particle); sets CurrentLanguage.
+  static std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+    return FamilyRules::LookupVerb(language, verb, ruleText);
+  }
+  // The text without its first "(" and then without the first ")".
+  static std::string StripParentheses(std::string_view text) { return FamilyRules::StripParentheses(text); }
+  // One alternative with its first optional group expanded, in the member's order.
+  static std::string ExpandOptional(std::string_view text) { return FamilyRules::ExpandOptional(text, Order); }
+  // A whole form list expanded alternative by alternative, in the member's order.
+  static std::string ExpandOptionalForms(std::string_view list) {
+    return FamilyRules::ExpandOptionalForms(list, Order);
+  }
+};
 
 }  // namespace FamilyRules

@@ -127,4 +127,64 @@ std::string PresentParticipleList(std::string_view infinitiveList, bool middle, 
   return participle + "ndi/";
 }
 
+namespace {
+
+void ApplyKeys(kernel::PersonSlots& slots, std::span<const PersonKey> keys, std::string_view rule, ChangeFn change) {
+  if (change == nullptr) return ApplyPersonKeys(slots, keys, rule);
+  for (const PersonKey& k : keys)
+    if (const kernel::RulePair pair = kernel::ReadRulePair(k.key, rule); pair.present)
+      kernel::EachPerson(slots, k.persons, [&](const std::string& form, int) { return change(form, pair); });
+}
+
+}  // namespace
+
+kernel::PersonSlots PresentSlots(const PresentKeys& keys, const kernel::LanguageAccess& lang,
+                                 const kernel::TVerbRecord& record, std::string_view typeRule) {
+  kernel::PersonSlots slots;
+  kernel::SetPersons(slots, kernel::kSixPersons, record.Stem.view());
+  const bool indicative = record.Mood == 0;
+  if (kernel::HasRuleKey("1", typeRule)) {
+    ApplyKeys(slots, keys.bothMoods, typeRule, keys.change);
+    ApplyKeys(slots, indicative ? keys.indicative : keys.subjunctive, typeRule, keys.change);
+  }
+  if (!indicative && !keys.subjunctiveEndings) return slots;
+  AppendEndingRow(slots, lang, kernel::GetRuleNumber(indicative ? "1p" : "1q", typeRule));
+  if (const kernel::RulePair whole = kernel::ReadRulePair(indicative ? "1s" : "1t", typeRule); whole.present)
+    ReplaceByList(slots, whole);
+  const std::string_view altKey = indicative ? "1m" : "1n";
+  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, typeRule); alt.present)
+    AddAlternativesOnBase(slots, record.Stem.view(), alt);
+  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, record.RuleText.view()); alt.present)
+    AddAlternativesAfterFrom(slots, alt);
+  return slots;
+}
+
+kernel::Slot115 Participle(std::string_view stem, std::string_view typeRule, std::string_view own, ChangeFn change,
+                           std::string_view seamKey) {
+  kernel::Slot115 participle = stem;
+  if (kernel::HasRuleKey("4", typeRule)) {
+    if (const kernel::RulePair pair = kernel::ReadRulePair("4a", typeRule); pair.present)
+      participle = change != nullptr ? change(participle.view(), pair) : kernel::ApplyPair(participle.view(), pair);
+    if (const kernel::RulePair pair = kernel::ReadRulePair("4p", typeRule); pair.present)
+      participle = kernel::ApplyPair(participle.view(), pair);
+    if (!seamKey.empty())
+      if (const kernel::RulePair seam = kernel::ReadRulePair(seamKey, typeRule); seam.present)
+        participle = ReplaceFromList(participle.view(), seam.from.view(), seam.to.view(), ListMatch::Substring);
+  }
+  if (const kernel::RulePair whole = kernel::ReadRulePair("4a", own); whole.present) participle = whole.to.view();
+  if (const kernel::RulePair second = kernel::ReadRulePair("4b", own); second.present)
+    participle = kernel::Alt(participle.view(), second.to.view());
+  return participle;
+}
+
+std::string ImperativeList(std::string_view stem, std::string_view fourth, std::string_view fifth,
+                           std::string_view typeRule) {
+  kernel::PersonSlots slots;
+  slots[2] = stem;
+  slots[4] = fourth;
+  slots[5] = fifth;
+  ImperativeListKeys(slots, stem, typeRule);
+  return kernel::JoinPersons(slots);
+}
+
 }  // namespace Nordic

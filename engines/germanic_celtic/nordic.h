@@ -15,10 +15,14 @@ namespace Nordic {
 // The persons of every Norse-family list; list keys read no item past the sixth.
 inline constexpr int kPersons = 6;
 
+// The particle of the middle voice, which the lookup of Old Norse, Icelandic and Faroese passes
+// to the verb database.
+inline constexpr char kMiddleVoiceParticle[] = "s";
+
 // The language's dictionary lookup (fills the rule text, gives the type or 0).
 using LookupFn = int (*)(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // The language's type rule ("" for none).
-using TypeRuleFn = std::string (*)(std::uint16_t type);
+using TypeRuleFn = std::string (*)(int type);
 
 // Which stem key runs first after the lookup.
 enum class StemKeyOrder : std::uint8_t { OwnThenType, TypeThenOwn };
@@ -81,5 +85,35 @@ std::string InfinitiveList(std::string_view stem, std::string_view typeKey, std:
 // The present participle: the first alternative of the infinitive list, its last "st" replaced
 // by "_" when middle, the type's "5a" applied, + "ndi" + "/".
 std::string PresentParticipleList(std::string_view infinitiveList, bool middle, std::string_view typeRule);
+
+// A key's change of one form (ReplaceLast where a member gives none).
+using ChangeFn = std::string (*)(std::string_view form, const kernel::RulePair& pair);
+
+// How a member builds its present: its key tables and what its subjunctive takes.
+struct PresentKeys {
+  std::span<const PersonKey> bothMoods = {};  // applied first in either mood
+  std::span<const PersonKey> indicative = {};
+  std::span<const PersonKey> subjunctive = {};
+  ChangeFn change = nullptr;
+  // The subjunctive takes the ending row "1q", the lists "1t" and the alternatives "1n"; false
+  // leaves it the stem with its keys.
+  bool subjunctiveEndings = true;
+};
+// The present before what a member adds: Stem in the six persons; a type with a "1" key changes
+// them by the key tables of the mood; then the ending row "1p" (Mood 0) or "1q", the whole lists
+// "1s" or "1t", and the alternatives "1m" or "1n", the type's on Stem, then the verb's own after
+// their from part.
+kernel::PersonSlots PresentSlots(const PresentKeys& keys, const kernel::LanguageAccess& lang,
+                                 const kernel::TVerbRecord& record, std::string_view typeRule);
+
+// The past participle before what a member adds: Stem; a type with a "4" key applies "4a" (by
+// change) and "4p", then the parallel lists of seamKey ("" for none) where they occur; the verb's
+// own "4a" puts its to part in place, its own "4b" adds its to part as an alternative. No "/".
+kernel::Slot115 Participle(std::string_view stem, std::string_view typeRule, std::string_view own,
+                           ChangeFn change = nullptr, std::string_view seamKey = "");
+
+// The imperative: person 2 Stem, persons 4 and 5 the given forms, then ImperativeListKeys.
+std::string ImperativeList(std::string_view stem, std::string_view fourth, std::string_view fifth,
+                           std::string_view typeRule);
 
 }  // namespace Nordic

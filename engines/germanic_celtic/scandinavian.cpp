@@ -35,10 +35,6 @@ std::uint8_t TypeByte(int type) { return static_cast<std::uint8_t>(type < 0 || t
 
 }  // namespace
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 void AnalyseVerb(const AnalysisParams& params, std::uint8_t language, std::string_view verb,
                  kernel::TVerbRecord& record, std::string (*typeRule)(int type)) {
   record.VerbType = 0;
@@ -167,5 +163,40 @@ std::string SamePersons(std::string_view prefix, std::string_view form) {
 }
 
 std::string SecondPersonOnly(std::string_view form) { return kernel::Concat({"/", form, "/////"}); }
+
+kernel::PersonSlots FinitePersons(const kernel::TVerbRecord& record, std::string_view typeRule, StemRules stemRules,
+                                  std::string_view stemKey, std::string_view listKey, std::string_view rowKey,
+                                  const kernel::LanguageAccess& lang) {
+  const kernel::Stem30 stem = stemRules == StemRules::OwnElseType
+                                  ? ApplyOwnElseType(record.Stem.view(), stemKey, record.RuleText.view(), typeRule)
+                                  : ApplyKey(record.Stem.view(), stemKey, typeRule);
+  kernel::PersonSlots slots;
+  FillPersons(slots, stem.view(), typeRule, listKey, rowKey, lang);
+  return slots;
+}
+
+std::string InfinitiveWithOwnForm(const kernel::TVerbRecord& record, std::string_view typeRule,
+                                  std::string_view passiveEnding) {
+  const std::string_view own = record.RuleText.view();
+  kernel::Slot115 x = UndoInfinitiveEnding(record.Stem.view(), typeRule);
+  if (const kernel::RulePair a = kernel::ReadRulePair("0a", own); a.present) x = a.to;
+  if (PassiveOutsideCompound(record)) x += passiveEnding;
+  if (const kernel::RulePair b = kernel::ReadRulePair("0b", own); b.present) x = kernel::Alt(x.view(), b.to.view());
+  return x.str() + "/";
+}
+
+std::string ParticipleWithAlternative(std::string_view participle, std::string_view typeRule, std::string_view own) {
+  kernel::Slot115 p = participle;
+  if (const kernel::RulePair b = kernel::ReadRulePair("4b", own); b.present)
+    p = kernel::Alt(p.view(), b.to.view());
+  else if (const kernel::RulePair t = kernel::ReadRulePair("4b", typeRule); t.present)
+    p = kernel::Alt(p.view(), kernel::ApplyPair(p.view(), t));
+  return p.str() + "/";
+}
+
+bool HasVowel(std::string_view text) {
+  constexpr std::string_view kVowels = "aeiouyæøåé";
+  return text.find_first_of(kVowels) != std::string_view::npos;
+}
 
 }  // namespace Scandinavian

@@ -12,6 +12,7 @@
 
 #include "kernel/engine_kit.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Scandinavian {
 
@@ -28,7 +29,7 @@ struct AnalysisParams {
 
 // The verb's type and own rule text (cut to 240) by the dictionary, with no second spelling;
 // without an entry the kernel's guess for the language and "".
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 
 // Sets Stem (the verb cut to 30, less the particle, less the passive ending, then own "0x" and the
 // type's "0a" applied), VerbType (0: not recognised, Stem then without "0x"/"0a"), VerbClass (1
@@ -89,5 +90,25 @@ void PassivePast(kernel::PersonSlots& slots);
 std::string SamePersons(std::string_view prefix, std::string_view form);
 // Person 2 := form, the other five empty, each followed by "/".
 std::string SecondPersonOnly(std::string_view form);
+
+// Whether the text has a vowel (aeiouyæøåé). A stem without one is a verb whose only vowel is the
+// infinitive's final "e" (se, kle): the imperative keeps that "e", as the present ser, kler keeps it.
+bool HasVowel(std::string_view text);
+
+// Which rules give a finite tense's stem: the verb's own key, else the type's (Norwegian and
+// Nynorsk), or the type's alone (Danish).
+enum class StemRules : std::uint8_t { OwnElseType, TypeOnly };
+// The six persons of a finite tense before what a language adds: Stem changed by stemKey (as
+// StemRules says), then FillPersons with listKey and rowKey.
+kernel::PersonSlots FinitePersons(const kernel::TVerbRecord& record, std::string_view typeRule, StemRules stemRules,
+                                  std::string_view stemKey, std::string_view listKey, std::string_view rowKey,
+                                  const kernel::LanguageAccess& lang);
+// The infinitive of Norwegian and Nynorsk: the infinitive ending restored, the own "0a" in its
+// place when the verb has one, passiveEnding outside a compound tense, the own "0b" as an
+// alternative; one item.
+std::string InfinitiveWithOwnForm(const kernel::TVerbRecord& record, std::string_view typeRule,
+                                  std::string_view passiveEnding);
+// The participle's second reading: the own "4b" to part, else the type's "4b" applied; then "/".
+std::string ParticipleWithAlternative(std::string_view participle, std::string_view typeRule, std::string_view own);
 
 }  // namespace Scandinavian

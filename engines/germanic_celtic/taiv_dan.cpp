@@ -20,22 +20,14 @@ namespace {
 constexpr kernel::LanguageAccess kLang{kLanguage};
 
 constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " sig", .particleBeforeCut = true, .passiveEnding = "s"};
+constexpr Scandinavian::StemRules kStemRules = Scandinavian::StemRules::TypeOnly;
 
-// The letters counted as vowels when the imperative asks whether its stem kept one.
-constexpr std::string_view kVowels = "aeiouyæøåé";
-
-// A stem without a vowel is a verb whose only vowel is the infinitive's final "e" (se, kle): the
-// imperative keeps that "e", as the present ser, kler keeps it.
-bool HasVowel(std::string_view text) { return text.find_first_of(kVowels) != std::string_view::npos; }
+using Scandinavian::HasVowel;
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(static_cast<std::uint16_t>(type < 0 ? 0 : type)); }
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 std::string Ending(int k) { return kLang.Ending(k); }
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Scandinavian::LookupVerb(language, verb, ruleText);
-}
-
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   Scandinavian::AnalyseVerb(kAnalysis, language, verb, record, TypeRule);
 }
@@ -55,10 +47,7 @@ std::string InfinitiveForm(TVerbRecord record) {
 std::string PresentForms(TVerbRecord record) {
   if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
-  const kernel::Stem30 stem = Scandinavian::ApplyKey(record.Stem.view(), "1a", rule);
-  PersonSlots ft;
-  Scandinavian::FillPersons(ft, stem.view(), rule, "1s", "1p", kLang);
-  return kernel::JoinPersons(ft);
+  return kernel::JoinPersons(Scandinavian::FinitePersons(record, rule, kStemRules, "1a", "1s", "1p", kLang));
 }
 
 std::string PastForms(TVerbRecord record) {
@@ -67,9 +56,7 @@ std::string PastForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   // Alternatives are built from the whole analysed stem.
   const kernel::Stem30 copy = record.Stem;
-  const kernel::Stem30 stem = Scandinavian::ApplyKey(copy.view(), "3a", rule);
-  PersonSlots ft;
-  Scandinavian::FillPersons(ft, stem.view(), rule, "3s", "3p", kLang);
+  PersonSlots ft = Scandinavian::FinitePersons(record, rule, kStemRules, "3a", "3s", "3p", kLang);
   Scandinavian::AddAlternative(ft, copy.view(), "3f", own);
   Scandinavian::AddAlternative(ft, copy.view(), "3f", rule);
   Scandinavian::AddAlternative(ft, copy.view(), "3g", own);
@@ -91,11 +78,7 @@ std::string ParticipleForm(TVerbRecord record) {
     p += "et";
   p = Scandinavian::ApplyKey(p.view(), "4a", own);
   p = Scandinavian::ApplyKey(p.view(), "4a", rule);
-  if (const RulePair b = ReadRulePair("4b", own); b.present)
-    p = kernel::Alt(p.view(), b.to.view());
-  else if (const RulePair t = ReadRulePair("4b", rule); t.present)
-    p = kernel::Alt(p.view(), ApplyPair(p.view(), t));
-  return p.str() + "/";
+  return Scandinavian::ParticipleWithAlternative(p.view(), rule, own);
 }
 
 std::string ImperativeForms(TVerbRecord record) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engines/germanic_celtic/conj_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
@@ -28,6 +29,7 @@ using kernel::ReplaceLast;
 using kernel::RulePair;
 using kernel::TVerbRecord;
 using kernel::WithAlternative;
+using WestGermanic::AddAlternatives;
 
 namespace {
 
@@ -44,16 +46,6 @@ constexpr int kNoGeType = 108;
 constexpr int kPluralAsIndicativeTypes[] = {106, 107};
 // A "3f"/"3h" list alternates at most the six persons.
 constexpr int kPersons = 6;
-
-// The keys that choose the auxiliary, in reading order; the first one found decides, else haben.
-struct AuxKey {
-  bool own;  // read from the verb's own rules, else from the type rule
-  const char* key;
-  std::uint8_t choice;  // 1 haben, 2 sein, 3 both (built with haben)
-};
-constexpr AuxKey kAuxKeys[] = {
-    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
-};
 
 // A change key of the type rule and the persons it changes in each mood (0: not in that mood).
 struct StemKey {
@@ -99,19 +91,9 @@ void AddEndings(PersonSlots& slots, std::string_view rule, const char* listKey, 
   for (int p = 1; p <= kPersons; ++p) slots[p] += Conj_ger::Ending(kPersons * (row - 1) + p);
 }
 
-// Every person of the set gets as its alternative the form with the pair applied.
-void AddAlternatives(PersonSlots& slots, PersonSet persons, const RulePair& pair) {
-  if (!pair.present) return;
-  kernel::EachPerson(slots, persons, [&](const std::string& s, int) { return WithAlternative(s, pair); });
-}
-
 // The own "0c" prefix moved behind every form, then the own "0e" prefix's moved reading added.
 void MovePrefixes(PersonSlots& slots, PersonSet persons, std::string_view own) {
-  if (const RulePair c = ReadBlockPair("0c", own); c.present)
-    kernel::EachPerson(slots, persons, [&](const std::string& s, int) { return Conj_ger::DetachPrefix(s, c.to); });
-  if (const RulePair e = ReadBlockPair("0e", own); e.present)
-    kernel::EachPerson(slots, persons,
-                       [&](const std::string& s, int) { return kernel::Alt(s, Conj_ger::DetachPrefix(s, e.to)); });
+  WestGermanic::MovePrefixes(slots, persons, ReadBlockPair("0c", own), ReadBlockPair("0e", own));
 }
 
 // The present on the attached reading: every prefix still in front of the stem.
@@ -169,14 +151,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     text.erase(0, kReflexiveMarker.size());
   }
   record.Stem = text;
-  record.VerbClass = 0;
-  record.AuxChoice = 1;
-  kernel::RuleText240 ruleText;
-  const int type = Conj_ger::LookupVerb(language, record.Stem.view(), ruleText);
-  record.RuleText = ruleText;
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  if (record.VerbType == 0) return;
-  record.VerbClass = 1;
+  if (!WestGermanic::LookUp(record, language, Conj_ger::LookupVerb)) return;
 
   const std::string rule = Conj_ger::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -184,11 +159,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.Stem = DropLast(record.Stem.view(), ending.present ? ending.from.size() : kInfinitiveEnding.size());
   if (const RulePair x = ReadBlockPair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
 
-  for (const AuxKey& k : kAuxKeys)
-    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
-      record.AuxChoice = k.choice;
-      break;
-    }
+  WestGermanic::ChooseAuxiliary(record, rule);  // 1 haben, 2 sein, 3 both (built with haben)
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
@@ -234,11 +205,8 @@ std::string PastForms(TVerbRecord record) {
 }
 
 std::string FutureForms(TVerbRecord record) {
-  const std::string infinitive = GetItem(InfinitiveForm(record), 1);
-  const std::string_view auxiliary = record.SubTense != 0 ? kFutureAuxiliary : kConditionalAuxiliary;
-  PersonSlots slots;
-  for (int p = 1; p <= kPersons; ++p) slots[p] = kernel::Concat({GetItem(auxiliary, p), " ", infinitive});
-  return JoinPersons(slots);
+  return WestGermanic::Periphrasis(record.SubTense != 0 ? kFutureAuxiliary : kConditionalAuxiliary,
+                                   GetItem(InfinitiveForm(record), 1));
 }
 
 std::string PresentParticipleForm(TVerbRecord record) {
@@ -251,58 +219,25 @@ std::string PresentParticipleForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_ger::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const RulePair separable = ReadBlockPair("0c", own);
-  const RulePair inseparable = ReadBlockPair("0d", own);
-  const RulePair twoWay = ReadBlockPair("0e", own);
-
-  std::string rest = record.Stem.str();
-  std::string form;
-  if (separable.present) rest = DropFirst(rest, separable.to.size());
-  if (!twoWay.present) {
-    if (inseparable.present) {
-      form = inseparable.to.str();
-      rest = DropFirst(rest, inseparable.to.size());
-    } else {
-      form = kParticiplePrefix;
-    }
-  }
+  const WestGermanic::ParticipleFront front =
+      WestGermanic::FrontOf(record.Stem.view(), own, kParticiplePrefix, ReadBlockPair);
+  std::string form = front.head;
   // Type 108 drops only the "ge"; an inseparable prefix stays (verzieren gives verziert).
-  if (record.VerbType == kNoGeType && !(inseparable.present && !twoWay.present)) form.clear();
-  form += rest;
-  if (separable.present) form.insert(0, separable.to.str());
+  if (record.VerbType == kNoGeType && !(front.inseparable.present && !front.twoWay.present)) form.clear();
+  form += front.rest;
+  if (front.separable.present) form.insert(0, front.separable.to.str());
 
   form = ApplyPair(form, ReadBlockPair("4c", rule));
   form = ApplyPair(form, ReadBlockPair("4a", own));
   form = ApplyPair(form, ReadBlockPair("4a", rule));
-
-  if (twoWay.present && !inseparable.present) {
-    std::string withGe = form;
-    withGe.insert(std::min(twoWay.to.size(), withGe.size()), kParticiplePrefix);
-    form = kernel::Alt(form, withGe);
-  }
-  if (const RulePair b = ReadBlockPair("4b", own); b.present)
-    form = kernel::Alt(form, b.to);
-  else if (const RulePair tb = ReadBlockPair("4b", rule); tb.present)
-    form = WithAlternative(form, tb);
-  return form + "/";
+  return WestGermanic::ParticipleEnd(form, front, kParticiplePrefix, rule, own, ReadBlockPair);
 }
 
-std::string SingularImperative(std::string_view attachedPresent, std::string_view stem, std::string_view typeRule,
-                               std::string_view ownRule, bool withAlternative) {
-  std::string form = GetItem(attachedPresent, 1);
-  if (const int n = GetRuleNumber("5p", typeRule); n > 0) form = DropLast(GetItem(attachedPresent, n), 1);
-  if (const RulePair b = ReadBlockPair("5b", typeRule); b.present) form = ApplyPair(stem, b);
-  PersonSlots slots;
-  slots[2] = form;
-  if (withAlternative) AddAlternatives(slots, Persons({2}), ReadBlockPair("5c", typeRule));
-  MovePrefixes(slots, Persons({2}), ownRule);
-  return JoinPersons(slots);
-}
 
 std::string ImperativeForms(TVerbRecord record) {
   record.Mood = 0;
   const std::string present = JoinPersons(AttachedPresent(record));
-  return SingularImperative(present, record.Stem.view(), Conj_ger::TypeRule(record.VerbType),
+  return WestGermanic::SingularImperative(present, record.Stem.view(), Conj_ger::TypeRule(record.VerbType),
                             record.RuleText.view(), true);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
@@ -37,17 +38,8 @@ std::string ParticipleForm(kernel::TVerbRecord record);
 // Imperative: six items, only the second person singular filled.
 std::string ImperativeForms(kernel::TVerbRecord record);
 
-// The singular imperative of a verb whose prefix stays attached while forms are built; shared
-// with the engines of the same design (their own present passed in). attachedPresent: the
-// verb's present indicative list with every prefix still in front (no "0c"/"0e" moves applied).
-// stem: the verb's Stem, prefix attached. The form is the present's first item, or its item n
-// less the last letter when the type's "5p" number n is above 0 (empty for n past the list), or
-// the stem with the type's "5b" applied when the type has "5b"; with withAlternative the type's
-// "5c" adds the changed form as an alternative. Then the own "0c" prefix is moved behind every
-// alternative, or the own "0e" prefix gives the moved reading as further alternatives.
-// Returns six "/"-terminated items of which only the second is filled.
-std::string SingularImperative(std::string_view attachedPresent, std::string_view stem, std::string_view typeRule,
-                               std::string_view ownRule, bool withAlternative);
+// The singular imperative on the attached present is the West Germanic kit's.
+using WestGermanic::SingularImperative;
 
 // The engine's entry in the registry.
 extern const kernel::TEngine kEngine;

@@ -161,13 +161,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   const std::uint8_t byEnding = kernel::ClassByEnding(record.Stem.view(), kClassEndings);
   record.VerbClass = byEnding != 0 ? byEnding : kDefaultClass;
   const std::string type = Conj_Got::TypeRule(record.VerbType);
-  if (const RulePair p = ReadRulePair("0x", type); p.present) record.Stem = ApplyPair(record.Stem, p);
-  if (const RulePair p = ReadRulePair("0x", record.RuleText); p.present) record.Stem = ApplyPair(record.Stem, p);
-  // "0z" names the stem's end (from) and the infinitive's end (to): taken off in reverse.
-  if (const RulePair p = ReadRulePair("0z", type); p.present)
-    record.Stem = kernel::ReplaceLast(record.Stem, p.to, p.from);
-  else
-    record.Stem = kernel::DropLast(record.Stem, 2);
+  FamilyRules::CutStem(record, type, false, 2);
 }
 
 std::string InfinitiveForm(TVerbRecord r) {
@@ -252,11 +246,7 @@ std::string PastForms(TVerbRecord r) {
   const Stem30 base = r.Stem;
   Stem30 stem = r.Stem;
   if (GetRuleNumber("2r", type) == 1) stem = ReduplicateBehindPrefixes(stem, own);
-  if (const RulePair p = ReadRulePair("2v", type); p.present) stem = ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("2w", type); p.present && !optative) stem = ApplyPair(base, p);
-  if (const RulePair p = ReadRulePair("2a", type); p.present) stem = ApplyPair(stem, p);
-  if (const int cut = GetRuleNumber("2u", type); cut >= 0)
-    stem = "+" + kernel::DropLast(stem, static_cast<std::size_t>(cut));
+  stem = FamilyRules::PastStem(stem, base, type, optative);
 
   PersonSlots slots;
   kernel::SetPersons(slots, kAllPersons, stem);
@@ -281,14 +271,7 @@ std::string PastForms(TVerbRecord r) {
 
   // Tenses 12 and 13 are answered empty by the dispatcher; the script branch serves a direct call.
   const std::string expanded = Conj_Got::ExpandOptionalForms(JoinSlots(slots, r.Compound != 0));
-  const RulePair last = ReadRulePair("3o", type);
-  if (!last.present) return expanded;
-  std::string list;
-  for (int n = 1; n <= kPersons; ++n) {
-    list += ApplyPair(GetItem(expanded, n), last);
-    list.push_back('/');
-  }
-  return list;
+  return FamilyRules::ApplyLastPair(expanded, type, kPersons);
 }
 
 std::string ImperativeForms(TVerbRecord r) {

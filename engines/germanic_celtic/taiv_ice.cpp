@@ -29,6 +29,9 @@ constexpr PersonKey kPresentIndicativeKeys[] = {{"1d", Persons({2})},       {"1j
                                                 {"1c", Persons({5})},       {"1h", Persons({6})},
                                                 {"1e", Persons({1, 2, 3})}, {"1g", Persons({1, 2, 3})}};
 constexpr PersonKey kPresentSubjunctiveKeys[] = {{"1f", kernel::kSixPersons}};
+constexpr Nordic::PresentKeys kPresentKeys{.bothMoods = kPresentBothMoodsKeys,
+                                           .indicative = kPresentIndicativeKeys,
+                                           .subjunctive = kPresentSubjunctiveKeys};
 constexpr PersonKey kPastBothMoodsKeys[] = {
     {"3a", kernel::kSixPersons}, {"3k", Persons({1, 2, 3})}, {"3l", Persons({4, 5, 6})}};
 constexpr PersonKey kPastIndicativeKeys[] = {{"3b", kernel::kSixPersons}, {"3c", Persons({4, 5, 6})},
@@ -83,22 +86,7 @@ std::string InfinitiveForm(kernel::TVerbRecord record) {
 }
 
 std::string PresentForms(kernel::TVerbRecord record) {
-  const std::string typeRule = Conj_ice::TypeRule(record.VerbType);
-  const std::string_view own = record.RuleText.view();
-  kernel::PersonSlots slots;
-  kernel::SetPersons(slots, kernel::kSixPersons, record.Stem.view());
-  const bool indicative = record.Mood == 0;
-  if (kernel::HasRuleKey("1", typeRule)) {
-    Nordic::ApplyPersonKeys(slots, kPresentBothMoodsKeys, typeRule);
-    if (indicative)
-      Nordic::ApplyPersonKeys(slots, kPresentIndicativeKeys, typeRule);
-    else
-      Nordic::ApplyPersonKeys(slots, kPresentSubjunctiveKeys, typeRule);
-  }
-  Nordic::AppendEndingRow(slots, kLang, kernel::GetRuleNumber(indicative ? "1p" : "1q", typeRule));
-  if (const kernel::RulePair whole = kernel::ReadRulePair(indicative ? "1s" : "1t", typeRule); whole.present)
-    Nordic::ReplaceByList(slots, whole);
-  AddAlternatives(slots, indicative ? "1m" : "1n", record.Stem.view(), typeRule, own);
+  kernel::PersonSlots slots = Nordic::PresentSlots(kPresentKeys, kLang, record, Conj_ice::TypeRule(record.VerbType));
   if (JoinsMiddleVoice(record)) JoinMiddleVoice(slots);
   if (record.VerbType == kAuxiliaryType && record.Compound == 1)
     kernel::EachPerson(slots, kernel::kSixPersons, [](const std::string& form, int) { return kernel::GetVariant(form, 1); });
@@ -164,28 +152,16 @@ std::string PresentParticipleForm(kernel::TVerbRecord record) {
 }
 
 std::string ParticipleForm(kernel::TVerbRecord record) {
-  const std::string typeRule = Conj_ice::TypeRule(record.VerbType);
-  const std::string_view own = record.RuleText.view();
-  kernel::Slot115 participle = record.Stem.view();
-  if (kernel::HasRuleKey("4", typeRule))
-    for (std::string_view key : {"4a", "4p"})
-      if (const kernel::RulePair pair = kernel::ReadRulePair(key, typeRule); pair.present)
-        participle = kernel::ApplyPair(participle.view(), pair);
-  if (const kernel::RulePair whole = kernel::ReadRulePair("4a", own); whole.present) participle = whole.to.view();
-  if (const kernel::RulePair second = kernel::ReadRulePair("4b", own); second.present)
-    participle = kernel::Alt(participle.view(), second.to.view());
+  kernel::Slot115 participle =
+      Nordic::Participle(record.Stem.view(), Conj_ice::TypeRule(record.VerbType), record.RuleText.view());
   if (record.Reflexive != 0) participle = MiddleVoiceList(participle.view());
   return participle.str() + "/";
 }
 
 std::string ImperativeForms(kernel::TVerbRecord record) {
   const std::string present = PresentForms(record);
-  kernel::PersonSlots slots;
-  slots[2] = record.Stem.view();
-  slots[4] = kernel::GetItem(present, 4);
-  slots[5] = kernel::GetItem(present, 5);
-  Nordic::ImperativeListKeys(slots, record.Stem.view(), Conj_ice::TypeRule(record.VerbType));
-  return kernel::JoinPersons(slots);
+  return Nordic::ImperativeList(record.Stem.view(), kernel::GetItem(present, 4), kernel::GetItem(present, 5),
+                                Conj_ice::TypeRule(record.VerbType));
 }
 
 constinit const kernel::TEngine kEngine{

@@ -80,13 +80,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   }
   record.VerbClass = 1;
   const std::string type = Conj_Mge::TypeRule(record.VerbType);
-  if (const RulePair p = ReadRulePair("0x", type); p.present) record.Stem = ApplyPair(record.Stem, p);
-  if (const RulePair p = ReadRulePair("0x", record.RuleText); p.present) record.Stem = ApplyPair(record.Stem, p);
-  // "0z" names the stem's end (from) and the infinitive's end (to): taken off in reverse.
-  if (const RulePair p = ReadRulePair("0z", type); p.present)
-    record.Stem = kernel::ReplaceLast(record.Stem, p.to, p.from);
-  else
-    record.Stem = kernel::DropLast(record.Stem, 2);
+  FamilyRules::CutStem(record, type, false, 2);
 }
 
 std::string InfinitiveForm(TVerbRecord r) {
@@ -134,11 +128,7 @@ std::string PastForms(TVerbRecord r) {
   const bool subjunctive = r.Mood != 0;
   const Stem30 base = r.Stem;
   Stem30 stem = r.Stem;
-  if (const RulePair p = ReadRulePair("2v", type); p.present) stem = ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("2w", type); p.present && !subjunctive) stem = ApplyPair(base, p);
-  if (const RulePair p = ReadRulePair("2a", type); p.present) stem = ApplyPair(stem, p);
-  if (const int cut = GetRuleNumber("2u", type); cut >= 0)
-    stem = "+" + kernel::DropLast(stem, static_cast<std::size_t>(cut));
+  stem = FamilyRules::PastStem(stem, base, type, subjunctive);
 
   PersonSlots slots;
   kernel::SetPersons(slots, kSixPersons, stem);
@@ -165,14 +155,7 @@ std::string PastForms(TVerbRecord r) {
   if (const RulePair p = ReadRulePair("3g", own); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
 
   const std::string expanded = Joined(slots);
-  const RulePair last = ReadRulePair("3o", type);
-  if (!last.present) return expanded;
-  std::string list;
-  for (int n = 1; n <= kPersons; ++n) {
-    list += ApplyPair(GetItem(expanded, n), last);
-    list.push_back('/');
-  }
-  return list;
+  return FamilyRules::ApplyLastPair(expanded, type, kPersons);
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {
@@ -197,11 +180,7 @@ std::string ParticipleForm(TVerbRecord r) {
     stem = kernel::DropFirst(stem, prefix.size());
   }
   std::string form = kernel::Concat({prefix, stem, "et"});
-  if (const RulePair p = ReadRulePair("4c", type); p.present) stem = ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("4a", type); p.present) form = prefix + ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("4b", type); p.present) form = kernel::Alt(form, prefix + ApplyPair(stem, p));
-  if (const RulePair p = ReadRulePair("4a", r.RuleText); p.present) form = prefix + ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("4b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
+  form = FamilyRules::PrefixedParticiple(form, stem, prefix, type, r.RuleText.view());
   return Conj_Mge::ExpandOptionalForms(form + "/");
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engines/germanic_celtic/taiv_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -39,16 +39,6 @@ constexpr std::string_view kFutureAuxiliary = "zal/zult/zal/zullen/zullen/zullen
 constexpr std::string_view kConditionalAuxiliary = "zou/zou/zou/zouden/zouden/zouden/";
 constexpr int kPersons = 6;
 constexpr PersonSet kFirstThree = Persons({1, 2, 3});
-
-// The keys that choose the auxiliary, in reading order; the first one found decides, else hebben.
-struct AuxKey {
-  bool own;  // read from the verb's own rules, else from the type rule
-  const char* key;
-  std::uint8_t choice;  // 1 hebben, 2 zijn, 3 both (built with hebben)
-};
-constexpr AuxKey kAuxKeys[] = {
-    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
-};
 
 // A type-rule change key and the persons it changes.
 struct StemKey {
@@ -102,19 +92,11 @@ std::string RowEnding(std::string_view rowKey, std::string_view rule, int person
   return Ending(kPersons * (row - 1) + person);
 }
 
-void AddAlternatives(PersonSlots& slots, PersonSet persons, const RulePair& pair) {
-  if (!pair.present) return;
-  kernel::EachPerson(slots, persons, [&](const std::string& s, int) { return WithAlternative(s, pair); });
-}
+using WestGermanic::AddAlternatives;
 
 // The own "0c" prefix moved behind every form, then the own "0e" prefix's moved reading added.
 void MovePrefixes(PersonSlots& slots, std::string_view own) {
-  if (const RulePair c = ReadRulePair("0c", own); c.present)
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [&](const std::string& s, int) { return DetachPrefix(s, c.to.view()); });
-  if (const RulePair e = ReadRulePair("0e", own); e.present)
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [&](const std::string& s, int) { return kernel::Alt(s, DetachPrefix(s, e.to.view())); });
+  WestGermanic::MovePrefixes(slots, kernel::kSixPersons, ReadRulePair("0c", own), ReadRulePair("0e", own));
 }
 
 // The present with every prefix still in front of the stem.
@@ -165,16 +147,9 @@ std::string KeepMasked(std::string_view form, std::string_view mask) {
 
 }  // namespace
 
-std::string TypeRule(int type) {
-  if (type <= 0 || type > 0xFFFF) return {};
-  return kLang.TypeRule(static_cast<std::uint16_t>(type));
-}
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string Ending(int k) { return kLang.Ending(k); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
 
 std::string DoubleLastVowel(std::string_view s) {
   for (std::size_t i = s.size(); i-- > 0;)
@@ -201,14 +176,7 @@ std::string AddEnding(std::string_view stem, std::string_view ending) {
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.Reflexive = 0;
-  record.VerbClass = 0;
-  record.AuxChoice = 1;
-  kernel::RuleText240 ruleText;
-  const int type = LookupVerb(language, record.Stem.view(), ruleText);
-  record.RuleText = ruleText;
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  if (record.VerbType == 0) return;
-  record.VerbClass = 1;
+  if (!WestGermanic::LookUp(record, language, LookupVerb)) return;
 
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -216,11 +184,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.Stem = DropLast(record.Stem.view(), ending.present ? ending.from.size() : kInfinitiveEnding.size());
   if (const RulePair x = ReadRulePair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
 
-  for (const AuxKey& k : kAuxKeys)
-    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
-      record.AuxChoice = k.choice;
-      break;
-    }
+  WestGermanic::ChooseAuxiliary(record, rule);  // 1 hebben, 2 zijn, 3 both (built with hebben)
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
@@ -257,11 +221,8 @@ std::string PastForms(TVerbRecord record) {
 }
 
 std::string FutureForms(TVerbRecord record) {
-  const std::string infinitive = GetItem(InfinitiveForm(record), 1);
-  const std::string_view auxiliary = record.SubTense != 0 ? kFutureAuxiliary : kConditionalAuxiliary;
-  PersonSlots slots;
-  for (int p = 1; p <= kPersons; ++p) slots[p] = kernel::Concat({GetItem(auxiliary, p), " ", infinitive});
-  return JoinPersons(slots);
+  return WestGermanic::Periphrasis(record.SubTense != 0 ? kFutureAuxiliary : kConditionalAuxiliary,
+                                   GetItem(InfinitiveForm(record), 1));
 }
 
 std::string PresentParticipleForm(TVerbRecord record) {
@@ -271,27 +232,14 @@ std::string PresentParticipleForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const RulePair separable = ReadRulePair("0c", own);
-  const RulePair inseparable = ReadRulePair("0d", own);
-  const RulePair twoWay = ReadRulePair("0e", own);
-
-  std::string rest = record.Stem.str();
-  std::string form;
-  if (separable.present) rest = DropFirst(rest, separable.to.size());
-  if (!twoWay.present) {
-    if (inseparable.present) {
-      form = inseparable.to.str();
-      rest = DropFirst(rest, inseparable.to.size());
-    } else {
-      form = kParticiplePrefix;
-    }
-  }
-  form += rest;
+  const WestGermanic::ParticipleFront front =
+      WestGermanic::FrontOf(record.Stem.view(), own, kParticiplePrefix, ReadRulePair);
+  std::string form = front.head + front.rest;
   if (const int u = GetRuleNumber("4u", rule); u == 1)
     form = MarkLastLetter(form);
   else if (u == 2)
     form = DoubleLastVowel(form);
-  if (separable.present) form.insert(0, separable.to.str());
+  if (front.separable.present) form.insert(0, front.separable.to.str());
 
   form = ApplyPair(form, ReadRulePair("4c", rule));
   form = ApplyPair(form, ReadRulePair("4a", own));
@@ -300,23 +248,13 @@ std::string ParticipleForm(TVerbRecord record) {
     if (a.to.view().starts_with('t') && form.ends_with('t')) a.to = "+" + a.to.str().substr(1);
     form = ApplyPair(form, a);
   }
-
-  if (twoWay.present && !inseparable.present) {
-    std::string withGe = form;
-    withGe.insert(std::min(twoWay.to.size(), withGe.size()), kParticiplePrefix);
-    form = kernel::Alt(form, withGe);
-  }
-  if (const RulePair b = ReadRulePair("4b", own); b.present)
-    form = kernel::Alt(form, b.to.view());
-  else if (const RulePair tb = ReadRulePair("4b", rule); tb.present)
-    form = WithAlternative(form, tb);
-  return form + "/";
+  return WestGermanic::ParticipleEnd(form, front, kParticiplePrefix, rule, own, ReadRulePair);
 }
 
 std::string ImperativeForms(TVerbRecord record) {
   const std::string present = JoinPersons(AttachedPresent(record));
-  return Taiv_ger::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view(),
-                                      false);
+  return WestGermanic::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType),
+                                          record.RuleText.view(), false);
 }
 
 constinit const kernel::TEngine kEngine{

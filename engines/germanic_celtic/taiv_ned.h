@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engines/germanic_celtic/conj_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_ned {
 
@@ -20,14 +21,14 @@ std::string TypeRule(int type);
 std::string Ending(int k);
 // The verb's type (database or ending guess; 0 not recognised) and its own rule text with the
 // rule of a detected prefix appended; no reflexive particle.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // The last vowel of s doubled behind a "+" ("mak" gives "m+aak"); s unchanged without a vowel.
 std::string DoubleLastVowel(std::string_view s);
 // stem + ending, except that "t" after a final "t" becomes "+" ("zet" + "t" gives "zet+").
 std::string AddEnding(std::string_view stem, std::string_view ending);
 // Every ";"-alternative loses the prefix's length at its start and gets " " + prefix behind it:
 // the German prefix mover, shared.
-using Conj_ger::DetachPrefix;
+using WestGermanic::DetachPrefix;
 
 // Stem: the verb less its infinitive ending (the type's "0d" from part, else two letters), the
 // prefix attached, changed by the own "0x". VerbClass 1 when recognised; AuxChoice 2 (zijn),

@@ -20,36 +20,23 @@ namespace {
 constexpr kernel::LanguageAccess kLang{kLanguage};
 
 constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " seg", .particleBeforeCut = false, .passiveEnding = "s"};
+constexpr Scandinavian::StemRules kStemRules = Scandinavian::StemRules::OwnElseType;
 
-// The letters counted as vowels when the imperative asks whether its stem kept one.
-constexpr std::string_view kVowels = "aeiouyæøåé";
-
-// A stem without a vowel is a verb whose only vowel is the infinitive's final "e" (se, kle): the
-// imperative keeps that "e", as the present ser, kler keeps it.
-bool HasVowel(std::string_view text) { return text.find_first_of(kVowels) != std::string_view::npos; }
+using Scandinavian::HasVowel;
 
 std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveForm(r), 1); }
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(static_cast<std::uint16_t>(type < 0 ? 0 : type)); }
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 std::string Ending(int k) { return kLang.Ending(k); }
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Scandinavian::LookupVerb(language, verb, ruleText);
-}
-
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   Scandinavian::AnalyseVerb(kAnalysis, language, verb, record, TypeRule);
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
   if (record.VerbType == 0) return {};
-  const std::string_view own = record.RuleText.view();
-  kernel::Slot115 x = Scandinavian::UndoInfinitiveEnding(record.Stem.view(), TypeRule(record.VerbType));
-  if (const RulePair a = ReadRulePair("0a", own); a.present) x = a.to;
-  if (Scandinavian::PassiveOutsideCompound(record)) x += "s";
-  if (const RulePair b = ReadRulePair("0b", own); b.present) x = kernel::Alt(x.view(), b.to.view());
-  return x.str() + "/";
+  return Scandinavian::InfinitiveWithOwnForm(record, TypeRule(record.VerbType), kAnalysis.passiveEnding);
 }
 
 std::string PresentForms(TVerbRecord record) {
@@ -58,9 +45,7 @@ std::string PresentForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   // Alternatives are built from the whole analysed stem.
   const kernel::Stem30 copy = record.Stem;
-  const kernel::Stem30 stem = Scandinavian::ApplyOwnElseType(copy.view(), "1a", own, rule);
-  PersonSlots ft;
-  Scandinavian::FillPersons(ft, stem.view(), rule, "1s", "1p", kLang);
+  PersonSlots ft = Scandinavian::FinitePersons(record, rule, kStemRules, "1a", "1s", "1p", kLang);
   Scandinavian::AddAlternative(ft, copy.view(), "1f", own);
   if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePresent(ft);
   Scandinavian::ApplyToPersons(ft, "1q", own);
@@ -72,9 +57,7 @@ std::string PastForms(TVerbRecord record) {
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
   const kernel::Stem30 copy = record.Stem;
-  const kernel::Stem30 stem = Scandinavian::ApplyOwnElseType(copy.view(), "3a", own, rule);
-  PersonSlots ft;
-  Scandinavian::FillPersons(ft, stem.view(), rule, "3s", "3p", kLang);
+  PersonSlots ft = Scandinavian::FinitePersons(record, rule, kStemRules, "3a", "3s", "3p", kLang);
   if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePast(ft);
   Scandinavian::RestemPersons(ft, copy.view(), "3q", own);
   Scandinavian::AddAlternative(ft, copy.view(), "3f", own);
@@ -110,11 +93,7 @@ std::string ParticipleForm(TVerbRecord record) {
       p = kernel::DropLast(p.view(), 1) + "es";
   }
   if (const RulePair a = ReadRulePair("4a", own); a.present) p = a.to;
-  if (const RulePair b = ReadRulePair("4b", own); b.present)
-    p = kernel::Alt(p.view(), b.to.view());
-  else if (const RulePair t = ReadRulePair("4b", rule); t.present)
-    p = kernel::Alt(p.view(), ApplyPair(p.view(), t));
-  return p.str() + "/";
+  return Scandinavian::ParticipleWithAlternative(p.view(), rule, own);
 }
 
 std::string ImperativeForms(TVerbRecord record) {

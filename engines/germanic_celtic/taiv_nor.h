@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engines/germanic_celtic/scandinavian.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
@@ -24,7 +25,7 @@ std::string TypeRule(int type);
 // Item k of the Norwegian ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type and own rule text by the dictionary, else the kernel's guess and "".
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Scandinavian::LookupVerb;
 
 // " seg" is tested after the verb is cut to 30 characters; a final "s" is the s-passive, looked
 // up again without it when the verb as written has no type.

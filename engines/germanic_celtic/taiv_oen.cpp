@@ -217,11 +217,7 @@ std::string ParticipleForm(TVerbRecord r) {
   }
   if (MarksSeam("1k", type)) form = kernel::DropLast(form, 1);
   form = kernel::Concat({prefix, form, "ed"});
-  if (const RulePair p = ReadRulePair("4c", type); p.present) stem = ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("4a", type); p.present) form = prefix + ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("4b", type); p.present) form = kernel::Alt(form, prefix + ApplyPair(stem, p));
-  if (const RulePair p = ReadRulePair("4a", r.RuleText); p.present) form = prefix + ApplyPair(stem, p);
-  if (const RulePair p = ReadRulePair("4b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
+  form = FamilyRules::PrefixedParticiple(form, stem, prefix, type, r.RuleText.view());
   return Conj_Oen::ExpandOptionalForms(form + "/");
 }
 

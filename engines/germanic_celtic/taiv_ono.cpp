@@ -17,11 +17,14 @@ constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr Nordic::MiddleVoiceAnalysis kAnalysis{Conj_ono::LookupVerb, Conj_ono::TypeRule, "0a",
                                                 Nordic::StemKeyOrder::OwnThenType};
 
+constexpr PersonKey kPresentAllKeys[] = {{"1a", kernel::kSixPersons}};
 constexpr PersonKey kPresentIndicativeKeys[] = {
     {"1b", Persons({1, 2, 3})}, {"1c", Persons({4, 5, 6})}, {"1d", Persons({5})}, {"1e", Persons({4})}};
 constexpr PersonKey kPresentSubjunctiveKeys[] = {{"1i", Persons({2, 3, 4, 5, 6})}, {"1h", kernel::kSixPersons}};
 constexpr PersonKey kPastIndicativeKeys[] = {{"3c", Persons({4, 5, 6})}, {"3b", Persons({1, 2, 3})}};
 constexpr PersonKey kPastSubjunctiveKeys[] = {{"3h", kernel::kSixPersons}};
+constexpr Nordic::PresentKeys kPresentKeys{
+    .bothMoods = kPresentAllKeys, .indicative = kPresentIndicativeKeys, .subjunctive = kPresentSubjunctiveKeys};
 
 // Person 2 rewritten by the type key's parallel lists, the ending deciding.
 void RewriteSecondPerson(kernel::PersonSlots& slots, std::string_view key, std::string_view typeRule) {
@@ -46,27 +49,8 @@ std::string InfinitiveForm(kernel::TVerbRecord record) {
 
 std::string PresentForms(kernel::TVerbRecord record) {
   const std::string typeRule = Conj_ono::TypeRule(record.VerbType);
-  const std::string_view own = record.RuleText.view();
-  kernel::PersonSlots slots;
-  kernel::SetPersons(slots, kernel::kSixPersons, record.Stem.view());
-  const bool indicative = record.Mood == 0;
-  if (kernel::HasRuleKey("1", typeRule)) {
-    const PersonKey all[] = {{"1a", kernel::kSixPersons}};
-    Nordic::ApplyPersonKeys(slots, all, typeRule);
-    if (indicative)
-      Nordic::ApplyPersonKeys(slots, kPresentIndicativeKeys, typeRule);
-    else
-      Nordic::ApplyPersonKeys(slots, kPresentSubjunctiveKeys, typeRule);
-  }
-  Nordic::AppendEndingRow(slots, kLang, kernel::GetRuleNumber(indicative ? "1p" : "1q", typeRule));
-  if (const kernel::RulePair whole = kernel::ReadRulePair(indicative ? "1s" : "1t", typeRule); whole.present)
-    Nordic::ReplaceByList(slots, whole);
-  const std::string_view altKey = indicative ? "1m" : "1n";
-  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, typeRule); alt.present)
-    Nordic::AddAlternativesOnBase(slots, record.Stem.view(), alt);
-  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, own); alt.present)
-    Nordic::AddAlternativesAfterFrom(slots, alt);
-  if (indicative) RewriteSecondPerson(slots, "1E", typeRule);
+  kernel::PersonSlots slots = Nordic::PresentSlots(kPresentKeys, kLang, record, typeRule);
+  if (record.Mood == 0) RewriteSecondPerson(slots, "1E", typeRule);
   return kernel::JoinPersons(slots);
 }
 
@@ -107,31 +91,17 @@ std::string PresentParticipleForm(kernel::TVerbRecord record) {
 }
 
 std::string ParticipleForm(kernel::TVerbRecord record) {
-  const std::string typeRule = Conj_ono::TypeRule(record.VerbType);
-  const std::string_view own = record.RuleText.view();
-  kernel::Slot115 participle = record.Stem.view();
-  if (kernel::HasRuleKey("4", typeRule)) {
-    for (std::string_view key : {"4a", "4p"})
-      if (const kernel::RulePair pair = kernel::ReadRulePair(key, typeRule); pair.present)
-        participle = kernel::ApplyPair(participle.view(), pair);
-    if (const kernel::RulePair seam = kernel::ReadRulePair("3F", typeRule); seam.present)
-      participle = Nordic::ReplaceFromList(participle.view(), seam.from.view(), seam.to.view(),
-                                           Nordic::ListMatch::Substring);
-  }
-  if (const kernel::RulePair whole = kernel::ReadRulePair("4a", own); whole.present) participle = whole.to.view();
-  if (const kernel::RulePair second = kernel::ReadRulePair("4b", own); second.present)
-    participle = kernel::Alt(participle.view(), second.to.view());
-  return participle.str() + "/";
+  // "3F" names the letters at the seam of the participle too.
+  return Nordic::Participle(record.Stem.view(), Conj_ono::TypeRule(record.VerbType), record.RuleText.view(), nullptr,
+                            "3F")
+             .str() +
+         "/";
 }
 
 std::string ImperativeForms(kernel::TVerbRecord record) {
   const std::string present = PresentForms(record);
-  kernel::PersonSlots slots;
-  slots[2] = record.Stem.view();
-  slots[4] = kernel::GetItem(present, 4);
-  slots[5] = kernel::GetItem(present, 5);
-  Nordic::ImperativeListKeys(slots, record.Stem.view(), Conj_ono::TypeRule(record.VerbType));
-  return kernel::JoinPersons(slots);
+  return Nordic::ImperativeList(record.Stem.view(), kernel::GetItem(present, 4), kernel::GetItem(present, 5),
+                                Conj_ono::TypeRule(record.VerbType));
 }
 
 constinit const kernel::TEngine kEngine{

@@ -67,14 +67,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   }
   record.VerbClass = 1;
   const std::string type = Conj_osw::TypeRule(record.VerbType);
-  // The verb's own "0x" first, then the type's.
-  if (const RulePair p = ReadRulePair("0x", record.RuleText); p.present) record.Stem = ApplyPair(record.Stem, p);
-  if (const RulePair p = ReadRulePair("0x", type); p.present) record.Stem = ApplyPair(record.Stem, p);
-  // "0z" names the stem's end (from) and the infinitive's end (to): taken off in reverse.
-  if (const RulePair p = ReadRulePair("0z", type); p.present)
-    record.Stem = kernel::ReplaceLast(record.Stem, p.to, p.from);
-  else
-    record.Stem = kernel::DropLast(record.Stem, 1);
+  // The verb's own "0x" first, then the type's; without "0z" one letter goes.
+  FamilyRules::CutStem(record, type, true, 1);
 }
 
 std::string InfinitiveForm(TVerbRecord r) {

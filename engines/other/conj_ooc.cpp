@@ -21,7 +21,7 @@ constexpr FinalLetter kBeforeEmptyEnding[] = {{"d", "t+"}, {"j", "i+"}, {"z", "s
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kOldOccitan.TypeRule(type); }
+std::string TypeRule(int type) { return kOldOccitan.TypeRule(type); }
 
 std::string Ending(int k) { return kOldOccitan.Ending(k); }
 

@@ -21,7 +21,7 @@ struct InfinitiveEnding {
 inline constexpr std::array<InfinitiveEnding, 4> InfinitiveEndings{{{"ar", 1}, {"ir", 2}, {"er", 3}, {"re", 4}}};
 
 // The rule string of an Old Occitan conjugation type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Old Occitan ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type (0 when neither the dictionary nor the guess types it); entries spelled

@@ -1,29 +1,7 @@
-// Companion routines of language 83: its accessors and the family's optional-letter expansion.
+// Companion module of language 83: the Gothic family's companion for its language.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "engines/germanic_celtic/family_rules.h"
 
-#include "kernel/kernel_state.h"
-
-namespace Conj_Osc {
-
-inline constexpr std::uint8_t kLanguage = 83;
 // Eight persons, the two duals after the third singular.
-inline constexpr int kPersons = 8;
-
-// The rule string of a conjugation type of language 83 ("" for types without one).
-std::string TypeRule(int type);
-// Item k of the ending list of language 83 ("" outside it).
-std::string Ending(int k);
-// The verb's type as a byte and its own rule text (no reflexive particle); sets CurrentLanguage.
-std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
-// The text without its first "(" and then without the first ")".
-std::string StripParentheses(std::string_view text);
-// One alternative with its first optional group expanded, the long form first.
-std::string ExpandOptional(std::string_view text);
-// A whole form list expanded alternative by alternative, the long forms first.
-std::string ExpandOptionalForms(std::string_view list);
-
-}  // namespace Conj_Osc
+using Conj_Osc = FamilyRules::Companion<83, 8, FamilyRules::OptionalOrder::LongFirst>;

@@ -12,13 +12,9 @@ const kernel::LanguageAccess kRomansh{kLanguage};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kRomansh.TypeRule(type); }
+std::string TypeRule(int type) { return kRomansh.TypeRule(type); }
 
 std::string Ending(int k) { return kRomansh.Ending(k); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {
-  return Verb_zendal4::LookupVerb(language, verb, "", rules);
-}
 
 std::uint8_t InfinitiveClass(std::string_view infinitive) {
   if (infinitive.size() < 2) return 0;

@@ -12,16 +12,12 @@ constexpr kernel::LanguageAccess kLanguage44{kLanguage};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLanguage44.TypeRule(type); }
+std::string TypeRule(int type) { return kLanguage44.TypeRule(type); }
 
 std::string Ending(int k) { return kLanguage44.Ending(k); }
 
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t) {
   return kernel::Concat({stem, ending});
-}
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
 }
 
 std::uint8_t InfinitiveClass(std::string_view infinitive) {

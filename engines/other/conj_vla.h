@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Conj_vla {
 
@@ -21,13 +22,13 @@ struct InfinitiveEnding {
 inline constexpr std::array<InfinitiveEnding, 3> InfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 4}}};
 
 // The rule string of a type of language 44 ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the language's ending list ("" outside it).
 std::string Ending(int k);
 // Stem followed by ending; nothing changes at the seam.
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
 // The verb's type from the dictionary (0 when absent); ruleText := its own rules.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // 1 for "are", 2 for "ere", 4 for "ire", 0 for any other infinitive.
 std::uint8_t InfinitiveClass(std::string_view infinitive);
 

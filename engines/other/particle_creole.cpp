@@ -6,12 +6,8 @@
 
 namespace ParticleCreole {
 
-std::string TypeRule(std::uint8_t language, std::uint16_t type) {
+std::string TypeRule(std::uint8_t language, int type) {
   return kernel::LanguageAccess{language}.TypeRule(type);
-}
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
 }
 
 std::uint8_t DefaultTypeOf(const Creole& creole, std::string_view stem) {
@@ -49,19 +45,50 @@ std::string RuleForm(std::uint8_t language, const kernel::TVerbRecord& record, s
   return record.Stem.str();
 }
 
-std::string Form(std::uint8_t language, const kernel::TVerbRecord& record, Order order, std::string_view key,
-                 std::string_view particle, bool selector) {
-  const bool hasKey = !key.empty() && kernel::HasRuleKey(key, TypeRule(language, record.VerbType));
-  const std::string plain = kernel::Concat({particle, record.Stem.view()});
-  switch (order) {
-    case Order::KeyFirst:
-      return kernel::Concat({particle, RuleForm(language, record, key)});
-    case Order::ParticleFirst:
-      return hasKey ? RuleForm(language, record, key) : plain;
-    case Order::SelectorWins:
-      return selector ? plain : RuleForm(language, record, key);
+namespace {
+
+bool Holds(std::uint8_t when, const kernel::TVerbRecord& record) {
+  if ((when & kSubTenseZero) != 0 && record.SubTense != 0) return false;
+  if ((when & kCompound) != 0 && record.Compound == 0) return false;
+  if ((when & kMoodOne) != 0 && record.Mood != 1) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string Form(const Creole& creole, std::span<const Row> rows, const kernel::TVerbRecord& record) {
+  for (const Row& row : rows) {
+    if (!Holds(row.when, record)) continue;
+    switch (row.order) {
+      case Order::KeyFirst:
+        return kernel::Concat({row.particle, RuleForm(creole.language, record, row.key), row.after});
+      case Order::ParticleFirst:
+        if (!row.key.empty() && kernel::HasRuleKey(row.key, TypeRule(creole.language, record.VerbType)))
+          return kernel::Concat({RuleForm(creole.language, record, row.key), row.after});
+        return kernel::Concat({row.particle, record.Stem.view(), row.after});
+      case Order::NoForm:
+        return "";
+    }
   }
-  return plain;
+  return "";
+}
+
+std::string Forms(const Creole& creole, std::span<const Row> rows, const kernel::TVerbRecord& record) {
+  return Repeated(Form(creole, rows, record), creole.empty);
+}
+
+std::string Single(const Creole& creole, std::span<const Row> rows, const kernel::TVerbRecord& record) {
+  return Form(creole, rows, record) + "/";  // a single form is not held in a person slot
+}
+
+std::string Imperative(const Creole& creole, const kernel::TVerbRecord& record) {
+  const std::string form = RuleForm(creole.language, record, creole.imperativeKey);
+  std::array<std::string, 6> items;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    for (char c : creole.imperative[i])
+      if (c == '%') items[i] += form;
+      else items[i] += c;
+  return Items(items);
 }
 
 std::string Repeated(std::string_view form, kernel::PersonSet empty) {
@@ -71,10 +98,10 @@ std::string Repeated(std::string_view form, kernel::PersonSet empty) {
   return kernel::JoinPersons(slots);
 }
 
-std::string Items(std::initializer_list<std::string_view> items) {
+std::string Items(std::span<const std::string> items) {
   kernel::PersonSlots slots;
   int n = 0;
-  for (std::string_view item : items)
+  for (const std::string& item : items)
     if (n + 1 < static_cast<int>(slots.size())) slots[++n] = item;
   return kernel::JoinPersons(slots, n);
 }

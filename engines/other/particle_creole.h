@@ -1,16 +1,17 @@
-// The design the particle creole engines share: analysis with a default type by last letter, the
-// infinitive, and a finite form built from a particle and the type's rule form in one of three
-// orders, repeated in all six person items.
+// The engine the particle creoles share: analysis with a default type by last letter, the
+// infinitive, and each finite routine read from a table of rows that pick a particle by the
+// selectors, its form repeated in all six person items; a creole module holds its profile.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "kernel/engine_kit.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace ParticleCreole {
 
@@ -18,7 +19,25 @@ namespace ParticleCreole {
 enum class Order : std::uint8_t {
   KeyFirst,       // the rule form (else Stem), with the particle in front
   ParticleFirst,  // particle + Stem, replaced whole by the rule form when the type has the key
-  SelectorWins,   // the rule form (else Stem); particle + Stem when the selector is set
+  NoForm,         // every item empty: the tense has no form for these selectors
+};
+
+// The selectors a row asks for; a row with none of them always applies.
+enum When : std::uint8_t {
+  kAlways = 0,
+  kSubTenseZero = 1,  // SubTense 0
+  kCompound = 2,      // Compound set
+  kMoodOne = 4,       // Mood 1
+};
+
+// One choice of a finite or nominal routine: the first row whose selectors all hold gives the form
+// (the particle and the key's rule form in the row's order, then after).
+struct Row {
+  std::uint8_t when;
+  Order order;
+  std::string_view key;  // "" reads no rule: the form is Stem
+  std::string_view particle;
+  std::string_view after = "";
 };
 
 // The type a verb missing from the verb database takes when its last letter is one of these.
@@ -33,12 +52,17 @@ struct Creole {
   std::span<const DefaultType> defaults;
   std::uint8_t otherType = 0;  // the type for any other last letter; 0 leaves the verb unrecognised
   bool ownChange = false;      // the verb's own "0x" change is applied to Stem
+  kernel::PersonSet empty = 0;  // the items left empty in every finite tense
+  // The imperative: the key of its form ("" for Stem) and its six items, "%" standing for the
+  // form, "" for an empty item.
+  std::string_view imperativeKey = "";
+  std::array<std::string_view, 6> imperative{};
 };
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint8_t language, std::uint16_t type);
+std::string TypeRule(std::uint8_t language, int type);
 // The kernel's lookup with an empty particle; the type number (0 when the verb is missing).
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // The default type of a stem by its last letter; 0 for an empty stem.
 std::uint8_t DefaultTypeOf(const Creole& creole, std::string_view stem);
 
@@ -50,15 +74,19 @@ void Analyse(const Creole& creole, std::string_view verb, kernel::TVerbRecord& r
 // second alternative; one item.
 std::string Infinitive(std::uint8_t language, const kernel::TVerbRecord& record);
 
-// The form of one finite routine; an empty key reads no rule, and selector matters only to
-// SelectorWins.
-std::string Form(std::uint8_t language, const kernel::TVerbRecord& record, Order order, std::string_view key,
-                 std::string_view particle, bool selector = false);
+// The form of the first row whose selectors hold; "" when none does or the row is NoForm.
+std::string Form(const Creole& creole, std::span<const Row> rows, const kernel::TVerbRecord& record);
+// That form in all six items, the creole's empty items emptied: a finite routine.
+std::string Forms(const Creole& creole, std::span<const Row> rows, const kernel::TVerbRecord& record);
+// That form as one item: a nominal routine.
+std::string Single(const Creole& creole, std::span<const Row> rows, const kernel::TVerbRecord& record);
+// The six items of the creole's imperative.
+std::string Imperative(const Creole& creole, const kernel::TVerbRecord& record);
 // The type's pair of the key applied to Stem, else Stem.
 std::string RuleForm(std::uint8_t language, const kernel::TVerbRecord& record, std::string_view key);
 // The form in all six items, the items of empty emptied; each item followed by "/".
 std::string Repeated(std::string_view form, kernel::PersonSet empty = 0);
 // The items one by one (each cut to a person slot), each followed by "/".
-std::string Items(std::initializer_list<std::string_view> items);
+std::string Items(std::span<const std::string> items);
 
 }  // namespace ParticleCreole

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-#include "engines/germanic_celtic/conj_ger.h"
-#include "engines/germanic_celtic/taiv_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -34,15 +33,6 @@ constexpr std::string_view kConditional = "sou ";
 constexpr std::string_view kPerfect = " het";
 constexpr int kPersons = 6;
 
-struct AuxKey {
-  bool own;  // read from the verb's own rules, else from the type rule
-  const char* key;
-  std::uint8_t choice;  // 1 hê, 2 wees, 3 both (built with hê)
-};
-constexpr AuxKey kAuxKeys[] = {
-    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
-};
-
 // The six persons from the stem changed by the mood's key, the list key applied, then the own
 // "0c" particle moved behind (or, for "0e", the moved reading added); attached: no moves.
 PersonSlots Finite(const TVerbRecord& record, const char* key0, const char* key1, const char* listKey,
@@ -55,41 +45,22 @@ PersonSlots Finite(const TVerbRecord& record, const char* key0, const char* key1
   if (const RulePair list = ReadRulePair(listKey, rule); list.present)
     for (int p = 1; p <= kPersons; ++p) slots[p] = ReplaceLast(slots[p], list.from, GetItem(list.to, p));
   if (!moveParticle) return slots;
-  if (const RulePair c = ReadRulePair("0c", own); c.present)
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [&](const std::string& s, int) { return SeparableSwap(s, c.to.view()); });
-  if (const RulePair e = ReadRulePair("0e", own); e.present)
-    kernel::EachPerson(slots, kernel::kSixPersons,
-                       [&](const std::string& s, int) { return kernel::Alt(s, SeparableSwap(s, e.to.view())); });
+  WestGermanic::MovePrefixes(slots, kernel::kSixPersons, ReadRulePair("0c", own), ReadRulePair("0e", own));
   return slots;
 }
 
 }  // namespace
 
-std::string TypeRule(int type) {
-  if (type <= 0 || type > 0xFFFF) return {};
-  return kLang.TypeRule(static_cast<std::uint16_t>(type));
-}
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
-  return Conj_ger::DetachPrefix(form, particle);
+  return WestGermanic::DetachPrefix(form, particle);
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.Reflexive = 0;
-  record.VerbClass = 0;
-  record.AuxChoice = 1;
-  kernel::RuleText240 ruleText;
-  const int type = LookupVerb(language, record.Stem.view(), ruleText);
-  record.RuleText = ruleText;
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  if (record.VerbType == 0) return;
-  record.VerbClass = 1;
+  if (!WestGermanic::LookUp(record, language, LookupVerb)) return;
 
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -97,11 +68,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     record.Stem = DropLast(record.Stem.view(), ending.from.size());
   if (const RulePair x = ReadRulePair("0x", own); x.present) record.Stem = ApplyPair(record.Stem.view(), x);
 
-  for (const AuxKey& k : kAuxKeys)
-    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
-      record.AuxChoice = k.choice;
-      break;
-    }
+  WestGermanic::ChooseAuxiliary(record, rule);  // 1 hê, 2 wees, 3 both (built with hê)
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
@@ -176,8 +143,8 @@ std::string ParticipleForm(TVerbRecord record) {
 std::string ImperativeForms(TVerbRecord record) {
   record.Mood = 0;
   const std::string present = JoinPersons(Finite(record, "1a", "1b", "1s", false));
-  return Taiv_ger::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view(),
-                                      false);
+  return WestGermanic::SingularImperative(present, record.Stem.view(), TypeRule(record.VerbType),
+                                          record.RuleText.view(), false);
 }
 
 constinit const kernel::TEngine kEngine{

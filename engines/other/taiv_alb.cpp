@@ -47,13 +47,9 @@ std::string_view MoodParticle(int subTense) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kAlbanian.TypeRule(type); }
+std::string TypeRule(int type) { return kAlbanian.TypeRule(type); }
 
 std::string Ending(int k) { return kAlbanian.Ending(k); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;

@@ -8,17 +8,18 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_alb {
 
 inline constexpr std::uint8_t kLanguage = 103;
 
 // The rule string of an Albanian type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Albanian ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type from the dictionary (0 when absent); ruleText := its own rules.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // Type from the dictionary, else by the ending: "ohem" 15, "hem" 16, "em" 25, "oj" 10, "j" 11,
 // any other 20. Stem := the verb after its own "0x" and the type's "0a" (punoj gives pun).
 // VerbClass, VerbFlag, Reflexive and AuxChoice are not used.

@@ -45,11 +45,7 @@ std::string Added(const std::string& form, const kernel::TVerbRecord& record, st
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   if (verb.ends_with(kReflexiveMark)) verb.remove_suffix(kReflexiveMark.size());

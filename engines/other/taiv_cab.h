@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engines/other/particle_creole.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
@@ -14,9 +15,9 @@ namespace Taiv_cab {
 inline constexpr std::uint8_t kLanguage = 32;
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using ParticleCreole::LookupVerb;
 // Stem (the verb without a final " sig", cut to 30, less its last letter, with its own "0x"
 // change), VerbType (the verb database, else 1, 3, 5 or 6 for a last letter a, i, u or m),
 // VerbClass (the type's "0c" number, 255 without one; for a default type the same number as the

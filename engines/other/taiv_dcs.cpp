@@ -1,4 +1,4 @@
-// Language 41 conjugation engine.
+// Language 41 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_dcs.h"
 
 #include "engines/other/particle_creole.h"
@@ -7,21 +7,24 @@ namespace Taiv_dcs {
 
 namespace {
 
-using ParticleCreole::Order;
-using ParticleCreole::Form;
-using ParticleCreole::Repeated;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
-constexpr ParticleCreole::DefaultType kDefaults[] = {{"aeinou", 1}};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false};
+constexpr DefaultType kDefaults[] = {{"aeinou", 1}};
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false,
+                         .imperativeKey = "6a", .imperative = {"", "%!", "", "", "", ""}};
+
+constexpr Row kPresent[] = {{kAlways, Order::KeyFirst, "1a", "e "}};
+constexpr Row kPast[] = {{kCompound, Order::KeyFirst, "3a", "ben "}, {kAlways, Order::KeyFirst, "3a", ""}};
+// There is no continuous future perfect.
+constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "3a", "ben sa "},
+                           {kCompound | kMoodOne, Order::NoForm, "", ""},
+                           {kCompound, Order::KeyFirst, "3a", "e go "},
+                           {kMoodOne, Order::KeyFirst, "3a", "sa "},
+                           {kAlways, Order::KeyFirst, "3a", "o "}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -29,26 +32,10 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-std::string PresentForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "1a", "e "));
-}
-
-std::string PastForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "3a", record.Compound != 0 ? "ben " : ""));
-}
-
-std::string FutureForms(kernel::TVerbRecord record) {
-  if (record.SubTense == 0) return Repeated(Form(kLanguage, record, Order::KeyFirst, "3a", "ben sa "));
-  if (record.Compound == 0)
-    return Repeated(Form(kLanguage, record, Order::KeyFirst, "3a", record.Mood == 1 ? "sa " : "o "));
-  // There is no continuous future perfect.
-  if (record.Mood == 1) return Repeated("", kernel::kSixPersons);
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "3a", "e go "));
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  return ParticleCreole::Items({"", ParticleCreole::RuleForm(kLanguage, record, "6a") + "!", "", "", "", ""});
-}
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
+std::string PastForms(kernel::TVerbRecord record) { return Forms(kCreole, kPast, record); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(kCreole, kFuture, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

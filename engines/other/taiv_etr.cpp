@@ -27,11 +27,7 @@ std::string List(std::initializer_list<std::string_view> items) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLang.TypeRule(type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string JoinRi(std::string_view stem, std::string_view ending) {
   if (stem.empty()) return std::string(ending);

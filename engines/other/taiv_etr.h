@@ -8,15 +8,16 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_etr {
 
 inline constexpr std::uint8_t kLanguage = 91;
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // The kernel's lookup with an empty particle.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // The stem + ending: a final "r" of the stem becomes "+", a final letter other than a, e, i, o, u
 // gets "e+"; an empty stem takes the ending as it is.
 std::string JoinRi(std::string_view stem, std::string_view ending);

@@ -20,7 +20,7 @@ constexpr Nordic::MiddleVoiceAnalysis kAnalysis{Conj_far::LookupVerb, Conj_far::
 // A from part that asks for the doubled final consonant to be reduced instead of replaced.
 constexpr std::string_view kDoubled = "CC";
 
-constexpr PersonKey kPresentKeys[] = {
+constexpr PersonKey kPresentTypeKeys[] = {
     {"1a", kernel::kSixPersons}, {"1d", Persons({2})},       {"1j", Persons({3})},       {"1b", Persons({4})},
     {"1c", Persons({5})},        {"1h", Persons({6})},       {"1e", Persons({1, 2, 3})}, {"1g", Persons({4, 5, 6})}};
 constexpr PersonKey kPastKeys[] = {{"3a", kernel::kSixPersons}, {"3c", Persons({4, 5, 6})}, {"3d", Persons({1, 2, 3})},
@@ -30,6 +30,10 @@ constexpr PersonKey kPastKeys[] = {{"3a", kernel::kSixPersons}, {"3c", Persons({
 std::string ChangeForm(std::string_view form, const kernel::RulePair& pair) {
   return pair.from.view() == kDoubled ? ReduceDoubled(form) : kernel::ApplyPair(form, pair);
 }
+
+// One key table for both moods; the subjunctive is the stem with its keys.
+constexpr Nordic::PresentKeys kPresentKeys{
+    .bothMoods = kPresentTypeKeys, .change = ChangeForm, .subjunctiveEndings = false};
 
 // Each key of the rule that is present, in table order, on its persons, "CC" understood.
 void ApplyKeys(kernel::PersonSlots& slots, std::span<const PersonKey> keys, std::string_view rule) {
@@ -56,20 +60,7 @@ std::string InfinitiveForm(kernel::TVerbRecord record) {
 }
 
 std::string PresentForms(kernel::TVerbRecord record) {
-  const std::string typeRule = Conj_far::TypeRule(record.VerbType);
-  kernel::PersonSlots slots;
-  kernel::SetPersons(slots, kernel::kSixPersons, record.Stem.view());
-  if (kernel::HasRuleKey("1", typeRule)) ApplyKeys(slots, kPresentKeys, typeRule);
-  if (record.Mood == 0) {
-    Nordic::AppendEndingRow(slots, kLang, kernel::GetRuleNumber("1p", typeRule));
-    if (const kernel::RulePair whole = kernel::ReadRulePair("1s", typeRule); whole.present)
-      Nordic::ReplaceByList(slots, whole);
-    if (const kernel::RulePair alt = kernel::ReadRulePair("1m", typeRule); alt.present)
-      Nordic::AddAlternativesOnBase(slots, record.Stem.view(), alt);
-    if (const kernel::RulePair alt = kernel::ReadRulePair("1m", record.RuleText.view()); alt.present)
-      Nordic::AddAlternativesAfterFrom(slots, alt);
-  }
-  return kernel::JoinPersons(slots);
+  return kernel::JoinPersons(Nordic::PresentSlots(kPresentKeys, kLang, record, Conj_far::TypeRule(record.VerbType)));
 }
 
 std::string PastForms(kernel::TVerbRecord record) {
@@ -94,29 +85,16 @@ std::string PresentParticipleForm(kernel::TVerbRecord record) {
 }
 
 std::string ParticipleForm(kernel::TVerbRecord record) {
-  const std::string typeRule = Conj_far::TypeRule(record.VerbType);
-  const std::string_view own = record.RuleText.view();
-  kernel::Slot115 participle = record.Stem.view();
-  if (kernel::HasRuleKey("4", typeRule)) {
-    if (const kernel::RulePair pair = kernel::ReadRulePair("4a", typeRule); pair.present)
-      participle = ChangeForm(participle.view(), pair);
-    if (const kernel::RulePair pair = kernel::ReadRulePair("4p", typeRule); pair.present)
-      participle = kernel::ApplyPair(participle.view(), pair);
-  }
-  if (const kernel::RulePair whole = kernel::ReadRulePair("4a", own); whole.present) participle = whole.to.view();
-  if (const kernel::RulePair second = kernel::ReadRulePair("4b", own); second.present)
-    participle = kernel::Alt(participle.view(), second.to.view());
-  return participle.str() + "/";
+  return Nordic::Participle(record.Stem.view(), Conj_far::TypeRule(record.VerbType), record.RuleText.view(), ChangeForm)
+             .str() +
+         "/";
 }
 
 std::string ImperativeForms(kernel::TVerbRecord record) {
   const std::string present = PresentForms(record);
-  kernel::PersonSlots slots;
-  slots[2] = record.Stem.view();
-  slots[4] = kernel::ReplaceLast(kernel::GetItem(present, 4), "a", "um");
-  slots[5] = kernel::ReplaceLast(kernel::GetItem(present, 5), "a", "ið");
-  Nordic::ImperativeListKeys(slots, record.Stem.view(), Conj_far::TypeRule(record.VerbType));
-  return kernel::JoinPersons(slots);
+  return Nordic::ImperativeList(record.Stem.view(), kernel::ReplaceLast(kernel::GetItem(present, 4), "a", "um"),
+                                kernel::ReplaceLast(kernel::GetItem(present, 5), "a", "ið"),
+                                Conj_far::TypeRule(record.VerbType));
 }
 
 constinit const kernel::TEngine kEngine{

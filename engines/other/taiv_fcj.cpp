@@ -1,4 +1,4 @@
-// Language 40 conjugation engine.
+// Language 40 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_fcj.h"
 
 #include "engines/other/particle_creole.h"
@@ -7,21 +7,22 @@ namespace Taiv_fcj {
 
 namespace {
 
-using ParticleCreole::Order;
-using ParticleCreole::Form;
-using ParticleCreole::Repeated;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
-constexpr ParticleCreole::DefaultType kDefaults[] = {{"ei", 1}};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false};
+constexpr DefaultType kDefaults[] = {{"ei", 1}};
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false,
+                         .imperativeKey = "6a", .imperative = {"", "%!", "", "annou %!", "", ""}};
+
+constexpr Row kPresent[] = {{kCompound, Order::KeyFirst, "1a", "apé "}, {kAlways, Order::KeyFirst, "1a", ""}};
+constexpr Row kImperfect[] = {{kAlways, Order::KeyFirst, "3a", "t'ape "}};
+constexpr Row kPast[] = {{kCompound, Order::KeyFirst, "1a", "tè "}, {kAlways, Order::KeyFirst, "1a", ""}};
+constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "3a", "sé "},
+                           {kCompound, Order::KeyFirst, "3a", "ale "},
+                           {kAlways, Order::KeyFirst, "3a", "a "}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -29,27 +30,11 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-std::string PresentForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "1a", record.Compound != 0 ? "apé " : ""));
-}
-
-std::string ImperfectForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "3a", "t'ape "));
-}
-
-std::string PastForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "1a", record.Compound != 0 ? "tè " : ""));
-}
-
-std::string FutureForms(kernel::TVerbRecord record) {
-  const char* particle = record.SubTense == 0 ? "sé " : record.Compound != 0 ? "ale " : "a ";
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "3a", particle));
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  const std::string f = ParticleCreole::RuleForm(kLanguage, record, "6a");
-  return ParticleCreole::Items({"", f + "!", "", "annou " + f + "!", "", ""});
-}
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
+std::string ImperfectForms(kernel::TVerbRecord record) { return Forms(kCreole, kImperfect, record); }
+std::string PastForms(kernel::TVerbRecord record) { return Forms(kCreole, kPast, record); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(kCreole, kFuture, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

@@ -1,4 +1,4 @@
-// Language 33 conjugation engine.
+// Language 33 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_hai.h"
 
 #include "engines/other/particle_creole.h"
@@ -7,21 +7,28 @@ namespace Taiv_hai {
 
 namespace {
 
-using ParticleCreole::Order;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
-constexpr ParticleCreole::DefaultType kDefaults[] = {{"eiéí", 1}};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false};
+constexpr DefaultType kDefaults[] = {{"eiéí", 1}};
+
 // The second person plural has no form of its own.
-constexpr kernel::PersonSet kEmpty = kernel::Persons({5});
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false,
+                         .empty = kernel::Persons({5}), .imperativeKey = "6a",
+                         .imperative = {"Kitè m %", "%!", "", "Annou %!", "", ""}};
+
+constexpr Row kPresent[] = {{kCompound | kMoodOne, Order::KeyFirst, "1a", "tè ap "},
+                            {kCompound, Order::KeyFirst, "1a", "tè "},
+                            {kMoodOne, Order::KeyFirst, "1a", "ap "},
+                            {kAlways, Order::KeyFirst, "1a", ""}};
+constexpr Row kImperfect[] = {{kAlways, Order::KeyFirst, "3a", "kon "}};
+constexpr Row kPast[] = {{kAlways, Order::KeyFirst, "1a", ""}};
+constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "3a", "ta "},
+                           {kCompound, Order::KeyFirst, "3a", "pral "},
+                           {kAlways, Order::KeyFirst, "3a", "a "}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -29,29 +36,11 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-std::string PresentForms(kernel::TVerbRecord record) {
-  std::string f = ParticleCreole::Form(kLanguage, record, Order::KeyFirst, "1a", record.Mood == 1 ? "ap " : "");
-  if (record.Compound != 0) f = "tè " + f;
-  return ParticleCreole::Repeated(f, kEmpty);
-}
-
-std::string ImperfectForms(kernel::TVerbRecord record) {
-  return ParticleCreole::Repeated(ParticleCreole::Form(kLanguage, record, Order::KeyFirst, "3a", "kon "), kEmpty);
-}
-
-std::string PastForms(kernel::TVerbRecord record) {
-  return ParticleCreole::Repeated(ParticleCreole::Form(kLanguage, record, Order::KeyFirst, "1a", ""), kEmpty);
-}
-
-std::string FutureForms(kernel::TVerbRecord record) {
-  const char* particle = record.SubTense == 0 ? "ta " : record.Compound != 0 ? "pral " : "a ";
-  return ParticleCreole::Repeated(ParticleCreole::Form(kLanguage, record, Order::KeyFirst, "3a", particle), kEmpty);
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  const std::string f = ParticleCreole::RuleForm(kLanguage, record, "6a");
-  return ParticleCreole::Items({"Kitè m " + f, f + "!", "", "Annou " + f + "!", "", ""});
-}
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
+std::string ImperfectForms(kernel::TVerbRecord record) { return Forms(kCreole, kImperfect, record); }
+std::string PastForms(kernel::TVerbRecord record) { return Forms(kCreole, kPast, record); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(kCreole, kFuture, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

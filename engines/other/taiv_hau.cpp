@@ -57,11 +57,7 @@ std::string SevenEmpty() {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLang.TypeRule(type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
   record.Stem = verb;

@@ -78,12 +78,8 @@ std::string Slot(const kernel::TVerbRecord& r, int n, int p) {
 
 std::string NativeScriptMark(std::string_view text) { return Concat({kMarker, text}); }
 
-std::string TypeRule(std::uint8_t language, std::uint16_t type) {
+std::string TypeRule(std::uint8_t language, int type) {
   return kernel::LanguageAccess{language}.TypeRule(type);
-}
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
 }
 
 std::string StemRule(const kernel::TVerbRecord& record, int n, std::uint16_t type) {

@@ -9,6 +9,7 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_hin {
 
@@ -18,9 +19,9 @@ inline constexpr std::uint8_t kLanguage = 47;
 std::string NativeScriptMark(std::string_view text);
 
 // The type's rule string of the record's language ("" for none).
-std::string TypeRule(std::uint8_t language, std::uint16_t type);
+std::string TypeRule(std::uint8_t language, int type);
 // The kernel's lookup with an empty particle.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // "*" + Stem with the type's pair of key n + "a" ("5a", "12a") applied; Stem when the type lacks it.
 std::string StemRule(const kernel::TVerbRecord& record, int n, std::uint16_t type);
 // Stem + perfective ending with the seam rules (vowel + "a" takes "+" and "y"; a final "ii" or

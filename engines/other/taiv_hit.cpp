@@ -32,13 +32,9 @@ constexpr std::array<std::string_view, 5> kNominalEndings{"u(ar", "anna", "u(anz
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLanguage110.TypeRule(type); }
+std::string TypeRule(int type) { return kLanguage110.TypeRule(type); }
 
 std::string Ending(int k) { return kLanguage110.Ending(k); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;

@@ -1,4 +1,4 @@
-// Language 86 conjugation engine.
+// Language 86 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_jam.h"
 
 #include "engines/other/particle_creole.h"
@@ -7,22 +7,20 @@ namespace Taiv_jam {
 
 namespace {
 
-using ParticleCreole::Order;
-using ParticleCreole::Form;
-using ParticleCreole::Repeated;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
 // No default type: only verbs of the verb database are conjugated.
-constexpr std::span<const ParticleCreole::DefaultType> kDefaults{};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false};
+constexpr std::span<const DefaultType> kDefaults{};
+
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false,
+                         .imperativeKey = "6a", .imperative = {"", "%!", "", "", "", ""}};
+
+constexpr Row kPresent[] = {{kMoodOne, Order::KeyFirst, "1a", "a "}, {kAlways, Order::KeyFirst, "1a", ""}};
+constexpr Row kPast[] = {{kMoodOne, Order::KeyFirst, "3a", "ena "}, {kAlways, Order::KeyFirst, "3a", "en "}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -30,17 +28,9 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-std::string PresentForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "1a", record.Mood == 1 ? "a " : ""));
-}
-
-std::string PastForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "3a", record.Mood == 1 ? "ena " : "en "));
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  return ParticleCreole::Items({"", ParticleCreole::RuleForm(kLanguage, record, "6a") + "!", "", "", "", ""});
-}
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
+std::string PastForms(kernel::TVerbRecord record) { return Forms(kCreole, kPast, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

@@ -8,17 +8,18 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_jiw {
 
 inline constexpr std::uint8_t kLanguage = 46;
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k of the ending list ("" outside it).
 std::string Ending(int k);
 // The kernel's lookup with an empty particle.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 
 // Sets Stem (the root, its class suffix marked with "-" under the Hyphen option), VerbType (from
 // the dictionary, else 5 for "-tharri", 4 for "-lparri/-arri/-rri", 1 for "-rni/-ma/-mi", else 0),

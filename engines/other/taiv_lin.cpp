@@ -21,7 +21,7 @@ std::string WithPrefixes(std::string_view head, const std::string& form, std::st
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
   return ParticleCreole::LookupVerb(language, verb, ruleText);

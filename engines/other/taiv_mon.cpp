@@ -61,11 +61,7 @@ int ItemCount(int subTense) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kMongolian.TypeRule(type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
+std::string TypeRule(int type) { return kMongolian.TypeRule(type); }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;

@@ -8,15 +8,16 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_mon {
 
 inline constexpr std::uint8_t kLanguage = 120;
 
 // The rule string of a Mongolian type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // The verb's type from the dictionary (0 when absent); ruleText := its own rules.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // Type from the dictionary, else 1 for "h'u" and 2 for "hü" (0 for any other verb: analysis
 // stops). Stem := the verb after its own "0x", less the dictionary ending (the type's "0a"
 // undone). VerbFlag := 0 (back) when the type's "0s" reads 0, else 1 (front). VerbClass,

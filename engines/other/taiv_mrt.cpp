@@ -1,4 +1,4 @@
-// Language 35 conjugation engine.
+// Language 35 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_mrt.h"
 
 #include "engines/other/particle_creole.h"
@@ -7,21 +7,20 @@ namespace Taiv_mrt {
 
 namespace {
 
-using ParticleCreole::Order;
-using ParticleCreole::Form;
-using ParticleCreole::Repeated;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
-constexpr ParticleCreole::DefaultType kDefaults[] = {{"eièéìí", 1}};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true};
+constexpr DefaultType kDefaults[] = {{"eièéìí", 1}};
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true,
+                         .imperativeKey = "", .imperative = {"", "%!", "", "", "", ""}};
+
+constexpr Row kPresent[] = {{kCompound, Order::ParticleFirst, "1a", ""}, {kAlways, Order::ParticleFirst, "1a", "ka "}};
+constexpr Row kPast[] = {{kCompound, Order::ParticleFirst, "3a", "ka "},
+                         {kAlways, Order::ParticleFirst, "3a", "té ka "}};
+constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "", "ké "}, {kAlways, Order::KeyFirst, "", "ay "}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -29,21 +28,10 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-std::string PresentForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::ParticleFirst, "1a", record.Compound != 0 ? "" : "ka "));
-}
-
-std::string PastForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::ParticleFirst, "3a", record.Compound != 0 ? "ka " : "té ka "));
-}
-
-std::string FutureForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "", record.SubTense == 0 ? "ké " : "ay "));
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  return ParticleCreole::Items({"", record.Stem.str() + "!", "", "", "", ""});
-}
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
+std::string PastForms(kernel::TVerbRecord record) { return Forms(kCreole, kPast, record); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(kCreole, kFuture, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engines/germanic_celtic/scandinavian.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
@@ -24,7 +25,7 @@ std::string TypeRule(int type);
 // Item k of the Nynorsk ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type and own rule text by the dictionary; 0 and "" without an entry.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Scandinavian::LookupVerb;
 // The type of a verb the dictionary does not know: 1 for a final "e", 2 for a final "a", else 0.
 int DefaultType(std::string_view stem);
 

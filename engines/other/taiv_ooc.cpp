@@ -240,19 +240,8 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  record.Mood = 0;
-  const std::string indicative = PresentForms(record);
-  record.Mood = 1;
-  const std::string subjunctive = PresentForms(record);
-  const std::string rule = Conj_ooc::TypeRule(record.VerbType);
-  // "7a": the second persons come from the subjunctive.
-  const std::string& second = HasRuleKey("7a", rule) ? subjunctive : indicative;
-  Slots s;
-  s[2] = GetItem(second, 3);
-  s[5] = GetItem(second, 5);
-  s[4] = GetItem(subjunctive, 4);
-  if (const RulePair b = ReadRulePair("7b", rule); b.present) s[2] = ApplyPair(record.Stem, b);
-  return RomanceKit::JoinSix(s);
+  return RomanceKit::ImperativeOfPresents(RomanceKit::BothPresents(record, PresentForms),
+                                          Conj_ooc::TypeRule(record.VerbType), record.Stem.view());
 }
 
 constinit const kernel::TEngine kEngine{

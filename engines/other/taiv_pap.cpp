@@ -1,4 +1,4 @@
-// Language 36 conjugation engine.
+// Language 36 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_pap.h"
 
 #include "engines/other/particle_creole.h"
@@ -7,21 +7,22 @@ namespace Taiv_pap {
 
 namespace {
 
-using ParticleCreole::Order;
-using ParticleCreole::Form;
-using ParticleCreole::Repeated;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
-constexpr ParticleCreole::DefaultType kDefaults[] = {{"aeiàáèéìí", 1}};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 2, .ownChange = true};
+constexpr DefaultType kDefaults[] = {{"aeiàáèéìí", 1}};
+
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 2, .ownChange = true,
+                         .imperativeKey = "", .imperative = {"", "%!", "", "", "", ""}};
+
+// The layout reaches the present only with Compound set, so a type's "1a" form never shows.
+constexpr Row kPresent[] = {{kCompound, Order::ParticleFirst, "", "ta "}, {kAlways, Order::KeyFirst, "1a", ""}};
+constexpr Row kPast[] = {{kCompound, Order::ParticleFirst, "3a", "tabata "},
+                         {kAlways, Order::ParticleFirst, "3a", "a "}};
+constexpr Row kFuture[] = {{kAlways, Order::KeyFirst, "", "lo "}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -29,22 +30,10 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-// The layout reaches this routine only with Compound set, so a type's "1a" form never shows.
-std::string PresentForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::SelectorWins, "1a", "ta ", record.Compound != 0));
-}
-
-std::string PastForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::ParticleFirst, "3a", record.Compound != 0 ? "tabata " : "a "));
-}
-
-std::string FutureForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "", "lo "));
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  return ParticleCreole::Items({"", record.Stem.str() + "!", "", "", "", ""});
-}
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
+std::string PastForms(kernel::TVerbRecord record) { return Forms(kCreole, kPast, record); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(kCreole, kFuture, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

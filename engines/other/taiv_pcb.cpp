@@ -1,4 +1,4 @@
-// Language 37 conjugation engine.
+// Language 37 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_pcb.h"
 
 #include "engines/other/particle_creole.h"
@@ -7,21 +7,26 @@ namespace Taiv_pcb {
 
 namespace {
 
-using ParticleCreole::Order;
-using ParticleCreole::Form;
-using ParticleCreole::Repeated;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
-constexpr ParticleCreole::DefaultType kDefaults[] = {{"aeiáéí", 1}};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true};
+constexpr DefaultType kDefaults[] = {{"aeiáéí", 1}};
+
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true,
+                         .imperativeKey = "", .imperative = {"", "%!", "", "", "", ""}};
+
+// The subjunctive's word follows the verb.
+constexpr Row kPresent[] = {{kCompound, Order::ParticleFirst, "", "ta "},
+                            {kMoodOne, Order::ParticleFirst, "", "", " se"},
+                            {kAlways, Order::KeyFirst, "1a", ""}};
+constexpr Row kPerfect[] = {{kMoodOne, Order::ParticleFirst, "3a", "já ", " se"},
+                            {kAlways, Order::ParticleFirst, "3a", "já "}};
+constexpr Row kImperfect[] = {{kAlways, Order::KeyFirst, "", "jn-ka "}};
+constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "", "lo-cá "}, {kAlways, Order::KeyFirst, "", "logo "}};
+constexpr Row kParticiple[] = {{kAlways, Order::KeyFirst, "", "", "-tu"}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -29,32 +34,12 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-std::string PresentForms(kernel::TVerbRecord record) {
-  if (record.Compound != 0) return Repeated(Form(kLanguage, record, Order::SelectorWins, "1a", "ta ", true));
-  // The subjunctive's word follows the verb.
-  if (record.Mood == 1) return Repeated(record.Stem.str() + " se");
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "1a", ""));
-}
-
-std::string PerfectForms(kernel::TVerbRecord record) {
-  std::string f = Form(kLanguage, record, Order::ParticleFirst, "3a", "já ");
-  if (record.Mood == 1) f += " se";
-  return Repeated(f);
-}
-
-std::string ImperfectForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "", "jn-ka "));
-}
-
-std::string FutureForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "", record.SubTense == 0 ? "lo-cá " : "logo "));
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  return ParticleCreole::Items({"", record.Stem.str() + "!", "", "", "", ""});
-}
-
-std::string ParticipleForm(kernel::TVerbRecord record) { return record.Stem.str() + "-tu/"; }
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
+std::string PerfectForms(kernel::TVerbRecord record) { return Forms(kCreole, kPerfect, record); }
+std::string ImperfectForms(kernel::TVerbRecord record) { return Forms(kCreole, kImperfect, record); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(kCreole, kFuture, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
+std::string ParticipleForm(kernel::TVerbRecord record) { return Single(kCreole, kParticiple, record); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

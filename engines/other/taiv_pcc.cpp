@@ -1,4 +1,4 @@
-// Language 39 conjugation engine.
+// Language 39 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_pcc.h"
 
 #include "engines/other/particle_creole.h"
@@ -9,21 +9,19 @@ namespace Taiv_pcc {
 
 namespace {
 
-using ParticleCreole::Order;
-using ParticleCreole::Form;
-using ParticleCreole::Repeated;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
-constexpr ParticleCreole::DefaultType kDefaults[] = {{"a", 1}, {"e", 2}, {"i", 3}};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true};
+constexpr DefaultType kDefaults[] = {{"a", 1}, {"e", 2}, {"i", 3}};
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true,
+                         .imperativeKey = "1a", .imperative = {"", "%!", "", "", "", ""}};
+
+constexpr Row kPresent[] = {{kAlways, Order::KeyFirst, "1a", ""}};
+constexpr Row kImperfect[] = {{kAlways, Order::KeyFirst, "3a", "já "}};
+constexpr Row kFuture[] = {{kAlways, Order::KeyFirst, "1a", "la "}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -31,13 +29,11 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-std::string PresentForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "1a", ""));
-}
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
 
 std::string PerfectForms(kernel::TVerbRecord record) {
   const std::string rule = TypeRule(record.VerbType);
-  std::string f = ParticleCreole::RuleForm(kLanguage, record, "1a");
+  std::string f = RuleForm(kLanguage, record, "1a");
   if (const kernel::RulePair perfect = kernel::ReadRulePair("2a", rule); perfect.present)
     f = kernel::ApplyPair(record.Stem.view(), perfect);
   // A "2p" without a number reads 0 and keeps the particle.
@@ -45,22 +41,14 @@ std::string PerfectForms(kernel::TVerbRecord record) {
   return Repeated(f);
 }
 
-std::string ImperfectForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "3a", "já "));
-}
-
-std::string FutureForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "1a", "la "));
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  return ParticleCreole::Items({"", ParticleCreole::RuleForm(kLanguage, record, "1a") + "!", "", "", "", ""});
-}
+std::string ImperfectForms(kernel::TVerbRecord record) { return Forms(kCreole, kImperfect, record); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(kCreole, kFuture, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
 
 std::string GerundForm(kernel::TVerbRecord record) {
   const kernel::RulePair gerund = kernel::ReadRulePair("6a", TypeRule(record.VerbType));
   if (gerund.present) return kernel::ApplyPair(record.Stem.view(), gerund) + "/";
-  return ParticleCreole::RuleForm(kLanguage, record, "1a") + "n/";
+  return RuleForm(kLanguage, record, "1a") + "n/";
 }
 
 constinit const kernel::TEngine kEngine{

@@ -1,4 +1,4 @@
-// Language 38 conjugation engine.
+// Language 38 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_pcp.h"
 
 #include "engines/other/particle_creole.h"
@@ -7,21 +7,21 @@ namespace Taiv_pcp {
 
 namespace {
 
-using ParticleCreole::Order;
-using ParticleCreole::Form;
-using ParticleCreole::Repeated;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
-constexpr ParticleCreole::DefaultType kDefaults[] = {{"aeiáéêí", 1}};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true};
+constexpr DefaultType kDefaults[] = {{"aeiáéêí", 1}};
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true,
+                         .imperativeKey = "", .imperative = {"", "%!", "", "", "", ""}};
+
+constexpr Row kPresent[] = {{kCompound, Order::ParticleFirst, "", "num "}, {kAlways, Order::KeyFirst, "1a", ""}};
+constexpr Row kPast[] = {{kCompound, Order::ParticleFirst, "3a", "ungca "},
+                         {kAlways, Order::ParticleFirst, "3a", "já "}};
+constexpr Row kFuture[] = {{kCompound, Order::KeyFirst, "", "nádi "}, {kAlways, Order::KeyFirst, "", "logo "}};
+constexpr Row kGerund[] = {{kCompound, Order::KeyFirst, "", "num ta "}, {kAlways, Order::KeyFirst, "", "tá "}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -29,25 +29,11 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-std::string PresentForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::SelectorWins, "1a", "num ", record.Compound != 0));
-}
-
-std::string PastForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::ParticleFirst, "3a", record.Compound != 0 ? "ungca " : "já "));
-}
-
-std::string FutureForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "", record.Compound != 0 ? "nádi " : "logo "));
-}
-
-std::string GerundForm(kernel::TVerbRecord record) {
-  return (record.Compound != 0 ? "num ta " : "tá ") + record.Stem.str() + "/";
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  return ParticleCreole::Items({"", record.Stem.str() + "!", "", "", "", ""});
-}
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
+std::string PastForms(kernel::TVerbRecord record) { return Forms(kCreole, kPast, record); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(kCreole, kFuture, record); }
+std::string GerundForm(kernel::TVerbRecord record) { return Single(kCreole, kGerund, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

@@ -52,13 +52,9 @@ std::string Boundaries(std::string text) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLanguage97.TypeRule(type); }
+std::string TypeRule(int type) { return kLanguage97.TypeRule(type); }
 
 std::string Ending(int k) { return kLanguage97.Ending(k); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;

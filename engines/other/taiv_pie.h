@@ -8,17 +8,18 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_pie {
 
 inline constexpr std::uint8_t kLanguage = 97;
 
 // The rule string of a type of language 97 ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the language's ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type from the dictionary (0 when absent; nothing is guessed).
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // Type from the dictionary; for a known verb every doubled vowel becomes its capital (the long
 // vowel); then the own "0x"; Reflexive := 0. VerbClass, VerbFlag and AuxChoice are not used.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);

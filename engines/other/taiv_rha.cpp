@@ -156,18 +156,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  if (HasRuleKey("E", rule))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", rule))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("E", own))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", own))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("I", own))
-    record.AuxChoice = 3;
-  else
-    record.AuxChoice = 1;
+  record.AuxChoice = RomanceKit::AuxiliaryByKeys(rule, own);
 
   const int ownClass = kernel::GetRuleNumber("0j", rule);
   record.VerbClass = ownClass > 0 && ownClass <= 255 ? static_cast<std::uint8_t>(ownClass)

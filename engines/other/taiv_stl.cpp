@@ -1,4 +1,4 @@
-// Language 34 conjugation engine.
+// Language 34 conjugation engine: its profile for the particle creole engine.
 #include "engines/other/taiv_stl.h"
 
 #include "engines/other/particle_creole.h"
@@ -7,21 +7,19 @@ namespace Taiv_stl {
 
 namespace {
 
-using ParticleCreole::Order;
-using ParticleCreole::Form;
-using ParticleCreole::Repeated;
+using namespace ParticleCreole;  // Row, Order and the selectors the rows ask for
 
-constexpr ParticleCreole::DefaultType kDefaults[] = {{"eiéí", 1}};
-constexpr ParticleCreole::Creole kCreole{
-    .language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true};
+constexpr DefaultType kDefaults[] = {{"eiéí", 1}};
+constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true,
+                         .imperativeKey = "", .imperative = {"", "%", "", "anou %", "ni pou %", ""}};
+
+constexpr Row kPresent[] = {{kAlways, Order::ParticleFirst, "1a", "ka "}};
+constexpr Row kPast[] = {{kAlways, Order::ParticleFirst, "3a", "té "}};
+constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "", "té kay "}, {kAlways, Order::KeyFirst, "", "kay "}};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return ParticleCreole::TypeRule(kLanguage, type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
+std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
   ParticleCreole::Analyse(kCreole, verb, record);
@@ -29,22 +27,10 @@ void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& recor
 
 std::string InfinitiveForm(kernel::TVerbRecord record) { return ParticleCreole::Infinitive(kLanguage, record); }
 
-std::string PresentForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::ParticleFirst, "1a", "ka "));
-}
-
-std::string PastForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::ParticleFirst, "3a", "té "));
-}
-
-std::string FutureForms(kernel::TVerbRecord record) {
-  return Repeated(Form(kLanguage, record, Order::KeyFirst, "", record.SubTense == 0 ? "té kay " : "kay "));
-}
-
-std::string ImperativeForms(kernel::TVerbRecord record) {
-  const std::string s = record.Stem.str();
-  return ParticleCreole::Items({"", s, "", "anou " + s, "ni pou " + s, ""});
-}
+std::string PresentForms(kernel::TVerbRecord record) { return Forms(kCreole, kPresent, record); }
+std::string PastForms(kernel::TVerbRecord record) { return Forms(kCreole, kPast, record); }
+std::string FutureForms(kernel::TVerbRecord record) { return Forms(kCreole, kFuture, record); }
+std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(kCreole, record); }
 
 constinit const kernel::TEngine kEngine{
     .AnalyseVerb = AnalyseVerb,

@@ -13,7 +13,7 @@ namespace Taiv_swa {
 inline constexpr std::uint8_t kLanguage = 45;
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // Subject prefix of a person (1 to 6) from pronoun row 0 (free pronouns) or 1 (prefixes).

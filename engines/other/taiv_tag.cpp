@@ -64,11 +64,7 @@ constexpr std::array<Affix, 3> kAffixes{{
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kTagalog.TypeRule(type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
+std::string TypeRule(int type) { return kTagalog.TypeRule(type); }
 
 std::string StripAccents(std::string_view text) { return MapLetters(text, kAccented, kAccentedPlain); }
 

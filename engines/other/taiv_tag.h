@@ -8,15 +8,16 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_tag {
 
 inline constexpr std::uint8_t kLanguage = 76;
 
 // The rule string of a Tagalog type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // The verb's type from the dictionary (0 when absent: Tagalog types are never guessed).
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // Every a, e, i, o, u with a grave, acute or circumflex accent made plain; other letters stay.
 std::string StripAccents(std::string_view text);
 // Every plain a, e, i, o, u given the acute accent; other letters stay.

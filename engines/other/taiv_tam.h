@@ -8,17 +8,18 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_tam {
 
 inline constexpr std::uint8_t kLanguage = 50;
 
 // The type's rule string ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k of the ending list ("" outside it).
 std::string Ending(int k);
 // The kernel's lookup with an empty particle.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // The marker (two backslashes) followed by the text.
 std::string NativeScriptMark(std::string_view text);
 // The stem without every final "u", then the ending.

@@ -136,13 +136,9 @@ void ApplyVoicing(std::string_view stem, kernel::PersonSlots& slots) {
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kTurkish.TypeRule(type); }
+std::string TypeRule(int type) { return kTurkish.TypeRule(type); }
 
 std::string Ending(int k) { return kTurkish.Ending(k); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
 
 std::string LastTwoVowels(std::string_view text) {
   text = text.substr(0, 30);

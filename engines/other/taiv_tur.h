@@ -9,18 +9,19 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_tur {
 
 inline constexpr std::uint8_t kLanguage = 31;
 
 // The rule string of a Turkish type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Turkish ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type from the dictionary (0 when absent: Turkish has no kernel guess); ruleText :=
 // its own rules.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // The last two vowels of "aIoueiöü" in the text (cut to 30), the last first; one vowel gives it
 // and a blank, none gives "".
 std::string LastTwoVowels(std::string_view text);

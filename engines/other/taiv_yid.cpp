@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engines/germanic_celtic/conj_ger.h"
+#include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -59,15 +59,6 @@ struct EndingGuess {
 };
 constexpr EndingGuess kGuesses[] = {{"ten", 3}, {"en", 2}, {"n", 1}};
 
-struct AuxKey {
-  bool own;  // read from the verb's own rules, else from the type rule
-  const char* key;
-  std::uint8_t choice;  // 1 hob, 2 bin, 3 both (built with bin)
-};
-constexpr AuxKey kAuxKeys[] = {
-    {false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "2", 3},
-};
-
 const Predicate* PredicateOf(const TVerbRecord& record) {
   for (const Predicate& p : kPredicates)
     if (record.VerbClass == p.verbClass) return &p;
@@ -99,19 +90,12 @@ std::string Periphrasis(const TVerbRecord& record, std::string_view auxiliary, s
 
 }  // namespace
 
-std::string TypeRule(int type) {
-  if (type <= 0 || type > 0xFFFF) return {};
-  return kLang.TypeRule(static_cast<std::uint16_t>(type));
-}
+std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string Ending(int k) { return kLang.Ending(k); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "", ruleText);
-}
-
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
-  return Conj_ger::DetachPrefix(form, particle);
+  return WestGermanic::DetachPrefix(form, particle);
 }
 
 std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
@@ -158,11 +142,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   const std::string_view own = record.RuleText.view();
   record.Stem = ApplyPair(record.Stem.view(), ReadRulePair("0x", own));
   record.Stem = ApplyPair(record.Stem.view(), ReadRulePair("0a", rule));
-  for (const AuxKey& k : kAuxKeys)
-    if (HasRuleKey(k.key, k.own ? own : std::string_view(rule))) {
-      record.AuxChoice = k.choice;
-      break;
-    }
+  WestGermanic::ChooseAuxiliary(record, rule);  // 1 hob, 2 bin, 3 both (built with bin)
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
@@ -192,12 +172,7 @@ std::string PresentForms(TVerbRecord record) {
       const int row = std::max(1, GetRuleNumber("1p", rule));
       for (int p = 1; p <= kPersons; ++p) slots[p] = JoinStemEnding(slots[p].view(), Ending(kPersons * (row - 1) + p));
     }
-    if (const RulePair c = ReadRulePair("0c", own); c.present)
-      kernel::EachPerson(slots, kernel::kSixPersons,
-                         [&](const std::string& s, int) { return SeparableSwap(s, c.to.view()); });
-    if (const RulePair e = ReadRulePair("0e", own); e.present)
-      kernel::EachPerson(slots, kernel::kSixPersons,
-                         [&](const std::string& s, int) { return kernel::Alt(s, SeparableSwap(s, e.to.view())); });
+    WestGermanic::MovePrefixes(slots, kernel::kSixPersons, ReadRulePair("0c", own), ReadRulePair("0e", own));
   }
   kernel::EachPerson(slots, kernel::kSixPersons, [&](const std::string& s, int) { return Marked(record, s); });
   return JoinPersons(slots);

@@ -9,6 +9,7 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_yid {
 
@@ -22,7 +23,7 @@ std::string TypeRule(int type);
 std::string Ending(int k);
 // The verb's type from the database (0 when absent) and its own rule text with the rule of a
 // detected prefix appended; no reflexive particle.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // Every ";"-alternative loses the particle's length at its start and gets " " + particle behind
 // it (the German prefix mover).
 std::string SeparableSwap(std::string_view form, std::string_view particle);

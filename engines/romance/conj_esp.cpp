@@ -16,7 +16,7 @@ int InfinitiveRow(std::string_view verb) { return kernel::LastEndingRow(verb, In
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kSpanish.TypeRule(type); }
+std::string TypeRule(int type) { return kSpanish.TypeRule(type); }
 std::string Ending(int n) { return kSpanish.Ending(n); }
 std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kSpanish.Pronoun(flag, person); }
 

@@ -46,7 +46,7 @@ inline constexpr std::array<StemPair, 8> FirstPersonPairs{
 inline constexpr std::array<StemPair, 4> ImperativePairs{{{"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "sé"}}};
 
 // The rule string of a Spanish conjugation type.
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item n (from 1) of the Spanish ending list.
 std::string Ending(int n);
 // Subject pronoun (flag 0) or reflexive pronoun (flag 1) of a person 1 to 6.

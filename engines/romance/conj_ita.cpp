@@ -13,7 +13,7 @@ constexpr kernel::LanguageAccess kItalian{kLanguage};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kItalian.TypeRule(type); }
+std::string TypeRule(int type) { return kItalian.TypeRule(type); }
 std::string Ending(int k) { return kItalian.Ending(k); }
 std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kItalian.Pronoun(flag, person); }
 

@@ -22,7 +22,7 @@ struct InfinitiveEnding {
 inline constexpr std::array<InfinitiveEnding, 4> InfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 3}, {"rre", 2}}};
 
 // The rule string of an Italian conjugation type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Italian ending list ("" outside it).
 std::string Ending(int k);
 // Subject pronoun (flag 0) or reflexive pronoun (flag 1) of a person 1 to 6.

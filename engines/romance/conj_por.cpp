@@ -24,7 +24,7 @@ std::uint8_t BrazilNorm() {
   return v > 3 ? 0 : v;
 }
 
-std::string TypeRule(std::uint16_t type) { return kPortuguese.TypeRule(type); }
+std::string TypeRule(int type) { return kPortuguese.TypeRule(type); }
 std::string Ending(int n) { return kPortuguese.Ending(n); }
 std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kPortuguese.Pronoun(flag, person); }
 

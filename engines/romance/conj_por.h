@@ -43,7 +43,7 @@ inline constexpr std::string_view kEuropeTag = " (P)";
 std::uint8_t BrazilNorm();
 
 // The rule string of a Portuguese conjugation type.
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item n (from 1) of the Portuguese ending list.
 std::string Ending(int n);
 // Subject pronoun (flag 0) or enclitic reflexive pronoun (flag 1, "-me" ... "-se") of a person 1 to 6.

@@ -29,7 +29,7 @@ const std::array<InfinitiveEnding, 6> kInfinitiveEndings = {{
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kRomanian.TypeRule(type); }
+std::string TypeRule(int type) { return kRomanian.TypeRule(type); }
 
 std::string Ending(int item) { return kRomanian.Ending(item); }
 

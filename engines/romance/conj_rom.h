@@ -13,7 +13,7 @@ namespace Conj_Rom {
 inline constexpr std::uint8_t kLanguage = 5;
 
 // The rule string of a Romanian conjugation type ("" for an unknown type).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k of the Romanian ending list.
 std::string Ending(int item);
 // Subject pronoun (flag 0) or reflexive pronoun (flag != 0) of a person, from 1.

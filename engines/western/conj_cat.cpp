@@ -25,7 +25,7 @@ bool LastIsVowel(const std::string& stem) { return !stem.empty() && kernel::IsVo
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kCatalan.TypeRule(type); }
+std::string TypeRule(int type) { return kCatalan.TypeRule(type); }
 
 std::string Ending(int k) { return kCatalan.Ending(k); }
 

@@ -23,7 +23,7 @@ inline constexpr std::array<InfinitiveEnding, 5> InfinitiveEndings{
     {{"ar", 1}, {"er", 2}, {"ur", 6}, {"ir", 3}, {"re", 4}}};
 
 // The rule string of a Catalan conjugation type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Catalan ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type (0 when neither the dictionary nor the guess types it); an entry spelled

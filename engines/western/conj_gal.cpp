@@ -39,7 +39,7 @@ std::string ChangeSeam(std::string_view stem, const SeamChange (&changes)[N], bo
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kGalician.TypeRule(type); }
+std::string TypeRule(int type) { return kGalician.TypeRule(type); }
 
 std::string Ending(int k) { return kGalician.Ending(k); }
 

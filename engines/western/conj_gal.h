@@ -25,7 +25,7 @@ inline constexpr std::array<InfinitiveEnding, 6> InfinitiveEndings{
     {{"ar", 1}, {"er", 2}, {"ir", 3}, {"ór", 2}, {"or", 2}, {"ír", 6}}};
 
 // The rule string of a Galician conjugation type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Galician ending list ("" outside it).
 std::string Ending(int k);
 // Subject pronoun (flag 0) or reflexive pronoun (flag != 0) of person p.

@@ -17,7 +17,7 @@ constexpr int kBlockItems = 6;
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kLatin.TypeRule(type); }
+std::string TypeRule(int type) { return kLatin.TypeRule(type); }
 std::string Ending(int k) { return kLatin.Ending(k); }
 
 std::string ClassEnding(int verbClass, Block block, int person) {

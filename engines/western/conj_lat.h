@@ -40,7 +40,7 @@ inline constexpr std::array<InfinitiveEnding, 6> InfinitiveEndings{
     {{"o", 1}, {"eo", 2}, {"io", 4}, {"or", 1}, {"ior", 4}, {"eor", 2}}};
 
 // The rule string of a Latin conjugation type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Latin ending list ("" outside it).
 std::string Ending(int k);
 // The ending of a class 1 to 4, block and person 1 to 6 (item 60·class - 60 + 6·block + person);

@@ -14,7 +14,7 @@ const kernel::LanguageAccess kOccitan{kLanguage};
 
 }  // namespace
 
-std::string TypeRule(std::uint16_t type) { return kOccitan.TypeRule(type); }
+std::string TypeRule(int type) { return kOccitan.TypeRule(type); }
 
 std::string Ending(int k) { return kOccitan.Ending(k); }
 

@@ -24,7 +24,7 @@ inline constexpr std::array<InfinitiveEnding, 7> InfinitiveEndings{
     {{"re", 5}, {"ïr", 3}, {"ir", 2}, {"er", 4}, {"ar", 1}, {"venir", 4}, {"prene", 6}}};
 
 // The rule string of an Occitan conjugation type ("" for none).
-std::string TypeRule(std::uint16_t type);
+std::string TypeRule(int type);
 // Item k (from 1) of the Occitan ending list ("" outside it).
 std::string Ending(int k);
 // The verb's type (0 when neither the dictionary nor the guess types it); entries spelled

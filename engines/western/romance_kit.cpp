@@ -84,6 +84,37 @@ std::string PersonListForm(std::string_view stem, const kernel::RulePair& pair, 
   return form;
 }
 
+Presents BothPresents(kernel::TVerbRecord record, std::string (*presentForms)(kernel::TVerbRecord record)) {
+  Presents presents;
+  record.Mood = 0;
+  presents.indicative = presentForms(record);
+  record.Mood = 1;
+  presents.subjunctive = presentForms(record);
+  return presents;
+}
+
+std::string ImperativeOfPresents(const Presents& presents, std::string_view typeRule, std::string_view stem) {
+  const std::string& second = kernel::HasRuleKey("7a", typeRule) ? presents.subjunctive : presents.indicative;
+  Slots<kernel::Slot115> s;
+  s[2] = kernel::GetItem(second, 3);
+  s[5] = kernel::GetItem(second, 5);
+  s[4] = kernel::GetItem(presents.subjunctive, 4);
+  if (const kernel::RulePair b = kernel::ReadRulePair("7b", typeRule); b.present) s[2] = kernel::ApplyPair(stem, b);
+  return JoinSix(s);
+}
+
+std::uint8_t AuxiliaryByKeys(std::string_view typeRule, std::string_view ownRules) {
+  struct AuxKey {
+    bool own;  // read from the verb's own rules, else from the type rule
+    const char* key;
+    std::uint8_t choice;
+  };
+  constexpr AuxKey kAuxKeys[] = {{false, "E", 2}, {false, "A", 1}, {true, "E", 2}, {true, "A", 1}, {true, "I", 3}};
+  for (const AuxKey& k : kAuxKeys)
+    if (kernel::HasRuleKey(k.key, k.own ? ownRules : typeRule)) return k.choice;
+  return 1;
+}
+
 std::string OwnInfinitiveRules(std::string_view infinitive, std::string_view ownRules) {
   std::string text(infinitive);
   if (const kernel::RulePair a = kernel::ReadRulePair("0a", ownRules); a.present) text = kernel::ApplyPair(text, a);

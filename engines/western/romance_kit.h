@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "kernel/engine_kit.h"
+#include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 
 namespace RomanceKit {
@@ -74,6 +76,21 @@ std::string JoinSix(const Slots<Slot>& slots) {
 // The infinitive with the verb's own "0a" pair applied and its own "0b" to part added as a
 // second infinitive ("text;second"); no "/" is added.
 std::string OwnInfinitiveRules(std::string_view infinitive, std::string_view ownRules);
+// The present indicative (Mood 0) and subjunctive (Mood 1) lists of the record, which an
+// imperative takes its persons from.
+struct Presents {
+  std::string indicative;
+  std::string subjunctive;
+};
+Presents BothPresents(kernel::TVerbRecord record, std::string (*presentForms)(kernel::TVerbRecord record));
+// The imperative of Occitan and Old Occitan: persons 2 and 5 from items 3 and 5 of the indicative
+// (of the subjunctive with the type's "7a"), person 4 from the subjunctive's item 4, and the type's
+// "7b" on Stem in place of person 2.
+std::string ImperativeOfPresents(const Presents& presents, std::string_view typeRule, std::string_view stem);
+
+// The auxiliary of Occitan, Sardinian and Romansh by the first key found: the type's "E" (2, the
+// "be" auxiliary) or "A" (1), then the verb's own "E", "A" or "I" (3, both); 1 when none is there.
+std::uint8_t AuxiliaryByKeys(std::string_view typeRule, std::string_view ownRules);
 
 // The participle that a "4a" pair gives: ReplaceLast(stem, from, to) for the type rule's "4a",
 // then for the verb's own "4a" (so the verb's pair wins). False, with text untouched, when

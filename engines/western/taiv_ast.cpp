@@ -3,6 +3,7 @@
 
 #include "engines/western/conj_ast.h"
 #include "engines/western/romance_kit.h"
+#include "engines/western/three_class.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
@@ -15,8 +16,9 @@ using kernel::TVerbRecord;
 
 namespace {
 
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using FiniteSlots = RomanceKit::Slots<kernel::Slot115>;
+using ThreeClass::AppendEach;
+using ThreeClass::FiniteSlots;
+using ThreeClass::HasClass;
 
 // Blocks of the ending list (item = block + p).
 constexpr int kPresentBlock = 0;               // 6·(c-1) + p, items 1-18
@@ -32,8 +34,6 @@ constexpr int kConditionalBlock = 78;          // items 79-84
 constexpr int kPreteriteClass1Block = 96;      // items 97-102
 constexpr int kPreteriteBlock = 102;           // items 103-108
 
-bool HasClass(const TVerbRecord& r) { return r.VerbClass >= 1 && r.VerbClass <= 3; }
-
 // Item p of a block chosen by class: class 1 or classes 2 and 3; "" for class 0.
 std::string ClassEnding(const TVerbRecord& r, int class1Block, int otherBlock, int p) {
   if (!HasClass(r)) return {};
@@ -42,82 +42,46 @@ std::string ClassEnding(const TVerbRecord& r, int class1Block, int otherBlock, i
 
 std::string Rule(const TVerbRecord& r) { return Conj_ast::TypeRule(r.VerbType); }
 
-// Slot p := slot + tail(p), for p = 1 to 6.
-template <typename Slots, typename Tail>
-void AppendEach(Slots& slots, Tail tail) {
-  for (int p = 1; p <= 6; ++p) slots[p] = slots[p].str() + tail(p);
-}
+// "1b" changes the first person of the indicative and the whole subjunctive, "1c" persons 2, 3 and
+// 6 of the indicative.
+constexpr ThreeClass::PresentKey kPresentKeys[] = {{"1b", kernel::Persons({1}), kernel::kSixPersons},
+                                                   {"1c", kernel::Persons({2, 3, 6}), 0}};
+
+constexpr ThreeClass::Profile kProfile{
+    .typeRule = Conj_ast::TypeRule,
+    .ending = Conj_ast::Ending,
+    .lookupVerb = Conj_ast::LookupVerb,
+    .infinitives = Conj_ast::InfinitiveEndings,
+    .infinitiveClass = Conj_ast::InfinitiveClass,
+    .stemCut = 2,
+    .gerundClass1 = "ando",
+    .gerundOther = "iendo",
+    .participleClass1 = "ao",
+    .participleOther = "ío",
+    .presentBlock = kPresentBlock,
+    .subjunctiveBlock = kSubjunctiveBlock,
+    .presentKeys = kPresentKeys,
+    .imperfect = {kImperfectClass1Block, kImperfectBlock},
+    .imperfectSubjunctive = {kPastSubjunctiveClass1Block, kPastSubjunctiveBlock},
+    .imperfectSubjunctiveKey = "8a",
+};
 
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.VerbType = 0;
-  record.Reflexive = 0;
-  kernel::RuleText240 rules;
-  const int type = Conj_ast::LookupVerb(language, record.Stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
-  if (record.VerbType == 0) return;
-  if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
-  record.VerbClass = Conj_ast::InfinitiveClass(record.Stem);
-  record.Stem = kernel::DropLast(record.Stem, 2);
+  ThreeClass::Analyse(kProfile, language, verb, record);
 }
 
-std::string InfinitiveForm(TVerbRecord record) {
-  std::string t = record.Stem.str();
-  if (HasClass(record)) t += Conj_ast::InfinitiveEndings[record.VerbClass - 1u].ending;
-  return RomanceKit::OwnInfinitiveRules(t, record.RuleText) + "/";
-}
+std::string InfinitiveForm(TVerbRecord record) { return ThreeClass::Infinitive(kProfile, record); }
 
 std::string PresentForms(TVerbRecord record) {
-  const std::string rule = Rule(record);
-  const std::string stem = record.Stem.str();
-  PresentSlots ind;
-  PresentSlots subj;
-  for (int p = 1; p <= 6; ++p) ind[p] = subj[p] = stem;
-  if (const RulePair a = ReadRulePair("1a", rule); a.present) {
-    RomanceKit::ApplyPairTo(ind, kernel::kSixPersons, a);
-    RomanceKit::ApplyPairTo(subj, kernel::kSixPersons, a);
-  }
-  if (const RulePair b = ReadRulePair("1b", rule); b.present) {
-    RomanceKit::ApplyPairTo(ind, kernel::Persons({1}), b);
-    RomanceKit::ApplyPairTo(subj, kernel::kSixPersons, b);
-  }
-  if (const RulePair c = ReadRulePair("1c", rule); c.present) RomanceKit::ApplyPairTo(ind, kernel::Persons({2, 3, 6}), c);
-
-  const int row = 6 * (record.VerbClass - 1);
-  if (const RulePair s = ReadRulePair("1s", rule); s.present)
-    RomanceKit::ApplyPersonList(ind, stem, s);
-  else if (HasClass(record))
-    AppendEach(ind, [&](int p) { return Conj_ast::Ending(kPresentBlock + row + p); });
-  if (const RulePair t = ReadRulePair("1t", rule); t.present)
-    RomanceKit::ApplyPersonList(subj, stem, t);
-  else if (HasClass(record))
-    AppendEach(subj, [&](int p) { return Conj_ast::Ending(kSubjunctiveBlock + row + p); });
+  ThreeClass::PresentSlots ind;
+  ThreeClass::PresentSlots subj;
+  ThreeClass::Present(kProfile, record, ind, subj);
   return RomanceKit::JoinSix(record.Mood == 0 ? ind : subj);
 }
 
-std::string ImperfectForms(TVerbRecord record) {
-  const std::string rule = Rule(record);
-  const std::string stem = record.Stem.str();
-  FiniteSlots f;
-  for (int p = 1; p <= 6; ++p) f[p] = stem;
-  if (const RulePair a = ReadRulePair("3a", rule); a.present) RomanceKit::ApplyPairTo(f, kernel::kSixPersons, a);
-  if (record.Mood == 0) {
-    if (const RulePair s = ReadRulePair("3s", rule); s.present)
-      RomanceKit::ApplyPersonList(f, stem, s);
-    else
-      AppendEach(f, [&](int p) { return ClassEnding(record, kImperfectClass1Block, kImperfectBlock, p); });
-  } else {
-    if (const RulePair a = ReadRulePair("8a", rule); a.present) RomanceKit::ApplyPairTo(f, kernel::kSixPersons, a);
-    if (const RulePair t = ReadRulePair("3t", rule); t.present)
-      RomanceKit::ApplyPersonList(f, stem, t);
-    else
-      AppendEach(f, [&](int p) { return ClassEnding(record, kPastSubjunctiveClass1Block, kPastSubjunctiveBlock, p); });
-  }
-  return RomanceKit::JoinSix(f);
-}
+std::string ImperfectForms(TVerbRecord record) { return RomanceKit::JoinSix(ThreeClass::Imperfect(kProfile, record)); }
 
 std::string PluperfectForms(TVerbRecord record) {
   const std::string rule = Rule(record);
@@ -153,36 +117,9 @@ std::string FutureForms(TVerbRecord record) {
   return RomanceKit::JoinSix(f);
 }
 
-std::string GerundForm(TVerbRecord record) {
-  const std::string rule = Rule(record);
-  const std::string stem = record.Stem.str();
-  std::string g;
-  if (const RulePair a = ReadRulePair("6a", rule); a.present)
-    g = ApplyPair(stem, a);
-  else if (record.VerbClass == 1)
-    g = stem + "ando";
-  else if (HasClass(record))
-    g = stem + "iendo";
-  else
-    g = stem;
-  if (const RulePair m = ReadRulePair("6m", rule); m.present) g = kernel::WithAlternative(g, m);
-  return g + "/";
-}
+std::string GerundForm(TVerbRecord record) { return ThreeClass::Gerund(kProfile, record); }
 
-std::string ParticipleForm(TVerbRecord record) {
-  const std::string rule = Rule(record);
-  const std::string stem = record.Stem.str();
-  std::string r;
-  if (!RomanceKit::ParticipleByRule(stem, rule, record.RuleText, r)) {
-    if (record.VerbClass == 1)
-      r = stem + "ao";
-    else if (HasClass(record))
-      r = stem + "ío";
-    else
-      r = stem;
-  }
-  return RomanceKit::AddParticipleAlternatives(r, stem, rule, record.RuleText) + "/";
-}
+std::string ParticipleForm(TVerbRecord record) { return ThreeClass::Participle(kProfile, record) + "/"; }
 
 std::string ImperativeForms(TVerbRecord record) {
   const std::string rule = Rule(record);

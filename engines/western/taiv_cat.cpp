@@ -3,6 +3,7 @@
 // can reach a result; the accented stem vowel under "0p" is found again from the record's Stem.
 #include "engines/western/taiv_cat.h"
 
+#include "engines/western/catalan_occitan.h"
 #include "engines/western/conj_cat.h"
 #include "engines/western/romance_kit.h"
 #include "kernel/engine_kit.h"
@@ -43,9 +44,14 @@ constexpr int kNoInfixSubjunctiveBlock = 30;
 constexpr int kFutureBlock = 90;
 constexpr int kConditionalBlock = 96;
 
-int Block(const ClassBlocks& blocks, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(blocks.size()) ? blocks[static_cast<std::size_t>(verbClass)] : -1;
-}
+using CatalanOccitan::Block;
+using CatalanOccitan::SetSix;
+
+constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Cat::Ending, .joinStemEnding = Conj_Cat::JoinStemEnding};
+
+// Slot p := slot p joined at the seam with item block + p.
+template <typename S>
+void JoinEndings(S& slots, int block, int verbClass) { CatalanOccitan::JoinEndings(kProfile, slots, block, verbClass); }
 
 // The infinitive ending of a class ("" for class 0 and 5), and the future stem ending.
 constexpr std::array<const char*, 7> kInfinitiveEndings = {"", "ar", "er", "ir", "re", "", "ur"};
@@ -64,18 +70,6 @@ int PresentClass(const TVerbRecord& r) {
   for (int type : kNoInfixTypes)
     if (r.VerbType == type) return 5;
   return r.VerbClass;
-}
-
-template <typename S>
-void JoinEndings(S& slots, int block, int verbClass) {
-  if (block < 0) return;
-  for (int p = 1; p <= 6; ++p)
-    slots[p] = Conj_Cat::JoinStemEnding(slots[p], E(block + p), static_cast<std::uint8_t>(verbClass));
-}
-
-template <typename S>
-void SetSix(S& slots, std::string_view text) {
-  for (int p = 1; p <= 6; ++p) slots[p] = text;
 }
 
 // The literal present of haver that a compound tense puts in front of the participle.
@@ -234,13 +228,8 @@ std::string PresentForms(TVerbRecord record) {
 std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Cat::TypeRule(record.VerbType);
   const std::string stem = PlainStem(record.Stem, rule);
-  Slots s;
-  SetSix(s, stem);
-  if (const RulePair a = ReadRulePair("5a", rule); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
-  JoinEndings(s, Block(kImperfectBlocks, record.VerbClass), record.VerbClass);
-  if (const RulePair b = ReadRulePair("5b", rule); b.present) RomanceKit::ApplyPairTo(s, Persons({4, 5}), b);
-  if (const RulePair l = ReadRulePair("5s", rule); l.present) RomanceKit::ApplyPersonList(s, stem, l);
-  if (const RulePair d = ReadRulePair("5d", rule); d.present) RomanceKit::AddSlotAlternatives(s, d);
+  Slots s =
+      CatalanOccitan::Imperfect(kProfile, rule, stem, Block(kImperfectBlocks, record.VerbClass), record.VerbClass);
   return RomanceKit::JoinSix(s);
 }
 
@@ -319,14 +308,11 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  record.Mood = 0;
-  const std::string indicative = PresentForms(record);
-  record.Mood = 1;
-  const std::string subjunctive = PresentForms(record);
+  const RomanceKit::Presents presents = RomanceKit::BothPresents(record, PresentForms);
   Slots s;
-  s[2] = GetItem(indicative, 3);
-  s[5] = GetItem(indicative, 5);
-  for (int p : {3, 4, 6}) s[p] = GetItem(subjunctive, p);
+  s[2] = GetItem(presents.indicative, 3);
+  s[5] = GetItem(presents.indicative, 5);
+  for (int p : {3, 4, 6}) s[p] = GetItem(presents.subjunctive, p);
   for (const ImperativeChange& c : kImperativeChanges)
     if (c.type == record.VerbType) s[c.slot] = ApplyImperativeChange(c, s[c.slot], record.Stem);
   s[1].clear();

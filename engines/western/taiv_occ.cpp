@@ -3,6 +3,7 @@
 // kernel's scratch variables can reach a result; every rule pair is read into a local of its own.
 #include "engines/western/taiv_occ.h"
 
+#include "engines/western/catalan_occitan.h"
 #include "engines/western/conj_occ.h"
 #include "engines/western/romance_kit.h"
 #include "kernel/engine_kit.h"
@@ -49,9 +50,14 @@ constexpr int kPastSubjunctiveBlock = 66;
 constexpr int kFutureBlock = 72;
 constexpr int kConditionalBlock = 78;
 
-int Block(const ClassBlocks& blocks, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(blocks.size()) ? blocks[static_cast<std::size_t>(verbClass)] : -1;
-}
+using CatalanOccitan::Block;
+using CatalanOccitan::SetSix;
+
+constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Occ::Ending, .joinStemEnding = Conj_Occ::JoinStemEnding};
+
+// Slot p := slot p joined at the seam with item block + p.
+template <typename S>
+void JoinEndings(S& slots, int block, int verbClass) { CatalanOccitan::JoinEndings(kProfile, slots, block, verbClass); }
 
 using ClassTexts = std::array<const char*, 8>;
 constexpr ClassTexts kInfinitiveEndings = {"", "ar", "ir", "ïr", "er", "re", "e", "ir"};
@@ -68,18 +74,6 @@ constexpr std::array<std::size_t, 8> kEndingLength = {0, 2, 2, 2, 2, 2, 1, 2};
 
 constexpr int kIssType = 24;         // the -iss- conjugation, whatever the ending
 constexpr int kIrInfinitiveType = 64;  // infinitive in -ir whatever the class
-
-template <typename S>
-void SetSix(S& slots, std::string_view text) {
-  for (int p = 1; p <= 6; ++p) slots[p] = text;
-}
-
-template <typename S>
-void JoinEndings(S& slots, int block, int verbClass) {
-  if (block < 0) return;
-  for (int p = 1; p <= 6; ++p)
-    slots[p] = Conj_Occ::JoinStemEnding(slots[p], E(block + p), static_cast<std::uint8_t>(verbClass));
-}
 
 // The verb's own literal alternatives: with an empty from part, item p of the to part after
 // each person whose item is not empty; otherwise from + item p after every person.
@@ -132,18 +126,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
   const std::string rule = Conj_Occ::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  if (HasRuleKey("E", rule))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", rule))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("E", own))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", own))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("I", own))
-    record.AuxChoice = 3;
-  else
-    record.AuxChoice = 1;
+  record.AuxChoice = RomanceKit::AuxiliaryByKeys(rule, own);
 
   record.VerbClass = record.VerbType == kIssType ? 7 : Conj_Occ::InfinitiveClass(record.Stem);
   record.Stem = kernel::DropLast(record.Stem, kEndingLength[record.VerbClass]);
@@ -233,13 +216,8 @@ std::string PresentForms(TVerbRecord record) {
 std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Occ::TypeRule(record.VerbType);
   const std::string stem = PlainStem(record.Stem, rule);
-  Slots s;
-  SetSix(s, stem);
-  if (const RulePair a = ReadRulePair("5a", rule); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
-  JoinEndings(s, Block(kImperfectBlocks, record.VerbClass), record.VerbClass);
-  if (const RulePair b = ReadRulePair("5b", rule); b.present) RomanceKit::ApplyPairTo(s, Persons({4, 5}), b);
-  if (const RulePair l = ReadRulePair("5s", rule); l.present) RomanceKit::ApplyPersonList(s, stem, l);
-  if (const RulePair d = ReadRulePair("5d", rule); d.present) RomanceKit::AddSlotAlternatives(s, d);
+  Slots s =
+      CatalanOccitan::Imperfect(kProfile, rule, stem, Block(kImperfectBlocks, record.VerbClass), record.VerbClass);
   if (const RulePair clitic = ReadRulePair("8a", rule); clitic.present)
     RewriteClitic(s, clitic, kClass1ImperfectBlock);
   AddLiteralAlternatives(s, record.RuleText, "3s");
@@ -337,19 +315,8 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  record.Mood = 0;
-  const std::string indicative = PresentForms(record);
-  record.Mood = 1;
-  const std::string subjunctive = PresentForms(record);
-  const std::string rule = Conj_Occ::TypeRule(record.VerbType);
-  // "7a": the second persons come from the subjunctive.
-  const std::string& second = HasRuleKey("7a", rule) ? subjunctive : indicative;
-  Slots s;
-  s[2] = GetItem(second, 3);
-  s[5] = GetItem(second, 5);
-  s[4] = GetItem(subjunctive, 4);
-  if (const RulePair b = ReadRulePair("7b", rule); b.present) s[2] = ApplyPair(record.Stem, b);
-  return RomanceKit::JoinSix(s);
+  return RomanceKit::ImperativeOfPresents(RomanceKit::BothPresents(record, PresentForms),
+                                          Conj_Occ::TypeRule(record.VerbType), record.Stem.view());
 }
 
 constinit const kernel::TEngine kEngine{

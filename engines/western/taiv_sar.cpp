@@ -3,6 +3,7 @@
 
 #include "engines/western/conj_sar.h"
 #include "engines/western/romance_kit.h"
+#include "engines/western/three_class.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
@@ -16,8 +17,10 @@ using kernel::TVerbRecord;
 
 namespace {
 
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using FiniteSlots = RomanceKit::Slots<kernel::Slot115>;
+using ThreeClass::AppendEach;
+using ThreeClass::FiniteSlots;
+using ThreeClass::HasClass;
+using ThreeClass::PresentSlots;
 
 // Blocks of the ending list (item = block + p).
 constexpr int kPresentBlock = 0;               // 6·(c-1) + p, items 1-18
@@ -36,34 +39,29 @@ constexpr std::string_view kFuturePerfectAuxiliary = "app'aer/as aer/at aer/amus
 
 constexpr int kAereType = 10;
 
-bool HasClass(const TVerbRecord& r) { return r.VerbClass >= 1 && r.VerbClass <= 3; }
-
 std::string Rule(const TVerbRecord& r) { return Conj_sar::TypeRule(r.VerbType); }
 
-template <typename Slots, typename Tail>
-void AppendEach(Slots& slots, Tail tail) {
-  for (int p = 1; p <= 6; ++p) slots[p] = slots[p].str() + tail(p);
-}
+// The imperfect subjunctive has one block for every class.
+constexpr ThreeClass::Profile kProfile{
+    .typeRule = Conj_sar::TypeRule,
+    .ending = Conj_sar::Ending,
+    .lookupVerb = Conj_sar::LookupVerb,
+    .infinitives = Conj_sar::InfinitiveEndings,
+    .infinitiveClass = Conj_sar::InfinitiveClass,
+    .stemCut = 3,
+    .gerundClass1 = "ande",
+    .gerundOther = "ende",
+    .participleClass1 = "adu",
+    .participleOther = "idu",
+    .presentBlock = kPresentBlock,
+    .subjunctiveBlock = kSubjunctiveBlock,
+    .presentKeys = {},
+    .imperfect = {kImperfectClass1Block, kImperfectBlock},
+    .imperfectSubjunctive = {kImperfectSubjunctiveBlock, kImperfectSubjunctiveBlock},
+    .imperfectSubjunctiveKey = "",
+};
 
 // Both present moods.
-void BuildPresent(const TVerbRecord& r, PresentSlots& ind, PresentSlots& subj) {
-  const std::string rule = Rule(r);
-  const std::string stem = r.Stem.str();
-  for (int p = 1; p <= 6; ++p) ind[p] = subj[p] = stem;
-  if (const RulePair a = ReadRulePair("1a", rule); a.present) {
-    RomanceKit::ApplyPairTo(ind, kernel::kSixPersons, a);
-    RomanceKit::ApplyPairTo(subj, kernel::kSixPersons, a);
-  }
-  const int row = 6 * (r.VerbClass - 1);
-  if (const RulePair s = ReadRulePair("1s", rule); s.present)
-    RomanceKit::ApplyPersonList(ind, stem, s);
-  else if (HasClass(r))
-    AppendEach(ind, [&](int p) { return Conj_sar::Ending(kPresentBlock + row + p); });
-  if (const RulePair t = ReadRulePair("1t", rule); t.present)
-    RomanceKit::ApplyPersonList(subj, stem, t);
-  else if (HasClass(r))
-    AppendEach(subj, [&](int p) { return Conj_sar::Ending(kSubjunctiveBlock + row + p); });
-}
 
 // Every alternative of the form without its last "s".
 std::string WithoutLastS(std::string_view form) {
@@ -73,66 +71,24 @@ std::string WithoutLastS(std::string_view form) {
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.VerbType = 0;
-  record.Reflexive = 0;
-  kernel::RuleText240 rules;
-  const int type = Conj_sar::LookupVerb(language, record.Stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
-  if (record.VerbType == 0) return;
-  if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
-
+  if (!ThreeClass::Analyse(kProfile, language, verb, record)) return;
   const std::string rule = Rule(record);
   const std::string_view own = record.RuleText.view();
-  if (HasRuleKey("E", rule))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", rule))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("E", own))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", own))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("I", own))
-    record.AuxChoice = 3;
-  else
-    record.AuxChoice = 1;
-  record.VerbClass = Conj_sar::InfinitiveClass(record.Stem);
-  record.Stem = kernel::DropLast(record.Stem, 3);
+  record.AuxChoice = RomanceKit::AuxiliaryByKeys(rule, own);
 }
 
-std::string InfinitiveForm(TVerbRecord record) {
-  std::string t = record.Stem.str();
-  if (HasClass(record)) t += Conj_sar::InfinitiveEndings[record.VerbClass - 1u].ending;
-  return RomanceKit::OwnInfinitiveRules(t, record.RuleText) + "/";
-}
+std::string InfinitiveForm(TVerbRecord record) { return ThreeClass::Infinitive(kProfile, record); }
 
 std::string PresentForms(TVerbRecord record) {
   PresentSlots ind;
   PresentSlots subj;
-  BuildPresent(record, ind, subj);
+  ThreeClass::Present(kProfile, record, ind, subj);
   return RomanceKit::JoinSix(record.Mood == 0 ? ind : subj);
 }
 
 std::string ImperfectForms(TVerbRecord record) {
-  const std::string rule = Rule(record);
   const std::string stem = record.Stem.str();
-  FiniteSlots f;
-  for (int p = 1; p <= 6; ++p) f[p] = stem;
-  if (const RulePair a = ReadRulePair("3a", rule); a.present) RomanceKit::ApplyPairTo(f, kernel::kSixPersons, a);
-  if (record.Mood == 0) {
-    if (const RulePair s = ReadRulePair("3s", rule); s.present)
-      RomanceKit::ApplyPersonList(f, stem, s);
-    else if (HasClass(record))
-      AppendEach(f, [&](int p) {
-        return Conj_sar::Ending((record.VerbClass == 1 ? kImperfectClass1Block : kImperfectBlock) + p);
-      });
-  } else {
-    if (const RulePair t = ReadRulePair("3t", rule); t.present)
-      RomanceKit::ApplyPersonList(f, stem, t);
-    else if (HasClass(record))
-      AppendEach(f, [&](int p) { return Conj_sar::Ending(kImperfectSubjunctiveBlock + p); });
-  }
+  FiniteSlots f = ThreeClass::Imperfect(kProfile, record);
   if (record.VerbType == kAereType && record.Compound == 0) {
     if (record.Mood == 0) {
       // aia also aio; aiamus, aiazis also aimus, aizis. The first person's alternative has its
@@ -178,35 +134,11 @@ std::string FutureForms(TVerbRecord record) {
   return RomanceKit::JoinSix(f);
 }
 
-std::string GerundForm(TVerbRecord record) {
-  const std::string rule = Rule(record);
-  const std::string stem = record.Stem.str();
-  std::string g;
-  if (const RulePair a = ReadRulePair("6a", rule); a.present)
-    g = ApplyPair(stem, a);
-  else if (record.VerbClass == 1)
-    g = stem + "ande";
-  else if (HasClass(record))
-    g = stem + "ende";
-  else
-    g = stem;
-  if (const RulePair m = ReadRulePair("6m", rule); m.present) g = kernel::WithAlternative(g, m);
-  return g + "/";
-}
+std::string GerundForm(TVerbRecord record) { return ThreeClass::Gerund(kProfile, record); }
 
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = Rule(record);
-  const std::string stem = record.Stem.str();
-  std::string r;
-  if (!RomanceKit::ParticipleByRule(stem, rule, record.RuleText, r)) {
-    if (record.VerbClass == 1)
-      r = stem + "adu";
-    else if (HasClass(record))
-      r = stem + "idu";
-    else
-      r = stem;
-  }
-  r = RomanceKit::AddParticipleAlternatives(r, stem, rule, record.RuleText);
+  std::string r = ThreeClass::Participle(kProfile, record);
   if (const RulePair a = ReadRulePair("8a", rule); a.present) r = kernel::ReplaceLast(r, a.from, "at" + a.to.str());
   return r + "/";
 }
@@ -215,7 +147,7 @@ std::string ImperativeForms(TVerbRecord record) {
   const std::string rule = Rule(record);
   PresentSlots ind;
   PresentSlots subj;
-  BuildPresent(record, ind, subj);
+  ThreeClass::Present(kProfile, record, ind, subj);
   FiniteSlots f;
   f[2] = WithoutLastS(ind[2]);
   f[3] = subj[3];

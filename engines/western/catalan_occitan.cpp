@@ -1,0 +1,22 @@
+// What the Catalan and Occitan engines share.
+#include "engines/western/catalan_occitan.h"
+
+#include "kernel/rules.h"
+
+namespace CatalanOccitan {
+
+RomanceKit::Slots<kernel::Slot115> Imperfect(const Profile& profile, std::string_view rule, std::string_view stem,
+                                             int block, int verbClass) {
+  RomanceKit::Slots<kernel::Slot115> s;
+  SetSix(s, stem);
+  if (const kernel::RulePair a = kernel::ReadRulePair("5a", rule); a.present)
+    RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
+  JoinEndings(profile, s, block, verbClass);
+  if (const kernel::RulePair b = kernel::ReadRulePair("5b", rule); b.present)
+    RomanceKit::ApplyPairTo(s, kernel::Persons({4, 5}), b);
+  if (const kernel::RulePair l = kernel::ReadRulePair("5s", rule); l.present) RomanceKit::ApplyPersonList(s, stem, l);
+  if (const kernel::RulePair d = kernel::ReadRulePair("5d", rule); d.present) RomanceKit::AddSlotAlternatives(s, d);
+  return s;
+}
+
+}  // namespace CatalanOccitan

@@ -1,0 +1,89 @@
+// What Asturian and Sardinian share: verbs in three classes by their infinitive ending, the
+// analysis up to the class, the infinitive, the present, the imperfect and the gerund and
+// participle by class; each engine holds its profile (its accessors, its endings and their blocks,
+// the present's extra keys).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engines/western/romance_kit.h"
+#include "kernel/engine_kit.h"
+#include "kernel/fixed_string.h"
+#include "kernel/kernel_state.h"
+
+namespace ThreeClass {
+
+// Row c (from 1) of a language's table is the infinitive ending of class c.
+struct InfinitiveEnding {
+  std::string_view ending;
+  std::uint8_t verbClass;
+};
+
+using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
+using FiniteSlots = RomanceKit::Slots<kernel::Slot115>;
+
+// Slot p := slot + tail(p), for p = 1 to 6.
+template <typename Slots, typename Tail>
+void AppendEach(Slots& slots, Tail tail) {
+  for (int p = 1; p <= 6; ++p) slots[p] = slots[p].str() + tail(p);
+}
+
+// A present key after "1a" and the persons it changes in the indicative and the subjunctive.
+struct PresentKey {
+  std::string_view key;
+  kernel::PersonSet indicative;
+  kernel::PersonSet subjunctive;
+};
+
+// Blocks of the ending list: item = block + p.
+struct ClassBlocks {
+  int class1;
+  int other;  // classes 2 and 3
+};
+
+struct Profile {
+  std::string (*typeRule)(int type);
+  std::string (*ending)(int k);
+  int (*lookupVerb)(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);
+  std::span<const InfinitiveEnding> infinitives;
+  std::uint8_t (*infinitiveClass)(std::string_view verb);
+  int stemCut;  // the letters of the infinitive ending the analysis takes off, whatever the class
+  // The nominal endings of class 1 and of classes 2 and 3.
+  std::string_view gerundClass1, gerundOther;
+  std::string_view participleClass1, participleOther;
+  // The present: its blocks (6·(c-1) + p after them) and the keys it reads after "1a".
+  int presentBlock, subjunctiveBlock;
+  std::span<const PresentKey> presentKeys;
+  // The imperfect's blocks, indicative and subjunctive, and the subjunctive's change key ("" for
+  // none) before its "3t".
+  ClassBlocks imperfect, imperfectSubjunctive;
+  std::string_view imperfectSubjunctiveKey;
+};
+
+// VerbClass 1 to 3: the verb has an infinitive ending of the language.
+bool HasClass(const kernel::TVerbRecord& record);
+
+// Stem (the verb cut to 30), VerbType (0 outside 1 to 255), RuleText, Reflexive 0; for a
+// recognised verb, its own "0x" change, VerbClass by the ending and Stem less stemCut letters.
+// False (and no class) when the verb is not recognised.
+bool Analyse(const Profile& profile, std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// Both moods of the present: Stem, "1a" and the profile's keys, then "1s" (indicative) and "1t"
+// (subjunctive) as person lists, else the class's endings.
+void Present(const Profile& profile, const kernel::TVerbRecord& record, PresentSlots& indicative,
+             PresentSlots& subjunctive);
+// The imperfect of the record's Mood: Stem, "3a", then "3s" (Mood 0) or the subjunctive's key and
+// "3t" as person lists, else the class's endings of the block.
+FiniteSlots Imperfect(const Profile& profile, const kernel::TVerbRecord& record);
+// Stem + the class's infinitive ending, the verb's own "0a" and "0b" applied; one item.
+std::string Infinitive(const Profile& profile, const kernel::TVerbRecord& record);
+// "6a" of the type, else Stem + the class's gerund ending (Stem for class 0); "6m" adds an
+// alternative; one item.
+std::string Gerund(const Profile& profile, const kernel::TVerbRecord& record);
+// "4a" of the type or the verb, else Stem + the class's participle ending (Stem for class 0), with
+// the "4b" alternatives; no "/".
+std::string Participle(const Profile& profile, const kernel::TVerbRecord& record);
+
+}  // namespace ThreeClass

@@ -146,7 +146,8 @@ std::u16string Convert97(std::string_view text) {
 
 // Hindi and Urdu transliteration: long vowels with macrons, "N" nasal, "w" retroflex.
 std::u16string ConvertHindustani(std::string_view text) {
-  return MapBytes(kernel::ApplyGlobalRules(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/"),
+  static const kernel::GlobalRules kLongVowels("v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/");
+  return MapBytes(kLongVowels.Apply(text),
                   {{'A', u"\u0101"},
                    {'E', u"\u0113"},
                    {'I', u"\u012B"},
@@ -207,8 +208,8 @@ Converter LetterRules(int language) {
       return ConvertUrdu;
     case 50:
       return [](std::string_view text) {
-        return MapBytes(
-            kernel::ApplyGlobalRules(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/"),
+        static const kernel::GlobalRules kLetters("v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/");
+        return MapBytes(kLetters.Apply(text),
             {{'A', u"\u0101"},
              {'E', u"\u0113"},
              {'I', u"\u012B"},
@@ -236,7 +237,8 @@ Converter LetterRules(int language) {
       };
     case 96:
       return [](std::string_view text) {
-        std::string s = kernel::ApplyGlobalRules(text, "v{´´>s}/v{´>z}/");
+        static const kernel::GlobalRules kAccents("v{´´>s}/v{´>z}/");
+        std::string s = kAccents.Apply(text);
         std::u16string r;
         for (char b : s)
           if (b != "´"[0]) r.push_back(static_cast<char16_t>(Byte(b)));
@@ -246,9 +248,9 @@ Converter LetterRules(int language) {
       return Convert97;
     case 99:
       return [](std::string_view text) {
-        return MapBytes(kernel::ApplyGlobalRules(text,
-                                                 "v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/"
-                                                 "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/"),
+        static const kernel::GlobalRules kLongVowels("v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/"
+                                                     "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/");
+        return MapBytes(kLongVowels.Apply(text),
                         {{'A', u"\u0101"},
                          {'E', u"\u0113"},
                          {'I', u"\u012B"},

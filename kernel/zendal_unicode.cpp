@@ -1,6 +1,8 @@
 // Letter rules of the languages whose text uses placeholders for letters outside Windows-1252.
 #include "kernel/zendal_unicode.h"
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -30,10 +32,18 @@ void Put(std::u16string& r, char b, Rules rules) {
   r.push_back(static_cast<char16_t>(Byte(b)));
 }
 
+// Each byte as Put gives it, in one pass: the byte's rule is found in a table made per call.
 std::u16string MapBytes(std::string_view text, Rules rules) {
+  std::array<std::uint8_t, 256> ruleOf{};  // 1 + the index of the byte's first rule, 0 for none
+  for (std::size_t k = rules.size(); k-- > 0;) ruleOf[Byte(rules.begin()[k].byte)] = static_cast<std::uint8_t>(k + 1);
   std::u16string r;
   r.reserve(text.size());
-  for (char b : text) Put(r, b, rules);
+  for (char b : text) {
+    if (const std::uint8_t k = ruleOf[Byte(b)]; k != 0)
+      r.append(rules.begin()[k - 1].out);
+    else
+      r.push_back(static_cast<char16_t>(Byte(b)));
+  }
   return r;
 }
 

@@ -2,12 +2,14 @@
 """Speed of the client, all in one run: the instructions a call per language, Italian and French
 per verb against verbiste, and the French batch against the floor program.
 
-  bench/speed_report.py [--build DIR] [--client DIR] [--rounds N] [--only PARTS]
+  bench/speed_report.py [--build DIR] [--client DIR] [--baseline DIR] [--rounds N] [--only PARTS]
 
   --build DIR    build folder of this tree (Release, with the sample dictionary; configured and
                  built here when it lacks the programs); default build/bench
   --client DIR   a folder with another zendal and libzendal.so to measure (say, of an older
                  revision); default the build's own
+  --baseline DIR a folder with another zendal and libzendal.so measured in the same run beside
+                 the client, for a change's before and after
   --rounds N     interleaved rounds of the timed comparisons (default 5)
   --only PARTS   a comma-separated choice of languages, verbiste, floor (default all three)
 
@@ -16,8 +18,9 @@ sample verbs (data/sample_verbs.tsv) times every tense of its layout, once and t
 over; the difference over nineteen batches is the cost of a call with start-up taken out.
 
 Against verbiste (Debian's package, installed here when missing: a speed reference only): the
-CPU time of each program on its batch once and twenty times over, in interleaved rounds; the
-difference over nineteen batches per verb, the median of the rounds. The client's batch is each
+CPU time of each program on its batch once and at least twenty times over (so that the long run
+holds 100,000 verbs), in interleaved rounds; the difference over the added batches per verb, the
+median of the rounds. The client's batch is each
 verb times the simple tenses and nominal forms; verbiste conjugates every tense of each verb.
 
 The floor: callgrind's instructions a line of the client's French batch and of a small C program
@@ -37,6 +40,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REPEAT = 20  # batches of the long runs
+LONG_RUN_VERBS = 100_000  # a long run against verbiste holds at least these many verbs (CPU time is coarse)
 
 
 def run(cmd, **kw):
@@ -124,29 +128,38 @@ def per_call(zendal, batch, calls):
     return (many - once) / ((REPEAT - 1) * calls)
 
 
-def report_languages(zendal, work):
+def report_languages(clients, build_dir, work):
+    """The table for each client ({name: client folder}), the first one's order."""
     languages = sample_languages()
-    batches = {n: language_batch(zendal, n, verbs, work) for n, (_, verbs) in languages.items()}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
-        jobs = {n: pool.submit(per_call, zendal, path, calls) for n, (path, calls) in batches.items()}
-        cost = {n: job.result() for n, job in jobs.items()}
-    median = statistics.median(cost.values())
-    print(f"\nInstructions a call per language (callgrind, the sample verbs times every tense of the layout,"
-          f" start-up out); median {median:,.0f}")
-    print(f"{'language':<28} {'calls':>6} {'instr/call':>11} {'vs median':>10}")
-    for n in sorted(cost, key=cost.get, reverse=True):
-        flag = "  above 2x" if cost[n] > 2 * median else ""
-        print(f"{n:>3} {languages[n][0]:<24} {batches[n][1]:>6} {cost[n]:>11,.0f} {cost[n] / median:>9.2f}x{flag}")
-    print(f"target: no language above 2x the median ({sum(c > 2 * median for c in cost.values())} above now)")
+    cost = {}
+    for name, client in clients.items():
+        zendal = install(client, os.path.join(work, "sample-" + name), os.path.join(build_dir, "cli", "verb.db"))
+        batches = {n: language_batch(zendal, n, verbs, work) for n, (_, verbs) in languages.items()}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
+            jobs = {n: pool.submit(per_call, zendal, path, calls) for n, (path, calls) in batches.items()}
+            cost[name] = {n: job.result() for n, job in jobs.items()}
+    median = {name: statistics.median(c.values()) for name, c in cost.items()}
+    first = next(iter(clients))
+    print("\nInstructions a call per language (callgrind, the sample verbs times every tense of the layout,"
+          " start-up out); median " + ", ".join(f"{name} {m:,.0f}" for name, m in median.items()))
+    print(f"{'language':<28} {'calls':>6}" + "".join(f" {name + ' instr':>16} {'vs median':>9}" for name in clients))
+    for n in sorted(cost[first], key=cost[first].get, reverse=True):
+        row = f"{n:>3} {languages[n][0]:<24} {batches[n][1]:>6}"
+        for name in clients:
+            row += f" {cost[name][n]:>16,.0f} {cost[name][n] / median[name]:>8.2f}x"
+        flag = "  above 2x" if cost[first][n] > 2 * median[first] else ""
+        print(row + flag)
+    above = sum(c > 2 * median[first] for c in cost[first].values())
+    print(f"target: no language above 2x the median, the median no higher than before ({above} above now)")
 
 
-def report_verbiste(client, build_dir, work, rounds):
+def report_verbiste(clients, build_dir, work, rounds):
     if shutil.which("french-conjugator") is None:
         print("installing verbiste (apt-get install verbiste), a speed reference only ...")
         run(["apt-get", "install", "-y", "verbiste"], stdout=subprocess.DEVNULL)
-    print(f"\nPer verb against verbiste (CPU time, start-up out: the batch once and {REPEAT} times over;"
+    print(f"\nPer verb against verbiste (CPU time, start-up out: the batch once and at least {REPEAT} times over;"
           f" medians of {rounds} interleaved rounds)")
-    print(f"{'language':<10} {'verbs':>6} {'calls':>7} {'zendal us/verb':>15} {'verbiste us/verb':>17} {'ratio':>7} {'target':>7}")
+    print(f"{'language':<21} {'verbs':>6} {'calls':>7} {'zendal us/verb':>15} {'verbiste us/verb':>17} {'ratio':>7} {'target':>7}")
     for lang, code, target in ((4, "it", 0.5), (3, "fr", 0.4)):
         folder = os.path.join(work, code)
         os.makedirs(folder, exist_ok=True)
@@ -156,27 +169,29 @@ def report_verbiste(client, build_dir, work, rounds):
         verbdb, batch = os.path.join(folder, "verb.db.src"), os.path.join(folder, "batch.txt")
         run([os.path.join(build_dir, "bench", "reference_batch"), infinitives, verbdb, batch, str(lang)],
             stdout=subprocess.DEVNULL)
-        zendal = install(client, os.path.join(folder, "client"), verbdb)
         with open(infinitives) as f:
             verbs = sum(1 for line in f if line.strip())
         with open(batch) as f:
             calls = sum(1 for _ in f)
-        programs = {
-            "zendal": ([zendal], batch, repeat_file(batch, REPEAT)),
-            "verbiste": (["french-conjugator", f"--lang={code}"], infinitives, repeat_file(infinitives, REPEAT)),
-        }
+        repeat = max(REPEAT, -(-LONG_RUN_VERBS // verbs))
+        many = repeat_file(batch, repeat)
+        programs = {name: ([install(client, os.path.join(folder, name), verbdb)], batch, many)
+                    for name, client in clients.items()}
+        programs["verbiste"] = (["french-conjugator", f"--lang={code}"], infinitives, repeat_file(infinitives, repeat))
         per_verb = {name: [] for name in programs}
         for _ in range(rounds):  # the programs take turns, so that a slow moment hits both
             for name, (args, once, many) in programs.items():
                 t1 = cpu_seconds(args, once)
                 tn = cpu_seconds(args, many)
-                per_verb[name].append((tn - t1) / ((REPEAT - 1) * verbs))
-        z, v = statistics.median(per_verb["zendal"]), statistics.median(per_verb["verbiste"])
-        name = "Italian" if lang == 4 else "French"
-        print(f"{name:<10} {verbs:>6} {calls:>7} {z * 1e6:>15.2f} {v * 1e6:>17.2f} {z / v:>6.2f}x {target:>6.2f}x")
+                per_verb[name].append((tn - t1) / ((repeat - 1) * verbs))
+        v = statistics.median(per_verb["verbiste"])
+        for name in clients:
+            z = statistics.median(per_verb[name])
+            label = ("Italian" if lang == 4 else "French") + ("" if name == "zendal" else f" ({name})")
+            print(f"{label:<21} {verbs:>6} {calls:>7} {z * 1e6:>15.2f} {v * 1e6:>17.2f} {z / v:>6.2f}x {target:>6.2f}x")
 
 
-def report_floor(client, build_dir, work):
+def report_floor(clients, build_dir, work):
     folder = os.path.join(work, "fr")
     if not os.path.exists(os.path.join(folder, "batch.txt")):
         os.makedirs(folder, exist_ok=True)
@@ -186,30 +201,35 @@ def report_floor(client, build_dir, work):
         run([os.path.join(build_dir, "bench", "reference_batch"), infinitives, os.path.join(folder, "verb.db.src"),
              os.path.join(folder, "batch.txt"), "3"], stdout=subprocess.DEVNULL)
     batch = os.path.join(folder, "batch.txt")
-    zendal = install(client, os.path.join(folder, "floor-client"), os.path.join(folder, "verb.db.src"))
+    programs = {name: install(client, os.path.join(folder, "floor-" + name), os.path.join(folder, "verb.db.src"))
+                for name, client in clients.items()}
     floor = os.path.join(work, "floor")
     run(["cc", "-O2", "-o", floor, os.path.join(HERE, "bench", "floor.c")])
+    programs["floor"] = floor
     twice = repeat_file(batch, 2)
     with open(batch) as f:
         lines = sum(1 for _ in f)
-    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        counts = {(p, b): pool.submit(instructions, p, b) for p in (zendal, floor) for b in (batch, twice)}
-        counts = {k: v.result() for k, v in counts.items()}
-    z = (counts[zendal, twice] - counts[zendal, batch]) / lines
-    f = (counts[floor, twice] - counts[floor, batch]) / lines
-    print(f"\nThe French batch against the floor program (callgrind, {lines} lines, start-up out)")
-    print(f"zendal {z:,.0f} instructions a line, floor {f:,.0f}: {z / f:.2f}x (target at most 5x);"
-          f" with start-up, the batch once: {counts[zendal, batch] / counts[floor, batch]:.2f}x")
-    rss = subprocess.run(["/usr/bin/time", "-f", "%M", zendal], stdin=open(batch, "rb"), stdout=subprocess.DEVNULL,
-                         stderr=subprocess.PIPE, text=True).stderr.strip().splitlines()
-    if rss:
-        print(f"zendal peak resident size on the French batch: {rss[-1]} KiB")
+    with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
+        jobs = {(p, b): pool.submit(instructions, program, b) for p, program in programs.items() for b in (batch, twice)}
+        counts = {k: job.result() for k, job in jobs.items()}
+    per_line = {p: (counts[p, twice] - counts[p, batch]) / lines for p in programs}
+    print(f"\nThe French batch against the floor program (callgrind, {lines} lines, start-up out;"
+          f" floor {per_line['floor']:,.0f} instructions a line)")
+    for name in clients:
+        print(f"{name}: {per_line[name]:,.0f} instructions a line, {per_line[name] / per_line['floor']:.2f}x the floor"
+              f" (target at most 5x); with start-up, the batch once: {counts[name, batch] / counts['floor', batch]:.2f}x")
+        with open(batch, "rb") as stdin:
+            rss = subprocess.run(["/usr/bin/time", "-f", "%M", programs[name]], stdin=stdin, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.PIPE, text=True).stderr.strip().splitlines()
+        if rss:
+            print(f"{name}: peak resident size on the French batch {rss[-1]} KiB")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(HERE, "build", "bench"))
     parser.add_argument("--client")
+    parser.add_argument("--baseline")
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--only", default="languages,verbiste,floor")
     args = parser.parse_args()
@@ -218,16 +238,18 @@ def main():
     if not all(os.path.exists(os.path.join(build_dir, p)) for p in ("cli/zendal", "cli/verb.db", "bench/reference_batch")):
         print(f"building {build_dir} ...")
         build(build_dir)
-    client = os.path.abspath(args.client) if args.client else os.path.join(build_dir, "cli")
+    clients = {"zendal": os.path.abspath(args.client) if args.client else os.path.join(build_dir, "cli")}
+    if args.baseline:
+        clients["baseline"] = os.path.abspath(args.baseline)
     with tempfile.TemporaryDirectory(prefix="zendal-speed.") as work:
-        print(f"client: {client}")
+        for name, client in clients.items():
+            print(f"{name}: {client}")
         if "languages" in parts:
-            zendal = install(client, os.path.join(work, "sample"), os.path.join(build_dir, "cli", "verb.db"))
-            report_languages(zendal, work)
+            report_languages(clients, build_dir, work)
         if "verbiste" in parts:
-            report_verbiste(client, build_dir, work, args.rounds)
+            report_verbiste(clients, build_dir, work, args.rounds)
         if "floor" in parts:
-            report_floor(client, build_dir, work)
+            report_floor(clients, build_dir, work)
 
 
 if __name__ == "__main__":

@@ -322,12 +322,32 @@ class Client {
 
 // --- Printing ---
 
-// Standard output is buffered; it is written out before a failure's message on standard
-// error, so that the two keep their order where they go to one place.
-void PrintFailure(const std::string& what, const Failure& f) {
+// A message on standard error, with a line break. The message may echo input (a member name,
+// an argument): each byte below 0x20 and 0x7F is written as \xHH, so that input cannot send
+// control sequences to a terminal. Standard output is buffered; it is written out first, so
+// that the two keep their order where they go to one place.
+void PrintMessage(std::string_view message) {
   gOutput.Flush();
-  std::fprintf(stderr, "zendal: %s failed: HRESULT 0x%08X: %s\n", what.c_str(), static_cast<std::uint32_t>(f.hr),
-               f.description.c_str());
+  std::string shown;
+  for (char c : message) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b != 0x7F) {
+      shown.push_back(c);
+      continue;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    shown += "\\x";
+    shown.push_back(kHex[b >> 4]);
+    shown.push_back(kHex[b & 0xF]);
+  }
+  shown.push_back('\n');
+  std::fwrite(shown.data(), 1, shown.size(), stderr);
+}
+
+void PrintFailure(std::string_view what, const Failure& f) {
+  char hr[16];
+  std::snprintf(hr, sizeof hr, "0x%08X", static_cast<std::uint32_t>(f.hr));
+  PrintMessage("zendal: " + std::string(what) + " failed: HRESULT " + hr + ": " + f.description);
 }
 
 // The size of the text once each CR that stands before an LF is dropped, in place.
@@ -422,8 +442,7 @@ std::vector<LayoutItem> ParseLayout(const std::string& layout) {
 
 int Table(Client& client, std::span<const std::string_view> args) {
   if (args.size() != 2) {
-    gOutput.Flush();
-    std::fprintf(stderr, "usage: zendal table VERB LANGUAGE\n");
+    PrintMessage("usage: zendal table VERB LANGUAGE");
     return kExitUsage;
   }
   const std::string_view& verb = args[0];
@@ -435,8 +454,7 @@ int Table(Client& client, std::span<const std::string_view> args) {
     return f.hr == com::DISP_E_TYPEMISMATCH ? kExitUsage : kExitFailure;
   }
   if (layout.empty()) {
-    gOutput.Flush();
-    std::fprintf(stderr, "zendal: language %s has no tense layout\n", std::string(language).c_str());
+    PrintMessage("zendal: language " + std::string(language) + " has no tense layout");
     return kExitFailure;
   }
   std::string out;
@@ -477,7 +495,7 @@ int Run(Client& client, std::span<const std::string_view> words) {
   Failure f;
   const com::MemberInfo* member = nullptr;
   if (!client.Invoke(words[0], args, value, f, &member)) {
-    PrintFailure(std::string(words[0]), f);
+    PrintFailure(words[0], f);
     return f.hr == com::DISP_E_UNKNOWNNAME || f.hr == com::DISP_E_BADPARAMCOUNT || f.hr == com::DISP_E_TYPEMISMATCH
                ? kExitUsage
                : kExitFailure;
@@ -645,7 +663,7 @@ int main(int argc, char** argv) {
   Library lib;
   std::string error;
   if (!LoadLibrary(lib, error)) {
-    std::fprintf(stderr, "zendal: %s\n", error.c_str());
+    PrintMessage("zendal: " + error);
     return kExitFailure;
   }
   int status = 0;

@@ -1,5 +1,6 @@
 // Shared by the fuzz targets.
 #include "fuzz_support.h"
+#include "scratch_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +17,9 @@ namespace zendal_fuzz {
 const std::string& Folder() {
   static const std::string folder = [] {
     // Memory-backed where the machine has it: every input writes a file, and a busy disk must
-    // not make an input look slow.
-    std::string tmpl = access("/dev/shm", W_OK) == 0 ? "/dev/shm/zendal-fuzz-XXXXXX" : "/tmp/zendal-fuzz-XXXXXX";
-    const char* made = mkdtemp(tmpl.data());
-    std::string f = made != nullptr ? std::string(made) + "/" : std::string("/tmp/");
+    // not make an input look slow. The folder is removed when the target ends.
+    std::string f = MakeScratchFolder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
+    if (f.empty()) f = "/tmp/";
     server::SetLibraryFolder(f);
     return f;
   }();

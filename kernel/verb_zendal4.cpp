@@ -1,5 +1,6 @@
 // Verb database reader: the file is read into memory once at open and its directory indexed;
-// every query works on that image.
+// every query works on that image. A file larger than the format allows, or one that memory
+// cannot hold, is treated as one that cannot be read.
 #include "kernel/verb_zendal4.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "kernel/prefix.h"
@@ -23,6 +25,13 @@ constexpr int kLanguageCount = 124;
 constexpr int kMaxKeyWidth = 188;            // a record is at most 201 bytes
 constexpr std::int32_t kFootnoteBase = 1000000;
 constexpr std::size_t kChainCapacity = 255;  // a joined rule text is cut to this as it grows
+
+// The most records a well-made file holds: the header, a directory record for every value of
+// the language byte and the closing one, 32,767 entries for each language, and the rule-text
+// chains, which start below record 1,000,000 and reach at most 255 records further (each piece
+// holds a character, and the joined text is cut at 255). A longer file holds records that no
+// query can reach: it is malformed, and is not read into memory.
+constexpr std::int64_t kMaxRecords = 1 + 256 + 1 + std::int64_t{kLanguageCount} * 32767 + 1000000 + 255;
 
 using Name20 = kernel::FixedString<20>;
 
@@ -219,20 +228,32 @@ void ClearVerbIndex() {
   VerbDbKeyRanges.fill(KeyRange{});
 }
 
+// The key width of the file's header, when the file is a regular one (a FIFO or a device under
+// the name is not waited for: it is opened without blocking) of a size the format allows;
+// 0 otherwise.
+int CheckedKeyWidth(int fd, std::size_t& size) {
+  struct stat st {};
+  unsigned char head[7];
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || pread(fd, head, sizeof head, 0) != sizeof head) return 0;
+  const int q = static_cast<int>(head[6]) - 50;
+  if (q < 1 || q > kMaxKeyWidth || st.st_size > kMaxRecords * (q + 13)) return 0;
+  size = static_cast<std::size_t>(st.st_size);
+  return q;
+}
+
 // Opens the file and reads its directory. A file too short for its header record, a key
-// width outside 1..188 or a directory without its closing empty record counts as missing.
+// width outside 1..188, a file longer than kMaxRecords records or a directory without its
+// closing empty record counts as missing.
 int LoadVerbIndex(const std::string& path) {
   ClearVerbIndex();
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return -1;
-  struct stat st {};
+  std::size_t size = 0;
   std::vector<unsigned char> image;
-  const bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                    ReadFile(fd, static_cast<std::size_t>(st.st_size), image);
+  int q = CheckedKeyWidth(fd, size);
+  const bool read = q > 0 && ReadFile(fd, size, image);
   close(fd);
-  if (!read || image.size() < 7) return -1;
-  int q = static_cast<int>(image[6]) - 50;
-  if (q < 1 || q > kMaxKeyWidth || image.size() < static_cast<std::size_t>(q + 13)) return -1;
+  if (!read || image.size() < static_cast<std::size_t>(q + 13)) return -1;
   VerbDbImage = std::move(image);
   VerbDbOpen = true;
   VerbDbKeyWidth = static_cast<std::int16_t>(q);
@@ -334,7 +355,12 @@ bool HasPrefixKey(std::string_view rule) {
 
 int OpenVerbDatabase(const std::string& path) {
   CloseVerbDatabase();
-  return LoadVerbIndex(path);
+  try {
+    return LoadVerbIndex(path);
+  } catch (const std::bad_alloc&) {  // the image or its index does not fit in memory
+    CloseVerbDatabase();
+    return -1;
+  }
 }
 
 void CloseVerbDatabase() {

@@ -1,6 +1,7 @@
 // Options loader: the 28 keys of zendal.ini, read by a small INI reader of our own.
 #include "server/options.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
@@ -12,10 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <sstream>
+#include <new>
 
 #include "kernel/kernel_state.h"
 #include "server/change_bell.h"
@@ -26,6 +25,10 @@ namespace server {
 namespace {
 
 constexpr std::size_t kMaxValueLength = 2047;
+// The largest options file that is read, far above what the 28 keys take (a few hundred bytes,
+// or 60 KB with every value at its longest); a larger file cannot be read and gives the
+// defaults, so that the reader never holds more than this.
+constexpr std::size_t kMaxFileSize = 1 << 20;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -358,9 +361,28 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view t) {
 }
 
 IniFile IniFile::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return IniFile(std::string());
-  return IniFile(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  // Opened without blocking: a FIFO or a device under the name is not waited for, and is no file.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return IniFile(std::string());
+  std::string text;
+  struct stat st;
+  bool readable = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(kMaxFileSize);
+  try {
+    if (readable) text.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[8192];
+    while (readable) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n == 0) break;
+      // A file that grew past the bound while being read, or whose read fails, cannot be read.
+      readable = n > 0 && text.size() + static_cast<std::size_t>(n) <= kMaxFileSize;
+      if (readable) text.append(buffer, static_cast<std::size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    readable = false;
+  }
+  close(fd);
+  return IniFile(readable ? std::move(text) : std::string());
 }
 
 std::optional<std::string> IniFile::ReadString(std::string_view section, std::string_view key) const {

@@ -12,7 +12,8 @@ namespace server {
 class IniFile {
  public:
   explicit IniFile(std::string text) : text_(std::move(text)) {}
-  // Reads the file; a missing or unreadable file gives an empty INI.
+  // Reads the file; a missing or unreadable file, one that is not a regular file, and one
+  // larger than 1 MiB give an empty INI.
   static IniFile Load(const std::string& path);
   // The value of the first matching key of the first matching section (at most 2,047
   // characters, blanks around it removed); nullopt when absent.

@@ -1,7 +1,9 @@
 // Translation lookup over trans.key (width, then sorted fixed-length key records) and trans.txt.
 #include "server/translation_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -22,9 +24,21 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The file opened for reading; none when it is no longer a regular file (a FIFO or a device
+// put under the name is not waited for: it is opened without blocking, and counts as missing).
 File OpenReadOnly(const std::string& path) {
-  File f(std::fopen(path.c_str(), "rb"));
-  if (!f) throw std::runtime_error("cannot open " + path);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) throw std::runtime_error("cannot open " + path);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  File f(fdopen(fd, "rb"));
+  if (!f) {
+    close(fd);
+    throw std::runtime_error("cannot open " + path);
+  }
   return f;
 }
 
@@ -87,6 +101,7 @@ TTranslationReader::TTranslationReader(std::string folder)
 void TTranslationReader::Lookup(std::int32_t langid, std::int32_t LangId2, std::string_view verb, std::string& result) {
   result.clear();
   File f = OpenReadOnly(FFolder + "trans.key");
+  if (!f) return;
   const long size = FileSize(f.get());
   unsigned char head[2];
   if (size < 2 || std::fseek(f.get(), 0, SEEK_SET) != 0 || std::fread(head, 1, 2, f.get()) != 2) return;
@@ -139,6 +154,7 @@ void TTranslationReader::ReadText(std::int32_t offset, std::string& result) {
   result.clear();
   FReadBuffer.clear();
   File f = OpenReadOnly(FFolder + "trans.txt");
+  if (!f) return;
   const long size = FileSize(f.get());
   if (offset < 0 || offset >= size || std::fseek(f.get(), offset, SEEK_SET) != 0) return;
   int length = std::fgetc(f.get());

@@ -186,7 +186,12 @@ class VerbFactory final : public com::IClassFactory {
     if (outer != nullptr) return com::CLASS_E_NOAGGREGATION;
     Tverb* object = new (std::nothrow) Tverb;
     if (object == nullptr) return com::E_OUTOFMEMORY;
-    object->AfterConstruction();
+    try {
+      object->AfterConstruction();
+    } catch (...) {  // no exception leaves the object; the object was counted and is uncounted
+      object->Release();
+      return com::E_OUTOFMEMORY;
+    }
     HRESULT hr = object->QueryInterface(riid, ppv);
     object->Release();
     return hr;
@@ -217,6 +222,7 @@ com::IClassFactory* VerbClassFactory() {
 
 void Tverb::AfterConstruction() {
   std::lock_guard<std::recursive_mutex> guard(ServerLock());
+  ++gLiveObjects;  // first, so that the release of an object whose opening failed uncounts it
   FVerbDbPath = LibraryFolder() + "verb.db";
   if (!gDatabaseOpen) {
     FDataBaseStatus = Verb_zendal4::OpenVerbDatabase(FVerbDbPath) >= 0 ? 0 : -1;
@@ -237,7 +243,6 @@ void Tverb::AfterConstruction() {
   } else {
     FMorphologyExists = true;
   }
-  ++gLiveObjects;
 }
 
 void Tverb::BeforeDestruction() {
@@ -334,14 +339,21 @@ HRESULT Tverb::InvokeMember(const com::MemberInfo& member, const com::ArgValue* 
 
 namespace {
 
+// True when the text holds "/" or ";", which separate the items and the alternatives of a
+// form list: the forms of such a verb would split there into items that are not forms.
+bool HoldsListSeparator(std::string_view text) { return text.find_first_of("/;") != std::string_view::npos; }
+
 // The forms the inflection queries answer with: the verb's list in the tense (with subject
 // pronouns when asked), or its item personid when personid > 0; "" for a language or tense
-// number out of range. Inlined into each query: a request's path stays one call deep here.
+// number out of range, and for a verb that holds a list separator (as for an unknown verb).
+// Inlined into each query: a request's path stays one call deep here.
 [[gnu::always_inline]] inline std::string QueriedForms(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
                          bool pronouns) {
   if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return {};
+  const NarrowText narrow(verb);
+  if (HoldsListSeparator(narrow.View())) return {};
   std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid),
-                                       NarrowText(verb).View(), pronouns);
+                                       narrow.View(), pronouns);
   if (personid > 0) forms = kernel::GetItem(forms, personid);
   return forms;
 }

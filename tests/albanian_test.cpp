@@ -81,7 +81,7 @@ TEST_F(AlbanianDb, EveryTenseOfTypeTen) {
       {"punoj", 108, "pun+uakam/pun+uake/pun+uaka/pun+uakemi/pun+uakeni/pun+uakan/", "admirative present"},
       {"punoj", 109, "pun+uakësha/pun+uakëshe/pun+uakësh/pun+uakëshim/pun+uakëshit/pun+uakëshin/",
        "admirative imperfect"},
-      {"punoj", 110, "punofsha/punofsh/punoftë/punofshim/punofshi/punoshin/", "optative"},
+      {"punoj", 110, "punofsha/punofsh/punoftë/punofshim/punofshi/punofshin/", "optative (was punoshin)"},
       {"punoj", 111, "/puno///punoni//", "imperative: persons 2 and 5 only"},
       {"punoj", 112, "punuar/", "participle: the third-person slot after 12j"},
   };
@@ -103,6 +103,9 @@ TEST_F(AlbanianDb, OtherTypesByTenseNumber) {
       {"hap", 101, "hap/hap/hap/hapim/hapni/hapin/", "empty endings of row 29"},
       {"mat", 102, "matja/matje/ma+ste/matnim/matnit/matnin/", "2j changes the third person: tt gives +st"},
       {"hap", 112, "hapur/", "participle in ur"},
+      {"hap", 110, "hapsha/hapsh/haptë/hapshim/hapshi/hapshin/", "optative third plural in -shin (was haphin)"},
+      {"laj", 110, "lafsha/lafsh/laftë/lafshim/lafshi/lafshin/", "type 11: -fshin (was lashin)"},
+      {"laj", 103, "lava/lave/lau/lamë/latë/lanë/", "type 11 conjugates laj (luaj is no type-11 verb)"},
   };
   zendal_test_support::ExpectForms(Taiv_alb::kLanguage, rows);
 }

@@ -140,6 +140,15 @@ TEST_F(DanishEngine, TensesOfTheDictionaryVerbs) {
   zendal_test_support::ExpectForms(kDanish, rows);
 }
 
+// A verb whose only vowel is the infinitive's final "e" keeps it in the imperative, as in the
+// present; a longer stem still loses it.
+TEST_F(DanishEngine, ImperativeKeepsAnOnlyVowel) {
+  EXPECT_EQ(zendal_test_support::FormsAsType(kDanish, "se", 3, "", 0), "ser/ser/ser/ser/ser/ser/");
+  EXPECT_EQ(zendal_test_support::FormsAsType(kDanish, "se", 3, "", 8), "/se/////") << "was s";
+  EXPECT_EQ(zendal_test_support::FormsAsType(kDanish, "le", 6, "", 8), "/le/////") << "was l";
+  EXPECT_EQ(zendal_test_support::FormsAsType(kDanish, "lese", 6, "", 8), "/les/////");
+}
+
 TEST_F(DanishEngine, TensesOutsideTheEngineAreEmpty) {
   for (int tense : {1, 3, 6, 11, 13, 16, 21}) {
     SCOPED_TRACE(tense);

@@ -157,6 +157,7 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {22, "tun", 78, ""},
     {22, "senden", 81, "3f{>ete/etest/ete/eten/etet/eten/}/4b{>gesendet}"},
     {22, "wandern", 107, "E"},
+    {22, "sammeln", 106, ""},
     // Own stem and infinitive changes: the stem reads hab, the infinitive gives xaben back.
     {22, "xaben", 4, "N/0x{x>h}/0a{h>x}"},
 };
@@ -267,8 +268,11 @@ TEST_F(GermanDb, SimpleTenses) {
       {"tun", 20, "tun/", "0d ending put back"},
       {"tun", 22, "get*an/", "4c, then 4a"},
       {"wandern", 0, "wandere;wandr+e/wanderst/wandert/wander+n/wandert/wander+n/", "1h alternative, person 1"},
-      {"wandern", 1, "wandere;wandr+e/wanderest;wandr+est/wandere;wandr+e/wanderen/wanderet/wanderen/",
-       "1h alternatives, persons 1 to 3"},
+      {"wandern", 1, "wandere;wandr+e/wanderest;wandr+est/wandere;wandr+e/wander+n/wandert/wander+n/",
+       "1h alternatives, persons 1 to 3; the plural is the indicative's (was wanderen, wanderet)"},
+      {"sammeln", 0, "samm+le/sammelst/sammelt/sammel+n/sammelt/sammel+n/", "1c on person 1, row 16"},
+      {"sammeln", 1, "samm+le/samm+lest/samm+le/sammel+n/sammelt/sammel+n/",
+       "1c on the singular only: the plural is the indicative's (was sammlen, sammlet)"},
       {"wandern", 21, "wander+nd/", "6a"},
       {"xaben", 0, "habe/habst/habt/haben/habt/haben/", "forms on the changed stem"},
       {"xaben", 20, "xaben/", "own 0a in the infinitive"},

@@ -92,7 +92,8 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {30, "feic", 16, ""},
     {30, "beir", 11, ""},
     {30, "mol", 1, ""},
-    {30, "bris", 2, ""},
+    // Type 2 drops the stem's i in the verbal noun (cuir gives cur); bris has its own.
+    {30, "bris", 2, "7a{>briseadh}"},
     {30, "ceannaigh", 4, ""},
 };
 
@@ -168,6 +169,11 @@ TEST_F(IrishEngine, TensesOfTheDictionaryVerbs) {
       {"bí", 20, "bí*/", "dictionary form from the imperative"},
       {"bí", 21, "*bheith/", "the entry's own verbal noun"},
       {"téigh", 21, "*dul/", "the entry's own verbal noun"},
+      {"téigh", 4, "chua*igh+ mé/chua*igh+ tú/chua*igh+ sé/chu++amar/chua*igh+ sibh/chua*igh+ siad/*chuathas/",
+       "2n matches the stem that 2a writes, marked: chuamar (was chuaighamar)"},
+      {"bí", 2, "bh*+ínn/bh*+íteá/bh*+íodh sé/bh*+ímis/bh*+íodh sibh/bh*+ídís/bh*+ítí/",
+       "the slender -igh imperfect endings all carry the accent (was bhiteá, bhití)"},
+      {"bris", 21, "briseadh/", "the entry's own verbal noun (type 2 alone gave br+s)"},
       {"téigh", 0, "téim/té+ann tú/té+ann sé/téimid/té+ann sibh/té+ann siad/téitear/", "1n after the ending set"},
       {"abair", 0,
        "abairim;deirim/abair;deir tú/abair;deir sé/abairimid;deirimid/abair;deir sibh/abair;deir siad/"
@@ -226,6 +232,8 @@ TEST_F(IrishEngine, OwnRuleKeysOfTheVerb) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(zendal_test_support::FormsAsType(kIrish, "mol", 1, c.ruleText, c.tense), c.want) << c.why;
+  // Type 2's verbal noun drops the stem's i, for cuir.
+  EXPECT_EQ(zendal_test_support::FormsAsType(kIrish, "cuir", 2, "", 21), "cu+r/");
   // Type 20's rule ends in an unfinished 7p item, so without an own 7a its verbal noun is the stem.
   EXPECT_EQ(zendal_test_support::FormsAsType(kIrish, "téigh", 20, "", 21), "téigh/");
 }

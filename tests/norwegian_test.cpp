@@ -157,6 +157,16 @@ TEST_F(NorwegianEngine, TensesOfTheDictionaryVerbs) {
   zendal_test_support::ExpectForms(kNorwegian, rows);
 }
 
+// A verb whose only vowel is the infinitive's final "e" keeps it in the imperative, as in the
+// present; a longer stem still loses it.
+TEST_F(NorwegianEngine, ImperativeKeepsAnOnlyVowel) {
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNorwegian, "kle", 6, "", 0), "kler/kler/kler/kler/kler/kler/");
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNorwegian, "kle", 6, "", 8), "/kle/////") << "was kl";
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNorwegian, "se", 3, "", 8), "/se/////") << "was s";
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNorwegian, "spre", 6, "", 8), "/spre/////") << "was spr";
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNorwegian, "lese", 6, "", 8), "/les/////");
+}
+
 TEST_F(NorwegianEngine, TensesOutsideTheEngineAreEmpty) {
   for (int tense : {1, 3, 6, 11, 13, 16, 21}) {
     SCOPED_TRACE(tense);

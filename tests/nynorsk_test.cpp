@@ -136,6 +136,14 @@ TEST_F(NynorskEngine, TensesOfTheDictionaryVerbs) {
   zendal_test_support::ExpectForms(kNynorsk, rows);
 }
 
+// A verb whose only vowel is the infinitive's final "e" keeps it in the imperative, as in the
+// present; a longer stem still loses it.
+TEST_F(NynorskEngine, ImperativeKeepsAnOnlyVowel) {
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNynorsk, "kle", 6, "", 0), "kler/kler/kler/kler/kler/kler/");
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNynorsk, "kle", 6, "", 8), "/kle/////") << "was kl";
+  EXPECT_EQ(zendal_test_support::FormsAsType(kNynorsk, "lese", 6, "", 8), "/les/////");
+}
+
 TEST_F(NynorskEngine, OwnRuleKeysOfTheVerb) {
   struct Case {
     int type;

@@ -125,6 +125,17 @@ TEST_F(Cli, FailuresPrintTheResultAndExitNonZero) {
   EXPECT_NE(missing.err.find("cannot load"), std::string::npos);
 }
 
+// Input echoed in a message reaches a terminal without its control characters: each byte
+// below 0x20 and 0x7F is shown as \xHH.
+TEST_F(Cli, MessagesShowTheControlBytesOfTheInputEscaped) {
+  Outcome r = Zendal("", std::string("Get\x1b[31mX 1\nGetVerbType hablar 1\x07\x7f\nGet\0X 1\n", 43));
+  EXPECT_EQ(r.err,
+            "zendal: Get\\x1b[31mX failed: HRESULT 0x80020006: unknown member 'Get\\x1b[31mX' (zendal --help lists them)\n"
+            "zendal: GetVerbType failed: HRESULT 0x80020005: argument 2 of GetVerbType must be a whole number, not "
+            "'1\\x07\\x7f'\n"
+            "zendal: Get\\x00X failed: HRESULT 0x80020006: unknown member 'Get\\x00X' (zendal --help lists them)\n");
+}
+
 TEST_F(Cli, HelpListsEveryMember) {
   Outcome r = Zendal("--help");
   EXPECT_EQ(r.status, 0);

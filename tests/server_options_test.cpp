@@ -2,6 +2,7 @@
 // the reload that keeps up with changes to the file.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,6 +131,36 @@ TEST_P(Options, EveryReloadSeesTheFileAsItIsNow) {
   ASSERT_EQ(std::remove(path_.c_str()), 0);
   Load();
   EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 2);
+}
+
+// The reader holds at most 1 MiB: a larger file cannot be read and gives the defaults.
+TEST_P(Options, FileLargerThanOneMebibyteGivesTheDefaults) {
+  const std::string key = "[spanish]\nvoseo=2\n";
+  ASSERT_TRUE(zendal_test_support::WriteIni(folder_, key + std::string((1 << 20) - key.size(), '\n')));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::optLEsp_voseo], 2);
+  ASSERT_TRUE(zendal_test_support::WriteIni(folder_, key + std::string((1 << 20) - key.size() + 1, '\n')));
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::optLEsp_voseo], 0);
+}
+
+// A write through a shared mapping raises no change notification while the mapping is open;
+// it is seen once the writer has let go of the file (mapping removed, descriptor closed).
+TEST_P(Options, WritesThroughAMappingAreSeenOnceTheWriterLetsGoOfTheFile) {
+  const std::string text = "[finnish]\nInfinitiv.III=3\n";
+  ASSERT_TRUE(zendal_test_support::WriteIni(folder_, text));
+  Load();
+  ASSERT_EQ(KernelOptions[kernel::OptLSuo_3inf], 3);
+  const int fd = open(path_.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  void* map = mmap(nullptr, text.size(), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  ASSERT_NE(map, MAP_FAILED);
+  close(fd);
+  static_cast<char*>(map)[text.find('3')] = '4';
+  Load();  // may still give 3
+  ASSERT_EQ(munmap(map, text.size()), 0);
+  Load();
+  EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 4);
 }
 
 // Changes that reach the file other than through its own name in its folder.

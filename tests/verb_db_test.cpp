@@ -1,5 +1,6 @@
 // Verb database reader: directory, entries, rule-text chains, searches and damaged files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -53,6 +54,23 @@ TEST_F(VerbDb, WithoutFileEveryQueryIsEmpty) {
     EXPECT_FALSE(DbHasVerb(g, ""));
     EXPECT_EQ(FindNearestVerb(g, "abc"), "");
   }
+}
+
+// A well-made file holds at most some five million records (124 full languages and the
+// rule-text chains); a longer one is malformed and is not read into memory. At key width 1, a
+// file as long as 124 full languages opens, one of a GiB (a hole after the header and the
+// directory's closing record) does not.
+TEST_F(VerbDb, FileLongerThanAnyWellMadeOneCountsAsMissing) {
+  std::string image(28, '\0');  // records of 14 bytes: the header and an empty directory record
+  image[6] = 51;
+  const std::string path = TempDbPath("verbdb-long");
+  paths_.push_back(path);
+  ASSERT_TRUE(WriteBytes(path, image));
+  ASSERT_EQ(truncate(path.c_str(), off_t{14} * (2 + 124 * 32767)), 0);
+  EXPECT_EQ(OpenVerbDatabase(path), 0);
+  CloseVerbDatabase();
+  ASSERT_EQ(truncate(path.c_str(), off_t{1} << 30), 0);
+  EXPECT_EQ(OpenVerbDatabase(path), -1);
 }
 
 TEST_F(VerbDb, DirectoryAndEntriesInByteOrder) {

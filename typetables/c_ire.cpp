@@ -31,7 +31,7 @@ constexpr std::string_view kRules[43] = {
     "1p5/2l/2p10/3l/3n{th>/*/////*/}/3p14/4a{ith>í*os}/4p17/5a{ith>í*os}/5l/5p21/6a{>////igí//}/7p{>e}",  // 17
     "1a{abhair>ug*}/1p4/2a{abhair>ug*}/2l/2p9/3a{abhair>ug*}/3l/3p13/4a{i>*}/4p17/5a{i>*}/5l/5p21/6a{abhair>////*ugaidí//}/8a{abhair>*ug}",  // 18
     "1a{r>g*}/1p4/2a{ar>áinig*}/2n{ini>///n////}/2o{ar>*hángthas}/2l/2p9/3a{r>*g}/3l/3p13/4a{ar>i*oc}/4p17/5a{ar>i*oc}/5l/5p21/6a{r>////ga*igí//}/8a{r>*g}/7p{ar>*eacht}",  // 19
-    "1a{igh>}/1b{>i}/1n{e>/+/+//+/+//}/1p5/2a{té>cua*}/2l/2n{aigh>///+////}/2o{téigh>*chuathas}/2p9/3a{igh>}/3n{e>//+//+///}/3b{>i}/3l/3p14/4a{téigh>r*ach}/4n{f>+/+/+/+/+/+//}/4p17/5a{téigh>r*ach}/5n{f>+//+/+/+/+//}/5l/5p21/6a{h>////*í//}/8a{téigh>*dul}/7p{téi",  // 20
+    "1a{igh>}/1b{>i}/1n{e>/+/+//+/+//}/1p5/2a{té>cua*}/2l/2n{a*igh>///+///}/2o{téigh>*chuathas}/2p9/3a{igh>}/3n{e>//+//+///}/3b{>i}/3l/3p14/4a{téigh>r*ach}/4n{f>+/+/+/+/+/+//}/4p17/5a{téigh>r*ach}/5n{f>+//+/+/+/+//}/5l/5p21/6a{h>////*í//}/8a{téigh>*dul}/7p{téi",  // 20
     "",  // 21
     "",  // 22
     "",  // 23

@@ -21,6 +21,13 @@ constexpr kernel::LanguageAccess kLang{kLanguage};
 
 constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " sig", .particleBeforeCut = true, .passiveEnding = "s"};
 
+// The letters counted as vowels when the imperative asks whether its stem kept one.
+constexpr std::string_view kVowels = "aeiouyæøåé";
+
+// A stem without a vowel is a verb whose only vowel is the infinitive's final "e" (se, kle): the
+// imperative keeps that "e", as the present ser, kler keeps it.
+bool HasVowel(std::string_view text) { return text.find_first_of(kVowels) != std::string_view::npos; }
+
 }  // namespace
 
 std::string TypeRule(int type) { return kLang.TypeRule(static_cast<std::uint16_t>(type < 0 ? 0 : type)); }
@@ -96,6 +103,8 @@ std::string ImperativeForms(TVerbRecord record) {
   std::string imp = record.Stem.str();
   if (const RulePair b = ReadRulePair("5b", TypeRule(record.VerbType)); b.present)
     imp = ApplyPair(imp, b);
+  else if (!HasVowel(imp))
+    imp = Scandinavian::UndoInfinitiveEnding(imp, TypeRule(record.VerbType));
   else if (imp.size() >= 2 && imp[imp.size() - 1] == imp[imp.size() - 2])
     imp.back() = '+';  // a doubled final letter is written once and marked
   return Scandinavian::SecondPersonOnly(imp);

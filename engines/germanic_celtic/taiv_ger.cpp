@@ -39,6 +39,9 @@ constexpr std::string_view kFutureAuxiliary = "werde/wirst/wird/werden/werdet/we
 constexpr std::string_view kConditionalAuxiliary = "würde/würdest/würde/würden/würdet/würden/";
 // Type 108 (-ieren verbs) forms its participle without "ge".
 constexpr int kNoGeType = 108;
+// Types 106 and 107 (-eln, -ern verbs), whose subjunctive I plural is the indicative's: the
+// subjunctive's "e" belongs only to the singular (wir sammeln, ihr wandert).
+constexpr int kPluralAsIndicativeTypes[] = {106, 107};
 // A "3f"/"3h" list alternates at most the six persons.
 constexpr int kPersons = 6;
 
@@ -129,6 +132,12 @@ PersonSlots AttachedPresent(const TVerbRecord& record) {
   } else {
     AddEndings(slots, rule, "1t", "1q");
     AddAlternatives(slots, Persons({1, 2, 3}), ReadBlockPair("1h", rule));
+    if (std::ranges::find(kPluralAsIndicativeTypes, record.VerbType) != std::end(kPluralAsIndicativeTypes)) {
+      TVerbRecord indicative = record;
+      indicative.Mood = 0;
+      const PersonSlots plural = AttachedPresent(indicative);
+      for (int p = 4; p <= kPersons; ++p) slots[p] = plural[p];
+    }
   }
   return slots;
 }

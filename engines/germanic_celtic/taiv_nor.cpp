@@ -21,6 +21,13 @@ constexpr kernel::LanguageAccess kLang{kLanguage};
 
 constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " seg", .particleBeforeCut = false, .passiveEnding = "s"};
 
+// The letters counted as vowels when the imperative asks whether its stem kept one.
+constexpr std::string_view kVowels = "aeiouyæøåé";
+
+// A stem without a vowel is a verb whose only vowel is the infinitive's final "e" (se, kle): the
+// imperative keeps that "e", as the present ser, kler keeps it.
+bool HasVowel(std::string_view text) { return text.find_first_of(kVowels) != std::string_view::npos; }
+
 std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveForm(r), 1); }
 
 }  // namespace
@@ -113,7 +120,7 @@ std::string ParticipleForm(TVerbRecord record) {
 std::string ImperativeForms(TVerbRecord record) {
   if (record.VerbType == 0) return {};
   std::string imp = FirstInfinitive(record);
-  if (imp.ends_with('e')) imp.pop_back();
+  if (imp.ends_with('e') && HasVowel(std::string_view(imp).substr(0, imp.size() - 1))) imp.pop_back();
   if (imp.ends_with("mm")) imp.back() = '+';  // komme gives kom+
   return Scandinavian::SecondPersonOnly(imp);
 }

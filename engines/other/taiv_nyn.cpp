@@ -29,6 +29,13 @@ struct DefaultRow {
 };
 constexpr DefaultRow kDefaultTypes[] = {{'e', 1}, {'a', 2}};
 
+// The letters counted as vowels when the imperative asks whether its stem kept one.
+constexpr std::string_view kVowels = "aeiouyæøåé";
+
+// A stem without a vowel is a verb whose only vowel is the infinitive's final "e" (se, kle): the
+// imperative keeps that "e", as the present ser, kler keeps it.
+bool HasVowel(std::string_view text) { return text.find_first_of(kVowels) != std::string_view::npos; }
+
 // The participle's first item without its marks: the part of a composed tense.
 std::string PlainParticiple(const TVerbRecord& r) { return kernel::StripMarkers(GetItem(ParticipleForm(r), 1)); }
 
@@ -121,6 +128,8 @@ std::string ParticipleForm(TVerbRecord record) {
 
 std::string ImperativeForms(TVerbRecord record) {
   if (record.VerbType == 0) return {};
+  if (!HasVowel(record.Stem.view()))
+    return Scandinavian::SecondPersonOnly(Scandinavian::UndoInfinitiveEnding(record.Stem.view(), TypeRule(record.VerbType)));
   return Scandinavian::SecondPersonOnly(record.Stem.view());
 }
 

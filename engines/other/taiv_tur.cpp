@@ -86,6 +86,31 @@ std::string ResolveInOnePass(std::string_view text, bool front, std::string_view
   return r;
 }
 
+// The mixed types pair a rounded stem vowel (digit 3) with the aorist vowel a or e (digit 2).
+constexpr int kFirstMixedType = 30;
+constexpr int kLastMixedType = 33;
+
+// The unrounded high vowel that follows each aorist vowel.
+struct HighVowel {
+  char after;
+  std::string_view high;
+};
+constexpr std::array<HighVowel, 2> kHighAfterAorist{{{'a', "I"}, {"e"[0], "i"}}};
+
+// In the mixed types a high vowel after the aorist suffix harmonises with the suffix, not with
+// the stem: every digit 3 after a digit 2 becomes the high vowel of digit 2's letter (tutarIm,
+// tutar mIyIm?, not tutarum). Other types and texts without a digit 2 are unchanged.
+std::string HarmoniseAfterAorist(std::string text, int type, std::string_view vv) {
+  if (type < kFirstMixedType || type > kLastMixedType || vv.size() < 2) return text;
+  const auto high = std::find_if(kHighAfterAorist.begin(), kHighAfterAorist.end(),
+                                 [&vv](const HighVowel& h) { return h.after == vv[1]; });
+  const std::size_t aorist = text.find('2');
+  if (high == kHighAfterAorist.end() || aorist == std::string::npos) return text;
+  for (std::size_t at = text.find('3', aorist); at != std::string::npos; at = text.find('3', at))
+    text.replace(at, 1, high->high);
+  return text;
+}
+
 // The harmony placeholders for the front flag, then the digits 1-3 as the letters of vv (a digit
 // without its letter is removed). A replacement can make a new placeholder only behind a "{" of
 // the text ("{{a}}"), and a new digit only from a digit in vv; without either, one pass gives the
@@ -221,8 +246,10 @@ std::string TenseForms(TVerbRecord record, int group, int /*variant*/, int tense
   ApplyJunction(record.Stem, slots[1]);
   ApplyVoicing(record.Stem, slots);
   const bool front = record.VerbFlag == 1;
-  kernel::EachPerson(slots, kernel::kSixPersons,
-                     [front, vv](const std::string& s, int) { return ResolveVowels(s, front, vv); });
+  const int type = record.VerbType;
+  kernel::EachPerson(slots, kernel::kSixPersons, [front, vv, type](const std::string& s, int) {
+    return ResolveVowels(HarmoniseAfterAorist(s, type, vv), front, vv);
+  });
 
   // "0a" with "v:" changes the stem only before an ending that begins with a vowel, decided for
   // each person by its own ending (imperative edin(iz) beside et).

@@ -430,7 +430,7 @@ std::string AdjustInfinitive(const TVerbRecord& r, std::string t) {
     case 15:
       t = stem + "*se";
       if (stem == "poses") t = ReplaceLast(t, "ses", "s");
-      if (passive) t = ReplaceLast(t, "e", "ï");
+      if (passive) t = std::string(kMissing) + ReplaceLast(t, "e", "ï");  // sum has no passive
       break;
     case 17:
       if (IsDareStem(stem)) t = ReplaceLast(RemoveLast(t, kStress), "de", "da");
@@ -522,6 +522,9 @@ void AdjustPresentImperative(const TVerbRecord& r, bool passiveBase, PersonSlots
     case 14:
       s[2] = ReplaceLast(s[2], "ii", "+ï");
       break;
+    case 15:
+      if (stem == "poses") MarkPersons(s, Persons({2, 5}), kMissing);  // possum has no imperative
+      break;
     case 16:
       s[2] = ReplaceLast(stem, "ier", "*ï");
       s[5] = ReplaceLast(stem, "ier", "*ïte");
@@ -550,9 +553,20 @@ void AdjustPresentImperative(const TVerbRecord& r, bool passiveBase, PersonSlots
 void AdjustFutureImperative(const TVerbRecord& r, PersonSlots& s) {
   const std::string stem = r.Stem.str();
   switch (r.VerbType) {
+    case 13:
+      if (stem.ends_with("ac")) {  // facio: facito, faciunto, not from the passive fio
+        s[2] = ReplaceLast(stem, "ac", "+\"acitö");
+        s[3] = s[2];
+        s[5] = ReplaceLast(stem, "ac", "+acit\"öte");
+        s[6] = stem + "i\"untö";
+      }
+      break;
     case 14:
       Replace(s, Persons({2, 3, 5}), "it", "+ït");
       s[6] = RemoveLast(s[6], "e");
+      break;
+    case 15:
+      if (stem == "poses") MarkPersons(s, Persons({2, 3, 5, 6}), kMissing);  // possum has no imperative
       break;
     case 34:
       if (stem == "memin") {  // memento, mementote
@@ -571,6 +585,7 @@ void AdjustFutureImperative(const TVerbRecord& r, PersonSlots& s) {
         s[2] = stem + "_\"ïtö";
         s[3] = s[2];
         s[5] = stem + "_ït\"öte";
+        s[6] = std::string(kMissing) + s[6];
       }
       break;
     case 72:
@@ -619,7 +634,11 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 // --- Present, infinitive, dictionary form ---
 
-std::string PresentForms(TVerbRecord record) {
+namespace {
+
+// The present; markNoPassive false leaves the passive of types 15 and 62 unmarked, as the base of
+// their future imperative.
+std::string PresentList(TVerbRecord record, bool markNoPassive) {
   const int type = record.VerbType;
   const std::string rule = Conj_Lat::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -690,6 +709,11 @@ std::string PresentForms(TVerbRecord record) {
     MarkPersons(ind, kSixPersons, kMissing);
     MarkPersons(sub, kSixPersons, kMissing);
   }
+  // Nor have sum, possum, volo, nolo and malo, whose other passive tenses are marked as well.
+  if (passive && markNoPassive && (type == 15 || type == 62)) {
+    MarkPersons(ind, kSixPersons, kMissing);
+    MarkPersons(sub, kSixPersons, kMissing);
+  }
 
   if (const int n = Conj_Lat::AlternativeClass(own); n != 0) {
     const PersonSet indicative = Persons({2, 3, 4, 5, 6});
@@ -706,6 +730,10 @@ std::string PresentForms(TVerbRecord record) {
   }
   return JoinPersons(record.Mood == 1 ? sub : ind);
 }
+
+}  // namespace
+
+std::string PresentForms(TVerbRecord record) { return PresentList(record, true); }
 
 std::string InfinitiveForm(TVerbRecord record) {
   const int type = record.VerbType;
@@ -988,6 +1016,7 @@ std::string VerbalNoun(const TVerbRecord& record, bool gerundive) {
       break;
     case 15:
       if (stem == "poses") t = ReplaceLast(stem, "ses", gerundive ? "*t\"endus" : "*t\"endum");
+      t = std::string(kMissing) + t;  // sum and its compounds have neither
       break;
     case 16:
       t += kMissing;
@@ -1011,8 +1040,10 @@ std::string VerbalNoun(const TVerbRecord& record, bool gerundive) {
 std::string GerundForm(TVerbRecord record) { return VerbalNoun(record, false); }
 
 std::string GerundiveForm(TVerbRecord record) {
-  if (record.Compound != 0)
-    return ReplaceLastInVariants(GetItem(ParticipleForm(record), 1), "s", "m") + "/";
+  if (record.Compound != 0) {
+    const std::string supine = ReplaceLastInVariants(GetItem(ParticipleForm(record), 1), "s", "m");
+    return (record.VerbType == 15 ? std::string(kMissing) : std::string()) + supine + "/";  // sum has none
+  }
   return VerbalNoun(record, true);
 }
 
@@ -1021,7 +1052,7 @@ std::string ImperativeForms(TVerbRecord record) {
   const std::string stem = record.Stem.str();
   TVerbRecord copy = record;
   copy.Mood = 0;
-  std::string present = PresentForms(copy);
+  std::string present = PresentList(copy, false);
   int verbClass = record.VerbClass;
   if (type == 14)
     verbClass = 4;

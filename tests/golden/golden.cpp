@@ -348,8 +348,8 @@ std::map<int, Outcome> RunAll(const std::vector<Language>& languages, const std:
         done += static_cast<std::size_t>(n);
       }
       close(fds[1]);
-      std::fflush(nullptr);
-      _exit(0);
+      // exit, not _exit: the worker's temporary folder is removed by a static's destructor.
+      std::exit(0);
     }
     close(fds[1]);
     workers.emplace_back(pid, fds[0]);

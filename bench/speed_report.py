@@ -20,7 +20,8 @@ over; the difference over nineteen batches is the cost of a call with start-up t
 Against verbiste (Debian's package, installed here when missing: a speed reference only): the
 CPU time of each program on its batch once and at least twenty times over (so that the long run
 holds 100,000 verbs), in interleaved rounds; the difference over the added batches per verb, the
-median of the rounds. The client's batch is each
+median of the rounds. CPU time moves with the machine's load, so callgrind's instructions per
+verb (the batch once and twice over) stand beside it. The client's batch is each
 verb times the simple tenses and nominal forms; verbiste conjugates every tense of each verb.
 
 The floor: callgrind's instructions a line of the client's French batch and of a small C program
@@ -75,9 +76,10 @@ def repeat_file(path, times):
 
 
 def instructions(program, stdin_path):
-    """Instructions callgrind counts for the program on the input."""
+    """Instructions callgrind counts for the program (a path, or a list of it and its arguments) on the input."""
+    args = [program] if isinstance(program, str) else list(program)
     with open(stdin_path, "rb") as stdin:
-        r = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program], stdin=stdin,
+        r = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + args, stdin=stdin,
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, check=True)
     m = re.search(r"Collected : (\d+)", r.stderr)
     if not m:
@@ -157,9 +159,10 @@ def report_verbiste(clients, build_dir, work, rounds):
     if shutil.which("french-conjugator") is None:
         print("installing verbiste (apt-get install verbiste), a speed reference only ...")
         run(["apt-get", "install", "-y", "verbiste"], stdout=subprocess.DEVNULL)
-    print(f"\nPer verb against verbiste (CPU time, start-up out: the batch once and at least {REPEAT} times over;"
-          f" medians of {rounds} interleaved rounds)")
-    print(f"{'language':<21} {'verbs':>6} {'calls':>7} {'zendal us/verb':>15} {'verbiste us/verb':>17} {'ratio':>7} {'target':>7}")
+    print(f"\nPer verb against verbiste, start-up out: CPU time of the batch once and at least {REPEAT} times over"
+          f" (medians of {rounds} interleaved rounds), and callgrind's instructions of the batch once and twice over")
+    print(f"{'language':<21} {'verbs':>6} {'calls':>7} {'zendal us/verb':>15} {'verbiste us/verb':>17} {'ratio':>7}"
+          f" {'zendal instr/verb':>18} {'verbiste instr/verb':>20} {'ratio':>7} {'target':>7}")
     for lang, code, target in ((4, "it", 0.5), (3, "fr", 0.4)):
         folder = os.path.join(work, code)
         os.makedirs(folder, exist_ok=True)
@@ -184,11 +187,18 @@ def report_verbiste(clients, build_dir, work, rounds):
                 t1 = cpu_seconds(args, once)
                 tn = cpu_seconds(args, many)
                 per_verb[name].append((tn - t1) / ((repeat - 1) * verbs))
+        with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
+            jobs = {(name, n): pool.submit(instructions, args, once if n == 1 else repeat_file(once, 2))
+                    for name, (args, once, _) in programs.items() for n in (1, 2)}
+            counts = {k: job.result() for k, job in jobs.items()}
+        instr = {name: (counts[name, 2] - counts[name, 1]) / verbs for name in programs}
         v = statistics.median(per_verb["verbiste"])
         for name in clients:
             z = statistics.median(per_verb[name])
             label = ("Italian" if lang == 4 else "French") + ("" if name == "zendal" else f" ({name})")
-            print(f"{label:<21} {verbs:>6} {calls:>7} {z * 1e6:>15.2f} {v * 1e6:>17.2f} {z / v:>6.2f}x {target:>6.2f}x")
+            print(f"{label:<21} {verbs:>6} {calls:>7} {z * 1e6:>15.2f} {v * 1e6:>17.2f} {z / v:>6.2f}x"
+                  f" {instr[name]:>18,.0f} {instr['verbiste']:>20,.0f} {instr[name] / instr['verbiste']:>6.2f}x"
+                  f" {target:>6.2f}x")
 
 
 def report_floor(clients, build_dir, work):

@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "kernel/entry.h"
+#include "kernel/languages.h"
 #include "kernel/rules.h"
 
 namespace kernel {
+
+using namespace lang;
 
 namespace {
 
@@ -141,24 +144,26 @@ void SwitchToAuxiliary(TVerbRecord& record) {
   // The auxiliary of a two-entry language: the second when the verb asks for it, else the first.
   auto chosen = [&] { return GetItem(entry, record.AuxChoice == 2 ? 2 : 1); };
   switch (language) {
-    case 1: case 5: case 6: case 7: case 10: case 11: case 13: case 14: case 15: case 16:
-    case 17: case 18: case 20: case 23: case 27: case 28: case 30: case 31: case 44: case 55:
-    case 69: case 70: case 99: case 119:
+    case kSpanish: case kRomanian: case kGalician: case kCatalan: case kFinnish: case kLanguage11:
+    case kLanguage13: case kLanguage14: case kGothic: case kAsturian: case kOldNorse: case kOldSwedish:
+    case kEnglish: case kOldEnglish: case kMiddleHighGerman: case kIcelandic: case kIrish: case kTurkish:
+    case kLanguage44: case kOldOccitan: case kWolof: case kLanguage70: case kHausa: case kLanguage119:
       AnalyseVerbRecordKept(entry, record);
       break;
-    case 3: case 8: case 12: case 22: case 24: case 25: case 26: case 67: {
+    case kFrench: case kOccitan: case kSardinian: case kGerman: case kDutch: case kNorwegian: case kDanish:
+    case kAfrikaans: {
       const std::uint8_t flag = record.VerbFlag;
       AnalyseVerbRecordKept(chosen(), record);
       record.VerbFlag = flag;
       break;
     }
-    case 4: case 56:
+    case kItalian: case kRomansh:
       AnalyseVerbRecordKept(chosen(), record);
       break;
-    case 2:
+    case kPortuguese:
       AnalyseVerbRecordKept(KernelOptions[optLPor_ter] != 0 ? "ter" : "haver", record);
       break;
-    case 21:
+    case kSwedish:
       record.Reflexive = 0;
       AnalyseVerbRecordKept(entry, record);
       break;
@@ -192,13 +197,13 @@ std::string ComposeCompound(std::string_view a, std::string_view extra, std::str
   std::string_view rest = aux, auxItem;
 
   switch (language) {
-    case 1: case 7: case 12: case 13: case 16: case 20: case 21: case 25: case 26: case 28:
-    case 119: case 2:
+    case kSpanish: case kCatalan: case kSardinian: case kLanguage13: case kAsturian: case kEnglish:
+    case kSwedish: case kNorwegian: case kDanish: case kIcelandic: case kLanguage119: case kPortuguese:
       for (std::size_t i = 1; NextItem(rest, auxItem); ++i) {
         const std::size_t start = result.size();
         AppendCombined(result, auxItem, participle, AppendWithBlank);
         // The Portuguese second person plural is archaic when the option says so.
-        if (language == 2 && i == 5 && KernelOptions[optLPor_archaic] != 0) {
+        if (language == kPortuguese && i == 5 && KernelOptions[optLPor_archaic] != 0) {
           const std::string item = result.substr(start);
           result.resize(start);
           result += PrefixVariants(item, "½");
@@ -206,12 +211,12 @@ std::string ComposeCompound(std::string_view a, std::string_view extra, std::str
         result.push_back('/');
       }
       break;
-    case 3: case 4: case 8:
+    case kFrench: case kItalian: case kOccitan:
       for (std::size_t i = 1; NextItem(rest, auxItem); ++i) {
         const bool agrees = choice == 2 && i > 3;  // plural agreement with the second auxiliary
         AppendCombined(result, auxItem, participle, [&](std::string& out, std::string_view x, std::string_view y) {
           AppendWithBlank(out, x, y);
-          if (agrees && language == 4) {
+          if (agrees && language == kItalian) {
             if (!y.empty()) out.back() = 'i';
           } else if (agrees) {
             out.push_back('s');
@@ -220,7 +225,7 @@ std::string ComposeCompound(std::string_view a, std::string_view extra, std::str
         result.push_back('/');
       }
       break;
-    case 10: {
+    case kFinnish: {
       std::string plural;
       for (std::size_t i = 1; NextItem(rest, auxItem); ++i) {
         if (i == 4) {
@@ -238,14 +243,14 @@ std::string ComposeCompound(std::string_view a, std::string_view extra, std::str
       }
       break;
     }
-    case 22: case 24: case 67: {
+    case kGerman: case kDutch: case kAfrikaans: {
       std::string w;
       if (ext == "x") {
         const std::string last4 = NextItem(rest, auxItem) ? RightStr(auxItem, 4) : std::string();
         rest = aux;
-        if (language == 22) w = last4 == "sein" ? "sein" : "haben";
-        if (language == 24) w = last4 == "zijn" ? "zijn" : "hebben";
-        if (language == 67) w = last4 == "wees" ? "wees" : "hê";
+        if (language == kGerman) w = last4 == "sein" ? "sein" : "haben";
+        if (language == kDutch) w = last4 == "zijn" ? "zijn" : "hebben";
+        if (language == kAfrikaans) w = last4 == "wees" ? "wees" : "hê";
       }
       while (NextItem(rest, auxItem)) {
         AppendCombined(result, auxItem, participle, [&](std::string& out, std::string_view x, std::string_view y) {

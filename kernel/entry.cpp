@@ -11,10 +11,7 @@ namespace kernel {
 
 namespace {
 
-// The last analysis made. A caller mostly asks for the tenses of one verb in turn, and an
-// analysis depends on nothing but the language, the verb's first 30 characters, the option
-// bytes, the open verb database and the language's engine: the same key gives the same record.
-// What an analysis depends on beside the verb and its record: the option bytes, the open verb
+// What an analysis depends on beside the language and the verb: the option bytes, the open verb
 // database and the language's engine.
 struct AnalysisContext {
   std::array<std::uint8_t, kOptionCount> options{};
@@ -27,6 +24,8 @@ struct AnalysisContext {
   bool operator==(const AnalysisContext&) const = default;
 };
 
+// The last analysis made. A caller mostly asks for the tenses of one verb in turn, and the same
+// language, verb (its first 30 characters) and context give the same record.
 struct LastAnalysis {
   bool valid = false;
   std::uint8_t language = 0;

@@ -4,9 +4,12 @@
 
 #include <span>
 
+#include "kernel/languages.h"
 #include "kernel/rules.h"
 
 namespace Prefix {
+
+using namespace kernel::lang;
 
 namespace {
 
@@ -386,33 +389,33 @@ bool LastVowelIsA(std::string_view verb) {
 int GuessVerbType(int language, std::string_view verb) {
   std::string_view v = verb;
   switch (language) {
-    case 1: return Or(FirstEnding(kSpanishEndings, v), 0);
-    case 2: return Or(FirstEnding(kPortugueseEndings, v), 0);
-    case 3: return Or(FirstEnding(kFrenchEndings, v), 0);
-    case 4: return Or(FirstEnding(kItalianEndings, v), 0);
-    case 6: return Or(FirstEnding(kGalicianEndings, v), 0);
-    case 7: return Catalan(v);
-    case 8: return Or(FirstEnding(kOccitanEndings, v), 0);
-    case 9: return Or(FirstEnding(kLatinEndings, v), 0);
-    case 11: return Or(FirstEnding(kLanguage11Endings, v), 0);
-    case 15: return Or(FirstEnding(kGothicEndings, v), 0);
-    case 20: return English(v);
-    case 21: return Or(FirstEnding(kSwedishEndings, v), 0);
-    case 22: return Or(FirstEnding(kGermanEndings, v), 0);
-    case 23: return Or(FirstEnding(kOldEnglishEndings, v), 0);
-    case 24: return Dutch(v);
-    case 25: return Norwegian(v);
-    case 26: return Or(FirstEnding(kDanishEndings, v), 0);
-    case 27: return Or(FirstEnding(kMiddleHighGermanEndings, v), 0);
-    case 28: return Icelandic(v);
-    case 29: return Or(FirstEnding(kWelshEndings, v), 1);
-    case 30: return Irish(v);
-    case 55: return Or(FirstEnding(kOldOccitanEndings, v), 0);
-    case 56: return Or(FirstEnding(kRomanshEndings, v), 0);
-    case 65: return Or(FirstEnding(kLanguage65Endings, v), 0);
-    case 67: return Or(FirstEnding(kAfrikaansEndings, v), 0);
-    case 73: return Or(FirstEnding(kLanguage73Endings, v), 0);
-    case 75: return Or(FirstEnding(kFaroeseEndings, v), 0);
+    case kSpanish: return Or(FirstEnding(kSpanishEndings, v), 0);
+    case kPortuguese: return Or(FirstEnding(kPortugueseEndings, v), 0);
+    case kFrench: return Or(FirstEnding(kFrenchEndings, v), 0);
+    case kItalian: return Or(FirstEnding(kItalianEndings, v), 0);
+    case kGalician: return Or(FirstEnding(kGalicianEndings, v), 0);
+    case kCatalan: return Catalan(v);
+    case kOccitan: return Or(FirstEnding(kOccitanEndings, v), 0);
+    case kLatin: return Or(FirstEnding(kLatinEndings, v), 0);
+    case kLanguage11: return Or(FirstEnding(kLanguage11Endings, v), 0);
+    case kGothic: return Or(FirstEnding(kGothicEndings, v), 0);
+    case kEnglish: return English(v);
+    case kSwedish: return Or(FirstEnding(kSwedishEndings, v), 0);
+    case kGerman: return Or(FirstEnding(kGermanEndings, v), 0);
+    case kOldEnglish: return Or(FirstEnding(kOldEnglishEndings, v), 0);
+    case kDutch: return Dutch(v);
+    case kNorwegian: return Norwegian(v);
+    case kDanish: return Or(FirstEnding(kDanishEndings, v), 0);
+    case kMiddleHighGerman: return Or(FirstEnding(kMiddleHighGermanEndings, v), 0);
+    case kIcelandic: return Icelandic(v);
+    case kWelsh: return Or(FirstEnding(kWelshEndings, v), 1);
+    case kIrish: return Irish(v);
+    case kOldOccitan: return Or(FirstEnding(kOldOccitanEndings, v), 0);
+    case kRomansh: return Or(FirstEnding(kRomanshEndings, v), 0);
+    case kLanguage65: return Or(FirstEnding(kLanguage65Endings, v), 0);
+    case kAfrikaans: return Or(FirstEnding(kAfrikaansEndings, v), 0);
+    case kLanguage73: return Or(FirstEnding(kLanguage73Endings, v), 0);
+    case kFaroese: return Or(FirstEnding(kFaroeseEndings, v), 0);
     default: return 0;
   }
 }

@@ -4,10 +4,13 @@
 #include <array>
 
 #include "kernel/engine_table.h"
+#include "kernel/languages.h"
 #include "kernel/rules.h"
 #include "kernel/suf.h"
 
 namespace kernel {
+
+using namespace lang;
 
 namespace {
 
@@ -47,7 +50,7 @@ void ApplyLanguageRules(Slots& s, const TVerbRecord& r, int t, std::string_view 
   const std::uint8_t l = r.Language;
   const std::uint8_t rowR = r.Reflexive != 0 ? 1 : 0;
   switch (l) {
-    case 1:
+    case kSpanish:
       if (t < 20 && KernelOptions[optLEsp_voseo] != 0 && r.Reflexive == 0) s[2] = "vos";
       if (t >= 25 && t <= 28) {
         Fill(s, l, rowR, 6);
@@ -55,20 +58,20 @@ void ApplyLanguageRules(Slots& s, const TVerbRecord& r, int t, std::string_view 
       }
       if (KernelOptions[optLEsp_pronoun] == 0) Clear(s, 6);
       break;
-    case 2:
+    case kPortuguese:
       if (KernelOptions[optLPor_pronoun] == 0 || r.Reflexive != 0) Clear(s, 6);
       break;
-    case 3:
+    case kFrench:
       // "je" elides before a vowel, before a mute "h", and before the first auxiliary.
       if (t >= 10 && t <= 19 && r.Reflexive == 0 && r.AuxChoice != 2) s[1] = "j'";
       if (t < 9 && (StartsWithVowel(StripMarkers(forms)) ||
                     (!forms.empty() && forms[0] == 'h' && r.VerbType != 33)))
         s[1] = "j'";
       break;
-    case 9:
+    case kLatin:
       if (KernelOptions[OptLLat_pronoun] == 0) Clear(s, 6);
       break;
-    case 10:
+    case kFinnish:
       switch (t) {
         case 1: case 3: case 4: case 6: case 9: case 11: case 13: case 14: case 16:
           Clear(s, 6);
@@ -86,39 +89,39 @@ void ApplyLanguageRules(Slots& s, const TVerbRecord& r, int t, std::string_view 
           break;
       }
       break;
-    case 11:
+    case kLanguage11:
       if (t == 28) s[1] = "nud-part.";
       if (t == 29) s[1] = "tud-part.";
       break;
-    case 14:
+    case kLanguage14:
       if (t == 22) Fill(s, l, 1, 6);
       break;
-    case 15: case 83:
+    case kGothic: case kLanguage83:
       if (t < 20) Fill(s, l, 0, 8);
       break;
-    case 18:
+    case kOldSwedish:
       if (t == 9) Clear(s, 6);
       break;
-    case 21:
+    case kSwedish:
       if (KernelOptions[OptLSve_archaism] == 2) s[5] = "I";
       break;
-    case 22: case 26:
+    case kGerman: case kDanish:
       if (t < 20) Fill(s, l, 0, 6);
       break;
-    case 24:
+    case kDutch:
       if (r.RuleText.view().find('I') != std::string_view::npos) {
         Clear(s, 6);
         s[3] = "het";
       }
       break;
-    case 29: case 30:
+    case kWelsh: case kIrish:
       if (t < 20) Fill(s, l, 0, 7);
       else Clear(s, 7);
       break;
-    case 31:
+    case kTurkish:
       if (t != 20) Fill(s, l, rowR, 6);
       break;
-    case 33:
+    case kLanguage33:
       if (t == 0 || t == 2 || t == 4) {
         Fill(s, l, StartsWithVowel(forms) ? 0 : 1, 6);
       } else if (t == 7) {
@@ -130,35 +133,35 @@ void ApplyLanguageRules(Slots& s, const TVerbRecord& r, int t, std::string_view 
         Fill(s, l, 0, 6);
       }
       break;
-    case 34:
+    case kLanguage34:
       if (t == 8) {
         Clear(s, 6);
         s[5] = "ou";
       }
       break;
-    case 35:
+    case kLanguage35:
       if (t == 8) Clear(s, 6);
       break;
-    case 36:
+    case kLanguage36:
       if (t == 2) s[3] += "l";
       if (t == 8) Clear(s, 6);
       break;
-    case 40:
+    case kLanguage40:
       if ((t >= 0 && t <= 7) || (t >= 9 && t <= 19)) Fill(s, l, StartsWithVowel(forms) ? 1 : 0, 6);
       else if (t > 20) Fill(s, l, 0, 6);
       break;
-    case 46:
+    case kJiwarli:
       if (t == 0) Labels(s, "Usitative/Past/Present/Future/Imperative/Irrealis/", 6);
       if (t == 1) Labels(s, "ImperfSS/ImperfDS/PerfSS/PerfDS/PurpSS/PurpDS/Intentive/Might/", 8);
       break;
-    case 47: case 49: case 50:
+    case kHindi: case kUrdu: case kTamil:
       if (t < 41) {
         Clear(s, 6);
       } else if (t <= 99) {
         WhereFormsExist(s, l, rowR, forms);
       } else if (t >= 100 && t <= 200) {
         const TEngine& e = EngineOf(l);
-        const ScriptFn script = l == 49 ? e.UrduScript : e.NativeScriptMark;
+        const ScriptFn script = l == kUrdu ? e.UrduScript : e.NativeScriptMark;
         for (int k = 1; k <= 6; ++k) {
           if (GetItem(forms, k) == "\\\\" || !script)
             s[k].clear();
@@ -167,17 +170,17 @@ void ApplyLanguageRules(Slots& s, const TVerbRecord& r, int t, std::string_view 
         }
       }
       break;
-    case 56:
+    case kRomansh:
       if (t >= 41 && t <= 99) WhereFormsExist(s, l, rowR, forms);
       break;
-    case 69:
+    case kWolof:
       Clear(s, 6);
       break;
-    case 87:
+    case kLanguage87:
       if (t >= 10 && t <= 19)
         for (int p = 1; p <= 6; ++p) s[p] = "\\\\" + s[p];
       break;
-    case 91:
+    case kLanguage91:
       if (t == 0) {
         Fill(s, l, 0, 6);
       } else if (t == 1) {
@@ -191,20 +194,20 @@ void ApplyLanguageRules(Slots& s, const TVerbRecord& r, int t, std::string_view 
         s[1].clear();
       }
       break;
-    case 96:
+    case kYiddish:
       if (t < 10) {
         Fill(s, l, 0, 6);
       } else if (t <= 19) {
         for (int p = 1; p <= 6; ++p) s[p] = "\\\\" + Suf::GetPronounItem(l, 0, static_cast<std::uint8_t>(p));
       }
       break;
-    case 97:
+    case kLanguage97:
       if (t >= 100 && t <= 200) Fill(s, l, 0, 6);
       break;
-    case 99:
+    case kHausa:
       if (t < 20) Fill(s, l, 0, 7);
       break;
-    case 120:
+    case kMongolian:
       if (t >= 101 && t <= 107) {
         Fill(s, l, 0, 6);
       } else if (t == 108 || t == 110) {

@@ -6,10 +6,13 @@
 
 #include "kernel/compound.h"
 #include "kernel/engine_table.h"
+#include "kernel/languages.h"
 #include "kernel/rules.h"
 #include "typetables/type_rules.h"
 
 namespace kernel {
+
+using namespace lang;
 
 namespace {
 
@@ -212,7 +215,7 @@ std::string Perform(TVerbRecord& r, const Cell& c, std::uint8_t n, AuxArg auxArg
       if (r.VerbType == 0) return {};
       const std::string a = CallSlot(Slot::Present, r);
       r.Compound = 1;
-      return ComposeCompound(a, "", p, 2, 0, r.Mood);
+      return ComposeCompound(a, "", p, kPortuguese, 0, r.Mood);
     }
   }
   return {};
@@ -227,144 +230,180 @@ constexpr std::uint8_t Key(const TVerbRecord& r, std::uint8_t c0m0, std::uint8_t
 // --- Routing tables ---
 
 constexpr Row kPresent[] = {
-    R({1, 16, 20, 22, 28, 67}, Call(Slot::Present), Compose(Slot::Present)),
-    R({3, 4, 7, 8, 12}, Call(Slot::Present), ComposeAux(Slot::Present)),
-    R({10}, Call(Slot::Present), Compose(Slot::Present)),
-    R({21}, Call(Slot::Present), Compose(Slot::Present)),
-    R({24, 25, 26}, Call(Slot::Present), E, Compose(Slot::Present), E),
-    R({2, 6, 11, 17, 18, 23, 27, 29, 30, 32, 34, 44, 48, 55}, Call(Slot::Present), E),
-    R({5, 9, 15, 37, 45, 56, 65, 69, 75, 77, 83, 86, 87, 96, 108}, Call(Slot::Present), Call(Slot::Present)),
-    R({33}, Call(Slot::Present), Call(Slot::Present), Call(Slot::Present), E),
-    R({35, 38, 39, 40, 41}, Call(Slot::Present), E, Call(Slot::Present), E),
-    R({36}, E, Call(Slot::Present)),
-    R({46}, Call(Slot::Inflection), E),
-    R({91}, Call(Slot::Active), Call(Slot::Passive), Call(Slot::Active), Call(Slot::Passive)),
-    R({99}, Call(Slot::Completive), Call(Slot::Completive)),
+    R({kSpanish, kAsturian, kEnglish, kGerman, kIcelandic, kAfrikaans},
+      Call(Slot::Present), Compose(Slot::Present)),
+    R({kFrench, kItalian, kCatalan, kOccitan, kSardinian}, Call(Slot::Present), ComposeAux(Slot::Present)),
+    R({kFinnish}, Call(Slot::Present), Compose(Slot::Present)),
+    R({kSwedish}, Call(Slot::Present), Compose(Slot::Present)),
+    R({kDutch, kNorwegian, kDanish}, Call(Slot::Present), E, Compose(Slot::Present), E),
+    R({kPortuguese, kGalician, kLanguage11, kOldNorse, kOldSwedish, kOldEnglish, kMiddleHighGerman, kWelsh,
+       kIrish, kLanguage32, kLanguage34, kLanguage44, kLanguage48, kOldOccitan},
+      Call(Slot::Present), E),
+    R({kRomanian, kLatin, kGothic, kLanguage37, kSwahili, kRomansh, kLanguage65, kWolof, kFaroese, kNynorsk,
+       kLanguage83, kLanguage86, kLanguage87, kYiddish, kLingala},
+      Call(Slot::Present), Call(Slot::Present)),
+    R({kLanguage33}, Call(Slot::Present), Call(Slot::Present), Call(Slot::Present), E),
+    R({kLanguage35, kLanguage38, kLanguage39, kLanguage40, kLanguage41},
+      Call(Slot::Present), E, Call(Slot::Present), E),
+    R({kLanguage36}, E, Call(Slot::Present)),
+    R({kJiwarli}, Call(Slot::Inflection), E),
+    R({kLanguage91}, Call(Slot::Active), Call(Slot::Passive), Call(Slot::Active), Call(Slot::Passive)),
+    R({kHausa}, Call(Slot::Completive), Call(Slot::Completive)),
 };
 
 constexpr Row kImperfect[] = {
-    R({1, 2}, Call(Slot::Imperfect), Call(Slot::Preterite, 0), Compose(Slot::Imperfect),
+    R({kSpanish, kPortuguese}, Call(Slot::Imperfect), Call(Slot::Preterite, 0), Compose(Slot::Imperfect),
       Compose(Slot::Preterite, 0)),
-    R({3, 4, 7, 8}, Call(Slot::Imperfect), Call(Slot::Preterite, 0), ComposeAux(Slot::Imperfect),
+    R({kFrench, kItalian, kCatalan, kOccitan},
+      Call(Slot::Imperfect), Call(Slot::Preterite, 0), ComposeAux(Slot::Imperfect),
       ComposeAux(Slot::Preterite, 0)),
-    R({6}, Call(Slot::Imperfect), Call(Slot::Preterite, 0), E, E),
-    R({55}, Call(Slot::PastOrImperfect), Call(Slot::Preterite, 0), E, E),
-    R({10, 16}, Call(Slot::Imperfect), Compose(Slot::Imperfect)),
-    R({12}, Call(Slot::Imperfect), ComposeAux(Slot::Imperfect)),
-    R({20, 22, 28, 67}, Call(Slot::PastOrImperfect), Compose(Slot::PastOrImperfect)),
-    R({21}, Call(Slot::PastOrImperfect), Compose(Slot::PastOrImperfect)),
-    R({24, 25, 26}, Call(Slot::PastOrImperfect), E, Compose(Slot::PastOrImperfect), E),
-    R({5, 9, 56}, Call(Slot::Imperfect), Call(Slot::Imperfect)),
-    R({29, 30, 33, 44}, Call(Slot::Imperfect), E),
-    R({11, 15, 17, 18, 23, 27, 32, 34}, Call(Slot::PastOrImperfect), E),
-    R({45, 48, 65, 69, 75, 77, 83, 86, 87, 96, 108}, Call(Slot::PastOrImperfect), Call(Slot::PastOrImperfect)),
-    R({35, 36, 38, 41}, Call(Slot::PastOrImperfect), E, Call(Slot::PastOrImperfect), E),
-    R({37}, Call(Slot::Perfect), Call(Slot::Perfect)),
-    R({39}, Call(Slot::Perfect), E, Call(Slot::Perfect), E),
-    R({40}, Call(Slot::Imperfect), E, Call(Slot::Imperfect), E),
-    R({91}, Call(Slot::ParticipleSeries), Call(Slot::ParticipleSeries)),
-    R({99}, Call(Slot::Continuative), Call(Slot::Continuative)),
+    R({kGalician}, Call(Slot::Imperfect), Call(Slot::Preterite, 0), E, E),
+    R({kOldOccitan}, Call(Slot::PastOrImperfect), Call(Slot::Preterite, 0), E, E),
+    R({kFinnish, kAsturian}, Call(Slot::Imperfect), Compose(Slot::Imperfect)),
+    R({kSardinian}, Call(Slot::Imperfect), ComposeAux(Slot::Imperfect)),
+    R({kEnglish, kGerman, kIcelandic, kAfrikaans},
+      Call(Slot::PastOrImperfect), Compose(Slot::PastOrImperfect)),
+    R({kSwedish}, Call(Slot::PastOrImperfect), Compose(Slot::PastOrImperfect)),
+    R({kDutch, kNorwegian, kDanish}, Call(Slot::PastOrImperfect), E, Compose(Slot::PastOrImperfect), E),
+    R({kRomanian, kLatin, kRomansh}, Call(Slot::Imperfect), Call(Slot::Imperfect)),
+    R({kWelsh, kIrish, kLanguage33, kLanguage44}, Call(Slot::Imperfect), E),
+    R({kLanguage11, kGothic, kOldNorse, kOldSwedish, kOldEnglish, kMiddleHighGerman, kLanguage32,
+       kLanguage34},
+      Call(Slot::PastOrImperfect), E),
+    R({kSwahili, kLanguage48, kLanguage65, kWolof, kFaroese, kNynorsk, kLanguage83, kLanguage86, kLanguage87,
+       kYiddish, kLingala},
+      Call(Slot::PastOrImperfect), Call(Slot::PastOrImperfect)),
+    R({kLanguage35, kLanguage36, kLanguage38, kLanguage41},
+      Call(Slot::PastOrImperfect), E, Call(Slot::PastOrImperfect), E),
+    R({kLanguage37}, Call(Slot::Perfect), Call(Slot::Perfect)),
+    R({kLanguage39}, Call(Slot::Perfect), E, Call(Slot::Perfect), E),
+    R({kLanguage40}, Call(Slot::Imperfect), E, Call(Slot::Imperfect), E),
+    R({kLanguage91}, Call(Slot::ParticipleSeries), Call(Slot::ParticipleSeries)),
+    R({kHausa}, Call(Slot::Continuative), Call(Slot::Continuative)),
 };
 
 constexpr Cell kPortuguesePerfect{Act::PortuguesePerfect};
 
 constexpr Row kPreterite[] = {
-    R({1, 16}, Call(Slot::Preterite), E, Compose(Slot::Preterite), E),
-    R({3, 4, 7, 8}, Call(Slot::Preterite, 1), E, ComposeAux(Slot::Preterite, 1), E),
-    R({2}, Call(Slot::Preterite, 1), E, kPortuguesePerfect, kPortuguesePerfect),
-    R({5}, Call(Slot::Preterite), E, E, E),
-    R({6}, Call(Slot::Preterite, 1), E, E, E),
-    R({9}, Call(Slot::Preterite), Call(Slot::Preterite)),
+    R({kSpanish, kAsturian}, Call(Slot::Preterite), E, Compose(Slot::Preterite), E),
+    R({kFrench, kItalian, kCatalan, kOccitan},
+      Call(Slot::Preterite, 1), E, ComposeAux(Slot::Preterite, 1), E),
+    R({kPortuguese}, Call(Slot::Preterite, 1), E, kPortuguesePerfect, kPortuguesePerfect),
+    R({kRomanian}, Call(Slot::Preterite), E, E, E),
+    R({kGalician}, Call(Slot::Preterite, 1), E, E, E),
+    R({kLatin}, Call(Slot::Preterite), Call(Slot::Preterite)),
     // The Sardinian layout offers a composed preterite (tense 14).
-    R({12}, Call(Slot::Preterite), E, ComposeAux(Slot::Preterite), E),
-    R({29, 30, 55}, Call(Slot::Preterite), E),
-    R({33}, Call(Slot::Past), E, E, E),
-    R({37}, Call(Slot::Imperfect), Call(Slot::Imperfect)),
-    R({39}, Call(Slot::Imperfect), E, Call(Slot::Imperfect), E),
-    R({40}, Call(Slot::Past), E, Call(Slot::Past), E),
-    R({44}, Call(Slot::Perfect), E),
-    R({99}, Call(Slot::Habitual), Call(Slot::Habitual)),
+    R({kSardinian}, Call(Slot::Preterite), E, ComposeAux(Slot::Preterite), E),
+    R({kWelsh, kIrish, kOldOccitan}, Call(Slot::Preterite), E),
+    R({kLanguage33}, Call(Slot::Past), E, E, E),
+    R({kLanguage37}, Call(Slot::Imperfect), Call(Slot::Imperfect)),
+    R({kLanguage39}, Call(Slot::Imperfect), E, Call(Slot::Imperfect), E),
+    R({kLanguage40}, Call(Slot::Past), E, Call(Slot::Past), E),
+    R({kLanguage44}, Call(Slot::Perfect), E),
+    R({kHausa}, Call(Slot::Habitual), Call(Slot::Habitual)),
 };
 
 constexpr Cell kOccitanPluperfect{Act::Call, Slot::Preterite, 1, 1};
 
 constexpr Row kPluperfect[] = {
-    R({2}, Call(Slot::Preterite, 0), E, Compose(Slot::Preterite, 0), E),
-    R({6}, Call(Slot::Preterite, 0), E, E, E),
-    R({16}, Call(Slot::Pluperfect, 0), E, E, E),
-    R({9, 29}, Call(Slot::Pluperfect), Call(Slot::Pluperfect)),
-    R({44}, Call(Slot::Pluperfect), Call(Slot::Pluperfect)),
-    R({55}, kOccitanPluperfect, kOccitanPluperfect),
+    R({kPortuguese}, Call(Slot::Preterite, 0), E, Compose(Slot::Preterite, 0), E),
+    R({kGalician}, Call(Slot::Preterite, 0), E, E, E),
+    R({kAsturian}, Call(Slot::Pluperfect, 0), E, E, E),
+    R({kLatin, kWelsh}, Call(Slot::Pluperfect), Call(Slot::Pluperfect)),
+    R({kLanguage44}, Call(Slot::Pluperfect), Call(Slot::Pluperfect)),
+    R({kOldOccitan}, kOccitanPluperfect, kOccitanPluperfect),
 };
 
 constexpr Row kFuture[] = {
-    R({1, 2}, Call(Slot::Future), Call(Slot::Preterite), Compose(Slot::Future), Compose(Slot::Preterite)),
-    R({6}, Call(Slot::Future), Call(Slot::Preterite), E, E),
-    R({3, 4, 7, 8, 16, 20, 21, 28}, Call(Slot::Future), E, Compose(Slot::Future), E),
-    R({22, 24, 25, 26}, Call(Slot::Future), E, ComposeX(Slot::Future), E),
-    R({10}, Call(Slot::Potential), Compose(Slot::Potential)),
-    R({5, 33, 39, 40, 55, 67}, Call(Slot::Future), E, Call(Slot::Future), E),
-    R({37, 38}, Call(Slot::Future), E, Call(Slot::Future), Call(Slot::Future)),
-    R({9, 12, 41, 45, 48, 56, 69, 77, 96, 99, 108}, Call(Slot::Future), Call(Slot::Future)),
-    R({15}, Call(Slot::Passive), Call(Slot::Passive)),
-    R({30, 34, 35, 36}, Call(Slot::Future), E, E, E),
-    R({44}, Call(Slot::FuturePerfect), Call(Slot::Pluperfect), E, E),
+    R({kSpanish, kPortuguese},
+      Call(Slot::Future), Call(Slot::Preterite), Compose(Slot::Future), Compose(Slot::Preterite)),
+    R({kGalician}, Call(Slot::Future), Call(Slot::Preterite), E, E),
+    R({kFrench, kItalian, kCatalan, kOccitan, kAsturian, kEnglish, kSwedish, kIcelandic},
+      Call(Slot::Future), E, Compose(Slot::Future), E),
+    R({kGerman, kDutch, kNorwegian, kDanish}, Call(Slot::Future), E, ComposeX(Slot::Future), E),
+    R({kFinnish}, Call(Slot::Potential), Compose(Slot::Potential)),
+    R({kRomanian, kLanguage33, kLanguage39, kLanguage40, kOldOccitan, kAfrikaans},
+      Call(Slot::Future), E, Call(Slot::Future), E),
+    R({kLanguage37, kLanguage38}, Call(Slot::Future), E, Call(Slot::Future), Call(Slot::Future)),
+    R({kLatin, kSardinian, kLanguage41, kSwahili, kLanguage48, kRomansh, kWolof, kNynorsk, kYiddish, kHausa,
+       kLingala},
+      Call(Slot::Future), Call(Slot::Future)),
+    R({kGothic}, Call(Slot::Passive), Call(Slot::Passive)),
+    R({kIrish, kLanguage34, kLanguage35, kLanguage36}, Call(Slot::Future), E, E, E),
+    R({kLanguage44}, Call(Slot::FuturePerfect), Call(Slot::Pluperfect), E, E),
 };
 
 constexpr Row kConditional[] = {
-    R({1, 2, 3, 4, 7, 8, 16, 20, 21, 28}, Call(Slot::Future), E, Compose(Slot::Future), E),
-    R({22, 24, 25, 26}, Call(Slot::Future), E, ComposeX(Slot::Future), E),
-    R({10}, Call(Slot::Conditional), Compose(Slot::Conditional)),
-    R({5, 12, 55, 67, 77, 96, 99}, Call(Slot::Future), E, Call(Slot::Future), E),
-    R({6, 30, 33, 34, 35, 37, 38, 39, 40, 41}, Call(Slot::Future), E, E, E),
+    R({kSpanish, kPortuguese, kFrench, kItalian, kCatalan, kOccitan, kAsturian, kEnglish, kSwedish,
+       kIcelandic},
+      Call(Slot::Future), E, Compose(Slot::Future), E),
+    R({kGerman, kDutch, kNorwegian, kDanish}, Call(Slot::Future), E, ComposeX(Slot::Future), E),
+    R({kFinnish}, Call(Slot::Conditional), Compose(Slot::Conditional)),
+    R({kRomanian, kSardinian, kOldOccitan, kAfrikaans, kNynorsk, kYiddish, kHausa},
+      Call(Slot::Future), E, Call(Slot::Future), E),
+    R({kGalician, kIrish, kLanguage33, kLanguage34, kLanguage35, kLanguage37, kLanguage38, kLanguage39,
+       kLanguage40, kLanguage41},
+      Call(Slot::Future), E, E, E),
 };
 
 constexpr Row kImperative[] = {
-    R({1, 2, 3, 4, 5, 6, 7, 8, 12, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
-       33, 34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 48, 55, 56, 67, 69, 75, 77},
+    R({kSpanish, kPortuguese, kFrench, kItalian, kRomanian, kGalician, kCatalan, kOccitan, kSardinian,
+       kGothic, kAsturian, kOldNorse, kOldSwedish, kEnglish, kSwedish, kGerman, kOldEnglish, kDutch,
+       kNorwegian, kDanish, kMiddleHighGerman, kIcelandic, kWelsh, kIrish, kLanguage33, kLanguage34,
+       kLanguage35, kLanguage36, kLanguage37, kLanguage38, kLanguage39, kLanguage40, kLanguage41, kLanguage44,
+       kSwahili, kLanguage48, kOldOccitan, kRomansh, kAfrikaans, kWolof, kFaroese, kNynorsk},
       Call(Slot::Imperative), E, E, E),
-    R({9}, Call(Slot::Imperative), Call(Slot::Imperative)),
-    R({10}, Call(Slot::Imperative), Call(Slot::Imperative)),  // composed by MakeImperative itself
-    R({83, 86, 87, 91, 96, 99}, Call(Slot::Imperative), E, Call(Slot::Imperative), E),
+    R({kLatin}, Call(Slot::Imperative), Call(Slot::Imperative)),
+    R({kFinnish}, Call(Slot::Imperative), Call(Slot::Imperative)),  // composed by MakeImperative itself
+    R({kLanguage83, kLanguage86, kLanguage87, kLanguage91, kYiddish, kHausa},
+      Call(Slot::Imperative), E, Call(Slot::Imperative), E),
 };
 
 constexpr Row kInfinitive[] = {
-    R({1, 2, 16, 20, 21, 28}, Call(Slot::Infinitive), Compose(Slot::Infinitive)),
-    R({3, 4, 7, 8, 12}, Call(Slot::Infinitive), ComposeAux(Slot::Infinitive)),
-    R({22, 24, 25, 26, 67}, Call(Slot::Infinitive), ComposeX(Slot::Infinitive)),
-    R({5, 9, 31, 56, 65, 75, 76, 77, 83, 86, 87, 96, 97, 99, 103, 108, 120}, Call(Slot::Infinitive),
-      Call(Slot::Infinitive)),
-    R({6, 10, 11, 15, 17, 18, 23, 27, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 46,
-       47, 48, 49, 50, 55, 69},
+    R({kSpanish, kPortuguese, kAsturian, kEnglish, kSwedish, kIcelandic},
+      Call(Slot::Infinitive), Compose(Slot::Infinitive)),
+    R({kFrench, kItalian, kCatalan, kOccitan, kSardinian},
+      Call(Slot::Infinitive), ComposeAux(Slot::Infinitive)),
+    R({kGerman, kDutch, kNorwegian, kDanish, kAfrikaans}, Call(Slot::Infinitive), ComposeX(Slot::Infinitive)),
+    R({kRomanian, kLatin, kTurkish, kRomansh, kLanguage65, kFaroese, kTagalog, kNynorsk, kLanguage83,
+       kLanguage86, kLanguage87, kYiddish, kLanguage97, kHausa, kAlbanian, kLingala, kMongolian},
+      Call(Slot::Infinitive), Call(Slot::Infinitive)),
+    R({kGalician, kFinnish, kLanguage11, kGothic, kOldNorse, kOldSwedish, kOldEnglish, kMiddleHighGerman,
+       kWelsh, kIrish, kLanguage32, kLanguage33, kLanguage34, kLanguage35, kLanguage36, kLanguage37,
+       kLanguage38, kLanguage39, kLanguage40, kLanguage41, kLanguage44, kSwahili, kJiwarli, kHindi,
+       kLanguage48, kUrdu, kTamil, kOldOccitan, kWolof},
       Call(Slot::Infinitive), E),
-    R({91}, Call(Slot::FirstImperative), Call(Slot::FirstImperative)),
+    R({kLanguage91}, Call(Slot::FirstImperative), Call(Slot::FirstImperative)),
 };
 
 constexpr Row kInflectedInfinitive[] = {
-    R({2}, Call(Slot::PersonalInfinitive), E, Compose(Slot::PersonalInfinitive), E),
-    R({6}, Call(Slot::PersonalInfinitive), E, Call(Slot::PersonalInfinitive), E),
-    R({10}, Call(Slot::InflectedInfinitives), E),
-    R({11}, Call(Slot::NominalList), E),
+    R({kPortuguese}, Call(Slot::PersonalInfinitive), E, Compose(Slot::PersonalInfinitive), E),
+    R({kGalician}, Call(Slot::PersonalInfinitive), E, Call(Slot::PersonalInfinitive), E),
+    R({kFinnish}, Call(Slot::InflectedInfinitives), E),
+    R({kLanguage11}, Call(Slot::NominalList), E),
 };
 
 constexpr Row kGerund[] = {
-    R({1, 2, 4, 8, 12, 16}, Call(Slot::Gerund), Compose(Slot::Gerund)),
-    R({20, 21, 22, 28}, Call(Slot::PresentParticiple), Compose(Slot::PresentParticiple)),
-    R({38, 39, 44, 55}, Call(Slot::Gerund), Call(Slot::Gerund)),
-    R({17}, Call(Slot::PresentParticiple), Call(Slot::PresentParticiple)),
-    R({50}, Call(Slot::Nominal), Call(Slot::Nominal)),
-    R({5, 6, 9, 56}, Call(Slot::Gerund), E),
-    R({75}, Call(Slot::PresentParticiple), E),
-    R({30}, Call(Slot::VerbalNoun), E),
+    R({kSpanish, kPortuguese, kItalian, kOccitan, kSardinian, kAsturian},
+      Call(Slot::Gerund), Compose(Slot::Gerund)),
+    R({kEnglish, kSwedish, kGerman, kIcelandic},
+      Call(Slot::PresentParticiple), Compose(Slot::PresentParticiple)),
+    R({kLanguage38, kLanguage39, kLanguage44, kOldOccitan}, Call(Slot::Gerund), Call(Slot::Gerund)),
+    R({kOldNorse}, Call(Slot::PresentParticiple), Call(Slot::PresentParticiple)),
+    R({kTamil}, Call(Slot::Nominal), Call(Slot::Nominal)),
+    R({kRomanian, kGalician, kLatin, kRomansh}, Call(Slot::Gerund), E),
+    R({kFaroese}, Call(Slot::PresentParticiple), E),
+    R({kIrish}, Call(Slot::VerbalNoun), E),
 };
 
 constexpr Row kPresentParticiple[] = {
-    R({3, 4, 7, 24, 67}, Call(Slot::PresentParticiple), Compose(Slot::PresentParticiple)),
+    R({kFrench, kItalian, kCatalan, kDutch, kAfrikaans},
+      Call(Slot::PresentParticiple), Compose(Slot::PresentParticiple)),
     // Gothic hands Compound on: tense 32 is its present participle in Gothic script.
-    R({15}, Call(Slot::PresentParticiple), Call(Slot::PresentParticiple)),
-    R({18, 23, 27}, Call(Slot::PresentParticiple), E),
-    R({9}, Call(Slot::Gerundive), Call(Slot::Gerundive)),
-    R({83}, Call(Slot::Gerund), Call(Slot::Gerund)),
+    R({kGothic}, Call(Slot::PresentParticiple), Call(Slot::PresentParticiple)),
+    R({kOldSwedish, kOldEnglish, kMiddleHighGerman}, Call(Slot::PresentParticiple), E),
+    R({kLatin}, Call(Slot::Gerundive), Call(Slot::Gerundive)),
+    R({kLanguage83}, Call(Slot::Gerund), Call(Slot::Gerund)),
 };
 
 }  // namespace
@@ -375,7 +414,7 @@ std::string MakePresent(TVerbRecord r) {
   const std::uint8_t key = Key(r, 1, 2, 11, 12);
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound subjunctive counts as archaic where the subjunctive is shown.
-  if (r.Language == 21 && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[OptLSve_conjunctive] != 0)
+  if (r.Language == kSwedish && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[OptLSve_conjunctive] != 0)
     list = MarkAllArchaic(list);
   return closing.Marks(key, std::move(list));
 }
@@ -386,7 +425,7 @@ std::string MakeImperfect(TVerbRecord r) {
   const std::uint8_t key = Key(r, 3, 4, 13, 14);
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound past subjunctive counts as archaic.
-  if (r.Language == 21 && cell.act == Act::Compose && r.Mood == 1) list = MarkAllArchaic(list);
+  if (r.Language == kSwedish && cell.act == Act::Compose && r.Mood == 1) list = MarkAllArchaic(list);
   return closing.Marks(key, std::move(list));
 }
 
@@ -401,7 +440,7 @@ std::string MakePreterite(TVerbRecord r) {
 
 std::string MakePluperfect(TVerbRecord r) {
   const Closing closing(r);
-  const bool plain = r.Language == 44;  // its pluperfect carries no defective or impersonal marks
+  const bool plain = r.Language == kLanguage44;  // its pluperfect carries no defective or impersonal marks
   std::string list = Perform(r, Lookup<kPluperfect>(r), 2, AuxArg::Zero);
   if (plain) return FilterArchaic(list);
   return closing.Marks(10, std::move(list));
@@ -413,7 +452,7 @@ std::string MakeFuture(TVerbRecord r) {
   const std::uint8_t key = Key(r, 6, 7, 16, 17);
   std::string list = Perform(r, cell, 2, AuxArg::MainVerb, 1);
   // The Spanish compound future subjunctive is archaic when archaic forms are shown as such.
-  if (r.Language == 1 && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[optLEsp_archaic] != 0)
+  if (r.Language == kSpanish && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[optLEsp_archaic] != 0)
     list = MarkAllArchaic(list);
   return closing.Marks(key, std::move(list));
 }
@@ -427,8 +466,8 @@ std::string MakeConditional(TVerbRecord r) {
 
 std::string MakeImperative(TVerbRecord r) {
   const Closing closing(r);
-  const bool composes = r.Language == 10 && r.Compound != 0;
-  const std::uint8_t key = r.Language == 9 && r.Compound != 0 ? 19 : 9;
+  const bool composes = r.Language == kFinnish && r.Compound != 0;
+  const std::uint8_t key = r.Language == kLatin && r.Compound != 0 ? 19 : 9;
   std::string participle;
   if (composes) {
     participle = MakeParticiple(r, 2);
@@ -438,7 +477,7 @@ std::string MakeImperative(TVerbRecord r) {
   std::string list = Perform(r, Lookup<kImperative>(r), 2, AuxArg::Zero);
   MarkImpersonalIn(closing.typeRule, closing.ruleText, list);
   // Only the third persons of the compound imperative hold forms.
-  if (composes) list = ComposeCompound(list, "36", participle, 10, r.AuxChoice, r.Mood);
+  if (composes) list = ComposeCompound(list, "36", participle, kFinnish, r.AuxChoice, r.Mood);
   return closing.DefectiveMarks(key, std::move(list));
 }
 
@@ -454,9 +493,9 @@ std::string MakeInflectedInfinitive(TVerbRecord r) {
   const std::uint8_t language = r.Language;
   const std::string list = Perform(r, Lookup<kInflectedInfinitive>(r), 2, AuxArg::Zero);
   switch (language) {
-    case 2: case 6:
+    case kPortuguese: case kGalician:
       return FilterArchaic(MarkDefectiveTense(closing.ruleText, 19, MarkImpersonal(closing.typeRule, closing.ruleText, list)));
-    case 10: case 11:
+    case kFinnish: case kLanguage11:
       return FilterArchaic(list);
     default:
       return list;
@@ -475,23 +514,25 @@ std::string MakeParticiple(TVerbRecord r, std::uint8_t n) {
   const TEngine& e = EngineOf(r.Language);
   std::string list;
   switch (r.Language) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 12: case 15:
-    case 16: case 17: case 18: case 20: case 21: case 22: case 23: case 24: case 25: case 26:
-    case 27: case 28: case 29: case 37: case 44: case 55: case 56: case 65: case 67: case 75:
-    case 77: case 83: case 87: case 96:
+    case kSpanish: case kPortuguese: case kFrench: case kItalian: case kRomanian: case kGalician:
+    case kCatalan: case kOccitan: case kLatin: case kSardinian: case kGothic: case kAsturian: case kOldNorse:
+    case kOldSwedish: case kEnglish: case kSwedish: case kGerman: case kOldEnglish: case kDutch:
+    case kNorwegian: case kDanish: case kMiddleHighGerman: case kIcelandic: case kWelsh: case kLanguage37:
+    case kLanguage44: case kOldOccitan: case kRomansh: case kLanguage65: case kAfrikaans: case kFaroese:
+    case kNynorsk: case kLanguage83: case kLanguage87: case kYiddish:
       if (e.ParticipleForm) list = e.ParticipleForm(r);
       break;
-    case 10:
+    case kFinnish:
       if (e.ParticipleFormN) list = e.ParticipleFormN(r, n);
       break;
-    case 11:
+    case kLanguage11:
       // The participle is the third of the language's nominal forms.
       if (e.NominalForms) list = GetItem(e.NominalForms(r), 3) + "/";
       break;
-    case 30:
+    case kIrish:
       if (e.VerbalAdjectiveForm) list = e.VerbalAdjectiveForm(r);
       break;
-    case 99:
+    case kHausa:
       if (e.VerbalNounForm) list = e.VerbalNounForm(r);
       break;
     default:

@@ -6,6 +6,8 @@
 // the list sizes; the tests hold those sizes.
 #include "kernel/suf.h"
 
+#include "kernel/languages.h"
+
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -13,6 +15,8 @@
 #include <string_view>
 
 namespace Suf {
+
+using namespace kernel::lang;
 
 namespace {
 
@@ -119,8 +123,8 @@ constexpr const char* kCat[] = {
     "i,is,i,em,", "eu,in,i,is,", "i,im,iu,in,", "ï,ïs,ï,em,", "eu,ïn,eixi,eixis,",
     "eixi,im,iu,eixin,", "ava,aves,ava,àvem,", "àveu,aven,ia,ies,", "ia,íem,íeu,ien,",
     "és,essis,és,éssim,", "éssiu,essin,ís,issis,", "ís,íssim,íssiu,issin,", "í,ares,à,àrem,",
-    "àreu,aren,í,eres,", "é,érem,éreu,éren,", "í,ires,í,írem,", "íreu,íren,é,às,", "à,em,eu,an,",
-    "ia,ies,ia,íem,", "íeu,ien,gui,gueres,", "gué,guéren,guéreu,gueren,", "jo,tu,ell,nos.,",
+    "àreu,aren,í,eres,", "é,érem,éreu,eren,", "í,ires,í,írem,", "íreu,iren,é,às,", "à,em,eu,an,",
+    "ia,ies,ia,íem,", "íeu,ien,gui,gueres,", "gué,guérem,guéreu,gueren,", "jo,tu,ell,nos.,",
     "vos.,ells,me'n,te'n,", "se'n,ens en,us en,se'n,", "",
 };
 
@@ -835,78 +839,78 @@ constexpr const char* kMon[] = {
 // The list of a language; an empty list for numbers without data.
 constexpr SuffixList ListOf(int language) {
   switch (language) {
-    case 1: return {kEsp, std::size(kEsp), kItemsOf<kEsp>};
-    case 2: return {kPor, std::size(kPor), kItemsOf<kPor>};
-    case 3: return {kFra, std::size(kFra), kItemsOf<kFra>};
-    case 4: return {kIta, std::size(kIta), kItemsOf<kIta>};
-    case 5: return {kRom, std::size(kRom), kItemsOf<kRom>};
-    case 6: return {kGal, std::size(kGal), kItemsOf<kGal>};
-    case 7: return {kCat, std::size(kCat), kItemsOf<kCat>};
-    case 8: return {kOcc, std::size(kOcc), kItemsOf<kOcc>};
-    case 9: return {kLat, std::size(kLat), kItemsOf<kLat>};
-    case 10: return {kSuo, std::size(kSuo), kItemsOf<kSuo>};
-    case 11: return {kSet, std::size(kSet), kItemsOf<kSet>};
-    case 12: return {kSar, std::size(kSar), kItemsOf<kSar>};
-    case 13: return {kInt, std::size(kInt), kItemsOf<kInt>};
-    case 14: return {kEsr, std::size(kEsr), kItemsOf<kEsr>};
-    case 15: return {kGot, std::size(kGot), kItemsOf<kGot>};
-    case 16: return {kAst, std::size(kAst), kItemsOf<kAst>};
-    case 17: return {kOno, std::size(kOno), kItemsOf<kOno>};
-    case 18: return {kOsw, std::size(kOsw), kItemsOf<kOsw>};
-    case 20: return {kEng, std::size(kEng), kItemsOf<kEng>};
-    case 21: return {kSve, std::size(kSve), kItemsOf<kSve>};
-    case 22: return {kGer, std::size(kGer), kItemsOf<kGer>};
-    case 23: return {kOen, std::size(kOen), kItemsOf<kOen>};
-    case 24: return {kNed, std::size(kNed), kItemsOf<kNed>};
-    case 25: return {kNor, std::size(kNor), kItemsOf<kNor>};
-    case 26: return {kDan, std::size(kDan), kItemsOf<kDan>};
-    case 27: return {kMge, std::size(kMge), kItemsOf<kMge>};
-    case 28: return {kIce, std::size(kIce), kItemsOf<kIce>};
-    case 29: return {kWel, std::size(kWel), kItemsOf<kWel>};
-    case 30: return {kIre, std::size(kIre), kItemsOf<kIre>};
-    case 31: return {kTur, std::size(kTur), kItemsOf<kTur>};
-    case 32: return {kCab, std::size(kCab), kItemsOf<kCab>};
-    case 33: return {kHai, std::size(kHai), kItemsOf<kHai>};
-    case 34: return {kStl, std::size(kStl), kItemsOf<kStl>};
-    case 35: return {kMrt, std::size(kMrt), kItemsOf<kMrt>};
-    case 36: return {kPap, std::size(kPap), kItemsOf<kPap>};
-    case 37: return {kPcb, std::size(kPcb), kItemsOf<kPcb>};
-    case 38: return {kPcp, std::size(kPcp), kItemsOf<kPcp>};
-    case 39: return {kPcc, std::size(kPcc), kItemsOf<kPcc>};
-    case 40: return {kFcj, std::size(kFcj), kItemsOf<kFcj>};
-    case 41: return {kDcs, std::size(kDcs), kItemsOf<kDcs>};
-    case 44: return {kVla, std::size(kVla), kItemsOf<kVla>};
-    case 45: return {kSwa, std::size(kSwa), kItemsOf<kSwa>};
-    case 46: return {kJiw, std::size(kJiw), kItemsOf<kJiw>};
-    case 47: return {kHin, std::size(kHin), kItemsOf<kHin>};
-    case 48: return {kSho, std::size(kSho), kItemsOf<kSho>};
-    case 49: return {kUrd, std::size(kUrd), kItemsOf<kUrd>};
-    case 50: return {kTam, std::size(kTam), kItemsOf<kTam>};
-    case 55: return {kOoc, std::size(kOoc), kItemsOf<kOoc>};
-    case 56: return {kRha, std::size(kRha), kItemsOf<kRha>};
-    case 65: return {kRmy, std::size(kRmy), kItemsOf<kRmy>};
-    case 67: return {kAfr, std::size(kAfr), kItemsOf<kAfr>};
-    case 69: return {kWol, std::size(kWol), kItemsOf<kWol>};
-    case 70: return {kIdo, std::size(kIdo), kItemsOf<kIdo>};
-    case 71: return {kVol, std::size(kVol), kItemsOf<kVol>};
-    case 72: return {kLsf, std::size(kLsf), kItemsOf<kLsf>};
-    case 73: return {kNvl, std::size(kNvl), kItemsOf<kNvl>};
-    case 74: return {kMla, std::size(kMla), kItemsOf<kMla>};
-    case 75: return {kFar, std::size(kFar), kItemsOf<kFar>};
-    case 76: return {kTag, std::size(kTag), kItemsOf<kTag>};
-    case 77: return {kNyn, std::size(kNyn), kItemsOf<kNyn>};
-    case 83: return {kOsc, std::size(kOsc), kItemsOf<kOsc>};
-    case 86: return {kJam, std::size(kJam), kItemsOf<kJam>};
-    case 87: return {kRsw, std::size(kRsw), kItemsOf<kRsw>};
-    case 91: return {kEtr, std::size(kEtr), kItemsOf<kEtr>};
-    case 96: return {kYid, std::size(kYid), kItemsOf<kYid>};
-    case 97: return {kPie, std::size(kPie), kItemsOf<kPie>};
-    case 99: return {kHau, std::size(kHau), kItemsOf<kHau>};
-    case 103: return {kAlb, std::size(kAlb), kItemsOf<kAlb>};
-    case 108: return {kLin, std::size(kLin), kItemsOf<kLin>};
-    case 110: return {kHit, std::size(kHit), kItemsOf<kHit>};
-    case 119: return {kEur, std::size(kEur), kItemsOf<kEur>};
-    case 120: return {kMon, std::size(kMon), kItemsOf<kMon>};
+    case kSpanish: return {kEsp, std::size(kEsp), kItemsOf<kEsp>};
+    case kPortuguese: return {kPor, std::size(kPor), kItemsOf<kPor>};
+    case kFrench: return {kFra, std::size(kFra), kItemsOf<kFra>};
+    case kItalian: return {kIta, std::size(kIta), kItemsOf<kIta>};
+    case kRomanian: return {kRom, std::size(kRom), kItemsOf<kRom>};
+    case kGalician: return {kGal, std::size(kGal), kItemsOf<kGal>};
+    case kCatalan: return {kCat, std::size(kCat), kItemsOf<kCat>};
+    case kOccitan: return {kOcc, std::size(kOcc), kItemsOf<kOcc>};
+    case kLatin: return {kLat, std::size(kLat), kItemsOf<kLat>};
+    case kFinnish: return {kSuo, std::size(kSuo), kItemsOf<kSuo>};
+    case kLanguage11: return {kSet, std::size(kSet), kItemsOf<kSet>};
+    case kSardinian: return {kSar, std::size(kSar), kItemsOf<kSar>};
+    case kLanguage13: return {kInt, std::size(kInt), kItemsOf<kInt>};
+    case kLanguage14: return {kEsr, std::size(kEsr), kItemsOf<kEsr>};
+    case kGothic: return {kGot, std::size(kGot), kItemsOf<kGot>};
+    case kAsturian: return {kAst, std::size(kAst), kItemsOf<kAst>};
+    case kOldNorse: return {kOno, std::size(kOno), kItemsOf<kOno>};
+    case kOldSwedish: return {kOsw, std::size(kOsw), kItemsOf<kOsw>};
+    case kEnglish: return {kEng, std::size(kEng), kItemsOf<kEng>};
+    case kSwedish: return {kSve, std::size(kSve), kItemsOf<kSve>};
+    case kGerman: return {kGer, std::size(kGer), kItemsOf<kGer>};
+    case kOldEnglish: return {kOen, std::size(kOen), kItemsOf<kOen>};
+    case kDutch: return {kNed, std::size(kNed), kItemsOf<kNed>};
+    case kNorwegian: return {kNor, std::size(kNor), kItemsOf<kNor>};
+    case kDanish: return {kDan, std::size(kDan), kItemsOf<kDan>};
+    case kMiddleHighGerman: return {kMge, std::size(kMge), kItemsOf<kMge>};
+    case kIcelandic: return {kIce, std::size(kIce), kItemsOf<kIce>};
+    case kWelsh: return {kWel, std::size(kWel), kItemsOf<kWel>};
+    case kIrish: return {kIre, std::size(kIre), kItemsOf<kIre>};
+    case kTurkish: return {kTur, std::size(kTur), kItemsOf<kTur>};
+    case kLanguage32: return {kCab, std::size(kCab), kItemsOf<kCab>};
+    case kLanguage33: return {kHai, std::size(kHai), kItemsOf<kHai>};
+    case kLanguage34: return {kStl, std::size(kStl), kItemsOf<kStl>};
+    case kLanguage35: return {kMrt, std::size(kMrt), kItemsOf<kMrt>};
+    case kLanguage36: return {kPap, std::size(kPap), kItemsOf<kPap>};
+    case kLanguage37: return {kPcb, std::size(kPcb), kItemsOf<kPcb>};
+    case kLanguage38: return {kPcp, std::size(kPcp), kItemsOf<kPcp>};
+    case kLanguage39: return {kPcc, std::size(kPcc), kItemsOf<kPcc>};
+    case kLanguage40: return {kFcj, std::size(kFcj), kItemsOf<kFcj>};
+    case kLanguage41: return {kDcs, std::size(kDcs), kItemsOf<kDcs>};
+    case kLanguage44: return {kVla, std::size(kVla), kItemsOf<kVla>};
+    case kSwahili: return {kSwa, std::size(kSwa), kItemsOf<kSwa>};
+    case kJiwarli: return {kJiw, std::size(kJiw), kItemsOf<kJiw>};
+    case kHindi: return {kHin, std::size(kHin), kItemsOf<kHin>};
+    case kLanguage48: return {kSho, std::size(kSho), kItemsOf<kSho>};
+    case kUrdu: return {kUrd, std::size(kUrd), kItemsOf<kUrd>};
+    case kTamil: return {kTam, std::size(kTam), kItemsOf<kTam>};
+    case kOldOccitan: return {kOoc, std::size(kOoc), kItemsOf<kOoc>};
+    case kRomansh: return {kRha, std::size(kRha), kItemsOf<kRha>};
+    case kLanguage65: return {kRmy, std::size(kRmy), kItemsOf<kRmy>};
+    case kAfrikaans: return {kAfr, std::size(kAfr), kItemsOf<kAfr>};
+    case kWolof: return {kWol, std::size(kWol), kItemsOf<kWol>};
+    case kLanguage70: return {kIdo, std::size(kIdo), kItemsOf<kIdo>};
+    case kLanguage71: return {kVol, std::size(kVol), kItemsOf<kVol>};
+    case kLanguage72: return {kLsf, std::size(kLsf), kItemsOf<kLsf>};
+    case kLanguage73: return {kNvl, std::size(kNvl), kItemsOf<kNvl>};
+    case kLanguage74: return {kMla, std::size(kMla), kItemsOf<kMla>};
+    case kFaroese: return {kFar, std::size(kFar), kItemsOf<kFar>};
+    case kTagalog: return {kTag, std::size(kTag), kItemsOf<kTag>};
+    case kNynorsk: return {kNyn, std::size(kNyn), kItemsOf<kNyn>};
+    case kLanguage83: return {kOsc, std::size(kOsc), kItemsOf<kOsc>};
+    case kLanguage86: return {kJam, std::size(kJam), kItemsOf<kJam>};
+    case kLanguage87: return {kRsw, std::size(kRsw), kItemsOf<kRsw>};
+    case kLanguage91: return {kEtr, std::size(kEtr), kItemsOf<kEtr>};
+    case kYiddish: return {kYid, std::size(kYid), kItemsOf<kYid>};
+    case kLanguage97: return {kPie, std::size(kPie), kItemsOf<kPie>};
+    case kHausa: return {kHau, std::size(kHau), kItemsOf<kHau>};
+    case kAlbanian: return {kAlb, std::size(kAlb), kItemsOf<kAlb>};
+    case kLingala: return {kLin, std::size(kLin), kItemsOf<kLin>};
+    case kLanguage110: return {kHit, std::size(kHit), kItemsOf<kHit>};
+    case kLanguage119: return {kEur, std::size(kEur), kItemsOf<kEur>};
+    case kMongolian: return {kMon, std::size(kMon), kItemsOf<kMon>};
     default: return {nullptr, 0, {}};
   }
 }
@@ -919,35 +923,38 @@ struct PronounRows {
 
 PronounRows PronounRowsOf(int language) {
   switch (language) {
-    case 11: case 13: case 14: case 17: case 20: case 21: case 28: case 31: case 32: case 33:
-    case 34: case 35: case 36: case 37: case 38: case 39: case 40: case 41: case 45: case 46:
-    case 47: case 48: case 49: case 50: case 69: case 70: case 71: case 72: case 73: case 74:
-    case 75: case 76: case 86: case 87: case 91: case 97: case 103: case 108: case 110: case 119:
-    case 120:
+    case kLanguage11: case kLanguage13: case kLanguage14: case kOldNorse: case kEnglish: case kSwedish:
+    case kIcelandic: case kTurkish: case kLanguage32: case kLanguage33: case kLanguage34: case kLanguage35:
+    case kLanguage36: case kLanguage37: case kLanguage38: case kLanguage39: case kLanguage40:
+    case kLanguage41: case kSwahili: case kJiwarli: case kHindi: case kLanguage48: case kUrdu: case kTamil:
+    case kWolof: case kLanguage70: case kLanguage71: case kLanguage72: case kLanguage73: case kLanguage74:
+    case kFaroese: case kTagalog: case kLanguage86: case kLanguage87: case kLanguage91: case kLanguage97:
+    case kAlbanian: case kLingala: case kLanguage110: case kLanguage119: case kMongolian:
       return {6, 6};
-    case 29: case 30: case 99:
+    case kWelsh: case kIrish: case kHausa:
       return {7, 7};
-    case 10:
+    case kFinnish:
       return {12, 6};
-    case 22: case 24: case 25: case 26: case 67: case 77:
+    case kGerman: case kDutch: case kNorwegian: case kDanish: case kAfrikaans: case kNynorsk:
       return {48, 6};
-    case 3:
+    case kFrench:
       return {72, 6};
-    case 6: case 8: case 12: case 16: case 44: case 55: case 56: case 65:
+    case kGalician: case kOccitan: case kSardinian: case kAsturian: case kLanguage44: case kOldOccitan:
+    case kRomansh: case kLanguage65:
       return {84, 6};
-    case 1: case 5:
+    case kSpanish: case kRomanian:
       return {90, 6};
-    case 18: case 23: case 27:
+    case kOldSwedish: case kOldEnglish: case kMiddleHighGerman:
       return {102, 6};
-    case 7:
+    case kCatalan:
       return {108, 6};
-    case 4:
+    case kItalian:
       return {126, 6};
-    case 15: case 83:
+    case kGothic: case kLanguage83:
       return {136, 8};
-    case 2:
+    case kPortuguese:
       return {138, 6};
-    case 9:
+    case kLatin:
       return {240, 6};
     default: return {0, 6};
   }

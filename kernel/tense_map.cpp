@@ -5,10 +5,13 @@
 #include "kernel/engine_kit.h"
 #include "kernel/engine_table.h"
 #include "kernel/forced_option.h"
+#include "kernel/languages.h"
 #include "kernel/roles.h"
 #include "kernel/rules.h"
 
 namespace kernel {
+
+using namespace lang;
 
 namespace {
 
@@ -109,7 +112,7 @@ std::string SpanishPastSubjunctive(const TVerbRecord& r, std::uint8_t compound, 
 // Tenses 25 to 29, which only some languages have.
 std::string LanguageTense(const TVerbRecord& r, int t) {
   switch (r.Language) {
-    case 1:
+    case kSpanish:
       switch (t) {
         case 25: return SpanishPastSubjunctive(r, 0, 0);
         case 26: return SpanishPastSubjunctive(r, 0, 3);
@@ -117,11 +120,11 @@ std::string LanguageTense(const TVerbRecord& r, int t) {
         case 28: return SpanishPastSubjunctive(r, 1, 3);
       }
       return {};
-    case 2:
+    case kPortuguese:
       return t == 28 ? MakeInflectedInfinitive(With(r, 0, 1)) : std::string();
-    case 5:
+    case kRomanian:
       return Romanian(r, t);
-    case 9:
+    case kLatin:
       switch (t) {
         case 25: return MakePluperfect(With(r, 1, 0));
         case 26: return MakePreterite(With(r, 1, 1));
@@ -129,9 +132,9 @@ std::string LanguageTense(const TVerbRecord& r, int t) {
         case 28: return MakeImperative(With(r, 0, 1));
       }
       return {};
-    case 10:
+    case kFinnish:
       return t == 25 ? MakeImperative(With(r, 1, 1)) : FinnishInfinitives(r, t);
-    case 11:
+    case kLanguage11:
       if (t >= 27) return ItemOf(MakeInflectedInfinitive(With(r, 0, 0)), t - 25);
       return {};
     default:
@@ -142,23 +145,23 @@ std::string LanguageTense(const TVerbRecord& r, int t) {
 // Tenses 33 to 244.
 std::string OwnNumberedTense(TVerbRecord r, int t) {
   switch (r.Language) {
-    case 9:
+    case kLatin:
       return MakeInfinitive(With(r, 0, 0));
-    case 31:
+    case kTurkish:
       return TurkishTense(r, t);
-    case 47: case 49: case 50: {
+    case kHindi: case kUrdu: case kTamil: {
       // Above 100 the same tenses in the native script.
       r.Compound = t > 100 ? 1 : 0;
       const int s = t > 100 ? t - 100 : t;
       return OwnTense(r, s - 40);
     }
-    case 56:
+    case kRomansh:
       return OwnTense(r, t - 40);
-    case 76: case 97: case 103:
+    case kTagalog: case kLanguage97: case kAlbanian:
       return OwnTense(r, t - 100);
-    case 83:
+    case kLanguage83:
       return t == 33 ? MakePresentParticiple(With(r, 0, 1)) : std::string();
-    case 110: case 120:
+    case kLanguage110: case kMongolian:
       return MarkDefectiveTense(r.RuleText, static_cast<std::uint8_t>(t - 100), OwnTense(r, t - 100));
     default:
       return {};
@@ -178,41 +181,41 @@ std::string InflectRecord(const TVerbRecord& r, std::uint16_t tense) {
     case 1: return MakePresent(With(r, 1, 0));
     case 2: return MakeImperfect(With(r, 0, 0));
     case 3: return MakeImperfect(With(r, 1, 0));
-    case 4: return l == 10 ? MakeConditional(With(r, 1, 0)) : MakePreterite(With(r, 0, 0));
+    case 4: return l == kFinnish ? MakeConditional(With(r, 1, 0)) : MakePreterite(With(r, 0, 0));
     case 5: return MakeFuture(With(r, 0, 0));
     case 6: return MakeFuture(With(r, 1, 0));
     case 7: return MakeConditional(With(r, 0, 0));
     case 8: return MakeImperative(With(r, 0, 0));
-    case 9: return l == 10 ? MakeImperative(With(r, 1, 0)) : MakePluperfect(With(r, 0, 0));
+    case 9: return l == kFinnish ? MakeImperative(With(r, 1, 0)) : MakePluperfect(With(r, 0, 0));
     // The Portuguese compound present is built by the preterite role.
-    case 10: return l == 2 ? MakePreterite(With(r, 0, 1)) : MakePresent(With(r, 0, 1));
-    case 11: return l == 2 ? MakePreterite(With(r, 1, 1)) : MakePresent(With(r, 1, 1));
+    case 10: return l == kPortuguese ? MakePreterite(With(r, 0, 1)) : MakePresent(With(r, 0, 1));
+    case 11: return l == kPortuguese ? MakePreterite(With(r, 1, 1)) : MakePresent(With(r, 1, 1));
     case 12: return MakeImperfect(With(r, 0, 1));
     case 13: return MakeImperfect(With(r, 1, 1));
-    case 14: return l == 10 ? MakeConditional(With(r, 1, 1)) : MakePreterite(With(r, 0, 1));
+    case 14: return l == kFinnish ? MakeConditional(With(r, 1, 1)) : MakePreterite(With(r, 0, 1));
     case 15: return MakeFuture(With(r, 0, 1));
     case 16: return MakeFuture(With(r, 1, 1));
     case 17: return MakeConditional(With(r, 0, 1));
     case 18:
       // Languages 83, 87 and Yiddish offer their native-script imperative here.
-      if (l == 83 || l == 87 || l == 96) return MakeImperative(With(r, 0, 1));
+      if (l == kLanguage83 || l == kLanguage87 || l == kYiddish) return MakeImperative(With(r, 0, 1));
       return MakeInflectedInfinitive(With(r, 0, 0));
     case 19:
       switch (l) {
-        case 2: case 9: return MakePluperfect(With(r, 0, 1));
-        case 10: return MakeInflectedInfinitive(With(r, 1, 0));
-        case 83: return MakeImperative(With(r, 0, 1));
+        case kPortuguese: case kLatin: return MakePluperfect(With(r, 0, 1));
+        case kFinnish: return MakeInflectedInfinitive(With(r, 1, 0));
+        case kLanguage83: return MakeImperative(With(r, 0, 1));
         default: return {};
       }
     case 20:
-      if (l == 9) {
+      if (l == kLatin) {
         const FormsFn fn = EngineOf(l).DictionaryForm;
         return fn ? fn(r) : std::string();
       }
       return MakeInfinitive(With(r, 0, 0));
     case 21: return MakeGerund(With(r, 0, 0));
     case 22:
-      if (l == 10) {
+      if (l == kFinnish) {
         // All six Finnish participles: present, past and agent, active then passive.
         std::string all;
         for (std::uint8_t mood = 0; mood <= 1; ++mood) {
@@ -225,14 +228,14 @@ std::string InflectRecord(const TVerbRecord& r, std::uint16_t tense) {
       return MakeParticiple(With(r, 0, 0), 0);
     case 23: return MakePresentParticiple(With(r, 0, 0));
     case 24:
-      if (l == 9) return MakePreterite(With(r, 1, 0));
-      if (l == 10) return MakeImperative(With(r, 0, 1));
+      if (l == kLatin) return MakePreterite(With(r, 1, 0));
+      if (l == kFinnish) return MakeImperative(With(r, 0, 1));
       return {};
     case 30: return MakeInfinitive(With(r, 0, 1));
-    case 31: return l == 31 ? TurkishTense(r, t) : MakeGerund(With(r, 0, 1));
+    case 31: return l == kTurkish ? TurkishTense(r, t) : MakeGerund(With(r, 0, 1));
     case 32:
-      if (l == 31) return TurkishTense(r, t);
-      if (l == 83 || l == 87 || l == 96) return MakeParticiple(With(r, 0, 1), 0);
+      if (l == kTurkish) return TurkishTense(r, t);
+      if (l == kLanguage83 || l == kLanguage87 || l == kYiddish) return MakeParticiple(With(r, 0, 1), 0);
       return MakePresentParticiple(With(r, 0, 1));
     default:
       return {};

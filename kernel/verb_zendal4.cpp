@@ -15,9 +15,12 @@
 #include <new>
 #include <vector>
 
+#include "kernel/languages.h"
 #include "kernel/prefix.h"
 
 namespace Verb_zendal4 {
+
+using namespace kernel::lang;
 
 namespace {
 
@@ -311,18 +314,18 @@ void AlternativeKeys(int g, std::string_view v, std::string_view p, Key& first, 
                  {103, 103}, {110, 110}})) {
     first += v;
     first += p;
-  } else if (g == 3) {
+  } else if (g == kFrench) {
     first += p;
     first += v;
-  } else if (g == 8 || g == 55) {
+  } else if (g == kOccitan || g == kOldOccitan) {
     first += p;
     first += v;
     second = "s'";
     second += v;
-  } else if (g == 4) {
+  } else if (g == kItalian) {
     first += v.substr(0, v.empty() ? 0 : v.size() - 1);
     first += p;
-  } else if (g == 5) {
+  } else if (g == kRomanian) {
     first += p;
     first += " ";
     first += v;
@@ -336,11 +339,11 @@ void AlternativeKeys(int g, std::string_view v, std::string_view p, Key& first, 
 // The prefix items of the five languages whose engines read detected verb prefixes.
 std::string PrefixItems(int language, std::string_view verb) {
   switch (language) {
-    case 22: return Prefix::PrefixRule_ger(0, verb);
-    case 24: return Prefix::PrefixRule_ned(verb);
-    case 27: return Prefix::PrefixRule_mge(verb);
-    case 67: return Prefix::PrefixRule_afr(0, verb);
-    case 96: return Prefix::PrefixRule_yid(0, verb);
+    case kGerman: return Prefix::PrefixRule_ger(0, verb);
+    case kDutch: return Prefix::PrefixRule_ned(verb);
+    case kMiddleHighGerman: return Prefix::PrefixRule_mge(verb);
+    case kAfrikaans: return Prefix::PrefixRule_afr(0, verb);
+    case kYiddish: return Prefix::PrefixRule_yid(0, verb);
     default: return {};
   }
 }
@@ -424,7 +427,8 @@ int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view pa
     rule = RuleTextOf(entry.link);
   }
   if (type == 0) type = Prefix::GuessVerbType(language, verb);
-  if ((language == 22 || language == 24 || language == 27 || language == 67 || language == 96) &&
+  if ((language == kGerman || language == kDutch || language == kMiddleHighGerman || language == kAfrikaans ||
+       language == kYiddish) &&
       !HasPrefixKey(rule))
     rule += PrefixItems(language, verb);
   ruleText = rule;

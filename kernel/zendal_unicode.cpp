@@ -6,10 +6,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "kernel/languages.h"
 #include "kernel/rules.h"
 #include "kernel/unidefs.h"
 
 namespace zendal_unicode {
+
+using namespace kernel::lang;
 
 namespace {
 
@@ -190,13 +193,13 @@ using Converter = std::u16string (*)(std::string_view text);
 // Windows-1252.
 Converter LetterRules(int language) {
   switch (language) {
-    case 5:
+    case kRomanian:
       return [](std::string_view text) { return MapBytes(text, {{'S', u"\u015F"}, {'T', u"\u0163"}, {"å"[0], u"\u0103"}}); };
-    case 9:
-    case 18:
-    case 23:
+    case kLatin:
+    case kOldSwedish:
+    case kOldEnglish:
       return ConvertLatin;
-    case 11:
+    case kLanguage11:
       return [](std::string_view text) {
         return MapBytes(text, {{'?', u"\u0294"},
                                {"ê"[0], u"\u011B"},
@@ -204,19 +207,19 @@ Converter LetterRules(int language) {
                                {"û"[0], u"\u01D4"},
                                {"ÿ"[0], u"\u01DA"}});
       };
-    case 15:
+    case kGothic:
       return [](std::string_view text) { return MapPairs(text, {{'h', 'v', u"\u0195"}}, {}); };
-    case 17:
+    case kOldNorse:
       return [](std::string_view text) { return MapBytes(text, {{'O', u"\u01EB"}, {"Ó"[0], u"\u01EB\u0301"}}); };
-    case 29:
+    case kWelsh:
       return [](std::string_view text) { return MapPairs(text, {{'w', '^', u"\u0175"}, {'y', '^', u"\u0177"}}, {}); };
-    case 31:
+    case kTurkish:
       return [](std::string_view text) { return MapBytes(text, {{'G', u"\u011F"}, {'I', u"\u0131"}, {'S', u"\u015F"}}); };
-    case 47:
+    case kHindi:
       return ConvertHindustani;
-    case 49:
+    case kUrdu:
       return ConvertUrdu;
-    case 50:
+    case kTamil:
       return [](std::string_view text) {
         static const kernel::GlobalRules kLetters("v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/");
         return MapBytes(kLetters.Apply(text),
@@ -233,11 +236,11 @@ Converter LetterRules(int language) {
              {'d', u"d\u0323"},
              {'z', u"z\u0323"}});
       };
-    case 65:
+    case kLanguage65:
       return Convert65;
-    case 83:
+    case kLanguage83:
       return Convert83;
-    case 87:
+    case kLanguage87:
       return [](std::string_view text) {
         return MapBytes(text, {{"ä"[0], u"\u0101"},
                                {"ë"[0], u"\u0113"},
@@ -245,7 +248,7 @@ Converter LetterRules(int language) {
                                {"ö"[0], u"\u014D"},
                                {"ü"[0], u"\u016B"}});
       };
-    case 96:
+    case kYiddish:
       return [](std::string_view text) {
         static const kernel::GlobalRules kAccents("v{´´>s}/v{´>z}/");
         std::string s = kAccents.Apply(text);
@@ -254,9 +257,9 @@ Converter LetterRules(int language) {
           if (b != "´"[0]) r.push_back(static_cast<char16_t>(Byte(b)));
         return r;
       };
-    case 97:
+    case kLanguage97:
       return Convert97;
-    case 99:
+    case kHausa:
       return [](std::string_view text) {
         static const kernel::GlobalRules kLongVowels("v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/"
                                                      "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/");
@@ -275,11 +278,11 @@ Converter LetterRules(int language) {
                          {'D', u"\u0257"},
                          {'K', u"\u0199"}});
       };
-    case 108:
+    case kLingala:
       return [](std::string_view text) {
         return MapBytes(text, {{'E', u"\u025B"}, {'O', u"\u0254"}, {"Ö"[0], u"\u0254\u030C"}});
       };
-    case 110:
+    case kLanguage110:
       // The system reads this text with a blank appended, up to that blank: the
       // same as reading the text itself.
       return [](std::string_view text) {

@@ -10,6 +10,7 @@
 #include "kernel/rules.h"
 #include "kernel/tense_map.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -35,28 +36,16 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {67, "hardloop", 1, "2"},
 };
 
-class AfrikaansDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "afrikaans", kFixtureVerbs, std::map<int, std::string>{{67, "Afrikaans"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"afrikaans", kernel::lang::kAfrikaans, "Afrikaans"};
 
+class AfrikaansDb : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
+ protected:
   static TVerbRecord Analyse(std::string_view verb) {
     TVerbRecord r;
     r.Language = kAfrikaans;
     Taiv_afr::AnalyseVerb(kAfrikaans, verb, r);
     return r;
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(AfrikaansDb, Analysis) {

@@ -8,6 +8,7 @@
 #include "engines/other/taiv_alb.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -22,21 +23,9 @@ const std::vector<DbVerb> kVerbs = {
     {103, "kam", 20, "0x{kam>k}"},
 };
 
-class AlbanianDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("albanian", kVerbs,
-                                                                           std::map<int, std::string>{{103, "Shqip"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"albanian", kernel::lang::kAlbanian, "Shqip"};
+
+class AlbanianDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(AlbanianDb, TypeAndStemOfTheAnalysis) {
   struct Case {

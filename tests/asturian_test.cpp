@@ -14,6 +14,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -49,22 +50,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {16, "abrir", 4, "4a{r>iertu}/4b{>abríu}"},
 };
 
-class AsturianDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("asturian", kVerbs,
-                                                                           std::map<int, std::string>{{16, "Asturian"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"asturian", kernel::lang::kAsturian, "Asturian"};
 
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class AsturianDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(AsturianDb, Analysis) {
   struct Case {

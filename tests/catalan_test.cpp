@@ -13,6 +13,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -102,6 +103,10 @@ TEST_F(CatalanNoDb, GuessedVerbsConjugate) {
       {"servir", 23, "servint/", "class 3 gerund"},
       {"perdre", 2, "perdia/perdies/perdia/perdíem/perdíeu/perdien/", "class 4 imperfect"},
       {"perdre", 5, "perdré/perdràs/perdrà/perdrem/perdreu/perdran/", "class 4 future on -r"},
+      {"perdre", 4, "perdí/perderes/perdé/perdérem/perdéreu/perderen/",
+       "preterite: 1pl and 2pl keep their accent, the 3pl takes none (not perdéren)"},
+      {"servir", 4, "serví/servires/serví/servírem/servíreu/serviren/",
+       "class 3 preterite: serviren, not servíren"},
       {"témer", 20, "témer+/", "0p: the infinitive keeps the accent and carries +"},
       {"témer", 0, "temo/tems/tem/temem/temeu/temen/", "0p: the accent is made plain"},
       {"témer", 22, "temut/", "0p participle"},
@@ -210,32 +215,12 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {7, "anar", 5, ""},     {7, "cosir", 85, "0x{o>u}"}, {7, "dir", 35, ""},   {7, "fer", 48, ""},
     {7, "haver", 51, ""},   {7, "rentar's", 13, ""},     {7, "ser", 45, ""},   {7, "sortir", 18, ""},
     {7, "témer", 88, ""},   {7, "tenir", 81, ""},        {7, "xyzzo", 13, ""}, {7, "cantar", 13, ""},
-    {7, "nevar", 13, "I"}, {7, "poder", 71, ""},
+    {7, "nevar", 13, "I"}, {7, "poder", 71, ""},  {7, "treure", 93, ""},  {7, "jeure", 54, ""},
 };
 
-class CatalanDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("catalan", kVerbs, {{7, "Català"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"catalan", kernel::lang::kCatalan, "Català"};
 
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord r;
-    r.Language = kCatalan;
-    r.Stem = verb;
-    kernel::AnalyseVerbRecord(verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class CatalanDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(CatalanDb, Analysis) {
   struct Case {
@@ -269,7 +254,8 @@ TEST_F(CatalanDb, Analysis) {
 TEST_F(CatalanDb, SimpleTensesOfTheModelVerbs) {
   const FormRow rows[] = {
       {"haver", 0, "h*e;h*ec/h*as;h*eus/h*a;h*eu/h*em;h*avem/h*eu;h*aveu/h*an;h*euen/", "person list, alternatives"},
-      {"haver", 4, "ha*guí/ha*gueres/ha*gué/ha*guérem/ha*guéreu/ha*guéren/", "accented 3pl item of the ending list"},
+      {"haver", 4, "ha*guí/ha*gueres/ha*gué/ha*guérem/ha*guéreu/ha*gueren/",
+       "the 3pl, stressed on its next-to-last syllable, is written without an accent (not haguéren)"},
       {"haver", 3, "ha*gués/ha*guessis/ha*gués/ha*guéssim/ha*guéssiu/ha*guessin/", "built on the first singular"},
       {"haver", 7, "ha*uria;*haguera/ha*uries;*hagueres/ha*uria;*haguera/ha*uríem;*haguérem/ha*uríeu;*haguéreu/"
                    "ha*urien;*hagueren/", "51 without 3b: the -era conditional"},
@@ -296,6 +282,18 @@ TEST_F(CatalanDb, SimpleTensesOfTheModelVerbs) {
   zendal_test_support::ExpectForms(kCatalan, rows);
 }
 
+// treure and jeure: the subjunctive's first and second plural take the stem in a (traguem), the
+// other persons the stem in e (tregui).
+TEST_F(CatalanDb, TreureAndJeureSubjunctiveTakesTheAStemInThePlural) {
+  const FormRow rows[] = {
+      {"treure", 1, "tregu*i/tregu*is/tregu*i/tragu*em/tragu*eu/tregu*in/", "traguem, tragueu, not treguem, tregueu"},
+      {"treure", 8, "/treu/tregu*i/tragu*em/tr*aieu/tregu*in/", "the imperative's first plural from the subjunctive"},
+      {"jeure", 1, "jegu*i/jegu*is/jegu*i/jagu*em/jagu*eu/jegu*in/", "jaguem, jagueu, not jeguem, jegueu"},
+      {"treure", 0, "tr*ec/treus/treu/tr*aiem/tr*aieu/treuen/", "the indicative is unchanged"},
+  };
+  zendal_test_support::ExpectForms(kCatalan, rows);
+}
+
 TEST_F(CatalanDb, CompoundTensesWithHaver) {
   const FormRow rows[] = {
       {"cantar", 10, "he cantat/has cantat/ha cantat/hem cantat/heu cantat/han cantat/", "perfect: literal he ..."},
@@ -306,8 +304,8 @@ TEST_F(CatalanDb, CompoundTensesWithHaver) {
        "pluperfect: imperfect of haver"},
       {"cantar", 13, "hagués cantat/haguessis cantat/hagués cantat/haguéssim cantat/haguéssiu cantat/"
                      "haguessin cantat/", "pluperfect subjunctive"},
-      {"cantar", 14, "haguí cantat/hagueres cantat/hagué cantat/haguérem cantat/haguéreu cantat/haguéren cantat/",
-       "past anterior"},
+      {"cantar", 14, "haguí cantat/hagueres cantat/hagué cantat/haguérem cantat/haguéreu cantat/hagueren cantat/",
+       "past anterior: hagueren, not haguéren"},
       {"cantar", 15, "hauré cantat/hauràs cantat/haurà cantat/haurem cantat/haureu cantat/hauran cantat/",
        "future perfect"},
       {"cantar", 17, "hauria cantat;haguera cantat/hauries cantat;hagueres cantat/hauria cantat;haguera cantat/"

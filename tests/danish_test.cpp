@@ -13,6 +13,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -28,20 +29,10 @@ const std::vector<zendal_test_support::DbVerb> kFixtureVerbs = {
     {26, "klæde", 17, ""},
 };
 
-class DanishEngine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "danish", kFixtureVerbs, std::map<int, std::string>{{26, "Danish"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"danish", kernel::lang::kDanish, "Danish"};
 
+class DanishEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
+ protected:
   static TVerbRecord Analyse(std::string_view verb) {
     TVerbRecord r;
     r.Language = kDanish;
@@ -50,8 +41,6 @@ class DanishEngine : public ::testing::Test {
     Taiv_dan::AnalyseVerb(kDanish, verb, r);
     return r;
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(DanishEngine, AnalysisCutsParticleAndPassive) {

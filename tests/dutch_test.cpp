@@ -10,6 +10,7 @@
 #include "kernel/rules.h"
 #include "kernel/tense_map.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -70,28 +71,16 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {24, "t", 110, ""},
 };
 
-class DutchDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("dutch", kFixtureVerbs,
-                                                                           std::map<int, std::string>{{24, "Dutch"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"dutch", kernel::lang::kDutch, "Dutch"};
 
+class DutchDb : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
+ protected:
   static TVerbRecord Analyse(std::string_view verb) {
     TVerbRecord r;
     r.Language = kDutch;
     Taiv_ned::AnalyseVerb(kDutch, verb, r);
     return r;
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(DutchDb, Analysis) {

@@ -5,18 +5,28 @@
 #include <iterator>
 
 #include "kernel/engine_table.h"
+#include "kernel/languages.h"
 
 namespace {
 
-// The languages whose engine is built; each engine adds its number here with its registry line.
+using namespace kernel::lang;
+
+// The languages whose engine is built; each engine adds its name here with its registry line.
 constexpr int kLanguagesWithEngine[] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
-    31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 46, 47, 48, 49, 50, 55, 56, 65, 67, 69, 75, 76,
-    77, 83, 86, 87, 91, 96, 97, 99, 103, 108, 110, 120,
+    kSpanish, kPortuguese, kFrench, kItalian, kRomanian, kGalician, kCatalan, kOccitan, kLatin, kFinnish,
+    kLanguage11, kSardinian, kGothic, kAsturian, kOldNorse, kOldSwedish, kEnglish, kSwedish, kGerman,
+    kOldEnglish, kDutch, kNorwegian, kDanish, kMiddleHighGerman, kIcelandic, kWelsh, kIrish, kTurkish,
+    kLanguage32, kLanguage33, kLanguage34, kLanguage35, kLanguage36, kLanguage37, kLanguage38, kLanguage39,
+    kLanguage40, kLanguage41, kLanguage44, kSwahili, kJiwarli, kHindi, kLanguage48, kUrdu, kTamil,
+    kOldOccitan, kRomansh, kLanguage65, kAfrikaans, kWolof, kFaroese, kTagalog, kNynorsk, kLanguage83,
+    kLanguage86, kLanguage87, kLanguage91, kYiddish, kLanguage97, kHausa, kAlbanian, kLingala, kLanguage110,
+    kMongolian,
 };
 
 // Languages that have data and a tense layout but no engine by design.
-constexpr int kNoEngineByDesign[] = {13, 14, 70, 71, 72, 73, 74, 119};
+constexpr int kNoEngineByDesign[] = {
+    kLanguage13, kLanguage14, kLanguage70, kLanguage71, kLanguage72, kLanguage73, kLanguage74, kLanguage119,
+};
 
 bool Listed(int language) {
   return std::find(std::begin(kLanguagesWithEngine), std::end(kLanguagesWithEngine), language) !=

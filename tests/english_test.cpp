@@ -13,6 +13,7 @@
 #include "kernel/tense_map.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -117,22 +118,14 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {20, "spell", 2, "2e{led>t}/3e{led>t}"},
 };
 
-class EnglishDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "english", kFixtureVerbs, std::map<int, std::string>{{20, "English"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    SetNorm(1);
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"english", kernel::lang::kEnglish, "English"};
 
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
+class EnglishDb : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
+ protected:
+  void SetUp() override {
+    DictionarySuite::SetUp();
+    SetNorm(1);
+  }
 };
 
 TEST_F(EnglishDb, Analysis) {

@@ -9,6 +9,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -39,17 +40,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {75, "tala", 140, "1m{>/a/b/c/d/e/f/g/h/i/j/k/}"},
 };
 
-class Faroese : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("faroese", kFixtureVerbs);
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"faroese", kernel::lang::kFaroese, nullptr};
+
+class Faroese : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(Faroese, EveryTenseOfTheLayout) {
   const FormRow rows[] = {

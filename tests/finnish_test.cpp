@@ -11,6 +11,7 @@
 #include "kernel/kernel_state.h"
 #include "server/library_folder.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 #include "support/server_fixtures.h"
 #include "support/verb_client.h"
@@ -150,32 +151,18 @@ const std::vector<DbVerb> kVerbs = {
     {10, "pyytää", 19, "3d{s>t,t,t,t,t,t,}"},
 };
 
-class FinnishDb : public ::testing::Test {
+constexpr zendal_test_support::SuiteDictionary kDictionary{"finnish", kernel::lang::kFinnish, "Suomi"};
+
+class FinnishDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {
  protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("finnish", kVerbs,
-                                                                           std::map<int, std::string>{{10, "Suomi"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
   void SetUp() override {
-    kernel::ResetKernelState();
+    DictionarySuite::SetUp();
     kernel::KernelOptions[kernel::OptLAll_archaism] = 1;  // show the "½" alternatives
     kernel::KernelOptions[kernel::OptLSuo_2inf] = 2;
     kernel::KernelOptions[kernel::OptLSuo_3inf] = 2;
     kernel::KernelOptions[kernel::OptLSuo_4inf] = 1;
     kernel::KernelOptions[kernel::OptLSuo_imperative] = 2;
-    ASSERT_EQ(dictionary_->Open(), 0);
   }
-  void TearDown() override { dictionary_->Close(); }
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord r;
-    r.Stem = verb;
-    r.Language = kFinnish;
-    Taiv_Suo::AnalyseVerb(kFinnish, verb, r);
-    return r;
-  }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(FinnishDb, AnalysisTakesTheTypeFromTheDatabaseAndTheGroupFromTheEnding) {

@@ -13,6 +13,8 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
+#include "support/dictionary_suite.h"
+#include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -251,6 +253,14 @@ TEST(FrenchFuture, FutureAndConditional) {
       {"arguer 5x", GetItemOf(fut("arguer", 8), 1), "arguerai;arguë+rai"},
       {"appeler 5a and 5x", GetItemOf(fut("appeler", 117), 1), "*appelle+rai;appèl+erai"},
       {"ouïr", GetItemOf(fut("ouïr", 51), 1), "ouïrai;or*rai;oi*rai"},
+      // The mute e that the present of type 19 opens is open in the future too (not leverai).
+      {"lever 19 opens its e", fut("lever", 19), "lè+verai/lè+veras/lè+vera/lè+verons/lè+verez/lè+veront/"},
+      {"mener 19 cond", GetItemOf(cond("mener", 19), 6), "mè+neraient"},
+      {"sevrer 19: the e before the two consonants", GetItemOf(fut("sevrer", 19), 1), "sè+vrerai"},
+      {"parler as 19: no e to open", GetItemOf(fut("parler", 19), 1), "parlerai"},
+      // -uyer keeps its u before the i (not essoierai); -oyer keeps its o.
+      {"essuyer 14", GetItemOf(fut("essuyer", 14), 1), "*essui*erai"},
+      {"nettoyer 13", GetItemOf(fut("nettoyer", 13), 1), "*nettoi*erai"},
   });
 }
 
@@ -371,33 +381,23 @@ TEST(FrenchRobustness, EveryTypeAndShortStemGivesWholeLists) {
 }
 
 // A small French verb.db shared by the tests that need the dictionary.
-class FrenchDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    const std::vector<zendal_test_support::DbVerb> verbs = {
-        {3, "aller", 31, ""},     {3, "asseoir", 65, ""},   {3, "avoir", 1, ""},     {3, "convenir", 40, "A"},
-        {3, "demeurer", 3, "E"},  {3, "descendre", 73, "I"}, {3, "être", 2, ""},     {3, "finir", 32, ""},
-        {3, "lever", 19, ""},     {3, "parler", 3, ""},     {3, "savoir", 59, ""},   {3, "venir", 40, ""},
-        {3, "pleuvoir", 68, "I"}, {3, "naître", 92, ""},     {3, "se souvenir", 40, ""},
-    };
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("french", verbs, {{3, "Français"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+const std::vector<zendal_test_support::DbVerb> kVerbs = {
+    {3, "aller", 31, ""},     {3, "asseoir", 65, ""},   {3, "avoir", 1, ""},     {3, "convenir", 40, "A"},
+    {3, "demeurer", 3, "E"},  {3, "descendre", 73, "I"}, {3, "être", 2, ""},     {3, "finir", 32, ""},
+    {3, "lever", 19, ""},     {3, "parler", 3, ""},     {3, "savoir", 59, ""},   {3, "venir", 40, ""},
+    {3, "pleuvoir", 68, "I"}, {3, "naître", 92, ""},     {3, "se souvenir", 40, ""},
+};
 
+constexpr zendal_test_support::SuiteDictionary kDictionary{"french", kernel::lang::kFrench, "Français"};
+
+class FrenchDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {
+ protected:
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord r;
     r.Language = 3;
     Taiv_Fra::AnalyseVerb(3, verb, r);
     return r;
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(FrenchDb, AnalysisChoosesTheAuxiliary) {
@@ -432,6 +432,17 @@ TEST_F(FrenchDb, AnalysisChoosesTheAuxiliary) {
   }
   EXPECT_EQ(Analyse("descendre").RuleText.str(), "I");
   EXPECT_EQ(Analyse("se lever").VerbClass, 1);
+}
+
+// lever's future and conditional through the request path, reflexive too.
+TEST_F(FrenchDb, LeverFutureOpensTheMuteE) {
+  const zendal_test_support::FormRow rows[] = {
+      {"lever", 5, "lè+verai/lè+veras/lè+vera/lè+verons/lè+verez/lè+veront/", "lèverai, not leverai"},
+      {"se lever", 7, "lè+verais/lè+verais/lè+verait/lè+verions/lè+veriez/lè+veraient/", "lèverais, not leverais"},
+      {"lever", 15, "aurai levé/auras levé/aura levé/aurons levé/aurez levé/auront levé/",
+       "the future perfect keeps avoir's future"},
+  };
+  zendal_test_support::ExpectForms(3, rows);
 }
 
 // Requests through the kernel: tense map, role functions, compound tenses with avoir or être, pronouns.

@@ -15,6 +15,7 @@
 #include "kernel/verb_zendal4.h"
 #include "server/options.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 #include "support/server_fixtures.h"
 
@@ -216,22 +217,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {6, "extinguir", 49, ""}, {6, "servir", 3, ""}, {6, "subir", 71, ""},
 };
 
-class GalicianDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("galician", kVerbs,
-                                                                           std::map<int, std::string>{{6, "Galician"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"galician", kernel::lang::kGalician, "Galician"};
 
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class GalicianDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(GalicianDb, AnalysisRespellsByType) {
   struct Case {

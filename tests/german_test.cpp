@@ -13,6 +13,7 @@
 #include "kernel/tense_map.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -162,30 +163,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {22, "xaben", 4, "N/0x{x>h}/0a{h>x}"},
 };
 
-class GermanDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("german", kFixtureVerbs,
-                                                                           std::map<int, std::string>{{22, "German"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"german", kernel::lang::kGerman, "German"};
 
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Stem = verb;
-    r.Language = kGerman;
-    Taiv_ger::AnalyseVerb(kGerman, verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class GermanDb : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(GermanDb, Analysis) {
   struct Case {

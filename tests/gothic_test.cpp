@@ -10,6 +10,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/zendal_unicode.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -30,27 +31,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {15, "witan", 1, ""},      {15, "áihan", 93, ""},   {15, "sôkjan", 96, ""},
 };
 
-class GothicEngine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("gothic", kFixtureVerbs,
-                                                                            std::map<int, std::string>{{15, "Gothic"}});
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { kernel::ResetKernelState(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"gothic", kernel::lang::kGothic, "Gothic"};
 
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Stem = verb;
-    r.Language = 15;
-    Taiv_Got::AnalyseVerb(15, verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class GothicEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST(GothicScript, ConvertsLettersBehindTheMarker) {
   struct Case {

@@ -9,6 +9,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -45,17 +46,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {99, "gyààraa", 50, ""},        // 1b{A>àà}
 };
 
-class Hausa : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("hau", kFixtureVerbs);
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"hau", kernel::lang::kHausa, nullptr};
+
+class Hausa : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(Hausa, EveryTenseOfTheLayout) {
   const FormRow rows[] = {

@@ -12,6 +12,7 @@
 #include "kernel/zendal_unicode.h"
 #include "server/library_folder.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 #include "support/server_fixtures.h"
 #include "support/verb_client.h"
@@ -91,17 +92,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {49, "karnaa", 11, ""}, {49, "honaa", 10, ""},
 };
 
-class HindiUrdu : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("hindi", kFixtureVerbs);
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"hindi", kernel::lang::kHindi, nullptr};
+
+class HindiUrdu : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(HindiUrdu, HindiSubTenses) {
   const FormRow rows[] = {

@@ -16,6 +16,7 @@
 #include "kernel/tense_map.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -97,27 +98,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {30, "ceannaigh", 4, ""},
 };
 
-class IrishEngine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("irish", kFixtureVerbs,
-                                                                           std::map<int, std::string>{{30, "Irish"}});
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { kernel::ResetKernelState(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"irish", kernel::lang::kIrish, "Irish"};
 
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Language = kIrish;
-    r.Stem = verb;
-    Taiv_ire::AnalyseVerb(kIrish, verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class IrishEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(IrishEngine, AnalysisHasNoDefaultTypeOfItsOwn) {
   struct Case {

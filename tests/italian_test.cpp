@@ -11,8 +11,10 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
+#include "kernel/tense_map.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -21,7 +23,21 @@ namespace {
 
 // ----- helpers -----
 
-enum class Slot { Inf, Pres, Subj, Impf, Remoto, ImpSubj, Fut, Cond, Ger, PresPart, Part, Imper };
+// The tenses the rows ask for, by their tense number.
+enum class Slot : std::uint16_t {
+  Inf = 20,       // infinitive
+  Pres = 0,       // present indicative
+  Subj = 1,       // present subjunctive
+  Impf = 2,       // imperfect indicative
+  Remoto = 4,     // passato remoto
+  ImpSubj = 3,    // imperfect subjunctive
+  Fut = 5,        // future
+  Cond = 7,       // conditional
+  Ger = 21,       // gerund
+  PresPart = 23,  // present participle
+  Part = 22,      // past participle
+  Imper = 8,      // imperative
+};
 
 TVerbRecord Analyse(const std::string& verb) {
   TVerbRecord r;
@@ -31,23 +47,9 @@ TVerbRecord Analyse(const std::string& verb) {
   return r;
 }
 
-// The routine of a slot called with the selectors the dispatcher gives it.
-std::string Conjugate(TVerbRecord r, Slot slot) {
-  switch (slot) {
-    case Slot::Inf: return Taiv_Ita::InfinitiveForm(r);
-    case Slot::Pres: r.Mood = 0; return Taiv_Ita::PresentForms(r);
-    case Slot::Subj: r.Mood = 1; return Taiv_Ita::PresentForms(r);
-    case Slot::Impf: return Taiv_Ita::ImperfectForms(r);
-    case Slot::Remoto: r.SubTense = 1; return Taiv_Ita::PreteriteForms(r);
-    case Slot::ImpSubj: r.Mood = 1; r.SubTense = 0; return Taiv_Ita::PreteriteForms(r);
-    case Slot::Fut: r.SubTense = 1; return Taiv_Ita::FutureForms(r);
-    case Slot::Cond: r.SubTense = 0; return Taiv_Ita::FutureForms(r);
-    case Slot::Ger: return Taiv_Ita::GerundForm(r);
-    case Slot::PresPart: return Taiv_Ita::PresentParticipleForm(r);
-    case Slot::Part: return Taiv_Ita::ParticipleForm(r);
-    case Slot::Imper: return Taiv_Ita::ImperativeForms(r);
-  }
-  return {};
+// The tense of the analysed record as a request gets it (the tense map sets the selectors).
+std::string Conjugate(const TVerbRecord& r, Slot slot) {
+  return kernel::InflectRecord(r, static_cast<std::uint16_t>(slot));
 }
 
 struct FormCase {
@@ -58,7 +60,7 @@ struct FormCase {
 
 void ExpectForms(const std::vector<FormCase>& cases) {
   for (const FormCase& c : cases) {
-    SCOPED_TRACE(std::string(c.verb) + " slot " + std::to_string(static_cast<int>(c.slot)));
+    SCOPED_TRACE(std::string(c.verb) + " tense " + std::to_string(static_cast<int>(c.slot)));
     EXPECT_EQ(Conjugate(Analyse(c.verb), c.slot), c.want);
   }
 }
@@ -266,20 +268,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {4, std::string(27, 'a') + "ire", 7, ""},
 };
 
-class ItalianDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("italian", kVerbs, {{4, "Italiano"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"italian", kernel::lang::kItalian, "Italiano"};
+
+class ItalianDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(ItalianDb, AuxiliaryChoice) {
   struct Case {
@@ -333,7 +324,7 @@ TEST_F(ItalianDb, IrregularTypes) {
       {"fare", Slot::Part, "f*atto/"},
       {"dare", Slot::Pres, "do/d*ai/d*à/diamo/date/d*ànno/"},
       {"dare", Slot::Subj, "d*ia/d*ia/d*ia/diamo/diate/d*iano/"},
-      {"sapere", Slot::Pres, "*so/*sai/*sa/sa*ppiamo/sapete/sa*ppiono/"},
+      {"sapere", Slot::Pres, "*so/*sai/*sa/sa*ppiamo/sapete/*sanno/"},
       {"sapere", Slot::PresPart, "sap*iente/"},
       {"porre", Slot::Pres, "po*ngo/po*ni/po*ne/po*niamo/po*nete/po*ngono/"},
       {"porre", Slot::Impf, "po*nevo/po*nevi/po*neva/po*nevamo/po*nevate/po*nevano/"},
@@ -426,6 +417,27 @@ TEST_F(ItalianDb, RequestsWithCompoundTenses) {
       {"parlare", 9, "", "no pluperfect slot"},
       {"parlare", 18, "", "no inflected infinitive"},
       {"xyz", 0, "", "not recognised"},
+  };
+  zendal_test_support::ExpectForms(Conj_ita::kLanguage, rows);
+}
+
+// sapere: the persons that its subjunctive stem sapp- does not reach.
+TEST_F(ItalianDb, SapereKeepsItsOwnThirdPluralAndTakesTheSubjunctiveImperative) {
+  const zendal_test_support::FormRow rows[] = {
+      {"sapere", 0, "*so/*sai/*sa/sa*ppiamo/sapete/*sanno/", "present 3pl sanno, not sappiono"},
+      {"sapere", 8, "/*sa*ppi/sa*ppia/sa*ppiamo/*sa*ppiate/sa*ppiano/", "imperative 2pl sappiate, not sapete"},
+      {"sapere", 1, "sa*ppia/sa*ppia/sa*ppia/sa*ppiamo/sa*ppiate/sa*ppiano/", "the subjunctive is unchanged"},
+  };
+  zendal_test_support::ExpectForms(Conj_ita::kLanguage, rows);
+}
+
+// bere builds its participle on bev-, as its imperfect and gerund do; ribevere already has it.
+TEST_F(ItalianDb, BereParticipleTakesTheStemOfItsImperfect) {
+  const zendal_test_support::FormRow rows[] = {
+      {"bere", 22, "b*evuto/", "participle bevuto, not buto"},
+      {"bere", 10, "ho bevuto/hai bevuto/ha bevuto/abbiamo bevuto/avete bevuto/hanno bevuto/",
+       "the compound tenses take it without its mark"},
+      {"ribevere", 22, "ribevuto/", "the long infinitive has the stem already"},
   };
   zendal_test_support::ExpectForms(Conj_ita::kLanguage, rows);
 }

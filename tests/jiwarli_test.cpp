@@ -10,6 +10,7 @@
 #include "kernel/kernel_state.h"
 #include "server/library_folder.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 #include "support/server_fixtures.h"
 #include "support/verb_client.h"
@@ -26,25 +27,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {46, "nyina", 1, "0b{>nyinay}"},
 };
 
-class Jiwarli : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("jiwarli", kFixtureVerbs);
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
+constexpr zendal_test_support::SuiteDictionary kDictionary{"jiwarli", kernel::lang::kJiwarli, nullptr};
 
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Stem = verb;
-    r.Language = Taiv_jiw::kLanguage;
-    Taiv_jiw::AnalyseVerb(Taiv_jiw::kLanguage, verb, r);
-    return r;
-  }
-};
+class Jiwarli : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(Jiwarli, AnalysesByDictionaryThenClassSuffix) {
   struct Want {

@@ -8,6 +8,7 @@
 #include "engines/other/taiv_hit.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -22,21 +23,9 @@ const std::vector<DbVerb> kVerbs = {
     {110, "da", 1, "0x{da>d}"},
 };
 
-class Language110Db : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("lang110", kVerbs,
-                                                                           std::map<int, std::string>{{110, "L110"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"lang110", kernel::lang::kLanguage110, "L110"};
+
+class Language110Db : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(Language110Db, EveryTenseByNumber) {
   const FormRow rows[] = {

@@ -9,6 +9,7 @@
 #include "engines/western/taiv_set.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using zendal_test_support::DbVerb;
@@ -60,21 +61,9 @@ const std::vector<DbVerb> kVerbs = {
     {11, "tiidmä", 2, "0x{iidmä>iidämä}"},
 };
 
-class Language11Db : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "language11", kVerbs, std::map<int, std::string>{{11, "Language 11"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"language11", kernel::lang::kLanguage11, "Language 11"};
+
+class Language11Db : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(Language11Db, EveryTenseOfTheWorkedExample) {
   const FormRow rows[] = {

@@ -8,6 +8,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -25,17 +26,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {32, "sér", 10, ""},            // 0c7/0a{>r}/1b{s>*}/3b{sé>*éra}/3f{>*rba}
 };
 
-class Language32 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("cab", kFixtureVerbs);
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"cab", kernel::lang::kLanguage32, nullptr};
+
+class Language32 : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(Language32, DefaultClassesOfMissingVerbs) {
   const FormRow rows[] = {

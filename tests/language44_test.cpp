@@ -10,6 +10,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 #include "typetables/type_rules.h"
 
@@ -28,21 +29,9 @@ const std::vector<DbVerb> kVerbs = {
     {44, "finire", 5, ""},
 };
 
-class Language44Db : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("lang44", kVerbs,
-                                                                           std::map<int, std::string>{{44, "L44"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"lang44", kernel::lang::kLanguage44, "L44"};
+
+class Language44Db : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(Language44Db, ClassTypeAndStem) {
   struct Case {

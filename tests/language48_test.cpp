@@ -8,6 +8,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -19,17 +20,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {48, "enda", 2, "0a{ku>kw}/0b{>kuenda}"},
 };
 
-class Language48 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("sho", kFixtureVerbs);
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"sho", kernel::lang::kLanguage48, nullptr};
+
+class Language48 : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(Language48, EveryTenseOfTheLayout) {
   const FormRow rows[] = {

@@ -10,6 +10,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/zendal_unicode.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -23,19 +24,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {83, "sôkjan", 2, ""},
 };
 
-class Language83Engine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "language83", kFixtureVerbs, std::map<int, std::string>{{83, "Language 83"}});
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { kernel::ResetKernelState(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"language83", kernel::lang::kLanguage83, "Language 83"};
 
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class Language83Engine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(Language83Engine, AnalysisByClass) {
   struct Case {

@@ -11,6 +11,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/zendal_unicode.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -22,19 +23,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {87, "vitu", 80, ""}, {87, "rida", 10, ""},
 };
 
-class Language87Engine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "language87", kFixtureVerbs, std::map<int, std::string>{{87, "Language 87"}});
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { kernel::ResetKernelState(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"language87", kernel::lang::kLanguage87, "Language 87"};
 
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class Language87Engine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST(Language87Seam, ResolvesTheEndingMarkers) {
   struct Case {

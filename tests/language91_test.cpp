@@ -7,6 +7,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -38,17 +39,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {91, "mulu", 1, "0x{u>v}"},
 };
 
-class Language91 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("etr", kFixtureVerbs);
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"etr", kernel::lang::kLanguage91, nullptr};
+
+class Language91 : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(Language91, EveryTenseOfADictionaryVerb) {
   const FormRow rows[] = {

@@ -8,6 +8,7 @@
 #include "engines/other/taiv_pie.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -22,21 +23,9 @@ const std::vector<DbVerb> kVerbs = {
     {97, "gwem", 10, "0a{>-ye}/0b{>gwm-ye}"},
 };
 
-class Language97Db : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("lang97", kVerbs,
-                                                                           std::map<int, std::string>{{97, "L97"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"lang97", kernel::lang::kLanguage97, "L97"};
+
+class Language97Db : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(Language97Db, EveryTenseByNumber) {
   const FormRow rows[] = {

@@ -15,6 +15,7 @@
 #include "kernel/tense_map.h"
 #include "kernel/zendal_unicode.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -96,60 +97,50 @@ TEST(LatinCompanion, AlternativeClassOnlyFromOneToFour) {
 
 std::string LongLemma() { return std::string(29, 'b') + "o"; }
 
-class LatinDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    const std::vector<zendal_test_support::DbVerb> verbs = {
-        {9, "amo", 2, ""},
-        {9, "hortor", 2, ""},
-        {9, "moneo", 4, ""},
-        {9, "vereor", 4, ""},
-        {9, "audio", 4, ""},
-        {9, "mitto", 3, ""},
-        {9, "lego", 10, "3a{e>*ë}/4a{g>*ct}"},
-        {9, "fervo", 10, "1H2"},
-        {9, "capio", 9, "3a{a>*ë}/4a{\"ït>*t}"},
-        {9, "facio", 13, ""},
-        {9, "conficio", 13, ""},
-        {9, "eo", 14, ""},
-        {9, "sum", 15, ""},
-        {9, "possum", 15, "3a{s*fu>*tu}"},
-        {9, "fio", 16, "0x{o>ero}"},
-        {9, "do", 17, ""},
-        {9, "circumdo", 17, ""},
-        {9, "memini", 34, "0a{ö>ï}"},
-        {9, "fero", 61, ""},
-        {9, "volo", 62, ""},
-        {9, "nolo", 62, "0x{nol>nöl}"},
-        {9, "malo", 62, "0x{mal>mäl}"},
-        {9, "orior", 63, ""},
-        {9, "lavo", 64, ""},
-        {9, "edo", 72, ""},
-        {9, "caedo", 73, ""},
-        {9, "incido", 73, ""},
-        {9, LongLemma(), 2, "1H3"},
-        {9, "quaxi", 2, ""},
-        {9, "inquio", 9, ""},
-        {9, "scio", 84, ""},
-    };
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("latin", verbs, std::map<int, std::string>{{9, "Latin"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+const std::vector<zendal_test_support::DbVerb> kVerbs = {
+    {9, "amo", 2, ""},
+    {9, "hortor", 2, ""},
+    {9, "moneo", 4, ""},
+    {9, "vereor", 4, ""},
+    {9, "audio", 4, ""},
+    {9, "mitto", 3, ""},
+    {9, "lego", 10, "3a{e>*ë}/4a{g>*ct}"},
+    {9, "fervo", 10, "1H2"},
+    {9, "capio", 9, "3a{a>*ë}/4a{\"ït>*t}"},
+    {9, "facio", 13, ""},
+    {9, "conficio", 13, ""},
+    {9, "eo", 14, ""},
+    {9, "sum", 15, ""},
+    {9, "possum", 15, "3a{s*fu>*tu}"},
+    {9, "fio", 16, "0x{o>ero}"},
+    {9, "do", 17, ""},
+    {9, "circumdo", 17, ""},
+    {9, "memini", 34, "0a{ö>ï}"},
+    {9, "fero", 61, ""},
+    {9, "volo", 62, ""},
+    {9, "nolo", 62, "0x{nol>nöl}"},
+    {9, "malo", 62, "0x{mal>mäl}"},
+    {9, "orior", 63, ""},
+    {9, "lavo", 64, ""},
+    {9, "edo", 72, ""},
+    {9, "caedo", 73, ""},
+    {9, "incido", 73, ""},
+    {9, LongLemma(), 2, "1H3"},
+    {9, "quaxi", 2, ""},
+    {9, "inquio", 9, ""},
+    {9, "scio", 84, ""},
+};
 
+constexpr zendal_test_support::SuiteDictionary kDictionary{"latin", kernel::lang::kLatin, "Latin"};
+
+class LatinDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {
+ protected:
   static TVerbRecord Analyse(const std::string& verb) {
     TVerbRecord r;
     r.Language = kLatin;
     Taiv_Lat::AnalyseVerb(kLatin, verb, r);
     return r;
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 // One request and the list the client gets, in UTF-16.

@@ -8,6 +8,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -20,17 +21,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {108, "sala", 2, "0b{>kosálá}"},
 };
 
-class Lingala : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("lin", kFixtureVerbs);
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"lin", kernel::lang::kLingala, nullptr};
+
+class Lingala : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(Lingala, EveryTenseOfTheLayout) {
   const FormRow rows[] = {

@@ -11,6 +11,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -31,27 +32,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
      "3i{b>1/2/3/4/5/6/7/8/}/3g{b>a/b/c/d/e/f/g/h/}/0b{>lobn}/4a{>*lobt}/4b{>*lopt}/5g{>lop}/0d{>lobenlobenloben}"},
 };
 
-class MiddleHighGermanEngine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "middle_high_german", kFixtureVerbs, std::map<int, std::string>{{27, "Middle High German"}});
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { kernel::ResetKernelState(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"middle_high_german", kernel::lang::kMiddleHighGerman, "Middle High German"};
 
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Stem = verb;
-    r.Language = kMiddleHighGerman;
-    Taiv_Mge::AnalyseVerb(kMiddleHighGerman, verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class MiddleHighGermanEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(MiddleHighGermanEngine, AnalysisSetsStemRuleTextAndClass) {
   struct Case {

@@ -9,6 +9,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -29,21 +30,9 @@ const std::vector<DbVerb> kVerbs = {
     {120, "ögöh'u", 1, "0x{ö>ë}"},
 };
 
-class MongolianDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("mongolian", kVerbs,
-                                                                           std::map<int, std::string>{{120, "Mongol"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"mongolian", kernel::lang::kMongolian, "Mongol"};
+
+class MongolianDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(MongolianDb, AnalysisTypeStemAndFrontFlag) {
   struct Case {

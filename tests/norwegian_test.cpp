@@ -13,6 +13,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -29,20 +30,10 @@ const std::vector<zendal_test_support::DbVerb> kFixtureVerbs = {
     {25, "skrive", 30, ""}, {25, "minnes", 88, ""}, {25, "dra", 2, "A"},
 };
 
-class NorwegianEngine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "norwegian", kFixtureVerbs, std::map<int, std::string>{{25, "Norwegian"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"norwegian", kernel::lang::kNorwegian, "Norwegian"};
 
+class NorwegianEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
+ protected:
   static TVerbRecord Analyse(std::string_view verb) {
     TVerbRecord r;
     r.Language = kNorwegian;
@@ -51,8 +42,6 @@ class NorwegianEngine : public ::testing::Test {
     Taiv_nor::AnalyseVerb(kNorwegian, verb, r);
     return r;
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(NorwegianEngine, AnalysisCutsParticleAndPassiveAndChoosesTheAuxiliary) {

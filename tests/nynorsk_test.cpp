@@ -13,6 +13,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -30,20 +31,10 @@ const std::vector<zendal_test_support::DbVerb> kFixtureVerbs = {
     {77, "bli", 87, "E"},
 };
 
-class NynorskEngine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "nynorsk", kFixtureVerbs, std::map<int, std::string>{{77, "Nynorsk"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"nynorsk", kernel::lang::kNynorsk, "Nynorsk"};
 
+class NynorskEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
+ protected:
   static TVerbRecord Analyse(std::string_view verb) {
     TVerbRecord r;
     r.Language = kNynorsk;
@@ -52,8 +43,6 @@ class NynorskEngine : public ::testing::Test {
     Taiv_nyn::AnalyseVerb(kNynorsk, verb, r);
     return r;
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(NynorskEngine, AnalysisTypesUnknownVerbsAndCutsTheStPassive) {

@@ -14,6 +14,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -159,29 +160,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {8, "morir", 99, ""},
 };
 
-class OccitanDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("occitan", kVerbs, {{8, "Occitan"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"occitan", kernel::lang::kOccitan, "Occitan"};
 
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord r;
-    r.Language = kOccitan;
-    r.Stem = verb;
-    kernel::AnalyseVerbRecord(verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class OccitanDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(OccitanDb, AnalysisChoosesClassAndAuxiliary) {
   struct Case {

@@ -11,6 +11,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/zendal_unicode.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -28,27 +29,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {23, "wrecan", 5, "0b{>wreccan}/2v{e>*æ}/4a{e>*ec}/4b{>*wræcen}/0d{>wrecanwrecanwrecan}"},
 };
 
-class OldEnglishEngine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "old_english", kFixtureVerbs, std::map<int, std::string>{{23, "Old English"}});
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { kernel::ResetKernelState(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"old_english", kernel::lang::kOldEnglish, "Old English"};
 
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Stem = verb;
-    r.Language = kOldEnglish;
-    Taiv_Oen::AnalyseVerb(kOldEnglish, verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class OldEnglishEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(OldEnglishEngine, AnalysisSetsStemClassAndType) {
   struct Case {

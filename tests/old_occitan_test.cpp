@@ -13,6 +13,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -103,29 +104,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {55, "se banhar", 22, ""},    {55, "s'azirar", 3, "0b{>aïrar}"},             {55, "amar", 3, "0x{am>em}"},
 };
 
-class OldOccitanDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("old_occitan", kVerbs, {{55, "Old Occitan"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"old_occitan", kernel::lang::kOldOccitan, "Old Occitan"};
 
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord r;
-    r.Language = kOldOccitan;
-    r.Stem = verb;
-    kernel::AnalyseVerbRecord(verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class OldOccitanDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(OldOccitanDb, Analysis) {
   struct Case {

@@ -12,6 +12,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/zendal_unicode.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -33,27 +34,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
      "2i{a/a/a/a/a/a/a/a/>1/2/3/4/5/6/7/8/}/0a{>fallan}/4a{>*fallin}/5a{>*fallandi}"},
 };
 
-class OldSwedishEngine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "old_swedish", kFixtureVerbs, std::map<int, std::string>{{18, "Old Swedish"}});
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { kernel::ResetKernelState(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"old_swedish", kernel::lang::kOldSwedish, "Old Swedish"};
 
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Stem = verb;
-    r.Language = kOldSwedish;
-    Taiv_osw::AnalyseVerb(kOldSwedish, verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class OldSwedishEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(OldSwedishEngine, AnalysisSetsStemClassAndType) {
   struct Case {

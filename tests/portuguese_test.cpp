@@ -12,13 +12,35 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
+#include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
 
 namespace {
 
-enum class Slot { Inf, PersInf, Pres, Subj, Impf, Pret, Plup, PastSubj, FutSubj, Fut, Cond, Ger, Part, Impv };
+// The tenses the rows ask for, by their tense number. RunSlot calls the tense's engine routine
+// with the selectors the tense map sets for it, so that the rows see the engine's own alternatives
+// (a request drops the archaic ones); EveryDirectCallFollowsTheTenseMap keeps the two in step.
+enum class Slot : std::uint16_t {
+  Inf = 20,      // infinitive
+  PersInf = 18,  // personal infinitive
+  Pres = 0,      // present indicative
+  Subj = 1,      // present subjunctive
+  Impf = 2,      // imperfect indicative
+  Pret = 4,      // preterite
+  Plup = 9,      // simple pluperfect
+  PastSubj = 3,  // imperfect subjunctive
+  FutSubj = 6,   // future subjunctive
+  Fut = 5,       // future
+  Cond = 7,      // conditional
+  Ger = 21,      // gerund
+  Part = 22,     // past participle
+  Impv = 8,      // imperative
+};
+
+constexpr Slot kSlots[] = {Slot::Inf, Slot::PersInf, Slot::Pres, Slot::Subj, Slot::Impf, Slot::Pret, Slot::Plup,
+                           Slot::PastSubj, Slot::FutSubj, Slot::Fut, Slot::Cond, Slot::Ger, Slot::Part, Slot::Impv};
 
 void SetNorm(int v) { KernelOptions[optLPor_brazil] = static_cast<std::uint8_t>(v); }
 
@@ -65,7 +87,7 @@ struct SlotCase {
 
 void ExpectSlots(const std::vector<SlotCase>& cases) {
   for (const SlotCase& c : cases) {
-    SCOPED_TRACE(std::string(c.verb) + " slot " + std::to_string(static_cast<int>(c.slot)));
+    SCOPED_TRACE(std::string(c.verb) + " tense " + std::to_string(static_cast<int>(c.slot)));
     EXPECT_EQ(RunSlot(c.slot, c.verb), c.want);
   }
 }
@@ -80,6 +102,12 @@ class Portuguese : public ::testing::Test {
   }
   void TearDown() override { ResetKernelState(); }
 };
+
+TEST_F(Portuguese, EveryDirectCallFollowsTheTenseMap) {
+  const TVerbRecord records[] = {Analyse("falar"), Analyse("comer"), Analyse("partir"), Analyse("ficar")};
+  zendal_test_support::ExpectDirectCallsFollowTheTenseMap<Slot>(
+      records, kSlots, [](const TVerbRecord& r, Slot slot) { return RunSlot(slot, r); });
+}
 
 // ----- companion routines -----
 
@@ -270,7 +298,7 @@ struct TypedCase {
 
 void ExpectTyped(const std::vector<TypedCase>& cases) {
   for (const TypedCase& c : cases) {
-    SCOPED_TRACE(std::string(c.verb) + " slot " + std::to_string(static_cast<int>(c.slot)));
+    SCOPED_TRACE(std::string(c.verb) + " tense " + std::to_string(static_cast<int>(c.slot)));
     TVerbRecord r = Analyse(c.verb);
     r.VerbType = static_cast<std::uint8_t>(c.type);
     r.VerbFlag = Conj_Por::IsFlaggedType(r.VerbType) ? 1 : 0;

@@ -13,32 +13,43 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "kernel/zendal_unicode.h"
+#include "support/dictionary_suite.h"
+#include "support/engine_harness.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
 
 namespace {
 
-// The routine of one tense slot, with the selectors the tense map sets for it.
-enum class Slot {
-  Infinitive,          // 20
-  PerfectInfinitive,   // 30
-  Present,             // 0
-  Subjunctive,         // 1
-  Perfect,             // 10
-  PerfectSubjunctive,  // 11
-  Imperfect,           // 2
-  Archaic,             // 3
-  Pluperfect,          // 12
-  CompoundArchaic,     // 13
-  SimplePerfect,       // 4
-  Future,              // 5
-  Conditional,         // 7
-  FuturePerfect,       // 15
-  PastConditional,     // 17
-  Gerund,              // 21
-  Participle,          // 22
-  Imperative,          // 8
+// The tenses the rows ask for, by their tense number. Forms calls the tense's engine routine with
+// the selectors the tense map sets for it, so that the rows see the engine's own alternatives
+// (a request drops the archaic ones); EveryDirectCallFollowsTheTenseMap keeps the two in step.
+enum class Slot : std::uint16_t {
+  Infinitive = 20,
+  PerfectInfinitive = 30,
+  Present = 0,
+  Subjunctive = 1,
+  Perfect = 10,
+  PerfectSubjunctive = 11,
+  Imperfect = 2,
+  Archaic = 3,
+  Pluperfect = 12,
+  CompoundArchaic = 13,
+  SimplePerfect = 4,
+  Future = 5,
+  Conditional = 7,
+  FuturePerfect = 15,
+  PastConditional = 17,
+  Gerund = 21,
+  Participle = 22,
+  Imperative = 8,
+};
+
+constexpr Slot kSlots[] = {
+    Slot::Infinitive, Slot::PerfectInfinitive, Slot::Present, Slot::Subjunctive, Slot::Perfect,
+    Slot::PerfectSubjunctive, Slot::Imperfect, Slot::Archaic, Slot::Pluperfect, Slot::CompoundArchaic,
+    Slot::SimplePerfect, Slot::Future, Slot::Conditional, Slot::FuturePerfect, Slot::PastConditional,
+    Slot::Gerund, Slot::Participle, Slot::Imperative,
 };
 
 TVerbRecord Analyse(const std::string& verb) {
@@ -84,7 +95,7 @@ struct FormCase {
 
 void ExpectForms(const std::vector<FormCase>& cases) {
   for (const FormCase& c : cases)
-    EXPECT_EQ(Forms(Analyse(c.verb), c.slot), c.want) << c.verb << " slot " << static_cast<int>(c.slot);
+    EXPECT_EQ(Forms(Analyse(c.verb), c.slot), c.want) << c.verb << " tense " << static_cast<int>(c.slot);
 }
 
 TEST(ConjRom, JoinsStemAndEndingWithTheSeamRules) {
@@ -262,53 +273,54 @@ TEST_F(RomanianWithoutDatabase, WideTextTurnsThePlaceholdersIntoLetters) {
 
 // A fixture database with the verbs of the types the engine treats by number and a few
 // invented own rule texts that exercise every key the engine reads from them.
-class RomanianWithDatabase : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    const std::vector<zendal_test_support::DbVerb> verbs = {
-        {5, "ascunde", 85, ""},
-        {5, "auzi", 108, ""},
-        {5, "avea", 26, ""},
-        {5, "cânta", 1, ""},
-        {5, "coborî", 21, ""},
-        {5, "coace", 38, ""},
-        {5, "crea", 7, ""},
-        {5, "da", 29, ""},
-        {5, "face", 40, ""},
-        {5, "fi", 25, ""},
-        {5, "hotårî", 22, ""},
-        {5, "înota", 112, ""},
-        {5, "lega", 17, ""},
-        {5, "legåna", 119, ""},
-        {5, "lua", 30, ""},
-        {5, "mânea", 31, ""},
-        {5, "scåpa", 47, ""},
-        {5, "Sedea", 48, ""},
-        {5, "sfârSi", 115, ""},
-        {5, "spåla", 98, ""},
-        {5, "sta", 32, ""},
-        {5, "Sti", 63, ""},
-        {5, "studia", 8, ""},
-        {5, "tåia", 114, ""},
-        {5, "sufla", 1, "0x{sufla>sofla}/4a{>suflut}"},
-        {5, "vedea", 23, ""},
-        {5, "veghea", 10, ""},
-        {5, "voi", 20, ""},
-        {5, "vrea", 27, ""},
-        {5, "zbura", 1, "0b{>zbura2}/4b{>zburat2}/1a{>x}/2b{i>y}/1i{>q}/1n{>n}/1l{>l}/1h{>h}/1j{>j}/1k{>k}/1o{>o}"},
-    };
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("romanian", verbs, {{5, "Romanian"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
+const std::vector<zendal_test_support::DbVerb> kVerbs = {
+    {5, "ascunde", 85, ""},
+    {5, "auzi", 108, ""},
+    {5, "avea", 26, ""},
+    {5, "bate", 14, ""},
+    {5, "cânta", 1, ""},
+    {5, "coborî", 21, ""},
+    {5, "coace", 38, ""},
+    {5, "crea", 7, ""},
+    {5, "cunoaSte", 56, ""},
+    {5, "da", 29, ""},
+    {5, "face", 40, ""},
+    {5, "fi", 25, ""},
+    {5, "hotårî", 22, ""},
+    {5, "întoarce", 35, ""},
+    {5, "înota", 112, ""},
+    {5, "lega", 17, ""},
+    {5, "legåna", 119, ""},
+    {5, "lua", 30, ""},
+    {5, "mânea", 31, ""},
+    {5, "roade", 81, ""},
+    {5, "naSte", 73, ""},
+    {5, "scåpa", 47, ""},
+    {5, "scoate", 35, ""},
+    {5, "Sedea", 48, ""},
+    {5, "sfârSi", 115, ""},
+    {5, "spåla", 98, ""},
+    {5, "sta", 32, ""},
+    {5, "Sti", 63, ""},
+    {5, "studia", 8, ""},
+    {5, "tåia", 114, ""},
+    {5, "sufla", 1, "0x{sufla>sofla}/4a{>suflut}"},
+    {5, "vedea", 23, ""},
+    {5, "veghea", 10, ""},
+    {5, "voi", 20, ""},
+    {5, "vrea", 27, ""},
+    {5, "zbura", 1, "0b{>zbura2}/4b{>zburat2}/1a{>x}/2b{i>y}/1i{>q}/1n{>n}/1l{>l}/1h{>h}/1j{>j}/1k{>k}/1o{>o}"},
 };
+
+constexpr zendal_test_support::SuiteDictionary kDictionary{"romanian", kernel::lang::kRomanian, "Romanian"};
+
+class RomanianWithDatabase : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
+
+TEST_F(RomanianWithDatabase, EveryDirectCallFollowsTheTenseMap) {
+  const TVerbRecord records[] = {Analyse("cânta"), Analyse("avea"), Analyse("face"), Analyse("coborî"),
+                                 Analyse("lucra")};
+  zendal_test_support::ExpectDirectCallsFollowTheTenseMap<Slot>(records, kSlots, Forms);
+}
 
 TEST_F(RomanianWithDatabase, AnalysisReadsTypeAndOwnRules) {
   TVerbRecord crea = Analyse("crea");  // type 7 moves "crea" to class 1
@@ -334,7 +346,7 @@ TEST_F(RomanianWithDatabase, PresentOfTheTypesTreatedByNumberAndByKey) {
       {"cânta", Slot::Present, "cânt/+cânTi/cântå/cântåm/cântaTi/cântå/"},
       {"cânta", Slot::Subjunctive, "cânt/+cânTi/cânte/cântåm/cântaTi/cânte/"},
       {"crea", Slot::Present, "creez/creezi/creeazå/creåm/creaTi/creeazå/"},
-      {"veghea", Slot::Present, "vegh+ez/vegh+ezi/vegh+eazå/vegh+åm/vegh+aTi/vegh+eazå/"},
+      {"veghea", Slot::Present, "vegh+ez/vegh+ezi/vegh+eazå/vegh+em/vegh+eaTi/vegh+eazå/"},
       {"hotårî", Slot::Present, "hotåråsc/hotåråSti/hotåråSte/hotårâm/hotårâTi/hotåråsc/"},
       {"hotårî", Slot::Subjunctive, "hotåråsc/hotåråSti/hotårascå/hotårâm/hotårâTi/hotårascå/"},
       {"coborî", Slot::Present, "cobor/cobori/cob*oarå/coborâm/coborâTi/cob*oarå/"},
@@ -468,6 +480,38 @@ TEST_F(RomanianWithDatabase, CompoundFormsPutTheAuxiliaryBeforeEveryAlternative)
        "voi zbura;voi zbura2/vei zbura;vei zbura2/va zbura;va zbura2/vom zbura;vom zbura2/"
        "veTi zbura;veTi zbura2/vor zbura;vor zbura2/"},
   });
+}
+
+// Stem changes that a type makes elsewhere and these tenses lacked.
+TEST_F(RomanianWithDatabase, StemChangesThatSingleTensesLacked) {
+  const zendal_test_support::FormRow rows[] = {
+      {"avea", 12, "*avusesem/*avuseseSi/*avusese/*avuseseråm/*avuseseråTi/*avuseserå/",
+       "pluperfect on the long perfect stem: avusesem, not avusem"},
+      {"face", 21, "+fåcând/", "gerund fåcând, not facând, as the imperfect fåceam"},
+      {"vrea", 2, "v*oiam/v*oiai/v*oia/v*oiam/v*oiaTi/v*oiau/", "imperfect voiam, not vream"},
+      {"cunoaSte", 2, "cuno*Steam/cuno*Steai/cuno*Stea/cuno*Steam/cuno*SteaTi/cuno*Steau/",
+       "imperfect cunoSteam, not cunoaSteam"},
+      {"cunoaSte", 21, "cuno*scând/", "the gerund keeps its own change"},
+      {"naSte", 2, "n*åSteam/n*åSteai/n*åStea/n*åSteam/n*åSteaTi/n*åSteau/", "imperfect nåSteam, not naSteam"},
+      {"scoate", 21, "sc*oTând/", "gerund scoTând, not scotând"},
+      {"scoate", 2, "sc*oteam/sc*oteai/sc*otea/sc*oteam/sc*oteaTi/sc*oteau/", "the imperfect keeps its t"},
+      {"întoarce", 21, "înt*orcând/", "a stem without the t keeps its gerund"},
+      {"scoate", 4, "*sc*osei/*sc*oseSi/*sc*oase/*sc*oseråm/*sc*oseråTi/*sc*oserå/",
+       "simple perfect 3sg scoase, not scose, as coace gives coapse"},
+      {"întoarce", 4, "*înt*orsei/*înt*orseSi/*înt*oarse/*înt*orseråm/*înt*orseråTi/*înt*orserå/",
+       "întoarse, not întorse"},
+      {"roade", 4, "*r*osei/*r*oseSi/*r*oase/*r*oseråm/*r*oseråTi/*r*oserå/", "roase, not rose"},
+      {"bate", 2, "b+åteam/b+åteai/b+åtea/b+åteam/b+åteaTi/b+åteau/",
+       "imperfect båteam, not bateam, as the gerund båtând and participle båtut"},
+      {"vrea", 12, "vr*usesem/vr*useseSi/vr*usese/vr*useseråm/vr*useseråTi/vr*useserå/",
+       "vrea's pluperfect was already on the long stem"},
+      {"veghea", 0, "vegh+ez/vegh+ezi/vegh+eazå/vegh+em/vegh+eaTi/vegh+eazå/",
+       "gh keeps the e before a back vowel: veghem, vegheaTi, not veghåm, veghaTi"},
+      {"veghea", 8, "/vegh+eazå///vegh+eaTi//", "the imperative 2pl is the present's: vegheaTi"},
+      {"veghea", 25, "o så veghez/o så veghezi/o så vegheze/o så veghem/o så vegheaTi/o så vegheze/",
+       "the subjunctive shares persons 4 and 5"},
+  };
+  zendal_test_support::ExpectForms(Conj_Rom::kLanguage, rows);
 }
 
 TEST_F(RomanianWithDatabase, RequestPathAssemblesTheTensesBuiltFromEngineForms) {

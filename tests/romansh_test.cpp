@@ -13,6 +13,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -103,29 +104,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {56, "ir", 19, "E/0a{ar>ir}"},   {56, "dir", 15, ""},    {56, "udir", 5, "A"},   {56, "vender", 2, "0x{end>ent}"},
 };
 
-class RomanshDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("romansh", kVerbs, {{56, "Romansh"}}));
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"romansh", kernel::lang::kRomansh, "Romansh"};
 
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord r;
-    r.Language = kRomansh;
-    r.Stem = verb;
-    kernel::AnalyseVerbRecord(verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class RomanshDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(RomanshDb, Analysis) {
   struct Case {

@@ -46,6 +46,10 @@ TEST_F(SampleDictionary, RetypedVerbsGiveTheirOwnForms) {
       {"tocar", 1, "+toque/+toques/+toque/+toquemos/+toquéis/+toquen/", "type 5: c becomes qu (type 106 gave toce)"},
   };
   zendal_test_support::ExpectForms(1, spanish);
+  const FormRow romanian[] = {
+      {"lega", 0, "leg/legi/l*eagå/legåm/legaTi/l*eagå/", "type 48: leg, leagå (type 17 gave låg, lågå)"},
+  };
+  zendal_test_support::ExpectForms(5, romanian);
   const FormRow icelandic[] = {
       {"segja", 0, "segi/segir/segir/segjum/segið/segja/", "type 43 (type 5 gave seg, segur)"},
       {"segja", 2, "s*agði/s*agðir/s*agði/s*ögðum/s*ögðuð/s*ögðu/", "sagði (type 5 gave saði)"},

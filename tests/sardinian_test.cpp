@@ -14,6 +14,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -49,22 +50,9 @@ const std::vector<zendal_test_support::DbVerb> kVerbs = {
     {12, "naschere", 2, "0x{sch>sc}/0a{ere>ire}"},
 };
 
-class SardinianDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("sardinian", kVerbs,
-                                                                           std::map<int, std::string>{{12, "Sardinian"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"sardinian", kernel::lang::kSardinian, "Sardinian"};
 
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class SardinianDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST_F(SardinianDb, AnalysisChoosesTheAuxiliary) {
   struct Case {

@@ -10,6 +10,7 @@
 #include "kernel/kernel_state.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using namespace kernel;
@@ -75,7 +76,28 @@ TEST(SpanishCompanion, InfinitiveClassAndAccent) {
 
 // ----- tense routines on analysed records -----
 
-enum class Slot { Inf, Pres, Subj, PresAux, Impf, Pret, PastSubj, FutSubj, Fut, Cond, Ger, Part, Imp };
+// The tenses the rows ask for, by their tense number. Run calls the tense's engine routine with
+// the selectors the tense map sets for it, so that the rows see the engine's own alternatives (a
+// request drops the archaic ones); EveryDirectCallFollowsTheTenseMap keeps the two in step.
+enum class Slot : std::uint16_t {
+  Inf = 20,         // infinitive
+  Pres = 0,         // present indicative
+  Subj = 1,         // present subjunctive
+  PresAux = 0x100,  // no tense of its own: an auxiliary's present inside a compound tense (Compound 1)
+  Impf = 2,         // imperfect indicative
+  Pret = 4,         // preterite
+  PastSubj = 3,     // imperfect subjunctive
+  FutSubj = 6,      // future subjunctive
+  Fut = 5,          // future
+  Cond = 7,         // conditional
+  Ger = 21,         // gerund
+  Part = 22,        // past participle
+  Imp = 8,          // imperative
+};
+
+// Every slot that stands for a tense.
+constexpr Slot kTenseSlots[] = {Slot::Inf, Slot::Pres, Slot::Subj, Slot::Impf, Slot::Pret, Slot::PastSubj,
+                                Slot::FutSubj, Slot::Fut, Slot::Cond, Slot::Ger, Slot::Part, Slot::Imp};
 
 // The dictionary of the fixture: the types and own rules the engine singles out.
 const zendal_test_support::DbVerb kFixtureVerbs[] = {
@@ -91,28 +113,14 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {1, "probar", 5, "0b{>otra}"},
 };
 
-class SpanishEngine : public ::testing::Test {
+constexpr zendal_test_support::SuiteDictionary kDictionary{"spanish", kernel::lang::kSpanish, "Spanish"};
+
+class SpanishEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
  protected:
-  static void SetUpTestSuite() {
-    dictionary_.reset(new zendal_test_support::FixtureDictionary("spanish", kFixtureVerbs, {{1, "Spanish"}}));
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Stem = verb;
-    r.Language = 1;
-    Taiv_esp::AnalyseVerb(1, verb, r);
-    return r;
-  }
-
   // The routine of a slot on the analysed verb, with the kernel's scratch variables filled
   // with rubbish first: none of it may reach the result.
-  static std::string Run(Slot slot, std::string_view verb) {
-    TVerbRecord r = Analyse(verb);
+  static std::string Run(Slot slot, std::string_view verb) { return Run(slot, Analyse(verb)); }
+  static std::string Run(Slot slot, TVerbRecord r) {
     for (auto& s : FormTable) s = "zz;zz";
     RuleFrom = "q";
     RuleTo = "qq";
@@ -142,13 +150,17 @@ class SpanishEngine : public ::testing::Test {
   };
   static void Check(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.verb) + " slot " + std::to_string(static_cast<int>(c.slot)));
+      SCOPED_TRACE(std::string(c.verb) + " tense " + std::to_string(static_cast<int>(c.slot)));
       EXPECT_EQ(Run(c.slot, c.verb), c.want);
     }
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
+
+TEST_F(SpanishEngine, EveryDirectCallFollowsTheTenseMap) {
+  const TVerbRecord records[] = {Analyse("hablar"), Analyse("comer"), Analyse("vivir"), Analyse("pensar")};
+  zendal_test_support::ExpectDirectCallsFollowTheTenseMap<Slot>(
+      records, kTenseSlots, [](const TVerbRecord& r, Slot slot) { return Run(slot, r); });
+}
 
 TEST_F(SpanishEngine, AnalysesTheVerb) {
   struct Want {
@@ -429,6 +441,16 @@ TEST_F(SpanishEngine, CompoundTensesTakeHaber) {
       {"lavarse", 10, "he lavado/has lavado/ha lavado/hemos lavado/habéis lavado/han lavado/", "compound present, reflexive"},
       {"lavarse", 30, "haberse lavado/", "compound infinitive, reflexive"},
       {"lavarse", 31, "habiéndose lavado/", "compound gerund, reflexive"},
+  };
+  zendal_test_support::ExpectForms(1, rows);
+}
+
+// poder raises its stem vowel in the gerund though its type says only that the present diphthongs.
+TEST_F(SpanishEngine, PoderGerundRaisesItsVowel) {
+  const zendal_test_support::FormRow rows[] = {
+      {"poder", 21, "*pudiendo/", "gerund pudiendo, not podiendo"},
+      {"poder", 31, "habiendo podido/", "the compound gerund keeps the regular participle"},
+      {"comer", 21, "comiendo/", "a regular -er verb keeps its vowel"},
   };
   zendal_test_support::ExpectForms(1, rows);
 }

@@ -16,6 +16,7 @@
 #include "kernel/verb_zendal4.h"
 #include "server/options.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 #include "support/server_fixtures.h"
 
@@ -76,19 +77,16 @@ TEST(SwedishGuess, TypesAnUnknownVerbByItsLastLetters) {
 }
 
 // The fixture dictionary: the sample verbs, and one entry whose "0x" points nowhere.
-const std::vector<zendal_test_support::DbVerb>& FixtureVerbs() {
-  static const std::vector<zendal_test_support::DbVerb> verbs = {
-      {21, "ha", 14, "0x{>va}"}, {21, "hava", 14, "0b{va>}/1a{>har}"},
-      {21, "vara", 37, ""},      {21, "hoppa", 1, ""},
-      {21, "tala", 1, ""},       {21, "läsa", 3, ""},
-      {21, "skriva", 5, ""},     {21, "bo", 4, ""},
-      {21, "tro", 4, ""},        {21, "gå", 32, ""},
-      {21, "köra", 8, ""},       {21, "kunna", 47, ""},
-      {21, "glömma", 12, ""},    {21, "känna", 13, ""},
-      {21, "trivas", 2, ""},     {21, "flaxa", 1, "0x{xa>ssa}"},
-  };
-  return verbs;
-}
+const std::vector<zendal_test_support::DbVerb> kFixtureVerbs = {
+    {21, "ha", 14, "0x{>va}"}, {21, "hava", 14, "0b{va>}/1a{>har}"},
+    {21, "vara", 37, ""},      {21, "hoppa", 1, ""},
+    {21, "tala", 1, ""},       {21, "läsa", 3, ""},
+    {21, "skriva", 5, ""},     {21, "bo", 4, ""},
+    {21, "tro", 4, ""},        {21, "gå", 32, ""},
+    {21, "köra", 8, ""},       {21, "kunna", 47, ""},
+    {21, "glömma", 12, ""},    {21, "känna", 13, ""},
+    {21, "trivas", 2, ""},     {21, "flaxa", 1, "0x{xa>ssa}"},
+};
 
 // Options read as a request reads them: from a zendal.ini of its own (a fresh file each time).
 void LoadOptions(const std::string& ini) {
@@ -102,22 +100,14 @@ void LoadSwedish(int level, int conjunctive) {
   LoadOptions("[swedish]\nGamla former=" + std::to_string(level) + "\nKonjunktiv=" + std::to_string(conjunctive) + "\n");
 }
 
-class SwedishDb : public ::testing::Test {
+constexpr zendal_test_support::SuiteDictionary kDictionary{"swedish", kernel::lang::kSwedish, "Swedish"};
+
+class SwedishDb : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
  protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("swedish", FixtureVerbs(),
-                                                                           std::map<int, std::string>{{21, "Swedish"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
   void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
+    DictionarySuite::SetUp();
     LoadOptions("");  // the defaults: level 1, synthetic subjunctive
   }
-  void TearDown() override { dictionary_->Close(); }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(SwedishDb, AnalysisFindsStemTypeClassAndDeponent) {

@@ -8,6 +8,7 @@
 #include "engines/other/taiv_tag.h"
 #include "kernel/kernel_state.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -23,21 +24,9 @@ const std::vector<DbVerb> kVerbs = {
     {76, "bumása", 10, "0x{á>a}"},
 };
 
-class TagalogDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>(
-        "tagalog", kVerbs, std::map<int, std::string>{{76, "Tagalog"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"tagalog", kernel::lang::kTagalog, "Tagalog"};
+
+class TagalogDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 TEST(Tagalog, AccentsAndReduplication) {
   struct Case {

@@ -9,6 +9,7 @@
 #include "kernel/kernel_state.h"
 #include "server/library_folder.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 #include "support/server_fixtures.h"
 #include "support/verb_client.h"
@@ -34,17 +35,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {50, "vaa", 11, "0x{aa>a}/0b{>vara}"},
 };
 
-class Tamil : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("tamil", kFixtureVerbs);
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { ResetKernelState(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"tamil", kernel::lang::kTamil, nullptr};
+
+class Tamil : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(Tamil, TensesNominalFormsAndNativeScript) {
   const FormRow rows[] = {

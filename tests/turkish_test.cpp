@@ -13,6 +13,7 @@
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -30,21 +31,9 @@ const std::vector<DbVerb> kVerbs = {
     {31, "yapmak", 10, ""},
 };
 
-class TurkishDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("turkish", kVerbs,
-                                                                           std::map<int, std::string>{{31, "Türkçe"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+constexpr zendal_test_support::SuiteDictionary kDictionary{"turkish", kernel::lang::kTurkish, "Türkçe"};
+
+class TurkishDb : public zendal_test_support::DictionarySuite<kDictionary, kVerbs> {};
 
 class TurkishNoDb : public ::testing::Test {
  protected:

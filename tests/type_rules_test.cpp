@@ -98,8 +98,8 @@ const TableFigures kTables[] = {
     {120, "mon", 2, 2, ""},
 };
 
-// Old Swedish and Icelandic hold only the rows given so far; their other filled types are
-// still empty, so figures that count filled rows cannot hold for them yet.
+// Old Swedish and Icelandic hold only the rows that are given; the other filled types of their
+// full tables read as empty, so the figures of the full tables count more rows than they hold.
 bool Incomplete(int language) { return language == 18 || language == 28; }
 
 std::set<int> ParseRanges(const std::string& text) {
@@ -151,9 +151,38 @@ TEST(TypeTables, EveryTableHasItsSizeAndEmptyTypes) {
   }
 }
 
-TEST(TypeTables, RowsOfIncompleteTablesArePending) {
-  GTEST_SKIP() << "Old Swedish (123 filled types) and Icelandic (159) hold only the rows given "
-                  "so far; their filled-type counts hold once the engines supply the others";
+// Old Swedish and Icelandic hold only the rows that are given: 29 of the 123 filled types of the
+// one, 29 of the 159 of the other. Those rows are there, every other type reads as empty, and the
+// absent rows are 94 and 130, as the totals below count them.
+TEST(TypeTables, IncompleteTablesHoldTheirGivenRowsAndNothingElse) {
+  struct Given {
+    int language;
+    const char* types;  // the filled types, as ranges "a-b,c"
+    int absent;         // filled types of the full table whose rows are not given
+  };
+  const Given given[] = {
+      {18, "10,20,30,36,40,42,51,53,56-57,59,64-65,72,75,80,100,102-104,110,116,164,168,172,174-175,186,188", 94},
+      {28, "1,5,14,17,19,22,24,36,41,43,46-47,53,61,64-65,70,73,75,81,88,125,146,148,150,154,156,158-159", 130},
+  };
+  for (const Given& g : given) {
+    SCOPED_TRACE("language " + std::to_string(g.language));
+    ASSERT_TRUE(Incomplete(g.language));
+    const TableFigures* t = nullptr;
+    for (const auto& x : kTables) if (x.language == g.language) t = &x;
+    ASSERT_NE(t, nullptr);
+    const std::set<int> filled = ParseRanges(g.types);
+    const std::set<int> empty = ParseRanges(t->empty);
+    std::set<std::string> distinct;
+    for (int type = 0; type <= t->highest + 2; ++type) {
+      const std::string rule = Rule(g.language, type);
+      EXPECT_EQ(!rule.empty(), filled.count(type) == 1) << "type " << type;
+      if (!rule.empty()) distinct.insert(rule);
+    }
+    for (int type : filled) EXPECT_EQ(empty.count(type), 0u) << "type " << type << " is empty in the full table";
+    EXPECT_EQ(static_cast<int>(filled.size()), 29);
+    EXPECT_EQ(static_cast<int>(filled.size()) + g.absent, t->filled);
+    EXPECT_EQ(distinct.size(), filled.size()) << "every given row is its own string";
+  }
 }
 
 TEST(TypeTables, TableLookupWritesAndOtherLanguagesLeaveTheVariable) {
@@ -229,11 +258,6 @@ TEST(TypeTables, TotalsAcrossAllTables) {
   // 224 of those filled rows (94 Old Swedish, 130 Icelandic) are not given yet.
   EXPECT_EQ(filled, 2748 - 94 - 130);
   EXPECT_EQ(distinct.size(), 2513u - 90 - 125);
-}
-
-TEST(TypeTables, TotalsThatNeedTheMissingRows) {
-  GTEST_SKIP() << "2,748 filled entries, 1,125 empty ones and 2,513 different strings hold only "
-                  "once the Old Swedish and Icelandic rows not given yet exist";
 }
 
 TEST(TypeTables, IdenticalTablesAreExactlyTheFourGroups) {

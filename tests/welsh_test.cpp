@@ -15,6 +15,7 @@
 #include "kernel/tense_map.h"
 #include "kernel/verb_zendal4.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 using kernel::TVerbRecord;
@@ -64,27 +65,9 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {29, "cysgu", 1, "0b{>cysgaf}/7b{>cysgedig}"},
 };
 
-class WelshEngine : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("welsh", kFixtureVerbs,
-                                                                           std::map<int, std::string>{{29, "Welsh"}});
-    ASSERT_TRUE(dictionary_->written());
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override { kernel::ResetKernelState(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"welsh", kernel::lang::kWelsh, "Welsh"};
 
-  static TVerbRecord Analyse(std::string_view verb) {
-    TVerbRecord r;
-    r.Language = kWelsh;
-    r.Stem = verb;
-    Taiv_wel::AnalyseVerb(kWelsh, verb, r);
-    return r;
-  }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
-};
+class WelshEngine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
 
 TEST_F(WelshEngine, AnalysisDropsAPlainFinalVowelUnlessARuleHandlesIt) {
   struct Case {

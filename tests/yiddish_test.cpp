@@ -12,6 +12,7 @@
 #include "kernel/rules.h"
 #include "kernel/tense_map.h"
 #include "support/engine_harness.h"
+#include "support/dictionary_suite.h"
 #include "support/fixture_dictionary.h"
 
 namespace {
@@ -50,28 +51,16 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
     {96, "xmachn", 1, "0x{x>}/4b{>gemachet}"},
 };
 
-class YiddishDb : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dictionary_ = std::make_unique<zendal_test_support::FixtureDictionary>("yiddish", kFixtureVerbs,
-                                                                           std::map<int, std::string>{{96, "Yiddish"}});
-    ASSERT_TRUE(dictionary_->written());
-  }
-  static void TearDownTestSuite() { dictionary_.reset(); }
-  void SetUp() override {
-    kernel::ResetKernelState();
-    ASSERT_EQ(dictionary_->Open(), 0);
-  }
-  void TearDown() override { dictionary_->Close(); }
+constexpr zendal_test_support::SuiteDictionary kDictionary{"yiddish", kernel::lang::kYiddish, "Yiddish"};
 
+class YiddishDb : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {
+ protected:
   static TVerbRecord Analyse(std::string_view verb) {
     TVerbRecord r;
     r.Language = kYiddish;
     Taiv_yid::AnalyseVerb(kYiddish, verb, r);
     return r;
   }
-
-  static inline std::unique_ptr<zendal_test_support::FixtureDictionary> dictionary_;
 };
 
 TEST_F(YiddishDb, Analysis) {

@@ -65,7 +65,7 @@ constexpr std::string_view kRules[102] = {
     "1s{av>*e;*ec/*as;*eus/*a;*eu/*em;*avem/*eu;*aveu/*an;*euen/}/1t{av>*agi;*egui/*agis;*eguis/*agi;*egui/*àgim;*aguem/*àgiu;*agueu/*agin;*eguin/}/2a{v>*gu}/4a{v>*gut}/3a{v>*ur}",  // 51
     "",  // 52
     "4a{im>*ès}",  // 53
-    "1s{eu>*ec/eus;½*aus/eu;½*au/*aiem/*aieu/euen;½*auen/}/1f{u>gu*}/5a{u>*}/5b{e*í>*èi}/2a{eu>agu*}/4a{eu>*agut}/6a{eu>*aient}/3a{eu>*aur}",  // 54
+    "1s{eu>*ec/eus;½*aus/eu;½*au/*aiem/*aieu/euen;½*auen/}/1f{eu>agu*}/1g{agu>egu}/5a{u>*}/5b{e*í>*èi}/2a{eu>agu*}/4a{eu>*agut}/6a{eu>*aient}/3a{eu>*aur}",  // 54
     "",  // 55
     "",  // 56
     "1i{>}/1b{u>*uu}/1d{u>*uu}",  // 57
@@ -104,7 +104,7 @@ constexpr std::string_view kRules[102] = {
     "1e{o>*u}/1g{o>*u}/1b{s>+es}/1d{s>*}",  // 90
     "",  // 91
     "",  // 92
-    "1s{eu>*ec/eus;½*aus/eu;½*au/*aiem/*aieu/euen;½*auen/}/1f{u>gu*}/5a{u>*}/5b{e*í>*èi}/2a{eu>agu*}/4a{eu>*et}/6a{eu>*aient}/3a{eu>au*}",  // 93
+    "1s{eu>*ec/eus;½*aus/eu;½*au/*aiem/*aieu/euen;½*auen/}/1f{eu>agu*}/1g{agu>egu}/5a{u>*}/5b{e*í>*èi}/2a{eu>agu*}/4a{eu>*et}/6a{eu>*aient}/3a{eu>au*}",  // 93
     "1c{o>*c}/1f{>gu*}/2a{>gu*}/4a{>*gut}/3a{>*dr}",  // 94
     "0p/1s{c>+ço;½+ç/+ces/+ç/cem/ceu/cen/}/4a{c>+çut}",  // 95
     "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{d>*ut}/6a{d>*ent}",  // 96

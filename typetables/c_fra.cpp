@@ -25,7 +25,7 @@ constexpr std::string_view kRules[127] = {
     "1a{y>i*}/5x{ay>ai*}",  // 11
     "",  // 12
     "1a{y>i*}/5a{oy>oi*}",  // 13
-    "1a{y>i*}/5a{uy>oi*}",  // 14
+    "1a{y>i*}/5a{uy>ui*}",  // 14
     "",  // 15
     "",  // 16
     "",  // 17

@@ -145,7 +145,7 @@ constexpr std::string_view kRules[163] = {
     "2t{nd>*si,,*se,,,*sero,}/4a{nd>*sto}",  // 131
     "2t{omp>*uppi,,*uppe,,,*uppero,}/4a{mp>*tto}",  // 132
     "1d/1k{>*g}",  // 133
-    "1j{p>*ppi}/2t{ap>*eppi,,*eppe,,,*eppero,}/3a/7a",  // 134
+    "1j{p>*ppi}/2t{ap>*eppi,,*eppe,,,*eppero,}/3a/7a/7b",  // 134
     "1d/1k{gli>*lg}/1e{i>+}/2t{gli>*lsi,,*lse,,,*lsero,}/4a{gli>*lto}",  // 135
     "2t{nd>*ssi,,*sse,,,*ssero,}/4a{nd>*sso}",  // 136
     "2t{v>*ssi,,*sse,,,*ssero,}/4a{v>*tto}",  // 137

@@ -21,11 +21,11 @@ constexpr std::string_view kRules[148] = {
     "1z",  // 7
     "1z/1q{eazå>+azå}/1v{å>*e}",  // 8
     "1z",  // 9
-    "1z/1j{e>+}/5b{eâ>+i}",  // 10
+    "1z/1j{e>+}/1g{+>+e}/1v{eåm>em}/5b{eâ>+i}",  // 10
     "1z/1q{eazå>+azå}/1v{å>*e}",  // 11
     "1b{å>+a}/1c{d>*z}/4a{d>*zut}/5a{d>*z}",  // 12
     "1b{å>+a}",  // 13
-    "4a{at>+åtut}/5a{at>+åt}",  // 14
+    "4a{at>+åtut}/3d{at>+åt}/5a{at>+åt}",  // 14
     "4c{>is}/1e{>*u}/1h{>*e}/3d{e>*}",  // 15
     "",  // 16
     "1f{e>*å}/1h{>*e}",  // 17
@@ -38,7 +38,7 @@ constexpr std::string_view kRules[148] = {
     "",  // 24
     "1s{f>sunt;*sînt,eSti,este;*e,suntem,sunteTi,sunt;*sînt,}/1t{f>fiu,fii,fie,fim,fiTi,fie,}/3d{fe>*er}/4a{>*ost}/2c{ost>*us}/2h{se>*}/5a{>*i}",  // 25
     "1r{v>*m,*i,*re,,,*u,}/1h{v>*ibå}/7a{v>*i}",  // 26
-    "1r{r>*reau,*rei,*rea,,,*or,}/1h{>*ea}/7a{>_*rei}/2c{u>*use}",  // 27
+    "1r{r>*reau,*rei,*rea,,,*or,}/1h{>*ea}/7a{>_*rei}/2c{u>*use}/3d{re>*oi}",  // 27
     "1r{b>*beau,*bei,*bea,,,*beau,}/1h{>*ea}/4a{>*åut}/1k{>*eie}",  // 28
     "1r{d>*dau,*dai,*då,,,*dau,}/1h{>*ea}/2c{at>*ådut}/2h{u>*e}/3c{>*åde}/1k{>*eie}",  // 29
     "1r{lu>*iau,*iei,*ia,,,*iau,}/1h{lu>*ia}/1k{lu>*ieie}",  // 30
@@ -46,12 +46,12 @@ constexpr std::string_view kRules[148] = {
     "1r{t>*tau,*tai,*tå,,,*tau,}/1h{>*ea}/2c{at>*åtut}/3c{>*åte}/7a{>*ai}/1k{>*eie}/7b{>*åi}",  // 32
     "1x/1r{c>*uc,*uci,*ucå,,,*ucå,}/1h{c>*uce}",  // 33
     "4c{>s}/5a{t>+T}",  // 34
-    "1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oa>*o}",  // 35
+    "1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oa>*o}/5b{otând>oTând}",  // 35
     "2c{t>s}/2h{p>*pse}/4a{>*t}",  // 36
     "2c{t>s}/4c{>t}",  // 37
     "2c{t>s}/1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>pt}/4a{oa>*o}/5a{oa>*o}",  // 38
     "2c{t>s}/4c{>pt}",  // 39
-    "4a{ac>+åcut}/3d{fa>+få}",  // 40
+    "4a{ac>+åcut}/3d{fa>+få}/5a{fa>+få}",  // 40
     "1d{ed>*ad}/1c{d>*z}/4a{d>*zut}/5a{d>*z}",  // 41
     "1b{u>*o}/1d{o>oa}",  // 42
     "1a{å>+a}",  // 43
@@ -67,7 +67,7 @@ constexpr std::string_view kRules[148] = {
     "",  // 53
     "1a{u>*oa}/1f{u>*o}/1c{u>*o}/1x",  // 54
     "1f{>*i}/1q{å>*e}/1g{p>*}",  // 55
-    "1e{aSt>*sc}/1c{a>*}/1h{St>*scå}/1x/5a{aSt>*sc}/4a{aSt>*scut}",  // 56
+    "1e{aSt>*sc}/1c{a>*}/1h{St>*scå}/1x/3d{aSt>*St}/5a{aSt>*sc}/4a{aSt>*scut}",  // 56
     "1e{i>+â}/1c{d>*z}/1h{ind>+ândå}/4a{ind>+ândut}/5a{ind>*ânz}",  // 57
     "4c{>s}/1c{n>*}",  // 58
     "1b{årT>+art}",  // 59
@@ -84,7 +84,7 @@ constexpr std::string_view kRules[148] = {
     "1e{>*ie}/1d{>*i}/1f{e>}/3d{e>+i}/1h{>*ie}",  // 70
     "1c{d>*z}/4c{>s}/5a{d>*z}",  // 71
     "1e{St>*sc}/1h{St>*ascå}/1x/5a{St>*sc}/4a{St>*scut}",  // 72
-    "1e{St>*sc}/1h{St>*scå}/1x/5a{aSt>*åsc}/4a{aSt>*åscut}",  // 73
+    "1e{St>*sc}/1h{St>*scå}/1x/3d{aSt>*åSt}/5a{aSt>*åsc}/4a{aSt>*åscut}",  // 73
     "4c{>s}/1h{rg>*argå}",  // 74
     "1a{e>*ea}/1h{>e}",  // 75
     "1a{o>*oa}/1c{d>*z}",  // 76

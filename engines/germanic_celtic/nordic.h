@@ -1,5 +1,5 @@
-// Pieces shared by the Norse-family engines (Old Norse, Icelandic, Faroese, Nynorsk): the "st"
-// middle-voice analysis, replacement by parallel lists, ending rows of six and person-list keys.
+// Pieces shared by the Norse-family engines (Old Norse, Icelandic, Faroese): the "st" middle-voice
+// analysis, replacement by parallel lists, ending rows of six and person-list keys.
 #pragma once
 
 #include <cstdint>

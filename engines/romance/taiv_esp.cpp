@@ -618,7 +618,7 @@ std::string GerundForm(TVerbRecord r) {
   std::string stem = r.Stem;
   if (diphthong == 5 || raising == 1)
     stem = "*" + ReplaceLast(stem, "e", "i");
-  else if (diphthong == 6 || raising == 2)
+  else if (diphthong == 6 || raising == 2 || r.VerbType == 47)  // poder raises its o: pudiendo
     stem = "*" + ReplaceLast(stem, "o", "u");
   Slot115 g = GerundOf(stem, r.VerbClass, r.Reflexive != 0);
   switch (r.VerbType) {

@@ -489,6 +489,11 @@ std::string FutureForms(TVerbRecord record) {
     stem = "*" + RemoveLast(inf, "oir");
   else
     stem = inf;
+  // lever: the mute e that the present opens (lève) is open in the future and conditional too
+  // (lèverai); the present's stem change is applied to the cut stem and "er" put back.
+  if (type == 19)
+    if (const RulePair a = ReadRulePair("1a", rule); a.present)
+      stem = ReplaceLast(CutStem(record), a.from, a.to) + "er";
   PersonSlots s = SixOf(stem);
   if (const RulePair a = ReadRulePair("5a", rule); a.present)
     ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");

@@ -238,6 +238,7 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
       ind[1] = Concat({"*", RemoveLast(stem, "ap"), Ending(7)});
       ind[2] = "*" + RemoveLast(ind[2], "p");
       ind[3] = "*" + RemoveLast(ind[3], "pe");
+      ind[6] = Concat({"*", RemoveLast(stem, "p"), "nno"});  // sanno, not the subjunctive's stem
       break;
     }
     case 135:
@@ -708,6 +709,8 @@ std::string ParticipleForm(TVerbRecord r) {
     form = R(stem, "uo", "*o");
   else if (r.VerbType == 141 && stem.ends_with("ng"))
     form = R(stem, "ng", "gn");
+  else if (r.VerbType == 72 && stem == "b")
+    form = stem + "*ev";  // bere takes the stem of its imperfect and gerund: bevuto
 
   if (HasRuleKey("4a", t) || HasRuleKey("4a", own)) {
     if (HasRuleKey("4a", t)) {

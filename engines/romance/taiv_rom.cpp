@@ -358,7 +358,9 @@ std::string ImperfectForms(TVerbRecord rec) {
   }
   if (rec.Mood != 0) return {};
   // Pluperfect.
-  const std::string base = ParticipleBase(rec, tr);
+  std::string base = ParticipleBase(rec, tr);
+  // avea builds it on the long perfect stem, as its simple perfect's first form: avusesem.
+  if (rec.VerbType == 26) base = "*" + kernel::ReplaceLast(base, "u", "use");
   for (int i = 1; i <= 6; ++i) ft[i] = base + Conj_Rom::Ending(kPluperfect + i);
   if (const RulePair p = ReadRulePair("1n", rt); p.present)
     for (int i = 1; i <= 6; ++i) ft[i] = WithAlternative(ft[i], p);
@@ -406,7 +408,9 @@ std::string PreteriteForms(TVerbRecord rec) {
     case 27:
       for (int i = 1; i <= 6; ++i) ft[i] = kernel::ReplaceLast(kernel::StripMarkers(ft[i]), "se", "");
       break;
+    case 35:  // scoate, întoarce: scoase, întoarse
     case 38:
+    case 81:  // roade: roase
       ft[3] = kernel::ReplaceLast(ft[3], "o", "oa");
       break;
     default:

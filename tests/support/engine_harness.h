@@ -1,13 +1,18 @@
-// Shared harness for engine suites: rows of requests by tense number through the dispatcher, and
-// the forms of a verb given a type that has no fixture entry.
+// Shared harness for engine suites: rows of requests by tense number through the dispatcher, the
+// forms of a verb given a type that has no fixture entry, and the check that ties a suite's direct
+// engine calls to the tense map.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "kernel/compound.h"
 #include "kernel/kernel_state.h"
+#include "kernel/tense_map.h"
 
 namespace zendal_test_support {
 
@@ -44,6 +49,21 @@ ScratchRuns RunCleanThenJunk(Request request) {
 void ExpectForms(std::uint8_t language, std::span<const FormRow> rows);
 // The same through the pronoun list of each tense (GetForms with pronouns on).
 void ExpectPronouns(std::uint8_t language, std::span<const FormRow> rows);
+
+// For suites that call engine routines with selectors of their own: each tense's direct call on
+// each record, its archaic alternatives dropped as a request drops them, must give the request's
+// answer (kernel::InflectRecord), so the suite's selectors cannot drift from the tense map's.
+// Records whose verbs carry marks of their own (defective or impersonal tenses) do not belong here.
+template <typename Tense, typename Direct>
+void ExpectDirectCallsFollowTheTenseMap(std::span<const kernel::TVerbRecord> records, std::span<const Tense> tenses,
+                                        Direct direct) {
+  for (const kernel::TVerbRecord& r : records)
+    for (const Tense tense : tenses) {
+      const auto number = static_cast<std::uint16_t>(tense);
+      EXPECT_EQ(kernel::FilterArchaic(direct(r, tense)), kernel::InflectRecord(r, number))
+          << r.Stem.str() << " type " << int{r.VerbType} << " tense " << number;
+    }
+}
 
 // The forms of a tense for the verb analysed as the dispatcher does, then given this type and own
 // rule text as a dictionary entry would give them (Reflexive forced to 0 or 1 when reflexive is

@@ -39,7 +39,7 @@ build_tree() {  # source folder, build folder
   cmake --build "$2" -j4 --target zendal zendal_shared "${@:3}" >/dev/null
 }
 echo "building $build ..."
-build_tree "$here" "$build" french_batch
+build_tree "$here" "$build" reference_batch
 
 work=$(mktemp -d /tmp/zendal-batch.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -52,7 +52,7 @@ if [ -n "$baseline_rev" ]; then
 fi
 
 french-conjugator --all-infinitives >"$work/infinitives.txt"
-"$build/bench/french_batch" "$work/infinitives.txt" "$work/verb.db" "$work/batch.txt"
+"$build/bench/reference_batch" "$work/infinitives.txt" "$work/verb.db" "$work/batch.txt"
 install_client() {  # from, to, with the dictionary (yes/no)
   mkdir -p "$2"
   cp "$1/zendal" "$1/libzendal.so" "$2/"

@@ -1,4 +1,4 @@
-// The French infinitives of an independent conjugator (a speed reference only) as a verb.db of
+// The French (or Italian) infinitives of an independent conjugator (a speed reference only) as a verb.db of
 // the tests' writer, for the dictionary benchmarks and the client batch.
 #pragma once
 
@@ -43,22 +43,23 @@ inline std::vector<std::string> FrenchInfinitives(const std::string& path = "") 
   return verbs;
 }
 
-// The dictionary entries of the infinitives: each verb in Windows-1252 with the type this
-// library gives it without a dictionary, no rule text. With reflexiveEvery > 0 every such
+// The dictionary entries of the infinitives in the language (French unless given): each verb
+// in Windows-1252 with the type this library gives it without a dictionary, no rule text. With reflexiveEvery > 0 every such
 // verb (the first, the n+1st ...) is stored only under its reflexive key "se VERB" and added
 // to *reflexive (in Windows-1252).
 inline std::vector<zendal_test_support::DbVerb> FrenchEntries(const std::vector<std::string>& utf8,
                                                               int reflexiveEvery = 0,
-                                                              std::vector<std::string>* reflexive = nullptr) {
+                                                              std::vector<std::string>* reflexive = nullptr,
+                                                              int language = kFrench) {
   std::vector<zendal_test_support::DbVerb> entries;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const std::string verb = UniDefs::WideToAnsi(cli::FromUtf8(utf8[i]));
-    const int type = kernel::VerbTypeOf(kFrench, verb);
+    const int type = kernel::VerbTypeOf(language, verb);
     if (reflexiveEvery > 0 && i % static_cast<std::size_t>(reflexiveEvery) == 0) {
-      entries.push_back({kFrench, "se " + verb, type, ""});
+      entries.push_back({language, "se " + verb, type, ""});
       if (reflexive != nullptr) reflexive->push_back(verb);
     } else {
-      entries.push_back({kFrench, verb, type, ""});
+      entries.push_back({language, verb, type, ""});
     }
   }
   return entries;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace kernel {
@@ -16,6 +17,20 @@ constexpr std::size_t kSideCapacity = 115;
 constexpr std::size_t kMaxGlobalRuleSteps = 10000;
 
 std::string_view Cut(std::string_view s, std::size_t n) { return s.substr(0, n); }
+
+// As text.rfind(from, start) for a from that is not empty: the candidates are found by their
+// first byte from the end backwards, and only they are compared.
+std::size_t LastOccurrence(std::string_view text, std::string_view from, std::size_t start) {
+  if (from.size() > text.size()) return std::string_view::npos;
+  for (std::size_t end = std::min(start, text.size() - from.size()) + 1; end > 0;) {  // candidates begin before end
+    const void* hit = memrchr(text.data(), from[0], end);
+    if (hit == nullptr) break;
+    const auto p = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+    if (text.substr(p, from.size()) == from) return p;
+    end = p;
+  }
+  return std::string_view::npos;
+}
 
 // The alternatives of a form as GetVariant numbers them, without a limit on their count.
 std::vector<std::string> Variants(std::string_view form) {
@@ -260,30 +275,37 @@ std::string ReplaceLastInVariants(std::string_view form, std::string_view from, 
   return r;
 }
 
-std::string ApplyGlobalRules(std::string_view text, std::string_view list) {
-  std::string r(text);
+GlobalRules::GlobalRules(std::string_view list) {
   Slot115 from, to;
-  int items = CountSlashes(list);
+  const int items = CountSlashes(list);
   for (int n = 1; n <= items; ++n) {
-    std::string item = GetItem(list, n);
-    if (!GetRuleChange("v", item, from, to) || from.empty()) continue;
+    if (!GetRuleChange("v", GetItem(list, n), from, to) || from.empty()) continue;
     // A rule whose to-part holds its from-part would never stop: it applies once.
-    bool once = to.view().find(from.view()) != std::string_view::npos;
-    bool shortens = to.size() < from.size();
+    rules_.push_back({from.str(), to.str(), to.view().find(from.view()) != std::string_view::npos,
+                      to.size() < from.size()});
+  }
+}
+
+std::string GlobalRules::Apply(std::string_view text) const {
+  std::string r(text);
+  for (const Rule& rule : rules_) {
+    if (r.find(rule.from[0]) == std::string::npos) continue;  // most rules find nothing
     // In place, as ReplaceLast does it (both sides are already cut to their capacity).
     // Nothing after the text just put in can start a new occurrence, so the search for
     // the next last occurrence starts there instead of at the end.
     std::size_t start = std::string::npos;
-    for (std::size_t step = 0; shortens || step < kMaxGlobalRuleSteps; ++step) {
-      std::size_t p = r.rfind(from.view(), start);
+    for (std::size_t step = 0; rule.shortens || step < kMaxGlobalRuleSteps; ++step) {
+      std::size_t p = LastOccurrence(r, rule.from, start);
       if (p == std::string::npos) break;
-      r.replace(p, from.size(), to.view());
-      start = p + to.size();
-      if (once) break;
+      r.replace(p, rule.from.size(), rule.to);
+      start = p + rule.to.size();
+      if (rule.once) break;
     }
   }
   return r;
 }
+
+std::string ApplyGlobalRules(std::string_view text, std::string_view list) { return GlobalRules(list).Apply(text); }
 
 std::string PrefixVariants(std::string_view form, std::string_view prefix) {
   if (form.empty()) return {};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/charset.h"
 #include "kernel/fixed_string.h"
@@ -75,6 +76,21 @@ std::string ReplaceLast(std::string_view text, std::string_view from, std::strin
 std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to);
 // ReplaceLast applied to every alternative of the form.
 std::string ReplaceLastInVariants(std::string_view form, std::string_view from, std::string_view to);
+// The "v" letter rules of a list, read once: for a list applied to many texts.
+class GlobalRules {
+ public:
+  explicit GlobalRules(std::string_view list);
+  // The text after the rules, applied in list order, each to its last occurrence again and again.
+  std::string Apply(std::string_view text) const;
+
+ private:
+  struct Rule {
+    std::string from, to;  // from is never empty
+    bool once;             // to holds from: the rule applies once
+    bool shortens;
+  };
+  std::vector<Rule> rules_;
+};
 // The text after the "v" letter rules of the list, applied in list order.
 std::string ApplyGlobalRules(std::string_view text, std::string_view list);
 // The prefix (cut to 8) put in front of every alternative, after leading backslashes.

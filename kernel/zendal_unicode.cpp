@@ -1,6 +1,8 @@
 // Letter rules of the languages whose text uses placeholders for letters outside Windows-1252.
 #include "kernel/zendal_unicode.h"
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -33,10 +35,18 @@ void Put(std::u16string& r, char b, Rules rules) {
   r.push_back(static_cast<char16_t>(Byte(b)));
 }
 
+// Each byte as Put gives it, in one pass: the byte's rule is found in a table made per call.
 std::u16string MapBytes(std::string_view text, Rules rules) {
+  std::array<std::uint8_t, 256> ruleOf{};  // 1 + the index of the byte's first rule, 0 for none
+  for (std::size_t k = rules.size(); k-- > 0;) ruleOf[Byte(rules.begin()[k].byte)] = static_cast<std::uint8_t>(k + 1);
   std::u16string r;
   r.reserve(text.size());
-  for (char b : text) Put(r, b, rules);
+  for (char b : text) {
+    if (const std::uint8_t k = ruleOf[Byte(b)]; k != 0)
+      r.append(rules.begin()[k - 1].out);
+    else
+      r.push_back(static_cast<char16_t>(Byte(b)));
+  }
   return r;
 }
 
@@ -149,7 +159,8 @@ std::u16string Convert97(std::string_view text) {
 
 // Hindi and Urdu transliteration: long vowels with macrons, "N" nasal, "w" retroflex.
 std::u16string ConvertHindustani(std::string_view text) {
-  return MapBytes(kernel::ApplyGlobalRules(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/"),
+  static const kernel::GlobalRules kLongVowels("v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/");
+  return MapBytes(kLongVowels.Apply(text),
                   {{'A', u"\u0101"},
                    {'E', u"\u0113"},
                    {'I', u"\u012B"},
@@ -210,8 +221,8 @@ Converter LetterRules(int language) {
       return ConvertUrdu;
     case kTamil:
       return [](std::string_view text) {
-        return MapBytes(
-            kernel::ApplyGlobalRules(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/"),
+        static const kernel::GlobalRules kLetters("v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/");
+        return MapBytes(kLetters.Apply(text),
             {{'A', u"\u0101"},
              {'E', u"\u0113"},
              {'I', u"\u012B"},
@@ -239,7 +250,8 @@ Converter LetterRules(int language) {
       };
     case kYiddish:
       return [](std::string_view text) {
-        std::string s = kernel::ApplyGlobalRules(text, "v{´´>s}/v{´>z}/");
+        static const kernel::GlobalRules kAccents("v{´´>s}/v{´>z}/");
+        std::string s = kAccents.Apply(text);
         std::u16string r;
         for (char b : s)
           if (b != "´"[0]) r.push_back(static_cast<char16_t>(Byte(b)));
@@ -249,9 +261,9 @@ Converter LetterRules(int language) {
       return Convert97;
     case kHausa:
       return [](std::string_view text) {
-        return MapBytes(kernel::ApplyGlobalRules(text,
-                                                 "v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/"
-                                                 "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/"),
+        static const kernel::GlobalRules kLongVowels("v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/"
+                                                     "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/");
+        return MapBytes(kLongVowels.Apply(text),
                         {{'A', u"\u0101"},
                          {'E', u"\u0113"},
                          {'I', u"\u012B"},

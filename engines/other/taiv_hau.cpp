@@ -62,7 +62,8 @@ std::string TypeRule(int type) { return kLang.TypeRule(type); }
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
   record.Stem = verb;
   record.VerbType = static_cast<std::uint8_t>(LookupVerb(language, record.Stem.view(), record.RuleText));
-  if (record.VerbType != 0) record.Stem = kernel::ApplyGlobalRules(record.Stem.view(), kLongVowels);
+  static const kernel::GlobalRules kLongVowelRules(kLongVowels);
+  if (record.VerbType != 0) record.Stem = kLongVowelRules.Apply(record.Stem.view());
   if (const kernel::RulePair x = kernel::ReadRulePair("0x", record.RuleText.view()); x.present)
     record.Stem = kernel::ApplyPair(record.Stem.view(), x);
   record.Reflexive = 0;

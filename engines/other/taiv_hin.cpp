@@ -39,37 +39,38 @@ std::string Slot(const kernel::TVerbRecord& r, int n, int p) {
   const std::string s = r.Stem.str();
   const bool copula = r.VerbType == kCopula;
   auto sr = [&](int key) { return StemRule(r, key, r.VerbType); };
-  const std::string be = Item(kBePresent, p);
-  const std::string hTail = " h" + Item(kBeSubjunctiveTail, p);
+  // The present of "be" and the subjunctive tail of the person, made only for the sub-tenses that use them.
+  auto be = [p] { return Item(kBePresent, p); };
+  auto hTail = [p] { return " h" + Item(kBeSubjunctiveTail, p); };
   switch (n) {
-    case 1: return copula ? "*" + be : std::string();
-    case 2: return Concat({s, "t", A(p), " ", be});
+    case 1: return copula ? "*" + be() : std::string();
+    case 2: return Concat({s, "t", A(p), " ", be()});
     case 3: return Concat({s, "t", A(p), " ", P(p)});
     case 4: return Concat({s, " rah", A(p), " ", P(p)});
     case 5: return copula ? Concat({"*hu", E(p)}) : Concat({JoinPerfective(sr(5), E(p)), " hu", E(p)});
-    case 6: return Concat({JoinPerfective(sr(5), A(p)), " ", be});
+    case 6: return Concat({JoinPerfective(sr(5), A(p)), " ", be()});
     case 7: return Concat({JoinPerfective(sr(5), A(p)), " ", P(p)});
     case 8:
       return copula ? Concat({"*h", Item(kBeSubjunctiveTail, p), "g", A(p)})
                     : Concat({JoinSubjunctive(sr(8), Item(kSubjunctiveEndings, p)), "g", A(p)});
-    case 9: return Concat({s, "ne val", A(p), " ", be});
+    case 9: return Concat({s, "ne val", A(p), " ", be()});
     case 10: return Concat({s, "ne val", A(p), " ", P(p)});
     case 11: return p == 2 ? sr(11) : p == 5 ? s + "o" : std::string();
     case 12: return p == 2 ? sr(12) + "ie" : p == 5 ? sr(12) + "iyo" : std::string();
     case 13: return p == 2 ? sr(12) + "iegaa" : std::string();
     case 14: return copula ? "*h" + Item(kCopulaSubjunctive, p) : s + Item(kSubjunctiveEndings, p);
-    case 15: return Concat({s, "t", A(p), hTail});
-    case 16: return Concat({s, " rah", A(p), hTail});
-    case 17: return Concat({s, A(p), hTail});
-    case 18: return Concat({s, "ne val", A(p), hTail});
+    case 15: return Concat({s, "t", A(p), hTail()});
+    case 16: return Concat({s, " rah", A(p), hTail()});
+    case 17: return Concat({s, A(p), hTail()});
+    case 18: return Concat({s, "ne val", A(p), hTail()});
     case 19: return Concat({s, "t", E(p)});
     case 20: return Concat({s, "t", E(p), " hoot", E(p)});
     case 21: return Concat({s, " rah", A(p), " hoot", E(p)});
     case 22: return Concat({s, A(p), " hoot", E(p)});
     case 23: return copula ? Concat({"*h", Item(kBeSubjunctiveTail, p), "g", A(p)}) : std::string();
-    case 24: return Concat({s, "t", E(p), hTail, "g", A(p)});
-    case 25: return Concat({s, " rah", A(p), hTail, "g", A(p)});
-    case 26: return Concat({s, A(p), hTail, "g", A(p)});
+    case 24: return Concat({s, "t", E(p), hTail(), "g", A(p)});
+    case 25: return Concat({s, " rah", A(p), hTail(), "g", A(p)});
+    case 26: return Concat({s, A(p), hTail(), "g", A(p)});
     default: return {};
   }
 }

@@ -59,7 +59,8 @@ std::string Ending(int k) { return kLanguage97.Ending(k); }
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.VerbType = static_cast<std::uint8_t>(LookupVerb(language, record.Stem, record.RuleText));
-  if (record.VerbType != 0) record.Stem = kernel::ApplyGlobalRules(record.Stem, kLongVowels);
+  static const kernel::GlobalRules kLongVowelRules(kLongVowels);
+  if (record.VerbType != 0) record.Stem = kLongVowelRules.Apply(record.Stem);
   if (const RulePair own = ReadRulePair("0x", record.RuleText); own.present)
     record.Stem = ReplaceLast(record.Stem, own.from, own.to);
   record.Reflexive = 0;

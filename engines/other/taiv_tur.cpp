@@ -66,6 +66,26 @@ std::string ReplaceAll(std::string text, std::string_view mark, std::string_view
   return text;
 }
 
+// Each placeholder as its vowel for the front flag and each digit 1-3 as its letter of vv (a
+// digit without its letter removed), in one pass from the left.
+std::string ResolveInOnePass(std::string_view text, bool front, std::string_view vv) {
+  std::string r;
+  r.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto placeholder = std::find_if(kPlaceholders.begin(), kPlaceholders.end(),
+                                          [&](const Placeholder& p) { return text.substr(i).starts_with(p.mark); });
+    if (placeholder != kPlaceholders.end()) {
+      r.append(front ? placeholder->front : placeholder->back);
+      i += placeholder->mark.size() - 1;
+    } else if (const char c = text[i]; c >= '1' && c <= '3') {
+      if (const auto d = static_cast<std::size_t>(c - '1'); d < vv.size()) r.push_back(vv[d]);
+    } else {
+      r.push_back(c);
+    }
+  }
+  return r;
+}
+
 // The mixed types pair a rounded stem vowel (digit 3) with the aorist vowel a or e (digit 2).
 constexpr int kFirstMixedType = 30;
 constexpr int kLastMixedType = 33;
@@ -92,8 +112,12 @@ std::string HarmoniseAfterAorist(std::string text, int type, std::string_view vv
 }
 
 // The harmony placeholders for the front flag, then the digits 1-3 as the letters of vv (a digit
-// without its letter is removed).
+// without its letter is removed). A replacement can make a new placeholder only behind a "{" of
+// the text ("{{a}}"), and a new digit only from a digit in vv; without either, one pass gives the
+// same text as the replacements one after the other.
 std::string ResolveVowels(std::string text, bool front, std::string_view vv) {
+  if (text.find("{{") == std::string::npos && vv.find_first_of("123") == std::string_view::npos)
+    return ResolveInOnePass(text, front, vv);
   for (const Placeholder& p : kPlaceholders) text = ReplaceAll(std::move(text), p.mark, front ? p.front : p.back);
   constexpr std::string_view kDigits = "123";
   for (std::size_t d = 0; d < kDigits.size(); ++d)

@@ -119,10 +119,8 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
       break;
     }
     case 20:
-      if (r.Mood == 0)
-        ind[1] = Concat({"*", stem, "èo"});
-      else
-        SetPersons(subj, Persons({1, 2, 3}), Concat({"*", stem, "èa"}));
+      ind[1] = Concat({"*", stem, "èo"});
+      SetPersons(subj, Persons({1, 2, 3}), Concat({"*", stem, "èa"}));
       break;
     case 22:
     case 99:
@@ -414,14 +412,16 @@ std::string InfinitiveForm(TVerbRecord r) {
   return form + "/";
 }
 
-std::string PresentForms(TVerbRecord r) {
+namespace {
+
+// The present indicative and subjunctive persons, each with its endings and the type's adjustments.
+void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
   const std::string t = Conj_ita::TypeRule(r.VerbType);
   Stem30 stem = r.Stem;
   if (HasRuleKey("1h", t)) {
     const RulePair pair = ReadRulePair("1h", t);
     stem = R(stem, pair.from, pair.to);
   }
-  PersonSlots ind, subj;
   SetPersons(ind, kAll, stem);
   SetPersons(subj, kAll, stem);
 
@@ -460,6 +460,13 @@ std::string PresentForms(TVerbRecord r) {
   }
 
   AdjustPresent(r, stem.str(), ind, subj);
+}
+
+}  // namespace
+
+std::string PresentForms(TVerbRecord r) {
+  PersonSlots ind, subj;
+  PresentSlots(r, ind, subj);
   return JoinPersons(r.Mood == 0 ? ind : subj);
 }
 
@@ -730,11 +737,10 @@ std::string ParticipleForm(TVerbRecord r) {
 std::string ImperativeForms(TVerbRecord r) {
   const std::string t = Conj_ita::TypeRule(r.VerbType);
   const std::string stem = r.Stem;
-  TVerbRecord present = r;
-  present.Mood = 0;
-  const std::string ind = PresentForms(present);
-  present.Mood = 1;
-  const std::string subj = PresentForms(present);
+  PersonSlots indSlots, subjSlots;
+  PresentSlots(r, indSlots, subjSlots);
+  const std::string ind = JoinPersons(indSlots);
+  const std::string subj = JoinPersons(subjSlots);
 
   PersonSlots ft;
   const bool personTwoFromIndicative = HasRuleKey("7c", t);

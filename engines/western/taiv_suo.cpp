@@ -222,9 +222,8 @@ PersonSlots PresentWithEndings(const TVerbRecord& r) {
   const int group = r.VerbClass;
   PersonSlots s;
   kernel::SetPersons(s, kSixPersons, r.Stem.view());
-  auto grade = [&](PersonSet set, bool weak) {
-    EachPerson(s, set, [&](const std::string& slot, int) { return GradeStem(slot, weak, type, group); });
-  };
+  // The persons of the set graded: each still holds the stem here, so the stem is graded once.
+  auto grade = [&](PersonSet set, bool weak) { kernel::SetPersons(s, set, GradeStem(r.Stem.view(), weak, type, group)); };
   auto append = [&](std::string_view tail) {
     EachPerson(s, kSixPersons, [tail](const std::string& slot, int) { return slot + std::string(tail); });
   };
@@ -823,11 +822,15 @@ std::string ImperativeForms(TVerbRecord record) {
 
 std::string InfinitiveForms(TVerbRecord record) {
   TVerbRecord r = record;
-  r.Mood = 0;
+  if (record.Mood != 0) {
+    r.Mood = 1;
+    const std::string passiveStem = DropLast(FirstVariant(PresentParticipleForm(r)), 2);  // puhutta
+    PersonSlots passive;
+    passive[2] = WithReversed1c(passiveStem + std::string(Harmonic(record, "essa", "essä")), record);
+    passive[3] = WithReversed1c(passiveStem + std::string(Harmonic(record, "man", "män")), record);
+    return JoinPersons(passive);
+  }
   const std::string third = FirstVariant(ActivePresent(r)[6]);
-  r.Mood = 1;
-  const std::string passiveStem = DropLast(FirstVariant(PresentParticipleForm(r)), 2);  // puhutta
-  r.Mood = 0;
   PersonSlots s;
   s[1] = GetItem(InfinitiveForm(r), 1);
   std::string second = DropLast(s[1], 1);
@@ -849,11 +852,7 @@ std::string InfinitiveForms(TVerbRecord record) {
       default: break;
     }
   }
-  if (record.Mood == 0) return JoinPersons(s);
-  PersonSlots passive;
-  passive[2] = WithReversed1c(passiveStem + std::string(Harmonic(record, "essa", "essä")), record);
-  passive[3] = WithReversed1c(passiveStem + std::string(Harmonic(record, "man", "män")), record);
-  return JoinPersons(passive);
+  return JoinPersons(s);
 }
 
 constinit const kernel::TEngine kEngine{

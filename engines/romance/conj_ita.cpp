@@ -15,26 +15,45 @@ constexpr kernel::LanguageAccess kItalian{kLanguage};
 
 std::string TypeRule(int type) { return kItalian.TypeRule(type); }
 std::string Ending(int k) { return kItalian.Ending(k); }
+std::string_view EndingView(int k) { return kItalian.EndingView(k); }
+std::string_view TypeRuleView(int type) { return kItalian.TypeRuleView(type); }
 std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kItalian.Pronoun(flag, person); }
 
 bool IsFrontVowel(char c) { return kernel::IsFrontVowel(c); }
 
-std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
+namespace {
+
+// How a stem is respelled before an ending: the stem's first kept characters, then the letter
+// added after them; a respelled stem gets "+" in front.
+struct Respelling {
+  std::size_t kept;
+  std::string_view added;
+  bool respelled;
+};
+
+Respelling RespellStem(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
   const bool front = kernel::StartsWithFrontVowel(ending);
-  std::string s(stem);
   if (verbClass == 1 && front) {
-    // Keep the hard c and g before e and i, and drop the i that only softened them.
-    if (s.ends_with("c"))
-      s = "+" + kernel::ReplaceLast(s, "c", "ch");
-    else if (s.ends_with("g"))
-      s = "+" + kernel::ReplaceLast(s, "g", "gh");
-    else if (s.ends_with("ci") || s.ends_with("gi") || s.ends_with("gli"))
-      s = "+" + kernel::DropLast(s, 1);
+    // Keep the hard c and g before e and i (cerc gives cerch), and drop the i that only softened
+    // them (mangi gives mang).
+    if (stem.ends_with("c") || stem.ends_with("g")) return {stem.size(), "h", true};
+    if (stem.ends_with("ci") || stem.ends_with("gi") || stem.ends_with("gli")) return {stem.size() - 1, "", true};
   } else if ((verbClass == 2 || verbClass == 3) && !front) {
-    // Keep the soft c before a, o and u.
-    if (s.ends_with("c")) s = "+" + kernel::ReplaceLast(s, "c", "ci");
+    // Keep the soft c before a, o and u (cuoc gives cuoci).
+    if (stem.ends_with("c")) return {stem.size(), "i", true};
   }
-  return s + std::string(ending);
+  return {stem.size(), "", false};
+}
+
+}  // namespace
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
+  const Respelling r = RespellStem(stem, ending, verbClass);
+  std::string s;
+  s.reserve(1 + r.kept + r.added.size() + ending.size());
+  if (r.respelled) s += '+';
+  s.append(stem.substr(0, r.kept)).append(r.added).append(ending);
+  return s;
 }
 
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {

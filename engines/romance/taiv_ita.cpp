@@ -378,7 +378,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
   record.AuxChoice = record.Reflexive ? 2 : 1;
   if (record.VerbType != 0) {
-    const std::string t = Conj_ita::TypeRule(record.VerbType);
+    const std::string_view t = Conj_ita::TypeRuleView(record.VerbType);
     if (HasRuleKey("E", t))
       record.AuxChoice = 2;
     else if (HasRuleKey("A", t))
@@ -416,7 +416,7 @@ namespace {
 
 // The present indicative and subjunctive persons, each with its endings and the type's adjustments.
 void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   Stem30 stem = r.Stem;
   if (HasRuleKey("1h", t)) {
     const RulePair pair = ReadRulePair("1h", t);
@@ -442,12 +442,14 @@ void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
   const bool withInd = !HasRuleKey("1s", t) && RegularClass(cls);
   const bool withSubj = !HasRuleKey("1t", t) && RegularClass(cls);
   auto join = [&](std::string_view s, std::string_view e) {
-    return plain ? std::string(s) + std::string(e) : JoinStemEnding(s, e, cls);
+    return plain ? Concat({s, e}) : JoinStemEnding(s, e, cls);
   };
-  auto indEnding = [&](int p) { return Ending((cls - 1) * 6 + p); };
-  auto subjEnding = [&](int p) { return Ending((cls == 1 ? 18 : 24) + p); };
-  if (withInd) EachPerson(ind, kAll, [&](const std::string& s, int p) { return join(s, indEnding(p)); });
-  if (withSubj) EachPerson(subj, kAll, [&](const std::string& s, int p) { return join(s, subjEnding(p)); });
+  auto indEnding = [&](int p) { return Conj_ita::EndingView((cls - 1) * 6 + p); };
+  auto subjEnding = [&](int p) { return Conj_ita::EndingView((cls == 1 ? 18 : 24) + p); };
+  for (int p = 1; p <= 6; ++p) {
+    if (withInd) ind[p] = join(ind[p], indEnding(p));
+    if (withSubj) subj[p] = join(subj[p], subjEnding(p));
+  }
 
   // An alternative stem for the stressed persons, with the person's ending after it.
   if (HasRuleKey("1b", t)) {
@@ -485,7 +487,7 @@ std::string ImperfectForms(TVerbRecord r) {
 }
 
 std::string PreteriteForms(TVerbRecord r) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::uint8_t type = r.VerbType;
   std::string stem = r.Stem;
   if (HasRuleKey("2b", t)) {
@@ -611,7 +613,7 @@ std::string PreteriteForms(TVerbRecord r) {
 }
 
 std::string FutureForms(TVerbRecord r) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string unextended = r.Stem;
   ExtendStem(r, Column::Future);
   std::string stem = r.Stem;
@@ -699,7 +701,7 @@ std::string PresentParticipleForm(TVerbRecord r) {
 }
 
 std::string ParticipleForm(TVerbRecord r) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string_view own = r.RuleText;
   const std::string stem = r.Stem;
   std::string form = stem;
@@ -735,7 +737,7 @@ std::string ParticipleForm(TVerbRecord r) {
 }
 
 std::string ImperativeForms(TVerbRecord r) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string stem = r.Stem;
   PersonSlots indSlots, subjSlots;
   PresentSlots(r, indSlots, subjSlots);

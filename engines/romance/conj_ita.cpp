@@ -1,6 +1,8 @@
 // Italian companion routines.
 #include "engines/romance/conj_ita.h"
 
+#include <array>
+
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -19,9 +21,14 @@ std::string_view EndingView(int k) { return kItalian.EndingView(k); }
 std::string_view TypeRuleView(int type) { return kItalian.TypeRuleView(type); }
 std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kItalian.Pronoun(flag, person); }
 
-bool IsFrontVowel(char c) { return kernel::IsFrontVowel(c); }
-
 namespace {
+
+// The front vowels as a table by byte, so that testing a letter is one load.
+constexpr std::array<bool, 256> kFrontVowelTable = [] {
+  std::array<bool, 256> table{};
+  for (const char c : kernel::kFrontVowels) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
 
 // How a stem is respelled before an ending: the stem's first kept characters, then the letter
 // added after them; a respelled stem gets "+" in front.
@@ -32,20 +39,22 @@ struct Respelling {
 };
 
 Respelling RespellStem(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
-  const bool front = kernel::StartsWithFrontVowel(ending);
+  const bool front = !ending.empty() && IsFrontVowel(ending.front());
   if (verbClass == 1 && front) {
     // Keep the hard c and g before e and i (cerc gives cerch), and drop the i that only softened
     // them (mangi gives mang).
-    if (stem.ends_with("c") || stem.ends_with("g")) return {stem.size(), "h", true};
+    if (stem.ends_with('c') || stem.ends_with('g')) return {stem.size(), "h", true};
     if (stem.ends_with("ci") || stem.ends_with("gi") || stem.ends_with("gli")) return {stem.size() - 1, "", true};
   } else if ((verbClass == 2 || verbClass == 3) && !front) {
     // Keep the soft c before a, o and u (cuoc gives cuoci).
-    if (stem.ends_with("c")) return {stem.size(), "i", true};
+    if (stem.ends_with('c')) return {stem.size(), "i", true};
   }
   return {stem.size(), "", false};
 }
 
 }  // namespace
+
+bool IsFrontVowel(char c) { return kFrontVowelTable[static_cast<unsigned char>(c)]; }
 
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
   const Respelling r = RespellStem(stem, ending, verbClass);
@@ -53,6 +62,16 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::
   s.reserve(1 + r.kept + r.added.size() + ending.size());
   if (r.respelled) s += '+';
   s.append(stem.substr(0, r.kept)).append(r.added).append(ending);
+  return s;
+}
+
+kernel::Slot115 JoinedSlot(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
+  const Respelling r = RespellStem(stem, ending, verbClass);
+  kernel::Slot115 s;
+  if (r.respelled) s += '+';
+  s += stem.substr(0, r.kept);
+  s += r.added;
+  s += ending;
   return s;
 }
 

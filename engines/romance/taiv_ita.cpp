@@ -54,8 +54,8 @@ std::string X(std::string_view x) { return StripMarkers(x); }
 
 // Ending item (class + base) * 6 + p of a regular class; "" for any other class, so that a verb
 // without a regular class never reads an item outside the list or of another tense's block.
-std::string ClassEnding(std::uint8_t verbClass, int base, int p) {
-  return RegularClass(verbClass) ? Ending((verbClass + base) * 6 + p) : std::string();
+std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
+  return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
 
 // ----- analysis -----
@@ -441,9 +441,8 @@ void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
   const bool plain = HasRuleKey("1d", t);
   const bool withInd = !HasRuleKey("1s", t) && RegularClass(cls);
   const bool withSubj = !HasRuleKey("1t", t) && RegularClass(cls);
-  auto join = [&](std::string_view s, std::string_view e) {
-    return plain ? Concat({s, e}) : JoinStemEnding(s, e, cls);
-  };
+  // "1d": stem and ending meet without respelling.
+  auto join = [&](std::string_view s, std::string_view e) { return Conj_ita::JoinedSlot(s, e, plain ? 0 : cls); };
   auto indEnding = [&](int p) { return Conj_ita::EndingView((cls - 1) * 6 + p); };
   auto subjEnding = [&](int p) { return Conj_ita::EndingView((cls == 1 ? 18 : 24) + p); };
   for (int p = 1; p <= 6; ++p) {
@@ -456,9 +455,9 @@ void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
     const RulePair pair = ReadRulePair("1b", t);
     const std::string alt = R(stem, pair.from, pair.to);
     EachPerson(ind, kStressed,
-               [&](const std::string& s, int p) { return Alt(s, withInd ? join(alt, indEnding(p)) : alt); });
+               [&](const std::string& s, int p) { return Alt(s, withInd ? join(alt, indEnding(p)).str() : alt); });
     EachPerson(subj, kStressed,
-               [&](const std::string& s, int p) { return Alt(s, withSubj ? join(alt, subjEnding(p)) : alt); });
+               [&](const std::string& s, int p) { return Alt(s, withSubj ? join(alt, subjEnding(p)).str() : alt); });
   }
 
   AdjustPresent(r, stem.str(), ind, subj);
@@ -478,7 +477,7 @@ std::string ImperfectForms(TVerbRecord r) {
   PersonSlots ft;
   EachPerson(ft, kAll, [&](const std::string&, int p) {
     if (r.VerbType == 1) return "*" + R(stem, "ess", GetItem("ero/eri/era/eravamo/eravate/erano/", p));
-    std::string form = stem + ClassEnding(r.VerbClass, 4, p);
+    std::string form = Concat({stem, ClassEnding(r.VerbClass, 4, p)});
     if (r.VerbType == 71) form = Concat({form, ";*", R(stem, "d", "dic"), Ending(p + 36)});
     return form;
   });
@@ -522,7 +521,8 @@ std::string PreteriteForms(TVerbRecord r) {
       return InSet(kStrong, p) ? R(s, pair.from, PersonField(pair.to, p)) : regular(stem, p);
     });
   }
-  if (!own && !strong) EachPerson(ft, kAll, [&](const std::string& s, int p) { return regular(s, p); });
+  if (!own && !strong)
+    for (int p = 1; p <= 6; ++p) ft[p] = Conj_ita::JoinedSlot(ft[p], ClassEnding(cls, 7, p), cls);
   if (HasRuleKey("2u", t)) EachPerson(ft, kStrong, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
   if (HasRuleKey("2a", t))
     EachPerson(ft, kStrong,
@@ -603,8 +603,8 @@ std::string PreteriteForms(TVerbRecord r) {
     // without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
     const std::string base = DropLast(ft[5], 3);
     EachPerson(ft, kAll, [&](const std::string&, int p) {
-      const std::string e = ClassEnding(cls, 10, p);
-      return base + (e.empty() ? e : e.substr(1));
+      const std::string_view e = ClassEnding(cls, 10, p);
+      return Concat({base, e.empty() ? e : e.substr(1)});
     });
   } else if (type == 23) {
     EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
@@ -627,12 +627,12 @@ std::string FutureForms(TVerbRecord r) {
   const bool plain = HasRuleKey("3d", t);
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
-  EachPerson(ft, kAll, [&](const std::string& s, int p) {
-    if (!RegularClass(cls)) return s;
-    std::string e = Ending((future ? 84 : 96) + (cls == 3 ? 6 : 0) + p);
-    if (contracted) e = "*" + e.substr(e.empty() ? 0 : 1);
-    return plain ? s + e : JoinStemEnding(s, e, cls);
-  });
+  for (int p = 1; p <= 6 && RegularClass(cls); ++p) {
+    const std::string_view e = Conj_ita::EndingView((future ? 84 : 96) + (cls == 3 ? 6 : 0) + p);
+    // "3a": "*" in place of the ending's first letter; "3d": no respelling where stem and ending meet.
+    const std::string shortened = contracted ? Concat({"*", e.substr(e.empty() ? 0 : 1)}) : std::string();
+    ft[p] = Conj_ita::JoinedSlot(ft[p], contracted ? std::string_view(shortened) : e, plain ? 0 : cls);
+  }
 
   switch (r.VerbType) {
     case 23:

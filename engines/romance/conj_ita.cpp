@@ -65,14 +65,17 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::
   return s;
 }
 
-kernel::Slot115 JoinedSlot(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
-  const Respelling r = RespellStem(stem, ending, verbClass);
-  kernel::Slot115 s;
-  if (r.respelled) s += '+';
-  s += stem.substr(0, r.kept);
-  s += r.added;
-  s += ending;
-  return s;
+void AppendEnding(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass) {
+  const Respelling r = RespellStem(slot, ending, verbClass);
+  if (!r.respelled) {
+    slot += ending;
+    return;
+  }
+  kernel::Slot115 joined = "+";
+  joined += slot.view().substr(0, r.kept);
+  joined += r.added;
+  joined += ending;
+  slot = joined;
 }
 
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {

@@ -36,9 +36,9 @@ bool IsFrontVowel(char c);
 // Stem and ending joined; where the sound of a final c, g, ci, gi or gli would change, the stem is
 // respelled and gets "+" in front (cerc + i gives +cerchi, cuoc + o gives +cuocio).
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
-// As JoinStemEnding, as a person slot (which keeps the first 115 characters); a class other
-// than 1 to 3 joins stem and ending as they are.
-kernel::Slot115 JoinedSlot(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
+// slot := JoinStemEnding(slot, ending, verbClass), cut to the slot's 115 characters; a class
+// other than 1 to 3 appends the ending as it is.
+void AppendEnding(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass);
 
 // The verb's type (0 when neither the dictionary nor the guess types it); rules := its own rule text.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);

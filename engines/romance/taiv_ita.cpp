@@ -441,13 +441,15 @@ void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
   const bool plain = HasRuleKey("1d", t);
   const bool withInd = !HasRuleKey("1s", t) && RegularClass(cls);
   const bool withSubj = !HasRuleKey("1t", t) && RegularClass(cls);
-  // "1d": stem and ending meet without respelling.
-  auto join = [&](std::string_view s, std::string_view e) { return Conj_ita::JoinedSlot(s, e, plain ? 0 : cls); };
+  auto join = [&](std::string_view s, std::string_view e) {
+    return plain ? Concat({s, e}) : JoinStemEnding(s, e, cls);
+  };
   auto indEnding = [&](int p) { return Conj_ita::EndingView((cls - 1) * 6 + p); };
   auto subjEnding = [&](int p) { return Conj_ita::EndingView((cls == 1 ? 18 : 24) + p); };
+  const std::uint8_t seamClass = plain ? 0 : cls;  // "1d": stem and ending meet without respelling
   for (int p = 1; p <= 6; ++p) {
-    if (withInd) ind[p] = join(ind[p], indEnding(p));
-    if (withSubj) subj[p] = join(subj[p], subjEnding(p));
+    if (withInd) Conj_ita::AppendEnding(ind[p], indEnding(p), seamClass);
+    if (withSubj) Conj_ita::AppendEnding(subj[p], subjEnding(p), seamClass);
   }
 
   // An alternative stem for the stressed persons, with the person's ending after it.
@@ -455,9 +457,9 @@ void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
     const RulePair pair = ReadRulePair("1b", t);
     const std::string alt = R(stem, pair.from, pair.to);
     EachPerson(ind, kStressed,
-               [&](const std::string& s, int p) { return Alt(s, withInd ? join(alt, indEnding(p)).str() : alt); });
+               [&](const std::string& s, int p) { return Alt(s, withInd ? join(alt, indEnding(p)) : alt); });
     EachPerson(subj, kStressed,
-               [&](const std::string& s, int p) { return Alt(s, withSubj ? join(alt, subjEnding(p)).str() : alt); });
+               [&](const std::string& s, int p) { return Alt(s, withSubj ? join(alt, subjEnding(p)) : alt); });
   }
 
   AdjustPresent(r, stem.str(), ind, subj);
@@ -522,7 +524,7 @@ std::string PreteriteForms(TVerbRecord r) {
     });
   }
   if (!own && !strong)
-    for (int p = 1; p <= 6; ++p) ft[p] = Conj_ita::JoinedSlot(ft[p], ClassEnding(cls, 7, p), cls);
+    for (int p = 1; p <= 6; ++p) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
   if (HasRuleKey("2u", t)) EachPerson(ft, kStrong, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
   if (HasRuleKey("2a", t))
     EachPerson(ft, kStrong,
@@ -631,7 +633,7 @@ std::string FutureForms(TVerbRecord r) {
     const std::string_view e = Conj_ita::EndingView((future ? 84 : 96) + (cls == 3 ? 6 : 0) + p);
     // "3a": "*" in place of the ending's first letter; "3d": no respelling where stem and ending meet.
     const std::string shortened = contracted ? Concat({"*", e.substr(e.empty() ? 0 : 1)}) : std::string();
-    ft[p] = Conj_ita::JoinedSlot(ft[p], contracted ? std::string_view(shortened) : e, plain ? 0 : cls);
+    Conj_ita::AppendEnding(ft[p], contracted ? std::string_view(shortened) : e, plain ? 0 : cls);
   }
 
   switch (r.VerbType) {

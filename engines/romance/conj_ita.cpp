@@ -17,7 +17,6 @@ constexpr kernel::LanguageAccess kItalian{kLanguage};
 
 std::string TypeRule(int type) { return kItalian.TypeRule(type); }
 std::string Ending(int k) { return kItalian.Ending(k); }
-std::string_view EndingView(int k) { return kItalian.EndingView(k); }
 std::string_view TypeRuleView(int type) { return kItalian.TypeRuleView(type); }
 std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kItalian.Pronoun(flag, person); }
 
@@ -39,17 +38,20 @@ struct Respelling {
 };
 
 Respelling RespellStem(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
+  const Respelling unchanged{stem.size(), "", false};
+  if (stem.empty()) return unchanged;
+  const char last = stem.back();
   const bool front = !ending.empty() && IsFrontVowel(ending.front());
   if (verbClass == 1 && front) {
     // Keep the hard c and g before e and i (cerc gives cerch), and drop the i that only softened
     // them (mangi gives mang).
-    if (stem.ends_with('c') || stem.ends_with('g')) return {stem.size(), "h", true};
+    if (last == 'c' || last == 'g') return {stem.size(), "h", true};
     if (stem.ends_with("ci") || stem.ends_with("gi") || stem.ends_with("gli")) return {stem.size() - 1, "", true};
   } else if ((verbClass == 2 || verbClass == 3) && !front) {
     // Keep the soft c before a, o and u (cuoc gives cuoci).
-    if (stem.ends_with('c')) return {stem.size(), "i", true};
+    if (last == 'c') return {stem.size(), "i", true};
   }
-  return {stem.size(), "", false};
+  return unchanged;
 }
 
 }  // namespace

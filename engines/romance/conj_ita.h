@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kernel/kernel_state.h"
+#include "kernel/suf.h"
 
 namespace Conj_ita {
 
@@ -25,9 +26,10 @@ inline constexpr std::array<InfinitiveEnding, 4> InfinitiveEndings{{{"are", 1}, 
 std::string TypeRule(int type);
 // Item k (from 1) of the Italian ending list ("" outside it).
 std::string Ending(int k);
-// The same two as views of the constant tables, for readers that only read them.
+// The same two as views of the constant tables, for readers that only read them (the ending
+// inline, as it is read for every person).
 std::string_view TypeRuleView(int type);
-std::string_view EndingView(int k);
+inline std::string_view EndingView(int k) { return Suf::SuffixView(kLanguage, k); }
 // Subject pronoun (flag 0) or reflexive pronoun (flag 1) of a person 1 to 6.
 std::string Pronoun(std::uint8_t flag, std::uint8_t person);
 

@@ -741,21 +741,20 @@ std::string ParticipleForm(TVerbRecord r) {
 std::string ImperativeForms(TVerbRecord r) {
   const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string stem = r.Stem;
-  PersonSlots indSlots, subjSlots;
-  PresentSlots(r, indSlots, subjSlots);
-  const std::string ind = JoinPersons(indSlots);
-  const std::string subj = JoinPersons(subjSlots);
+  PersonSlots ind, subj;
+  PresentSlots(r, ind, subj);
 
+  // Items of the present lists, read from the slots without joining them.
   PersonSlots ft;
   const bool personTwoFromIndicative = HasRuleKey("7c", t);
-  ft[2] = GetItem(ind, r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2);
-  ft[4] = GetItem(ind, 4);
-  ft[5] = GetItem(ind, 5);
-  ft[3] = GetItem(subj, 3);
-  ft[6] = GetItem(subj, 6);
+  ft[2] = kernel::JoinedItem(ind, r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2);
+  ft[4] = kernel::JoinedItem(ind, 4);
+  ft[5] = kernel::JoinedItem(ind, 5);
+  ft[3] = kernel::JoinedItem(subj, 3);
+  ft[6] = kernel::JoinedItem(subj, 6);
   // A subjunctive form that already carries "*" keeps a single one (abbia gives *abbi).
-  if (HasRuleKey("7a", t)) ft[2] = MarkIrregular(DropLast(GetItem(subj, 2), 1));
-  if (HasRuleKey("7b", t)) ft[5] = MarkIrregular(GetItem(subj, 5));
+  if (HasRuleKey("7a", t)) ft[2] = MarkIrregular(DropLast(kernel::JoinedItem(subj, 2), 1));
+  if (HasRuleKey("7b", t)) ft[5] = MarkIrregular(kernel::JoinedItem(subj, 5));
 
   switch (r.VerbType) {
     case 1:

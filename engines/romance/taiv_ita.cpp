@@ -414,54 +414,52 @@ std::string InfinitiveForm(TVerbRecord r) {
 
 namespace {
 
-// The present indicative and subjunctive persons, each with its endings and the type's adjustments.
-void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
-  Stem30 stem = r.Stem;
-  if (HasRuleKey("1h", t)) {
-    const RulePair pair = ReadRulePair("1h", t);
-    stem = R(stem, pair.from, pair.to);
-  }
-  SetPersons(ind, kAll, stem);
-  SetPersons(subj, kAll, stem);
+// The moods of the present: the indicative takes its endings and the person list "1s", the
+// subjunctive those of its own block and "1t".
+enum class PresentMood { Indicative, Subjunctive };
 
+// The persons of one mood: the stem with the changes of its stem keys and person list, then the
+// endings (none where a person list gave the whole mood or the verb has no regular class), and
+// the alternative stem "1b" on the stressed persons.
+void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view stem, PresentMood mood,
+                      PersonSlots& slots) {
+  const bool indicative = mood == PresentMood::Indicative;
+  const std::string_view listKey = indicative ? "1s" : "1t";
+  SetPersons(slots, kAll, stem);
   if (HasRuleKey("1", t)) {
     for (const PresentStemKey& k : kPresentStemKeys) {
-      if (!HasRuleKey(k.key, t)) continue;
-      const RulePair pair = ReadRulePair(k.key, t);
-      kernel::ChangePersons(ind, k.indicative, pair.from, pair.to, "");
-      kernel::ChangePersons(subj, k.subjunctive, pair.from, pair.to, "");
+      const PersonSet persons = indicative ? k.indicative : k.subjunctive;
+      if (persons == 0) continue;
+      if (const RulePair pair = ReadRulePair(k.key, t); pair.present)
+        kernel::ChangePersons(slots, persons, pair.from, pair.to, "");
     }
-    ApplyPersonList("1s", t, ind);
-    ApplyPersonList("1t", t, subj);
+    ApplyPersonList(listKey, t, slots);
   }
 
-  // Endings: none where a person list gave the whole mood, none for a verb without a regular class.
   const std::uint8_t cls = r.VerbClass;
-  const bool plain = HasRuleKey("1d", t);
-  const bool withInd = !HasRuleKey("1s", t) && RegularClass(cls);
-  const bool withSubj = !HasRuleKey("1t", t) && RegularClass(cls);
-  auto join = [&](std::string_view s, std::string_view e) {
-    return plain ? Concat({s, e}) : JoinStemEnding(s, e, cls);
-  };
-  auto indEnding = [&](int p) { return Conj_ita::EndingView((cls - 1) * 6 + p); };
-  auto subjEnding = [&](int p) { return Conj_ita::EndingView((cls == 1 ? 18 : 24) + p); };
-  const std::uint8_t seamClass = plain ? 0 : cls;  // "1d": stem and ending meet without respelling
-  for (int p = 1; p <= 6; ++p) {
-    if (withInd) Conj_ita::AppendEnding(ind[p], indEnding(p), seamClass);
-    if (withSubj) Conj_ita::AppendEnding(subj[p], subjEnding(p), seamClass);
-  }
+  const bool plain = HasRuleKey("1d", t);  // stem and ending meet without respelling
+  const bool withEndings = !HasRuleKey(listKey, t) && RegularClass(cls);
+  auto ending = [&](int p) { return Conj_ita::EndingView((indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24) + p); };
+  if (withEndings)
+    for (int p = 1; p <= 6; ++p) Conj_ita::AppendEnding(slots[p], ending(p), plain ? 0 : cls);
 
-  // An alternative stem for the stressed persons, with the person's ending after it.
-  if (HasRuleKey("1b", t)) {
-    const RulePair pair = ReadRulePair("1b", t);
+  if (const RulePair pair = ReadRulePair("1b", t); pair.present) {
     const std::string alt = R(stem, pair.from, pair.to);
-    EachPerson(ind, kStressed,
-               [&](const std::string& s, int p) { return Alt(s, withInd ? join(alt, indEnding(p)) : alt); });
-    EachPerson(subj, kStressed,
-               [&](const std::string& s, int p) { return Alt(s, withSubj ? join(alt, subjEnding(p)) : alt); });
+    EachPerson(slots, kStressed, [&](const std::string& s, int p) {
+      if (!withEndings) return Alt(s, alt);
+      return Alt(s, plain ? Concat({alt, ending(p)}) : JoinStemEnding(alt, ending(p), cls));
+    });
   }
+}
 
+// The present persons of the moods asked for, with the type's adjustments; a mood not asked for
+// is left empty.
+void PresentSlots(const TVerbRecord& r, bool withInd, bool withSubj, PersonSlots& ind, PersonSlots& subj) {
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  Stem30 stem = r.Stem;
+  if (const RulePair pair = ReadRulePair("1h", t); pair.present) stem = R(stem, pair.from, pair.to);
+  if (withInd) PresentMoodSlots(r, t, stem, PresentMood::Indicative, ind);
+  if (withSubj) PresentMoodSlots(r, t, stem, PresentMood::Subjunctive, subj);
   AdjustPresent(r, stem.str(), ind, subj);
 }
 
@@ -469,7 +467,7 @@ void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
 
 std::string PresentForms(TVerbRecord r) {
   PersonSlots ind, subj;
-  PresentSlots(r, ind, subj);
+  PresentSlots(r, r.Mood == 0, r.Mood != 0, ind, subj);
   return JoinPersons(r.Mood == 0 ? ind : subj);
 }
 
@@ -742,7 +740,7 @@ std::string ImperativeForms(TVerbRecord r) {
   const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string stem = r.Stem;
   PersonSlots ind, subj;
-  PresentSlots(r, ind, subj);
+  PresentSlots(r, true, true, ind, subj);
 
   // Items of the present lists, read from the slots without joining them.
   PersonSlots ft;

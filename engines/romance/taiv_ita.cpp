@@ -489,16 +489,11 @@ std::string PreteriteForms(TVerbRecord r) {
   const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::uint8_t type = r.VerbType;
   std::string stem = r.Stem;
-  if (HasRuleKey("2b", t)) {
-    const RulePair pair = ReadRulePair("2b", t);
-    stem = R(stem, pair.from, pair.to);
-  }
+  if (const RulePair pair = ReadRulePair("2b", t); pair.present) stem = R(stem, pair.from, pair.to);
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
-  if (HasRuleKey("2c", t)) {
-    const RulePair pair = ReadRulePair("2c", t);
+  if (const RulePair pair = ReadRulePair("2c", t); pair.present)
     kernel::ChangePersonsByList(ft, kStrong, pair.from, pair.to, "*");
-  }
   if (IsOneOf(type, {84, 85, 104, 142})) r.VerbClass = 2;
   if (type == 77) {
     SetPersons(ft, kAll, R(stem, "i", "*"));
@@ -509,14 +504,13 @@ std::string PreteriteForms(TVerbRecord r) {
 
   const std::uint8_t cls = r.VerbClass;
   auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
-  const bool own = HasRuleKey("2s", t);
-  const bool strong = HasRuleKey("2t", t);
-  if (own) {
-    const RulePair pair = ReadRulePair("2s", t);
-    kernel::ChangePersonsByList(ft, kAll, pair.from, pair.to, "*");
-  }
+  const RulePair ownPair = ReadRulePair("2s", t);
+  const RulePair strongPair = ReadRulePair("2t", t);
+  const bool own = ownPair.present;
+  const bool strong = strongPair.present;
+  if (own) kernel::ChangePersonsByList(ft, kAll, ownPair.from, ownPair.to, "*");
   if (strong) {
-    const RulePair pair = ReadRulePair("2t", t);
+    const RulePair& pair = strongPair;
     EachPerson(ft, kAll, [&](const std::string& s, int p) {
       return InSet(kStrong, p) ? R(s, pair.from, PersonField(pair.to, p)) : regular(stem, p);
     });
@@ -602,10 +596,11 @@ std::string PreteriteForms(TVerbRecord r) {
     // The imperfect subjunctive: the second plural less its "ste" takes the subjunctive ending
     // without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
     const std::string base = DropLast(ft[5], 3);
-    EachPerson(ft, kAll, [&](const std::string&, int p) {
+    for (int p = 1; p <= 6; ++p) {
       const std::string_view e = ClassEnding(cls, 10, p);
-      return Concat({base, e.empty() ? e : e.substr(1)});
-    });
+      ft[p] = base;
+      ft[p] += e.empty() ? e : e.substr(1);
+    }
   } else if (type == 23) {
     EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
   }
@@ -617,10 +612,7 @@ std::string FutureForms(TVerbRecord r) {
   const std::string unextended = r.Stem;
   ExtendStem(r, Column::Future);
   std::string stem = r.Stem;
-  if (HasRuleKey("3b", t)) {
-    const RulePair pair = ReadRulePair("3b", t);
-    stem = R(stem, pair.from, pair.to);
-  }
+  if (const RulePair pair = ReadRulePair("3b", t); pair.present) stem = R(stem, pair.from, pair.to);
   const std::uint8_t cls = r.VerbClass;
   const bool future = r.SubTense == 1;
   const bool contracted = HasRuleKey("3a", t);

@@ -429,9 +429,9 @@ void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view
   if (HasRuleKey("1", t)) {
     for (const PresentStemKey& k : kPresentStemKeys) {
       const PersonSet persons = indicative ? k.indicative : k.subjunctive;
-      if (persons == 0) continue;
-      if (const RulePair pair = ReadRulePair(k.key, t); pair.present)
-        kernel::ChangePersons(slots, persons, pair.from, pair.to, "");
+      if (persons == 0 || !HasRuleKey(k.key, t)) continue;  // most keys are absent: the cheaper test first
+      const RulePair pair = ReadRulePair(k.key, t);
+      kernel::ChangePersons(slots, persons, pair.from, pair.to, "");
     }
     ApplyPersonList(listKey, t, slots);
   }
@@ -475,12 +475,16 @@ std::string ImperfectForms(TVerbRecord r) {
   ExtendStem(r, Column::Imperfect);
   const std::string stem = r.Stem;
   PersonSlots ft;
-  EachPerson(ft, kAll, [&](const std::string&, int p) {
-    if (r.VerbType == 1) return "*" + R(stem, "ess", GetItem("ero/eri/era/eravamo/eravate/erano/", p));
-    std::string form = Concat({stem, ClassEnding(r.VerbClass, 4, p)});
-    if (r.VerbType == 71) form = Concat({form, ";*", R(stem, "d", "dic"), Ending(p + 36)});
-    return form;
-  });
+  SetPersons(ft, kAll, stem);
+  for (int p = 1; p <= 6; ++p) ft[p] += ClassEnding(r.VerbClass, 4, p);
+  if (r.VerbType == 1)
+    EachPerson(ft, kAll, [&](const std::string&, int p) {
+      return "*" + R(stem, "ess", GetItem("ero/eri/era/eravamo/eravate/erano/", p));
+    });
+  if (r.VerbType == 71)
+    EachPerson(ft, kAll, [&](const std::string& s, int p) {
+      return Concat({s, ";*", R(stem, "d", "dic"), Ending(p + 36)});
+    });
   if (r.VerbType == 77) EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, R(s, "pi", "pie")); });
   return JoinPersons(ft);
 }

@@ -319,7 +319,7 @@ enum class Column { Imperfect, Gerund, Future };
 
 // The stem (and class) with which the imperfect, the gerund or the future of some types start.
 void ExtendStem(TVerbRecord& r, Column c) {
-  const std::string stem = r.Stem;
+  const Stem30 stem = r.Stem;
   const std::uint8_t type = r.VerbType;
   if (IsOneOf(type, {22, 99, 139}) && c != Column::Future) {
     r.Stem = stem + "*ac";

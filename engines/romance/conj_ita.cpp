@@ -41,7 +41,7 @@ Respelling RespellStem(std::string_view stem, std::string_view ending, std::uint
   const Respelling unchanged{stem.size(), "", false};
   if (stem.empty()) return unchanged;
   const char last = stem.back();
-  const bool front = !ending.empty() && IsFrontVowel(ending.front());
+  const bool front = !ending.empty() && kFrontVowelTable[static_cast<unsigned char>(ending.front())];
   if (verbClass == 1 && front) {
     // Keep the hard c and g before e and i (cerc gives cerch), and drop the i that only softened
     // them (mangi gives mang).
@@ -52,6 +52,16 @@ Respelling RespellStem(std::string_view stem, std::string_view ending, std::uint
     if (last == 'c') return {stem.size(), "i", true};
   }
   return unchanged;
+}
+
+// slot := "+", its first kept characters, the added letter and the ending. Out of line, so that
+// the common path (no respelling) needs no second slot.
+[[gnu::noinline]] void RespellAndAppend(kernel::Slot115& slot, const Respelling& r, std::string_view ending) {
+  kernel::Slot115 joined = "+";
+  joined += slot.view().substr(0, r.kept);
+  joined += r.added;
+  joined += ending;
+  slot = joined;
 }
 
 }  // namespace
@@ -69,15 +79,10 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::
 
 void AppendEnding(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass) {
   const Respelling r = RespellStem(slot, ending, verbClass);
-  if (!r.respelled) {
+  if (r.respelled)
+    RespellAndAppend(slot, r, ending);
+  else
     slot += ending;
-    return;
-  }
-  kernel::Slot115 joined = "+";
-  joined += slot.view().substr(0, r.kept);
-  joined += r.added;
-  joined += ending;
-  slot = joined;
 }
 
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {

@@ -439,7 +439,10 @@ void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view
   const std::uint8_t cls = r.VerbClass;
   const bool plain = HasRuleKey("1d", t);  // stem and ending meet without respelling
   const bool withEndings = !HasRuleKey(listKey, t) && RegularClass(cls);
-  auto ending = [&](int p) { return Conj_ita::EndingView((indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24) + p); };
+  // The mood's endings are items block + 1 to block + 6: one block per class in the indicative,
+  // one for the first class and one for the others in the subjunctive.
+  const int block = indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24;
+  auto ending = [&](int p) { return Conj_ita::EndingView(block + p); };
   if (withEndings)
     for (int p = 1; p <= 6; ++p) Conj_ita::AppendEnding(slots[p], ending(p), plain ? 0 : cls);
 

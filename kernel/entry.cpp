@@ -21,7 +21,11 @@ struct AnalysisContext {
   static AnalysisContext Now(std::uint8_t language) {
     return {KernelOptions, Verb_zendal4::DatabaseGeneration(), EngineOf(language).AnalyseVerb};
   }
-  bool operator==(const AnalysisContext&) const = default;
+  // True when the context of an analysis of the language now is this one (compared in place).
+  bool IsNow(std::uint8_t language) const {
+    return database == Verb_zendal4::DatabaseGeneration() && options == KernelOptions &&
+           analyse == EngineOf(language).AnalyseVerb;
+  }
 };
 
 // The last analysis made. A caller mostly asks for the tenses of one verb in turn, and the same
@@ -62,9 +66,9 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
   CurrentLanguage = language;
   LastAnalysis& last = gLastAnalysis;
   verb = verb.substr(0, Stem30::kCapacity);
-  const AnalysisContext context = AnalysisContext::Now(language);
-  if (!(last.valid && last.language == language && last.verb == verb && last.context == context)) {
+  if (!(last.valid && last.language == language && last.verb == verb && last.context.IsNow(language))) {
     last.valid = false;
+    last.context = AnalysisContext::Now(language);  // taken before the analysis, which it keys
     TVerbRecord& record = last.record;
     record = TVerbRecord{};
     record.Stem = verb;
@@ -73,7 +77,6 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
     last.valid = true;
     last.language = language;
     last.verb = verb;
-    last.context = context;
   }
   if (footnote) *footnote = last.footnote;
   return last.record;
@@ -121,17 +124,16 @@ std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
 
 std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record) {
   LastRecordAnalysis& last = gLastRecordAnalysis;
-  const AnalysisContext context = AnalysisContext::Now(record.Language);
-  if (last.valid && last.verb == verb && SameRecord(last.before, record) && last.context == context) {
+  if (last.valid && last.verb == verb && SameRecord(last.before, record) && last.context.IsNow(record.Language)) {
     record = last.after;
     return last.footnote;
   }
   last.valid = false;
+  last.context = AnalysisContext::Now(record.Language);  // taken before the analysis, which it keys
   last.before = record;
   last.verb = verb;
   last.footnote = AnalyseVerbRecord(verb, record);
   last.after = record;
-  last.context = context;
   last.valid = true;
   return last.footnote;
 }

@@ -160,15 +160,17 @@ const Cell& Lookup(const TVerbRecord& r) {
 }
 
 // What every role function keeps of the verb before it switches the record to an auxiliary.
-// The type rule is a view of the constant table. The rule text is a view of the record's own
-// while the record keeps it; where the record is to be switched to its auxiliary (which rewrites
-// the rule text), it is copied first. The record must outlive the object.
+// The type rule is looked up only by the marks that read it (the language and type are kept).
+// The rule text is a view of the record's own while the record keeps it; where the record is to
+// be switched to its auxiliary (which rewrites the rule text), it is copied first. The record
+// must outlive the object.
 struct Closing {
-  std::string_view typeRule;
+  std::uint8_t language;
+  std::uint8_t verbType;
   RuleText240 kept;  // the verb's rule text, copied only where the record switches
   std::string_view ruleText;
   Closing(const TVerbRecord& r, bool switches)
-      : typeRule(typetables::TypeRule(r.Language, r.VerbType)), ruleText(r.RuleText.view()) {
+      : language(r.Language), verbType(r.VerbType), ruleText(r.RuleText.view()) {
     if (switches) {
       kept = r.RuleText;
       ruleText = kept.view();
@@ -180,10 +182,12 @@ struct Closing {
   Closing& operator=(const Closing&) = delete;
 
   static bool Switches(const Cell& c) { return c.act == Act::Compose || c.act == Act::PortuguesePerfect; }
+  // The rule of the verb's type, a view of the constant table.
+  std::string_view TypeRule() const { return typetables::TypeRule(language, verbType); }
   // The defective, impersonal and archaic marks of the verb on the slot's list.
   std::string Marks(std::uint8_t key, std::string list) const {
     MarkDefectiveTenseIn(ruleText, key, list);
-    MarkImpersonalIn(typeRule, ruleText, list);
+    MarkImpersonalIn(TypeRule(), ruleText, list);
     FilterArchaicIn(list);
     return list;
   }
@@ -491,7 +495,7 @@ std::string MakeImperative(TVerbRecord r) {
     if (r.VerbType == 0) return {};
   }
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
-  MarkImpersonalIn(closing.typeRule, closing.ruleText, list);
+  MarkImpersonalIn(closing.TypeRule(), closing.ruleText, list);
   // Only the third persons of the compound imperative hold forms.
   if (composes) list = ComposeCompound(list, "36", participle, kFinnish, r.AuxChoice, r.Mood);
   return closing.DefectiveMarks(key, std::move(list));
@@ -512,7 +516,7 @@ std::string MakeInflectedInfinitive(TVerbRecord r) {
   const std::string list = Perform(r, cell, 2, AuxArg::Zero);
   switch (language) {
     case kPortuguese: case kGalician:
-      return FilterArchaic(MarkDefectiveTense(closing.ruleText, 19, MarkImpersonal(closing.typeRule, closing.ruleText, list)));
+      return FilterArchaic(MarkDefectiveTense(closing.ruleText, 19, MarkImpersonal(closing.TypeRule(), closing.ruleText, list)));
     case kFinnish: case kLanguage11:
       return FilterArchaic(list);
     default:

@@ -41,3 +41,26 @@ void StemAlternative(kernel::PersonSlots& s, kernel::PersonSet set, std::string_
 void SlotList(kernel::PersonSlots& s, std::string_view key, std::string_view rules);
 
 }  // namespace CelticSlots
+
+// The kernel's and the family's names that the Irish and Welsh engines read their rules with,
+// bound once: a member says `using namespace CelticSlots::Names;`.
+namespace CelticSlots::Names {
+using kernel::GetItem;
+using kernel::GetRuleNumber;
+using kernel::HasRuleKey;
+using kernel::kSixPersons;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+using CelticSlots::AllOf;
+using CelticSlots::ByItem;
+using CelticSlots::kAllPersons;
+using CelticSlots::kPersonCount;
+using CelticSlots::PairOn;
+using CelticSlots::SlotList;
+using CelticSlots::StemAlternative;
+}  // namespace CelticSlots::Names

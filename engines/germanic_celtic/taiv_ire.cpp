@@ -13,28 +13,10 @@
 
 namespace Taiv_ire {
 
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-
-using CelticSlots::AllOf;
-using CelticSlots::ByItem;
-using CelticSlots::PairOn;
-using CelticSlots::SlotList;
-using CelticSlots::StemAlternative;
+using namespace CelticSlots::Names;
 
 namespace {
 
-using CelticSlots::kAllPersons;
-using CelticSlots::kPersonCount;
 constexpr std::uint8_t kSubjectRow = 1;  // the pronoun row that holds "mé" ... "siad"
 
 // The persons of each tense that Irish expresses analytically, with a pronoun after the form.

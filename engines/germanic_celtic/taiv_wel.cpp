@@ -12,28 +12,9 @@
 
 namespace Taiv_wel {
 
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-
-using CelticSlots::AllOf;
-using CelticSlots::ByItem;
-using CelticSlots::PairOn;
-using CelticSlots::SlotList;
-using CelticSlots::StemAlternative;
+using namespace CelticSlots::Names;
 
 namespace {
-
-using CelticSlots::kAllPersons;
-using CelticSlots::kPersonCount;
 
 // The vowels whose final occurrence the analysis drops from the stem ("w" and "y" are kept).
 constexpr std::string_view kDroppedFinalVowels = "aeiou";

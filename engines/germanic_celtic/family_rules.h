@@ -119,3 +119,25 @@ struct Companion {
 };
 
 }  // namespace FamilyRules
+
+// The kernel's and the family's names that the Gothic family's engines read their rules with,
+// bound once: a member says `using namespace FamilyRules::Names;`.
+namespace FamilyRules::Names {
+using kernel::ApplyPair;
+using kernel::GetItem;
+using kernel::GetRuleNumber;
+using kernel::HasRuleKey;
+using kernel::kSixPersons;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadRulePair;
+using kernel::RulePair;
+using kernel::Stem30;
+using kernel::TVerbRecord;
+using FamilyRules::AddAlternative;
+using FamilyRules::Change;
+using FamilyRules::PersonAlternatives;
+using FamilyRules::PersonChanges;
+using FamilyRules::SlotAlternatives;
+}  // namespace FamilyRules::Names

@@ -9,20 +9,7 @@
 
 namespace Taiv_Got {
 
-using FamilyRules::AddAlternative;
-using FamilyRules::Change;
-using FamilyRules::PersonAlternatives;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::Stem30;
-using kernel::TVerbRecord;
+using namespace FamilyRules::Names;
 
 namespace {
 

@@ -11,19 +11,7 @@
 
 namespace Taiv_Oen {
 
-using FamilyRules::AddAlternative;
-using FamilyRules::Change;
-using kernel::ApplyPair;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::Stem30;
-using kernel::TVerbRecord;
+using namespace FamilyRules::Names;
 
 namespace {
 

@@ -9,22 +9,7 @@
 
 namespace Taiv_osw {
 
-using FamilyRules::AddAlternative;
-using FamilyRules::Change;
-using FamilyRules::PersonAlternatives;
-using FamilyRules::PersonChanges;
-using FamilyRules::SlotAlternatives;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::Stem30;
-using kernel::TVerbRecord;
+using namespace FamilyRules::Names;
 
 namespace {
 

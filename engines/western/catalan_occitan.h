@@ -46,3 +46,21 @@ RomanceKit::Slots<kernel::Slot115> Imperfect(const Profile& profile, std::string
                                              int block, int verbClass);
 
 }  // namespace CatalanOccitan
+
+// The kernel's and the family's names that the Catalan and Occitan engines read their rules with,
+// bound once: a member says `using namespace CatalanOccitan::Names;`.
+namespace CatalanOccitan::Names {
+using kernel::Alt;
+using kernel::ApplyPair;
+using kernel::GetItem;
+using kernel::HasRuleKey;
+using kernel::IsOneOf;
+using kernel::Persons;
+using kernel::ReadRulePair;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+using CatalanOccitan::Block;
+using CatalanOccitan::SetSix;
+using RomanceKit::PlainStem;
+}  // namespace CatalanOccitan::Names

@@ -11,17 +11,7 @@
 
 namespace Taiv_Cat {
 
-using kernel::Alt;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::IsOneOf;
-using kernel::Persons;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-using RomanceKit::PlainStem;
+using namespace CatalanOccitan::Names;
 
 namespace {
 
@@ -43,9 +33,6 @@ constexpr int kNoInfixIndicativeBlock = 12;      // class 5, and the "1i" altern
 constexpr int kNoInfixSubjunctiveBlock = 30;
 constexpr int kFutureBlock = 90;
 constexpr int kConditionalBlock = 96;
-
-using CatalanOccitan::Block;
-using CatalanOccitan::SetSix;
 
 constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Cat::Ending, .joinStemEnding = Conj_Cat::JoinStemEnding};
 

@@ -11,16 +11,7 @@
 
 namespace Taiv_Occ {
 
-using kernel::Alt;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::Persons;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-using RomanceKit::PlainStem;
+using namespace CatalanOccitan::Names;
 
 namespace {
 
@@ -49,9 +40,6 @@ constexpr int kClass1PreteriteBlock = 54;
 constexpr int kPastSubjunctiveBlock = 66;
 constexpr int kFutureBlock = 72;
 constexpr int kConditionalBlock = 78;
-
-using CatalanOccitan::Block;
-using CatalanOccitan::SetSix;
 
 constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Occ::Ending, .joinStemEnding = Conj_Occ::JoinStemEnding};
 

@@ -10,14 +10,7 @@
 
 namespace Taiv_rha {
 
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace RomanceKit::Names;
 
 namespace {
 

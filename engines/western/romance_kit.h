@@ -103,3 +103,17 @@ std::string AddParticipleAlternatives(std::string_view text, std::string_view al
                                       std::string_view typeRule, std::string_view ownRules);
 
 }  // namespace RomanceKit
+
+// The kernel's and the family's names that the Old Occitan and Romansh engines read their rules with,
+// bound once: a member says `using namespace RomanceKit::Names;`.
+namespace RomanceKit::Names {
+using kernel::ApplyPair;
+using kernel::GetItem;
+using kernel::HasRuleKey;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::ReadRulePair;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::TVerbRecord;
+}  // namespace RomanceKit::Names

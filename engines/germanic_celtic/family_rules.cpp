@@ -160,4 +160,17 @@ std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::Ru
   return static_cast<std::uint8_t>(Verb_zendal4::LookupVerb(language, verb, "", ruleText));
 }
 
+std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)(kernel::TVerbRecord)) {
+  record.Mood = 0;
+  record.Compound = 0;
+  return present(record);
+}
+
+void ImperativeKeys(PersonSlots& slots, std::string_view type, std::string_view own) {
+  if (const RulePair p = kernel::ReadRulePair("5g", type); p.present) Change(slots, kernel::Persons({2}), p);
+  if (const RulePair p = kernel::ReadRulePair("5g", own); p.present) slots[2] = p.to;
+  if (const RulePair p = kernel::ReadRulePair("5h", type); p.present) Change(slots, kernel::Persons({4}), p);
+  if (const RulePair p = kernel::ReadRulePair("5i", type); p.present) Change(slots, kernel::Persons({5}), p);
+}
+
 }  // namespace FamilyRules

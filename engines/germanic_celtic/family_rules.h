@@ -118,6 +118,14 @@ struct Companion {
   }
 };
 
+// The indicative present that an imperative is built from: the record with Mood 0 and no compound,
+// given to the member's present routine.
+std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)(kernel::TVerbRecord));
+// The imperative's keys on person slots 2, 4 and 5 (Middle High German, Old Swedish): the type's
+// "5g" changes person 2 and the verb's own "5g" replaces it, the type's "5h" changes person 4 and
+// its "5i" person 5.
+void ImperativeKeys(kernel::PersonSlots& slots, std::string_view type, std::string_view own);
+
 }  // namespace FamilyRules
 
 // The kernel's and the family's names that the Gothic family's engines read their rules with,

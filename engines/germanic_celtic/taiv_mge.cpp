@@ -172,19 +172,13 @@ std::string ParticipleForm(TVerbRecord r) {
 
 std::string ImperativeForms(TVerbRecord r) {
   const std::string type = Conj_Mge::TypeRule(r.VerbType);
-  TVerbRecord indicative = r;
-  indicative.Mood = 0;
-  indicative.Compound = 0;
-  const std::string present = PresentForms(indicative);
+  const std::string present = FamilyRules::IndicativePresent(r, PresentForms);
   // The whole first item, alternatives included, loses its last character.
   PersonSlots slots;
   slots[2] = kernel::DropLast(GetItem(present, 1), 1);
   slots[4] = GetItem(present, 4);
   slots[5] = GetItem(present, 5);
-  if (const RulePair p = ReadRulePair("5g", type); p.present) Change(slots, Persons({2}), p);
-  if (const RulePair p = ReadRulePair("5g", r.RuleText); p.present) slots[2] = p.to;
-  if (const RulePair p = ReadRulePair("5h", type); p.present) Change(slots, Persons({4}), p);
-  if (const RulePair p = ReadRulePair("5i", type); p.present) Change(slots, Persons({5}), p);
+  FamilyRules::ImperativeKeys(slots, type, r.RuleText.view());
   return Joined(slots);
 }
 

@@ -160,6 +160,20 @@ std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::Ru
   return static_cast<std::uint8_t>(Verb_zendal4::LookupVerb(language, verb, "", ruleText));
 }
 
+bool LookUp(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
+  record.Stem = verb;
+  record.VerbType = LookupVerb(language, verb, record.RuleText);
+  record.Reflexive = 0;
+  if (record.VerbType == 0) record.VerbClass = 0;
+  return record.VerbType != 0;
+}
+
+void AppendOwnRules(kernel::TVerbRecord& record) {
+  if (record.VerbType != 150) return;
+  if (record.Stem.view().ends_with("llen")) record.RuleText += "/0x{le>}";
+  record.RuleText += "/3f{el>*al}";
+}
+
 std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)(kernel::TVerbRecord)) {
   record.Mood = 0;
   record.Compound = 0;

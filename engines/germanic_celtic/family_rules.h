@@ -118,6 +118,12 @@ struct Companion {
   }
 };
 
+// The analysis's first step: Stem the verb, VerbType and RuleText from the verb database,
+// Reflexive 0. False for a verb the database does not hold, which gets VerbClass 0.
+bool LookUp(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// Gothic and Middle High German: a verb of type 150 gets two items appended to its own rule text,
+// "0x{le>}" where it ends in "llen", and "3f{el>*al}"; other types are left as they are.
+void AppendOwnRules(kernel::TVerbRecord& record);
 // The indicative present that an imperative is built from: the record with Mood 0 and no compound,
 // given to the member's present routine.
 std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)(kernel::TVerbRecord));

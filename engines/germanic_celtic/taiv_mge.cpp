@@ -21,9 +21,6 @@ constexpr PersonSet kSecondThird = Persons({2, 3});
 constexpr PersonSet kFirstThird = Persons({1, 3});
 constexpr FamilyRules::OptionalOrder kOrder = FamilyRules::OptionalOrder::LongFirst;
 
-// The type whose verbs get the two appended items of their own rule text.
-constexpr int kAppendingType = 150;
-
 // The infinitive ending by the number of "1o"; any other number (none included) gives "en".
 constexpr const char* kVowelInfinitives[] = {"en", "on", "än", "ön"};
 std::string_view InfinitiveEnding(std::string_view type) {
@@ -53,17 +50,8 @@ std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.VerbType = Conj_Mge::LookupVerb(language, verb, record.RuleText);
-  record.Reflexive = 0;
-  if (record.VerbType == kAppendingType) {
-    if (record.Stem.view().ends_with("llen")) record.RuleText += "/0x{le>}";
-    record.RuleText += "/3f{el>*al}";
-  }
-  if (record.VerbType == 0) {
-    record.VerbClass = 0;
-    return;
-  }
+  if (!FamilyRules::LookUp(language, verb, record)) return;
+  FamilyRules::AppendOwnRules(record);
   record.VerbClass = 1;
   const std::string type = Conj_Mge::TypeRule(record.VerbType);
   FamilyRules::CutStem(record, type, false, 2);

@@ -43,13 +43,7 @@ std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.VerbType = Conj_osw::LookupVerb(language, verb, record.RuleText);
-  record.Reflexive = 0;
-  if (record.VerbType == 0) {
-    record.VerbClass = 0;
-    return;
-  }
+  if (!FamilyRules::LookUp(language, verb, record)) return;
   record.VerbClass = 1;
   const std::string type = Conj_osw::TypeRule(record.VerbType);
   // The verb's own "0x" first, then the type's; without "0z" one letter goes.

@@ -192,4 +192,11 @@ std::string LowerCase1252(std::string_view text) {
   return r;
 }
 
+void LookUpVerb(TVerbRecord& record, LookupFn lookup, std::uint8_t language, std::string_view verb) {
+  RuleText240 rules;
+  const int type = lookup(language, verb, rules);
+  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
+  record.RuleText = rules;
+}
+
 }  // namespace kernel

@@ -168,5 +168,12 @@ std::string DropFirst(std::string_view text, std::size_t n);
 // The character at position pos (from 1) as a text of one character; empty outside the text.
 std::string CharAt(std::string_view text, long pos);
 
+// An engine's lookup of a verb: its type number (0 for a verb the database does not hold) and
+// the verb's own rule text.
+using LookupFn = int (*)(std::uint8_t language, std::string_view verb, RuleText240& ruleText);
+// VerbType and RuleText of the record from the engine's lookup: the type as a byte (0 for a
+// number outside 0 to 255) and the rule text the lookup wrote.
+void LookUpVerb(TVerbRecord& record, LookupFn lookup, std::uint8_t language, std::string_view verb);
+
 }  // namespace kernel
 

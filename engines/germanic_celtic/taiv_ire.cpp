@@ -110,8 +110,6 @@ std::string DefaultAdjective(const std::string& form) {
   return form + (EndsWithDental(form) ? "ta" : "tha");
 }
 
-std::uint8_t TypeNumber(int type) { return static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type); }
-
 }  // namespace
 
 bool IsSlender(std::string_view text) { return Prefix::IsSlender(text); }
@@ -131,9 +129,7 @@ std::string Mutate(std::string_view text) {
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.VerbClass = 0;
-  kernel::RuleText240 ruleText;
-  record.VerbType = TypeNumber(Conj_ire::LookupVerb(language, record.Stem.view(), ruleText));
-  record.RuleText = ruleText;
+  kernel::LookUpVerb(record, Conj_ire::LookupVerb, language, record.Stem.view());
   if (record.VerbType == 0) return;
   if (const RulePair x = ReadRulePair("0x", Conj_ire::TypeRule(record.VerbType)); x.present)
     record.Stem = kernel::ApplyPair(record.Stem, x);

@@ -74,16 +74,12 @@ RulePair FinalVowelPair(const TVerbRecord& r, std::string_view typeRule) {
   return ReadRulePair("0a", typeRule);
 }
 
-std::uint8_t TypeNumber(int type) { return static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type); }
-
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.VerbClass = 0;
-  kernel::RuleText240 ruleText;
-  record.VerbType = TypeNumber(Conj_wel::LookupVerb(language, record.Stem.view(), ruleText));
-  record.RuleText = ruleText;
+  kernel::LookUpVerb(record, Conj_wel::LookupVerb, language, record.Stem.view());
   if (record.VerbType > 0) {
     if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = kernel::ApplyPair(record.Stem, x);
   } else if (!record.Stem.empty()) {

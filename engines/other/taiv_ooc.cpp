@@ -87,10 +87,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.VerbType = 0;
   record.Reflexive = 0;
   if (record.Stem.empty()) return;
-  kernel::RuleText240 rules;
-  const int type = Conj_ooc::LookupVerb(language, record.Stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_ooc::LookupVerb, language, record.Stem);
   if (record.VerbType == 0) return;
   if (const RulePair z = ReadRulePair("0z", record.RuleText); z.present) record.Stem = ApplyPair(record.Stem, z);
   if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);

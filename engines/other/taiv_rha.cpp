@@ -140,10 +140,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.Stem = verb;
   record.VerbType = 0;
   record.Reflexive = 0;
-  kernel::RuleText240 rules;
-  const int type = Conj_rha::LookupVerb(language, record.Stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_rha::LookupVerb, language, record.Stem);
   if (record.VerbType == 0) return;
   if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
 

@@ -140,10 +140,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     stem.resize(stem.size() - 2);
     record.Reflexive = 1;
   }
-  kernel::RuleText240 rules;
-  const int type = Conj_Cat::LookupVerb(language, stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_Cat::LookupVerb, language, stem);
   kernel::Stem30 changed = stem;
   if (record.VerbType != 0)
     if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) changed = ApplyPair(changed, x);

@@ -149,10 +149,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     stem = DropLast(stem, 3);
     record.Reflexive = 1;
   }
-  kernel::RuleText240 rules;
-  const int type = Conj_Gal::LookupVerb(language, stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_Gal::LookupVerb, language, stem);
 
   for (const Respelling& row : kRespellings)
     if (row.type == record.VerbType && stem.ends_with(row.from)) {

@@ -608,10 +608,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.Stem = verb;
   record.VerbType = 0;
   record.Reflexive = 0;
-  kernel::RuleText240 rules;
-  const int type = Conj_Lat::LookupVerb(language, record.Stem.view(), rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_Lat::LookupVerb, language, record.Stem.view());
   std::uint8_t verbClass = Conj_Lat::InfinitiveClass(record.Stem.view());
   if (InTypes(record.VerbType, kIoTypes))
     verbClass = 4;

@@ -105,10 +105,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     record.Reflexive = 1;
   }
   record.Stem = stem;
-  kernel::RuleText240 rules;
-  const int type = Conj_Occ::LookupVerb(language, stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_Occ::LookupVerb, language, stem);
   if (record.VerbType == 0) return;
   if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
 

@@ -152,10 +152,7 @@ std::string PresentForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
-  if (HasRuleKey("1", type)) {
-    PairOn(s, kAllPersons, "1a", type);
-    PairOn(s, Persons({7}), "1b", type);
-  }
+  PairsOfGroup(s, "1", {{kAllPersons, "1a"}, {Persons({7}), "1b"}}, type);
   EndingSet(s, "1p", type);
   // This tense reads its own alternative before the type's slot list.
   StemAlternative(s, kAllPersons, "1m", type, stem);
@@ -208,10 +205,7 @@ std::string FutureForms(TVerbRecord record) {
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
   if (record.SubTense == 1) {
-    if (HasRuleKey("4", type)) {
-      PairOn(s, kAllPersons, "4a", type);
-      PairOn(s, Persons({7}), "4b", type);
-    }
+    PairsOfGroup(s, "4", {{kAllPersons, "4a"}, {Persons({7}), "4b"}}, type);
     EndingSet(s, "4p", type);
     ClosingKeys(s, '4', type, record.RuleText, stem);
     PronounOn(s, kFuturePronouns);

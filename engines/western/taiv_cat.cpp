@@ -226,7 +226,8 @@ std::string PreteriteForms(TVerbRecord record) {
   if (const RulePair a = ReadRulePair("2a", rule); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
   JoinEndings(s, Block(kPreteriteBlocks, cls), cls);
 
-  if (record.Mood == 1 && record.SubTense == 0) {
+  const bool pastSubjunctive = record.Mood == 1 && record.SubTense == 0;
+  if (pastSubjunctive) {
     // The past subjunctive is built on the first singular preterite less its ending "í".
     const std::string base = kernel::DropLast(s[1], 1);
     if (cls == 3) {
@@ -234,14 +235,8 @@ std::string PreteriteForms(TVerbRecord record) {
     } else if (IsOneOf(cls, {1, 2, 4, 6})) {
       for (int p = 1; p <= 6; ++p) s[p] = base + E(kPastSubjunctiveBlock + p);
     }
-    if (const RulePair c = ReadRulePair("2c", rule); c.present) RomanceKit::ApplyPairTo(s, Persons({1, 3}), c);
-    if (const RulePair t = ReadRulePair("2t", rule); t.present) RomanceKit::ApplyPersonList(s, stem, t);
-    if (const RulePair v = ReadRulePair("2v", rule); v.present) RomanceKit::AddPersonAlternatives(s, stem, v);
-  } else {
-    if (const RulePair l = ReadRulePair("2s", rule); l.present) RomanceKit::ApplyPersonList(s, stem, l);
-    if (const RulePair u = ReadRulePair("2u", rule); u.present) RomanceKit::AddPersonAlternatives(s, stem, u);
   }
-  if (const RulePair d = ReadRulePair("2d", rule); d.present) RomanceKit::AddSlotAlternatives(s, d);
+  PreteriteKeys(s, stem, rule, pastSubjunctive);
   return RomanceKit::JoinSix(s);
 }
 

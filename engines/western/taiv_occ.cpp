@@ -228,14 +228,8 @@ std::string PreteriteForms(TVerbRecord record) {
       const std::string base = s[6].str().substr(0, n > 0 ? static_cast<std::size_t>(n) : 0);
       for (int p = 1; p <= 6; ++p) s[p] = base + E(kPastSubjunctiveBlock + p);
     }
-    if (const RulePair c = ReadRulePair("2c", rule); c.present) RomanceKit::ApplyPairTo(s, Persons({1, 3}), c);
-    if (const RulePair t = ReadRulePair("2t", rule); t.present) RomanceKit::ApplyPersonList(s, stem, t);
-    if (const RulePair v = ReadRulePair("2v", rule); v.present) RomanceKit::AddPersonAlternatives(s, stem, v);
-  } else {
-    if (const RulePair l = ReadRulePair("2s", rule); l.present) RomanceKit::ApplyPersonList(s, stem, l);
-    if (const RulePair u = ReadRulePair("2u", rule); u.present) RomanceKit::AddPersonAlternatives(s, stem, u);
   }
-  if (const RulePair d = ReadRulePair("2d", rule); d.present) RomanceKit::AddSlotAlternatives(s, d);
+  PreteriteKeys(s, stem, rule, pastSubjunctive);
   if (clitic.present) {
     RewriteClitic(s, clitic, kClass1PreteriteBlock);
     // The preterite ending just put in front of the clitic becomes the past-subjunctive one.

@@ -175,5 +175,9 @@ using LookupFn = int (*)(std::uint8_t language, std::string_view verb, RuleText2
 // number outside 0 to 255) and the rule text the lookup wrote.
 void LookUpVerb(TVerbRecord& record, LookupFn lookup, std::uint8_t language, std::string_view verb);
 
+// The citation form by the infinitive keys: the stem with the type's "0a" pair applied, else the
+// verb's own "0a", and the to part of the verb's "0b" as a second alternative.
+std::string KeyedInfinitive(std::string_view stem, std::string_view typeRule, std::string_view own);
+
 }  // namespace kernel
 

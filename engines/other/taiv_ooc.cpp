@@ -222,10 +222,7 @@ std::string GerundForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_ooc::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const std::string stem = record.Stem;
-  std::string text = stem;
-  if (!RomanceKit::ParticipleByRule(stem, rule, own, text)) text = stem + ByClass(kParticipleEndings, record.VerbClass);
-  return RomanceKit::AddParticipleAlternatives(text, stem, rule, own) + "/";
+  return RomanceKit::ParticipleItem(record.Stem.view(), rule, own, ByClass(kParticipleEndings, record.VerbClass));
 }
 
 std::string ImperativeForms(TVerbRecord record) {

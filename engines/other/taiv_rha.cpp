@@ -229,10 +229,7 @@ std::string GerundForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const std::string stem = record.Stem;
-  std::string text = stem;
-  RomanceKit::ParticipleByRule(stem, rule, own, text);
-  return RomanceKit::AddParticipleAlternatives(text, stem, rule, own) + "/";
+  return RomanceKit::ParticipleItem(record.Stem.view(), rule, own, "");
 }
 
 std::string ImperativeForms(TVerbRecord record) {

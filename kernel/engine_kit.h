@@ -181,3 +181,38 @@ std::string KeyedInfinitive(std::string_view stem, std::string_view typeRule, st
 
 }  // namespace kernel
 
+// The kit's names that engines read their rules with, bound once: an engine (or a family's
+// Names) says `using namespace kernel::Names;` in place of a list of using-declarations.
+namespace kernel::Names {
+using kernel::Alt;
+using kernel::ApplyPair;
+using kernel::ChangePersons;
+using kernel::Concat;
+using kernel::DropFirst;
+using kernel::DropLast;
+using kernel::EachPerson;
+using kernel::GetItem;
+using kernel::GetRuleNumber;
+using kernel::GetVariant;
+using kernel::HasRuleKey;
+using kernel::IsOneOf;
+using kernel::JoinPersons;
+using kernel::kSixPersons;
+using kernel::MapVariants;
+using kernel::PersonField;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadBlockPair;
+using kernel::ReadRulePair;
+using kernel::RemoveLast;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::SetPersons;
+using kernel::Slot115;
+using kernel::Stem30;
+using kernel::StripMarkers;
+using kernel::TVerbRecord;
+using kernel::WithAlternative;
+}  // namespace kernel::Names
+

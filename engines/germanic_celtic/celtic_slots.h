@@ -55,17 +55,7 @@ void SlotList(kernel::PersonSlots& s, std::string_view key, std::string_view rul
 // The kernel's and the family's names that the Irish and Welsh engines read their rules with,
 // bound once: a member says `using namespace CelticSlots::Names;`.
 namespace CelticSlots::Names {
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 using CelticSlots::AllOf;
 using CelticSlots::ByItem;
 using CelticSlots::kAllPersons;

@@ -9,11 +9,7 @@
 
 namespace FamilyRules {
 
-using kernel::GetItem;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReplaceLast;
-using kernel::RulePair;
+using namespace kernel::Names;
 
 std::string StripParentheses(std::string_view text) {
   std::string s(text);

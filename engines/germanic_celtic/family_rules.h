@@ -137,18 +137,7 @@ void ImperativeKeys(kernel::PersonSlots& slots, std::string_view type, std::stri
 // The kernel's and the family's names that the Gothic family's engines read their rules with,
 // bound once: a member says `using namespace FamilyRules::Names;`.
 namespace FamilyRules::Names {
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::Stem30;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 using FamilyRules::AddAlternative;
 using FamilyRules::Change;
 using FamilyRules::PersonAlternatives;

@@ -116,11 +116,6 @@ std::string ParticipleWithAlternative(std::string_view participle, std::string_v
 // The kernel's and the family's names that the Norwegian, Danish and Nynorsk engines read their rules with,
 // bound once: a member says `using namespace Scandinavian::Names;`.
 namespace Scandinavian::Names {
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 using Scandinavian::HasVowel;
 }  // namespace Scandinavian::Names

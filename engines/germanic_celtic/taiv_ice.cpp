@@ -13,7 +13,7 @@ namespace Taiv_ice {
 
 namespace {
 
-using kernel::Persons;
+using namespace kernel::Names;
 using Nordic::PersonKey;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};

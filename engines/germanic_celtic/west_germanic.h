@@ -78,22 +78,6 @@ std::string SingularImperative(std::string_view attachedPresent, std::string_vie
 // The kernel's and the family's names that the German, Dutch, Afrikaans and Yiddish engines read their rules with,
 // bound once: a member says `using namespace WestGermanic::Names;`.
 namespace WestGermanic::Names {
-using kernel::ApplyPair;
-using kernel::ChangePersons;
-using kernel::DropFirst;
-using kernel::DropLast;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::JoinPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadBlockPair;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-using kernel::WithAlternative;
+using namespace kernel::Names;
 using WestGermanic::AddAlternatives;
 }  // namespace WestGermanic::Names

@@ -68,16 +68,7 @@ void PreteriteKeys(RomanceKit::Slots<Slot>& s, std::string_view stem, std::strin
 // The kernel's and the family's names that the Catalan and Occitan engines read their rules with,
 // bound once: a member says `using namespace CatalanOccitan::Names;`.
 namespace CatalanOccitan::Names {
-using kernel::Alt;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::IsOneOf;
-using kernel::Persons;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 using CatalanOccitan::Block;
 using CatalanOccitan::PreteriteKeys;
 using CatalanOccitan::SetSix;

@@ -3,7 +3,7 @@
 
 namespace RomanceKit {
 
-using kernel::ReplaceLast;
+using namespace kernel::Names;
 
 namespace {
 

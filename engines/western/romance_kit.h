@@ -111,13 +111,5 @@ std::string ParticipleItem(std::string_view stem, std::string_view typeRule, std
 // The kernel's and the family's names that the Old Occitan and Romansh engines read their rules with,
 // bound once: a member says `using namespace RomanceKit::Names;`.
 namespace RomanceKit::Names {
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 }  // namespace RomanceKit::Names

@@ -8,16 +8,7 @@
 
 namespace Taiv_Gal {
 
-using kernel::Alt;
-using kernel::ApplyPair;
-using kernel::DropLast;
-using kernel::HasRuleKey;
-using kernel::IsOneOf;
-using kernel::MapVariants;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

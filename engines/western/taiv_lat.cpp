@@ -13,21 +13,8 @@ namespace Taiv_Lat {
 using Conj_Lat::Block;
 using Conj_Lat::ClassEnding;
 using Conj_Lat::MarkStress;
-using kernel::ChangePersons;
-using kernel::EachPerson;
-using kernel::GetItem;
-using kernel::JoinPersons;
-using kernel::kSixPersons;
-using kernel::MapVariants;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RemoveLast;
-using kernel::ReplaceLast;
+using namespace kernel::Names;
 using kernel::ReplaceLastInVariants;
-using kernel::RulePair;
-using kernel::TVerbRecord;
 
 namespace {
 

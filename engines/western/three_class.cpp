@@ -5,10 +5,7 @@
 
 namespace ThreeClass {
 
-using kernel::ApplyPair;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 bool HasClass(const TVerbRecord& record) { return record.VerbClass >= 1 && record.VerbClass <= 3; }
 

@@ -91,11 +91,7 @@ std::string Participle(const Profile& profile, const kernel::TVerbRecord& record
 // The kernel's and the family's names that the Asturian and Sardinian engines read their rules with,
 // bound once: a member says `using namespace ThreeClass::Names;`.
 namespace ThreeClass::Names {
-using kernel::ApplyPair;
-using kernel::HasRuleKey;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 using ThreeClass::AppendEach;
 using ThreeClass::FiniteSlots;
 using ThreeClass::HasClass;

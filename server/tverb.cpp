@@ -1,6 +1,7 @@
 // The automation object: argument checks, text conversion, options reload, shared resources.
 #include "server/tverb.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <mutex>
@@ -341,7 +342,10 @@ namespace {
 
 // True when the text holds "/" or ";", which separate the items and the alternatives of a
 // form list: the forms of such a verb would split there into items that are not forms.
-bool HoldsListSeparator(std::string_view text) { return text.find_first_of("/;") != std::string_view::npos; }
+// One pass over the text (find_first_of with a set scans the set once for each character).
+bool HoldsListSeparator(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '/' || c == ';'; });
+}
 
 // The forms the inflection queries answer with: the verb's list in the tense (with subject
 // pronouns when asked), or its item personid when personid > 0; "" for a language or tense

@@ -84,7 +84,16 @@ TEST(ItalianSeam, KeepsTheSoundOfCAndGWhereStemAndEndingMeet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stem) + "+" + c.ending);
     EXPECT_EQ(Conj_ita::JoinStemEnding(c.stem, c.ending, static_cast<std::uint8_t>(c.cls)), c.want);
+    // The in-place form the tenses use gives the same.
+    kernel::Slot115 slot = c.stem;
+    Conj_ita::AppendEnding(slot, c.ending, static_cast<std::uint8_t>(c.cls));
+    EXPECT_EQ(slot.view(), c.want);
   }
+  // A respelled stem that fills the slot keeps the slot's first 115 characters.
+  const std::string longStem = std::string(113, 'a') + "c";
+  kernel::Slot115 slot = longStem;
+  Conj_ita::AppendEnding(slot, "iamo", 1);
+  EXPECT_EQ(slot.view(), Conj_ita::JoinStemEnding(longStem, "iamo", 1).substr(0, 115));
 }
 
 TEST(ItalianCompanion, InfinitiveClassByEnding) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kernel/kernel_state.h"
+#include "kernel/suf.h"
 
 namespace Conj_ita {
 
@@ -25,6 +26,10 @@ inline constexpr std::array<InfinitiveEnding, 4> InfinitiveEndings{{{"are", 1}, 
 std::string TypeRule(int type);
 // Item k (from 1) of the Italian ending list ("" outside it).
 std::string Ending(int k);
+// The same two as views of the constant tables, for readers that only read them (the ending
+// inline, as it is read for every person).
+std::string_view TypeRuleView(int type);
+inline std::string_view EndingView(int k) { return Suf::SuffixView(kLanguage, k); }
 // Subject pronoun (flag 0) or reflexive pronoun (flag 1) of a person 1 to 6.
 std::string Pronoun(std::uint8_t flag, std::uint8_t person);
 
@@ -33,6 +38,9 @@ bool IsFrontVowel(char c);
 // Stem and ending joined; where the sound of a final c, g, ci, gi or gli would change, the stem is
 // respelled and gets "+" in front (cerc + i gives +cerchi, cuoc + o gives +cuocio).
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
+// slot := JoinStemEnding(slot, ending, verbClass), cut to the slot's 115 characters; a class
+// other than 1 to 3 appends the ending as it is.
+void AppendEnding(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass);
 
 // The verb's type (0 when neither the dictionary nor the guess types it); rules := its own rule text.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);

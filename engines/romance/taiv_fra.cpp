@@ -347,6 +347,25 @@ PersonSlots PresentSlots(const TVerbRecord& record) {
   return asked;
 }
 
+// Items 1 to 5 of a present list (index 0 unused).
+using FirstItems = std::array<std::string_view, 6>;
+
+// Items 1 to 5 of JoinPersons(slots) as kernel::JoinedItem reads them (a "/" inside a slot ends
+// an item too), in one pass over the slots; an item past the list is "".
+FirstItems FirstItemsOf(const PersonSlots& slots) {
+  FirstItems items{};
+  std::size_t item = 1;
+  for (int p = 1; p <= 6 && item < items.size(); ++p) {
+    std::string_view text = slots[p].view();
+    for (std::size_t slash; item < items.size() && (slash = text.find('/')) != std::string_view::npos; ++item) {
+      items[item] = text.substr(0, slash);
+      text.remove_prefix(slash + 1);
+    }
+    if (item < items.size()) items[item++] = text;
+  }
+  return items;
+}
+
 }  // namespace
 
 std::string PresentForms(TVerbRecord record) { return JoinPersons(PresentSlots(record)); }
@@ -356,11 +375,12 @@ std::string ImperativeForms(TVerbRecord record) {
   record.Mood = (type == 1 || type == 2 || type == 59) ? 1 : 0;
   // Items of the present list, read from its persons without joining them.
   const PersonSlots present = PresentSlots(record);
+  const FirstItems items = FirstItemsOf(present);
   PersonSlots s;
-  s[2] = kernel::JoinedItem(present, type == 31 ? 3 : 1);
+  s[2] = items[type == 31 ? 3 : 1];
   if (type == 58) s[2] = kernel::GetVariant(s[2], 1);
-  s[4] = kernel::JoinedItem(present, 4);
-  s[5] = kernel::JoinedItem(present, 5);
+  s[4] = items[4];
+  s[5] = items[5];
   if (type == 57) {
     record.Mood = 1;
     const std::string subjunctive = PresentForms(record);

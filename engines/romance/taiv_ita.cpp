@@ -54,8 +54,8 @@ std::string X(std::string_view x) { return StripMarkers(x); }
 
 // Ending item (class + base) * 6 + p of a regular class; "" for any other class, so that a verb
 // without a regular class never reads an item outside the list or of another tense's block.
-std::string ClassEnding(std::uint8_t verbClass, int base, int p) {
-  return RegularClass(verbClass) ? Ending((verbClass + base) * 6 + p) : std::string();
+std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
+  return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
 
 // ----- analysis -----
@@ -319,7 +319,7 @@ enum class Column { Imperfect, Gerund, Future };
 
 // The stem (and class) with which the imperfect, the gerund or the future of some types start.
 void ExtendStem(TVerbRecord& r, Column c) {
-  const std::string stem = r.Stem;
+  const Stem30 stem = r.Stem;
   const std::uint8_t type = r.VerbType;
   if (IsOneOf(type, {22, 99, 139}) && c != Column::Future) {
     r.Stem = stem + "*ac";
@@ -378,7 +378,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
   record.AuxChoice = record.Reflexive ? 2 : 1;
   if (record.VerbType != 0) {
-    const std::string t = Conj_ita::TypeRule(record.VerbType);
+    const std::string_view t = Conj_ita::TypeRuleView(record.VerbType);
     if (HasRuleKey("E", t))
       record.AuxChoice = 2;
     else if (HasRuleKey("A", t))
@@ -414,51 +414,55 @@ std::string InfinitiveForm(TVerbRecord r) {
 
 namespace {
 
-// The present indicative and subjunctive persons, each with its endings and the type's adjustments.
-void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
-  Stem30 stem = r.Stem;
-  if (HasRuleKey("1h", t)) {
-    const RulePair pair = ReadRulePair("1h", t);
-    stem = R(stem, pair.from, pair.to);
-  }
-  SetPersons(ind, kAll, stem);
-  SetPersons(subj, kAll, stem);
+// The moods of the present: the indicative takes its endings and the person list "1s", the
+// subjunctive those of its own block and "1t".
+enum class PresentMood { Indicative, Subjunctive };
 
+// The persons of one mood: the stem with the changes of its stem keys and person list, then the
+// endings (none where a person list gave the whole mood or the verb has no regular class), and
+// the alternative stem "1b" on the stressed persons.
+void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view stem, PresentMood mood,
+                      PersonSlots& slots) {
+  const bool indicative = mood == PresentMood::Indicative;
+  const std::string_view listKey = indicative ? "1s" : "1t";
+  SetPersons(slots, kAll, stem);
   if (HasRuleKey("1", t)) {
     for (const PresentStemKey& k : kPresentStemKeys) {
-      if (!HasRuleKey(k.key, t)) continue;
+      const PersonSet persons = indicative ? k.indicative : k.subjunctive;
+      if (persons == 0 || !HasRuleKey(k.key, t)) continue;  // most keys are absent: the cheaper test first
       const RulePair pair = ReadRulePair(k.key, t);
-      kernel::ChangePersons(ind, k.indicative, pair.from, pair.to, "");
-      kernel::ChangePersons(subj, k.subjunctive, pair.from, pair.to, "");
+      kernel::ChangePersons(slots, persons, pair.from, pair.to, "");
     }
-    ApplyPersonList("1s", t, ind);
-    ApplyPersonList("1t", t, subj);
+    ApplyPersonList(listKey, t, slots);
   }
 
-  // Endings: none where a person list gave the whole mood, none for a verb without a regular class.
   const std::uint8_t cls = r.VerbClass;
-  const bool plain = HasRuleKey("1d", t);
-  const bool withInd = !HasRuleKey("1s", t) && RegularClass(cls);
-  const bool withSubj = !HasRuleKey("1t", t) && RegularClass(cls);
-  auto join = [&](std::string_view s, std::string_view e) {
-    return plain ? std::string(s) + std::string(e) : JoinStemEnding(s, e, cls);
-  };
-  auto indEnding = [&](int p) { return Ending((cls - 1) * 6 + p); };
-  auto subjEnding = [&](int p) { return Ending((cls == 1 ? 18 : 24) + p); };
-  if (withInd) EachPerson(ind, kAll, [&](const std::string& s, int p) { return join(s, indEnding(p)); });
-  if (withSubj) EachPerson(subj, kAll, [&](const std::string& s, int p) { return join(s, subjEnding(p)); });
+  const bool plain = HasRuleKey("1d", t);  // stem and ending meet without respelling
+  const bool withEndings = !HasRuleKey(listKey, t) && RegularClass(cls);
+  // The mood's endings are items block + 1 to block + 6: one block per class in the indicative,
+  // one for the first class and one for the others in the subjunctive.
+  const int block = indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24;
+  auto ending = [&](int p) { return Conj_ita::EndingView(block + p); };
+  if (withEndings)
+    for (int p = 1; p <= 6; ++p) Conj_ita::AppendEnding(slots[p], ending(p), plain ? 0 : cls);
 
-  // An alternative stem for the stressed persons, with the person's ending after it.
-  if (HasRuleKey("1b", t)) {
-    const RulePair pair = ReadRulePair("1b", t);
+  if (const RulePair pair = ReadRulePair("1b", t); pair.present) {
     const std::string alt = R(stem, pair.from, pair.to);
-    EachPerson(ind, kStressed,
-               [&](const std::string& s, int p) { return Alt(s, withInd ? join(alt, indEnding(p)) : alt); });
-    EachPerson(subj, kStressed,
-               [&](const std::string& s, int p) { return Alt(s, withSubj ? join(alt, subjEnding(p)) : alt); });
+    EachPerson(slots, kStressed, [&](const std::string& s, int p) {
+      if (!withEndings) return Alt(s, alt);
+      return Alt(s, plain ? Concat({alt, ending(p)}) : JoinStemEnding(alt, ending(p), cls));
+    });
   }
+}
 
+// The present persons of the moods asked for, with the type's adjustments; a mood not asked for
+// is left empty.
+void PresentSlots(const TVerbRecord& r, bool withInd, bool withSubj, PersonSlots& ind, PersonSlots& subj) {
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  Stem30 stem = r.Stem;
+  if (const RulePair pair = ReadRulePair("1h", t); pair.present) stem = R(stem, pair.from, pair.to);
+  if (withInd) PresentMoodSlots(r, t, stem, PresentMood::Indicative, ind);
+  if (withSubj) PresentMoodSlots(r, t, stem, PresentMood::Subjunctive, subj);
   AdjustPresent(r, stem.str(), ind, subj);
 }
 
@@ -466,7 +470,7 @@ void PresentSlots(const TVerbRecord& r, PersonSlots& ind, PersonSlots& subj) {
 
 std::string PresentForms(TVerbRecord r) {
   PersonSlots ind, subj;
-  PresentSlots(r, ind, subj);
+  PresentSlots(r, r.Mood == 0, r.Mood != 0, ind, subj);
   return JoinPersons(r.Mood == 0 ? ind : subj);
 }
 
@@ -474,30 +478,29 @@ std::string ImperfectForms(TVerbRecord r) {
   ExtendStem(r, Column::Imperfect);
   const std::string stem = r.Stem;
   PersonSlots ft;
-  EachPerson(ft, kAll, [&](const std::string&, int p) {
-    if (r.VerbType == 1) return "*" + R(stem, "ess", GetItem("ero/eri/era/eravamo/eravate/erano/", p));
-    std::string form = stem + ClassEnding(r.VerbClass, 4, p);
-    if (r.VerbType == 71) form = Concat({form, ";*", R(stem, "d", "dic"), Ending(p + 36)});
-    return form;
-  });
+  SetPersons(ft, kAll, stem);
+  for (int p = 1; p <= 6; ++p) ft[p] += ClassEnding(r.VerbClass, 4, p);
+  if (r.VerbType == 1)
+    EachPerson(ft, kAll, [&](const std::string&, int p) {
+      return "*" + R(stem, "ess", GetItem("ero/eri/era/eravamo/eravate/erano/", p));
+    });
+  if (r.VerbType == 71)
+    EachPerson(ft, kAll, [&](const std::string& s, int p) {
+      return Concat({s, ";*", R(stem, "d", "dic"), Ending(p + 36)});
+    });
   if (r.VerbType == 77) EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, R(s, "pi", "pie")); });
   return JoinPersons(ft);
 }
 
 std::string PreteriteForms(TVerbRecord r) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::uint8_t type = r.VerbType;
   std::string stem = r.Stem;
-  if (HasRuleKey("2b", t)) {
-    const RulePair pair = ReadRulePair("2b", t);
-    stem = R(stem, pair.from, pair.to);
-  }
+  if (const RulePair pair = ReadRulePair("2b", t); pair.present) stem = R(stem, pair.from, pair.to);
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
-  if (HasRuleKey("2c", t)) {
-    const RulePair pair = ReadRulePair("2c", t);
+  if (const RulePair pair = ReadRulePair("2c", t); pair.present)
     kernel::ChangePersonsByList(ft, kStrong, pair.from, pair.to, "*");
-  }
   if (IsOneOf(type, {84, 85, 104, 142})) r.VerbClass = 2;
   if (type == 77) {
     SetPersons(ft, kAll, R(stem, "i", "*"));
@@ -508,19 +511,19 @@ std::string PreteriteForms(TVerbRecord r) {
 
   const std::uint8_t cls = r.VerbClass;
   auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
-  const bool own = HasRuleKey("2s", t);
-  const bool strong = HasRuleKey("2t", t);
-  if (own) {
-    const RulePair pair = ReadRulePair("2s", t);
-    kernel::ChangePersonsByList(ft, kAll, pair.from, pair.to, "*");
-  }
+  const RulePair ownPair = ReadRulePair("2s", t);
+  const RulePair strongPair = ReadRulePair("2t", t);
+  const bool own = ownPair.present;
+  const bool strong = strongPair.present;
+  if (own) kernel::ChangePersonsByList(ft, kAll, ownPair.from, ownPair.to, "*");
   if (strong) {
-    const RulePair pair = ReadRulePair("2t", t);
+    const RulePair& pair = strongPair;
     EachPerson(ft, kAll, [&](const std::string& s, int p) {
       return InSet(kStrong, p) ? R(s, pair.from, PersonField(pair.to, p)) : regular(stem, p);
     });
   }
-  if (!own && !strong) EachPerson(ft, kAll, [&](const std::string& s, int p) { return regular(s, p); });
+  if (!own && !strong)
+    for (int p = 1; p <= 6; ++p) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
   if (HasRuleKey("2u", t)) EachPerson(ft, kStrong, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
   if (HasRuleKey("2a", t))
     EachPerson(ft, kStrong,
@@ -600,10 +603,11 @@ std::string PreteriteForms(TVerbRecord r) {
     // The imperfect subjunctive: the second plural less its "ste" takes the subjunctive ending
     // without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
     const std::string base = DropLast(ft[5], 3);
-    EachPerson(ft, kAll, [&](const std::string&, int p) {
-      const std::string e = ClassEnding(cls, 10, p);
-      return base + (e.empty() ? e : e.substr(1));
-    });
+    for (int p = 1; p <= 6; ++p) {
+      const std::string_view e = ClassEnding(cls, 10, p);
+      ft[p] = base;
+      ft[p] += e.empty() ? e : e.substr(1);
+    }
   } else if (type == 23) {
     EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
   }
@@ -611,26 +615,23 @@ std::string PreteriteForms(TVerbRecord r) {
 }
 
 std::string FutureForms(TVerbRecord r) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string unextended = r.Stem;
   ExtendStem(r, Column::Future);
   std::string stem = r.Stem;
-  if (HasRuleKey("3b", t)) {
-    const RulePair pair = ReadRulePair("3b", t);
-    stem = R(stem, pair.from, pair.to);
-  }
+  if (const RulePair pair = ReadRulePair("3b", t); pair.present) stem = R(stem, pair.from, pair.to);
   const std::uint8_t cls = r.VerbClass;
   const bool future = r.SubTense == 1;
   const bool contracted = HasRuleKey("3a", t);
   const bool plain = HasRuleKey("3d", t);
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
-  EachPerson(ft, kAll, [&](const std::string& s, int p) {
-    if (!RegularClass(cls)) return s;
-    std::string e = Ending((future ? 84 : 96) + (cls == 3 ? 6 : 0) + p);
-    if (contracted) e = "*" + e.substr(e.empty() ? 0 : 1);
-    return plain ? s + e : JoinStemEnding(s, e, cls);
-  });
+  for (int p = 1; p <= 6 && RegularClass(cls); ++p) {
+    const std::string_view e = Conj_ita::EndingView((future ? 84 : 96) + (cls == 3 ? 6 : 0) + p);
+    // "3a": "*" in place of the ending's first letter; "3d": no respelling where stem and ending meet.
+    const std::string shortened = contracted ? Concat({"*", e.substr(e.empty() ? 0 : 1)}) : std::string();
+    Conj_ita::AppendEnding(ft[p], contracted ? std::string_view(shortened) : e, plain ? 0 : cls);
+  }
 
   switch (r.VerbType) {
     case 23:
@@ -699,7 +700,7 @@ std::string PresentParticipleForm(TVerbRecord r) {
 }
 
 std::string ParticipleForm(TVerbRecord r) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string_view own = r.RuleText;
   const std::string stem = r.Stem;
   std::string form = stem;
@@ -735,23 +736,22 @@ std::string ParticipleForm(TVerbRecord r) {
 }
 
 std::string ImperativeForms(TVerbRecord r) {
-  const std::string t = Conj_ita::TypeRule(r.VerbType);
+  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string stem = r.Stem;
-  PersonSlots indSlots, subjSlots;
-  PresentSlots(r, indSlots, subjSlots);
-  const std::string ind = JoinPersons(indSlots);
-  const std::string subj = JoinPersons(subjSlots);
+  PersonSlots ind, subj;
+  PresentSlots(r, true, true, ind, subj);
 
+  // Items of the present lists, read from the slots without joining them.
   PersonSlots ft;
   const bool personTwoFromIndicative = HasRuleKey("7c", t);
-  ft[2] = GetItem(ind, r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2);
-  ft[4] = GetItem(ind, 4);
-  ft[5] = GetItem(ind, 5);
-  ft[3] = GetItem(subj, 3);
-  ft[6] = GetItem(subj, 6);
+  ft[2] = kernel::JoinedItem(ind, r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2);
+  ft[4] = kernel::JoinedItem(ind, 4);
+  ft[5] = kernel::JoinedItem(ind, 5);
+  ft[3] = kernel::JoinedItem(subj, 3);
+  ft[6] = kernel::JoinedItem(subj, 6);
   // A subjunctive form that already carries "*" keeps a single one (abbia gives *abbi).
-  if (HasRuleKey("7a", t)) ft[2] = MarkIrregular(DropLast(GetItem(subj, 2), 1));
-  if (HasRuleKey("7b", t)) ft[5] = MarkIrregular(GetItem(subj, 5));
+  if (HasRuleKey("7a", t)) ft[2] = MarkIrregular(DropLast(kernel::JoinedItem(subj, 2), 1));
+  if (HasRuleKey("7b", t)) ft[5] = MarkIrregular(kernel::JoinedItem(subj, 5));
 
   switch (r.VerbType) {
     case 1:

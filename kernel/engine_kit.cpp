@@ -192,4 +192,21 @@ std::string LowerCase1252(std::string_view text) {
   return r;
 }
 
+void LookUpVerb(TVerbRecord& record, LookupFn lookup, std::uint8_t language, std::string_view verb) {
+  RuleText240 rules;
+  const int type = lookup(language, verb, rules);
+  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
+  record.RuleText = rules;
+}
+
+std::string KeyedInfinitive(std::string_view stem, std::string_view typeRule, std::string_view own) {
+  std::string f(stem);
+  if (const RulePair a = ReadRulePair("0a", typeRule); a.present)
+    f = ApplyPair(f, a);
+  else if (const RulePair mine = ReadRulePair("0a", own); mine.present)
+    f = ApplyPair(f, mine);
+  if (const RulePair b = ReadRulePair("0b", own); b.present) f = Alt(f, b.to.view());
+  return f;
+}
+
 }  // namespace kernel

@@ -168,5 +168,51 @@ std::string DropFirst(std::string_view text, std::size_t n);
 // The character at position pos (from 1) as a text of one character; empty outside the text.
 std::string CharAt(std::string_view text, long pos);
 
+// An engine's lookup of a verb: its type number (0 for a verb the database does not hold) and
+// the verb's own rule text.
+using LookupFn = int (*)(std::uint8_t language, std::string_view verb, RuleText240& ruleText);
+// VerbType and RuleText of the record from the engine's lookup: the type as a byte (0 for a
+// number outside 0 to 255) and the rule text the lookup wrote.
+void LookUpVerb(TVerbRecord& record, LookupFn lookup, std::uint8_t language, std::string_view verb);
+
+// The citation form by the infinitive keys: the stem with the type's "0a" pair applied, else the
+// verb's own "0a", and the to part of the verb's "0b" as a second alternative.
+std::string KeyedInfinitive(std::string_view stem, std::string_view typeRule, std::string_view own);
+
 }  // namespace kernel
+
+// The kit's names that engines read their rules with, bound once: an engine (or a family's
+// Names) says `using namespace kernel::Names;` in place of a list of using-declarations.
+namespace kernel::Names {
+using kernel::Alt;
+using kernel::ApplyPair;
+using kernel::ChangePersons;
+using kernel::Concat;
+using kernel::DropFirst;
+using kernel::DropLast;
+using kernel::EachPerson;
+using kernel::GetItem;
+using kernel::GetRuleNumber;
+using kernel::GetVariant;
+using kernel::HasRuleKey;
+using kernel::IsOneOf;
+using kernel::JoinPersons;
+using kernel::kSixPersons;
+using kernel::MapVariants;
+using kernel::PersonField;
+using kernel::Persons;
+using kernel::PersonSet;
+using kernel::PersonSlots;
+using kernel::ReadBlockPair;
+using kernel::ReadRulePair;
+using kernel::RemoveLast;
+using kernel::ReplaceLast;
+using kernel::RulePair;
+using kernel::SetPersons;
+using kernel::Slot115;
+using kernel::Stem30;
+using kernel::StripMarkers;
+using kernel::TVerbRecord;
+using kernel::WithAlternative;
+}  // namespace kernel::Names
 

@@ -16,6 +16,12 @@ void PairOn(kernel::PersonSlots& s, kernel::PersonSet set, std::string_view key,
     kernel::ChangePersons(s, set, pair.from, pair.to, "");
 }
 
+void PairsOfGroup(kernel::PersonSlots& s, std::string_view group, std::initializer_list<KeyOn> keys,
+                  std::string_view rules) {
+  if (!kernel::HasRuleKey(group, rules)) return;
+  for (const KeyOn& k : keys) PairOn(s, k.set, k.key, rules);
+}
+
 void EndingSet(std::uint8_t language, kernel::PersonSlots& s, std::string_view key, std::string_view rules) {
   const long long set = kernel::GetRuleNumber(key, rules);
   if (set <= 0) return;

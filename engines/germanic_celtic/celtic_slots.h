@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,15 @@ inline constexpr kernel::PersonSet kAllPersons = kernel::Persons({1, 2, 3, 4, 5,
 kernel::PersonSlots AllOf(std::string_view stem);
 // pair: slot := ReplaceLast (slot, from, to) on the persons of the set.
 void PairOn(kernel::PersonSlots& s, kernel::PersonSet set, std::string_view key, std::string_view rules);
+// A key and the persons its pair changes.
+struct KeyOn {
+  kernel::PersonSet set;
+  std::string_view key;
+};
+// Where the rules hold a key of the group ("1" for "1a", "1b" ...): each key's pair on its
+// persons, in order.
+void PairsOfGroup(kernel::PersonSlots& s, std::string_view group, std::initializer_list<KeyOn> keys,
+                  std::string_view rules);
 // ending set n: ending p of set n of the language's list after each slot p, when the key's
 // number n is above 0.
 void EndingSet(std::uint8_t language, kernel::PersonSlots& s, std::string_view key, std::string_view rules);
@@ -41,3 +51,17 @@ void StemAlternative(kernel::PersonSlots& s, kernel::PersonSet set, std::string_
 void SlotList(kernel::PersonSlots& s, std::string_view key, std::string_view rules);
 
 }  // namespace CelticSlots
+
+// The kernel's and the family's names that the Irish and Welsh engines read their rules with,
+// bound once: a member says `using namespace CelticSlots::Names;`.
+namespace CelticSlots::Names {
+using namespace kernel::Names;
+using CelticSlots::AllOf;
+using CelticSlots::ByItem;
+using CelticSlots::kAllPersons;
+using CelticSlots::kPersonCount;
+using CelticSlots::PairsOfGroup;
+using CelticSlots::PairOn;
+using CelticSlots::SlotList;
+using CelticSlots::StemAlternative;
+}  // namespace CelticSlots::Names

@@ -9,11 +9,7 @@
 
 namespace FamilyRules {
 
-using kernel::GetItem;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReplaceLast;
-using kernel::RulePair;
+using namespace kernel::Names;
 
 std::string StripParentheses(std::string_view text) {
   std::string s(text);
@@ -158,6 +154,33 @@ std::string TypeRule(std::uint8_t language, int type) { return kernel::LanguageA
 
 std::uint8_t LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
   return static_cast<std::uint8_t>(Verb_zendal4::LookupVerb(language, verb, "", ruleText));
+}
+
+bool LookUp(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
+  record.Stem = verb;
+  record.VerbType = LookupVerb(language, verb, record.RuleText);
+  record.Reflexive = 0;
+  if (record.VerbType == 0) record.VerbClass = 0;
+  return record.VerbType != 0;
+}
+
+void AppendOwnRules(kernel::TVerbRecord& record) {
+  if (record.VerbType != 150) return;
+  if (record.Stem.view().ends_with("llen")) record.RuleText += "/0x{le>}";
+  record.RuleText += "/3f{el>*al}";
+}
+
+std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)(kernel::TVerbRecord)) {
+  record.Mood = 0;
+  record.Compound = 0;
+  return present(record);
+}
+
+void ImperativeKeys(PersonSlots& slots, std::string_view type, std::string_view own) {
+  if (const RulePair p = kernel::ReadRulePair("5g", type); p.present) Change(slots, kernel::Persons({2}), p);
+  if (const RulePair p = kernel::ReadRulePair("5g", own); p.present) slots[2] = p.to;
+  if (const RulePair p = kernel::ReadRulePair("5h", type); p.present) Change(slots, kernel::Persons({4}), p);
+  if (const RulePair p = kernel::ReadRulePair("5i", type); p.present) Change(slots, kernel::Persons({5}), p);
 }
 
 }  // namespace FamilyRules

@@ -118,4 +118,29 @@ struct Companion {
   }
 };
 
+// The analysis's first step: Stem the verb, VerbType and RuleText from the verb database,
+// Reflexive 0. False for a verb the database does not hold, which gets VerbClass 0.
+bool LookUp(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
+// Gothic and Middle High German: a verb of type 150 gets two items appended to its own rule text,
+// "0x{le>}" where it ends in "llen", and "3f{el>*al}"; other types are left as they are.
+void AppendOwnRules(kernel::TVerbRecord& record);
+// The indicative present that an imperative is built from: the record with Mood 0 and no compound,
+// given to the member's present routine.
+std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)(kernel::TVerbRecord));
+// The imperative's keys on person slots 2, 4 and 5 (Middle High German, Old Swedish): the type's
+// "5g" changes person 2 and the verb's own "5g" replaces it, the type's "5h" changes person 4 and
+// its "5i" person 5.
+void ImperativeKeys(kernel::PersonSlots& slots, std::string_view type, std::string_view own);
+
 }  // namespace FamilyRules
+
+// The kernel's and the family's names that the Gothic family's engines read their rules with,
+// bound once: a member says `using namespace FamilyRules::Names;`.
+namespace FamilyRules::Names {
+using namespace kernel::Names;
+using FamilyRules::AddAlternative;
+using FamilyRules::Change;
+using FamilyRules::PersonAlternatives;
+using FamilyRules::PersonChanges;
+using FamilyRules::SlotAlternatives;
+}  // namespace FamilyRules::Names

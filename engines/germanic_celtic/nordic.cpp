@@ -187,4 +187,8 @@ std::string ImperativeList(std::string_view stem, std::string_view fourth, std::
   return kernel::JoinPersons(slots);
 }
 
+std::string ImperativeOfPresent(std::string_view stem, std::string_view present, std::string_view typeRule) {
+  return ImperativeList(stem, kernel::GetItem(present, 4), kernel::GetItem(present, 5), typeRule);
+}
+
 }  // namespace Nordic

@@ -115,5 +115,8 @@ kernel::Slot115 Participle(std::string_view stem, std::string_view typeRule, std
 // The imperative: person 2 Stem, persons 4 and 5 the given forms, then ImperativeListKeys.
 std::string ImperativeList(std::string_view stem, std::string_view fourth, std::string_view fifth,
                            std::string_view typeRule);
+// The imperative with persons 4 and 5 taken from the present as it stands (Old Norse,
+// Icelandic): ImperativeList of Stem and items 4 and 5 of the present list.
+std::string ImperativeOfPresent(std::string_view stem, std::string_view present, std::string_view typeRule);
 
 }  // namespace Nordic

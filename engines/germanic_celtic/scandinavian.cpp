@@ -6,13 +6,7 @@
 
 namespace Scandinavian {
 
-using kernel::ApplyPair;
-using kernel::EachPerson;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
+using namespace kernel::Names;
 
 namespace {
 

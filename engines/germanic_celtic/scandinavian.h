@@ -112,3 +112,10 @@ std::string InfinitiveWithOwnForm(const kernel::TVerbRecord& record, std::string
 std::string ParticipleWithAlternative(std::string_view participle, std::string_view typeRule, std::string_view own);
 
 }  // namespace Scandinavian
+
+// The kernel's and the family's names that the Norwegian, Danish and Nynorsk engines read their rules with,
+// bound once: a member says `using namespace Scandinavian::Names;`.
+namespace Scandinavian::Names {
+using namespace kernel::Names;
+using Scandinavian::HasVowel;
+}  // namespace Scandinavian::Names

@@ -8,12 +8,7 @@
 
 namespace Taiv_dan {
 
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace Scandinavian::Names;
 
 namespace {
 
@@ -21,8 +16,6 @@ constexpr kernel::LanguageAccess kLang{kLanguage};
 
 constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " sig", .particleBeforeCut = true, .passiveEnding = "s"};
 constexpr Scandinavian::StemRules kStemRules = Scandinavian::StemRules::TypeOnly;
-
-using Scandinavian::HasVowel;
 
 }  // namespace
 

@@ -9,16 +9,7 @@
 
 namespace Taiv_eng {
 
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::GetVariant;
-using kernel::HasRuleKey;
-using kernel::JoinPersons;
-using kernel::PersonSlots;
-using kernel::ReadBlockPair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

@@ -13,23 +13,7 @@
 
 namespace Taiv_ger {
 
-using kernel::ApplyPair;
-using kernel::ChangePersons;
-using kernel::DropFirst;
-using kernel::DropLast;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::JoinPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadBlockPair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-using kernel::WithAlternative;
-using WestGermanic::AddAlternatives;
+using namespace WestGermanic::Names;
 
 namespace {
 
@@ -232,7 +216,6 @@ std::string ParticipleForm(TVerbRecord record) {
   form = ApplyPair(form, ReadBlockPair("4a", rule));
   return WestGermanic::ParticipleEnd(form, front, kParticiplePrefix, rule, own, ReadBlockPair);
 }
-
 
 std::string ImperativeForms(TVerbRecord record) {
   record.Mood = 0;

@@ -9,20 +9,7 @@
 
 namespace Taiv_Got {
 
-using FamilyRules::AddAlternative;
-using FamilyRules::Change;
-using FamilyRules::PersonAlternatives;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::Stem30;
-using kernel::TVerbRecord;
+using namespace FamilyRules::Names;
 
 namespace {
 
@@ -147,17 +134,8 @@ std::string Reduplicate(std::string_view word) {
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.VerbType = Conj_Got::LookupVerb(language, verb, record.RuleText);
-  record.Reflexive = 0;
-  if (record.VerbType == 150) {
-    if (record.Stem.view().ends_with("llen")) record.RuleText += "/0x{le>}";
-    record.RuleText += "/3f{el>*al}";
-  }
-  if (record.VerbType == 0) {
-    record.VerbClass = 0;
-    return;
-  }
+  if (!FamilyRules::LookUp(language, verb, record)) return;
+  FamilyRules::AppendOwnRules(record);
   const std::uint8_t byEnding = kernel::ClassByEnding(record.Stem.view(), kClassEndings);
   record.VerbClass = byEnding != 0 ? byEnding : kDefaultClass;
   const std::string type = Conj_Got::TypeRule(record.VerbType);

@@ -13,7 +13,7 @@ namespace Taiv_ice {
 
 namespace {
 
-using kernel::Persons;
+using namespace kernel::Names;
 using Nordic::PersonKey;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};
@@ -159,9 +159,7 @@ std::string ParticipleForm(kernel::TVerbRecord record) {
 }
 
 std::string ImperativeForms(kernel::TVerbRecord record) {
-  const std::string present = PresentForms(record);
-  return Nordic::ImperativeList(record.Stem.view(), kernel::GetItem(present, 4), kernel::GetItem(present, 5),
-                                Conj_ice::TypeRule(record.VerbType));
+  return Nordic::ImperativeOfPresent(record.Stem.view(), PresentForms(record), Conj_ice::TypeRule(record.VerbType));
 }
 
 constinit const kernel::TEngine kEngine{

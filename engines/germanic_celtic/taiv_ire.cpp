@@ -13,28 +13,10 @@
 
 namespace Taiv_ire {
 
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-
-using CelticSlots::AllOf;
-using CelticSlots::ByItem;
-using CelticSlots::PairOn;
-using CelticSlots::SlotList;
-using CelticSlots::StemAlternative;
+using namespace CelticSlots::Names;
 
 namespace {
 
-using CelticSlots::kAllPersons;
-using CelticSlots::kPersonCount;
 constexpr std::uint8_t kSubjectRow = 1;  // the pronoun row that holds "mé" ... "siad"
 
 // The persons of each tense that Irish expresses analytically, with a pronoun after the form.
@@ -128,8 +110,6 @@ std::string DefaultAdjective(const std::string& form) {
   return form + (EndsWithDental(form) ? "ta" : "tha");
 }
 
-std::uint8_t TypeNumber(int type) { return static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type); }
-
 }  // namespace
 
 bool IsSlender(std::string_view text) { return Prefix::IsSlender(text); }
@@ -149,9 +129,7 @@ std::string Mutate(std::string_view text) {
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.VerbClass = 0;
-  kernel::RuleText240 ruleText;
-  record.VerbType = TypeNumber(Conj_ire::LookupVerb(language, record.Stem.view(), ruleText));
-  record.RuleText = ruleText;
+  kernel::LookUpVerb(record, Conj_ire::LookupVerb, language, record.Stem.view());
   if (record.VerbType == 0) return;
   if (const RulePair x = ReadRulePair("0x", Conj_ire::TypeRule(record.VerbType)); x.present)
     record.Stem = kernel::ApplyPair(record.Stem, x);
@@ -174,10 +152,7 @@ std::string PresentForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
-  if (HasRuleKey("1", type)) {
-    PairOn(s, kAllPersons, "1a", type);
-    PairOn(s, Persons({7}), "1b", type);
-  }
+  PairsOfGroup(s, "1", {{kAllPersons, "1a"}, {Persons({7}), "1b"}}, type);
   EndingSet(s, "1p", type);
   // This tense reads its own alternative before the type's slot list.
   StemAlternative(s, kAllPersons, "1m", type, stem);
@@ -230,10 +205,7 @@ std::string FutureForms(TVerbRecord record) {
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
   if (record.SubTense == 1) {
-    if (HasRuleKey("4", type)) {
-      PairOn(s, kAllPersons, "4a", type);
-      PairOn(s, Persons({7}), "4b", type);
-    }
+    PairsOfGroup(s, "4", {{kAllPersons, "4a"}, {Persons({7}), "4b"}}, type);
     EndingSet(s, "4p", type);
     ClosingKeys(s, '4', type, record.RuleText, stem);
     PronounOn(s, kFuturePronouns);

@@ -10,21 +10,7 @@
 
 namespace Taiv_Mge {
 
-using FamilyRules::AddAlternative;
-using FamilyRules::Change;
-using FamilyRules::PersonAlternatives;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::Stem30;
-using kernel::TVerbRecord;
+using namespace FamilyRules::Names;
 
 namespace {
 
@@ -34,9 +20,6 @@ constexpr PersonSet kPlural = Persons({4, 5, 6});
 constexpr PersonSet kSecondThird = Persons({2, 3});
 constexpr PersonSet kFirstThird = Persons({1, 3});
 constexpr FamilyRules::OptionalOrder kOrder = FamilyRules::OptionalOrder::LongFirst;
-
-// The type whose verbs get the two appended items of their own rule text.
-constexpr int kAppendingType = 150;
 
 // The infinitive ending by the number of "1o"; any other number (none included) gives "en".
 constexpr const char* kVowelInfinitives[] = {"en", "on", "än", "ön"};
@@ -67,17 +50,8 @@ std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.VerbType = Conj_Mge::LookupVerb(language, verb, record.RuleText);
-  record.Reflexive = 0;
-  if (record.VerbType == kAppendingType) {
-    if (record.Stem.view().ends_with("llen")) record.RuleText += "/0x{le>}";
-    record.RuleText += "/3f{el>*al}";
-  }
-  if (record.VerbType == 0) {
-    record.VerbClass = 0;
-    return;
-  }
+  if (!FamilyRules::LookUp(language, verb, record)) return;
+  FamilyRules::AppendOwnRules(record);
   record.VerbClass = 1;
   const std::string type = Conj_Mge::TypeRule(record.VerbType);
   FamilyRules::CutStem(record, type, false, 2);
@@ -186,19 +160,13 @@ std::string ParticipleForm(TVerbRecord r) {
 
 std::string ImperativeForms(TVerbRecord r) {
   const std::string type = Conj_Mge::TypeRule(r.VerbType);
-  TVerbRecord indicative = r;
-  indicative.Mood = 0;
-  indicative.Compound = 0;
-  const std::string present = PresentForms(indicative);
+  const std::string present = FamilyRules::IndicativePresent(r, PresentForms);
   // The whole first item, alternatives included, loses its last character.
   PersonSlots slots;
   slots[2] = kernel::DropLast(GetItem(present, 1), 1);
   slots[4] = GetItem(present, 4);
   slots[5] = GetItem(present, 5);
-  if (const RulePair p = ReadRulePair("5g", type); p.present) Change(slots, Persons({2}), p);
-  if (const RulePair p = ReadRulePair("5g", r.RuleText); p.present) slots[2] = p.to;
-  if (const RulePair p = ReadRulePair("5h", type); p.present) Change(slots, Persons({4}), p);
-  if (const RulePair p = ReadRulePair("5i", type); p.present) Change(slots, Persons({5}), p);
+  FamilyRules::ImperativeKeys(slots, type, r.RuleText.view());
   return Joined(slots);
 }
 

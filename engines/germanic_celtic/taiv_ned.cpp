@@ -12,22 +12,7 @@
 
 namespace Taiv_ned {
 
-using kernel::ApplyPair;
-using kernel::ChangePersons;
-using kernel::DropFirst;
-using kernel::DropLast;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::JoinPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-using kernel::WithAlternative;
+using namespace WestGermanic::Names;
 
 namespace {
 
@@ -91,8 +76,6 @@ std::string RowEnding(std::string_view rowKey, std::string_view rule, int person
   const int row = std::max(1, GetRuleNumber(rowKey, rule));
   return Ending(kPersons * (row - 1) + person);
 }
-
-using WestGermanic::AddAlternatives;
 
 // The own "0c" prefix moved behind every form, then the own "0e" prefix's moved reading added.
 void MovePrefixes(PersonSlots& slots, std::string_view own) {

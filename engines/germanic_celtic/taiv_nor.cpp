@@ -8,12 +8,7 @@
 
 namespace Taiv_nor {
 
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace Scandinavian::Names;
 
 namespace {
 
@@ -21,8 +16,6 @@ constexpr kernel::LanguageAccess kLang{kLanguage};
 
 constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " seg", .particleBeforeCut = false, .passiveEnding = "s"};
 constexpr Scandinavian::StemRules kStemRules = Scandinavian::StemRules::OwnElseType;
-
-using Scandinavian::HasVowel;
 
 std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveForm(r), 1); }
 

@@ -11,19 +11,7 @@
 
 namespace Taiv_Oen {
 
-using FamilyRules::AddAlternative;
-using FamilyRules::Change;
-using kernel::ApplyPair;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::Stem30;
-using kernel::TVerbRecord;
+using namespace FamilyRules::Names;
 
 namespace {
 
@@ -97,13 +85,7 @@ std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.VerbType = Conj_Oen::LookupVerb(language, verb, record.RuleText);
-  record.Reflexive = 0;
-  if (record.VerbType == 0) {
-    record.VerbClass = 0;
-    return;
-  }
+  if (!FamilyRules::LookUp(language, verb, record)) return;
   record.VerbClass = 1;
   const std::string type = Conj_Oen::TypeRule(record.VerbType);
   // A type with "0z" takes off only the final "n": the "-" it appends is the first of the two

@@ -10,7 +10,7 @@ namespace Taiv_ono {
 
 namespace {
 
-using kernel::Persons;
+using namespace kernel::Names;
 using Nordic::PersonKey;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};
@@ -99,9 +99,7 @@ std::string ParticipleForm(kernel::TVerbRecord record) {
 }
 
 std::string ImperativeForms(kernel::TVerbRecord record) {
-  const std::string present = PresentForms(record);
-  return Nordic::ImperativeList(record.Stem.view(), kernel::GetItem(present, 4), kernel::GetItem(present, 5),
-                                Conj_ono::TypeRule(record.VerbType));
+  return Nordic::ImperativeOfPresent(record.Stem.view(), PresentForms(record), Conj_ono::TypeRule(record.VerbType));
 }
 
 constinit const kernel::TEngine kEngine{

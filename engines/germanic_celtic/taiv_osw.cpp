@@ -9,22 +9,7 @@
 
 namespace Taiv_osw {
 
-using FamilyRules::AddAlternative;
-using FamilyRules::Change;
-using FamilyRules::PersonAlternatives;
-using FamilyRules::PersonChanges;
-using FamilyRules::SlotAlternatives;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::Stem30;
-using kernel::TVerbRecord;
+using namespace FamilyRules::Names;
 
 namespace {
 
@@ -58,13 +43,7 @@ std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.VerbType = Conj_osw::LookupVerb(language, verb, record.RuleText);
-  record.Reflexive = 0;
-  if (record.VerbType == 0) {
-    record.VerbClass = 0;
-    return;
-  }
+  if (!FamilyRules::LookUp(language, verb, record)) return;
   record.VerbClass = 1;
   const std::string type = Conj_osw::TypeRule(record.VerbType);
   // The verb's own "0x" first, then the type's; without "0z" one letter goes.
@@ -169,21 +148,14 @@ std::string ParticipleForm(TVerbRecord r) {
 
 std::string ImperativeForms(TVerbRecord r) {
   const std::string type = Conj_osw::TypeRule(r.VerbType);
-  TVerbRecord indicative = r;
-  indicative.Mood = 0;
-  indicative.Compound = 0;
-  const std::string present = PresentForms(indicative);
-  const RulePair typeSecond = ReadRulePair("5g", type);
+  const std::string present = FamilyRules::IndicativePresent(r, PresentForms);
   // The first alternative of the first singular; it keeps its last letter where "5g" will change it.
   const std::string first = kernel::GetVariant(GetItem(present, 1), 1);
   PersonSlots slots;
-  slots[2] = typeSecond.present ? first : kernel::DropLast(first, 1);
+  slots[2] = ReadRulePair("5g", type).present ? first : kernel::DropLast(first, 1);
   slots[4] = GetItem(present, 4);
   slots[5] = GetItem(present, 5);
-  if (typeSecond.present) Change(slots, Persons({2}), typeSecond);
-  if (const RulePair p = ReadRulePair("5g", r.RuleText); p.present) slots[2] = p.to;
-  if (const RulePair p = ReadRulePair("5h", type); p.present) Change(slots, Persons({4}), p);
-  if (const RulePair p = ReadRulePair("5i", type); p.present) Change(slots, Persons({5}), p);
+  FamilyRules::ImperativeKeys(slots, type, r.RuleText.view());
   return Joined(slots);
 }
 

@@ -14,23 +14,7 @@
 
 namespace Taiv_sve {
 
-using kernel::ApplyPair;
-using kernel::ChangePersons;
-using kernel::EachPerson;
-using kernel::GetItem;
-using kernel::GetVariant;
-using kernel::HasRuleKey;
-using kernel::JoinPersons;
-using kernel::kSixPersons;
-using kernel::MapVariants;
-using kernel::Persons;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RemoveLast;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::StripMarkers;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

@@ -12,28 +12,9 @@
 
 namespace Taiv_wel {
 
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::HasRuleKey;
-using kernel::kSixPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-
-using CelticSlots::AllOf;
-using CelticSlots::ByItem;
-using CelticSlots::PairOn;
-using CelticSlots::SlotList;
-using CelticSlots::StemAlternative;
+using namespace CelticSlots::Names;
 
 namespace {
-
-using CelticSlots::kAllPersons;
-using CelticSlots::kPersonCount;
 
 // The vowels whose final occurrence the analysis drops from the stem ("w" and "y" are kept).
 constexpr std::string_view kDroppedFinalVowels = "aeiou";
@@ -93,16 +74,12 @@ RulePair FinalVowelPair(const TVerbRecord& r, std::string_view typeRule) {
   return ReadRulePair("0a", typeRule);
 }
 
-std::uint8_t TypeNumber(int type) { return static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type); }
-
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
   record.VerbClass = 0;
-  kernel::RuleText240 ruleText;
-  record.VerbType = TypeNumber(Conj_wel::LookupVerb(language, record.Stem.view(), ruleText));
-  record.RuleText = ruleText;
+  kernel::LookUpVerb(record, Conj_wel::LookupVerb, language, record.Stem.view());
   if (record.VerbType > 0) {
     if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = kernel::ApplyPair(record.Stem, x);
   } else if (!record.Stem.empty()) {
@@ -133,10 +110,7 @@ std::string PresentForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
-  if (HasRuleKey("1", type)) {
-    PairOn(s, kAllPersons, "1a", type);
-    PairOn(s, Persons({7}), "1b", type);
-  }
+  PairsOfGroup(s, "1", {{kAllPersons, "1a"}, {Persons({7}), "1b"}}, type);
   if (record.Mood == 0) {
     if (!FullList(s, "1s", type, stem)) {
       PairOn(s, Persons({1, 2, 4, 5, 6, 7}), "1f", type);
@@ -161,10 +135,7 @@ std::string ImperfectForms(TVerbRecord record) {
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
   PairOn(s, kAllPersons, "2e", type);
-  if (HasRuleKey("3", type)) {
-    PairOn(s, kAllPersons, "3a", type);
-    PairOn(s, Persons({2, 7}), "3b", type);
-  }
+  PairsOfGroup(s, "3", {{kAllPersons, "3a"}, {Persons({2, 7}), "3b"}}, type);
   if (record.Mood == 0) {
     if (!FullList(s, "3s", type, stem)) EndingSet(s, "3p", type);
     StemAlternative(s, kAllPersons, "3m", type, stem);
@@ -190,10 +161,7 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
   PairOn(s, kAllPersons, "2a", type);
-  if (HasRuleKey("2", type)) {
-    PairOn(s, Persons({1, 2, 3, 7}), "2e", type);
-    PairOn(s, Persons({4, 5, 6}), "2E", type);
-  }
+  PairsOfGroup(s, "2", {{Persons({1, 2, 3, 7}), "2e"}, {Persons({4, 5, 6}), "2E"}}, type);
   if (!FullList(s, "2s", type, stem)) EndingSet(s, "2p", type);
   StemAlternative(s, kAllPersons, "2m", type, stem);
   SlotList(s, "2n", type);
@@ -211,10 +179,7 @@ std::string PluperfectForms(TVerbRecord record) {
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
   PairOn(s, kAllPersons, "2E", type);
-  if (HasRuleKey("4", type)) {
-    PairOn(s, kAllPersons, "4a", type);
-    PairOn(s, Persons({7}), "4b", type);
-  }
+  PairsOfGroup(s, "4", {{kAllPersons, "4a"}, {Persons({7}), "4b"}}, type);
   if (!FullList(s, "4s", type, stem)) EndingSet(s, "4p", type);
   StemAlternative(s, kAllPersons, "4m", type, stem);
   SlotList(s, "4n", type);

@@ -74,3 +74,10 @@ std::string SingularImperative(std::string_view attachedPresent, std::string_vie
                                std::string_view ownRule, bool withAlternative);
 
 }  // namespace WestGermanic
+
+// The kernel's and the family's names that the German, Dutch, Afrikaans and Yiddish engines read their rules with,
+// bound once: a member says `using namespace WestGermanic::Names;`.
+namespace WestGermanic::Names {
+using namespace kernel::Names;
+using WestGermanic::AddAlternatives;
+}  // namespace WestGermanic::Names

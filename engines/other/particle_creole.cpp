@@ -28,13 +28,8 @@ void Analyse(const Creole& creole, std::string_view verb, kernel::TVerbRecord& r
 }
 
 std::string Infinitive(std::uint8_t language, const kernel::TVerbRecord& record) {
-  std::string f = record.Stem.str();
-  if (const kernel::RulePair a = kernel::ReadRulePair("0a", TypeRule(language, record.VerbType)); a.present)
-    f = kernel::ApplyPair(f, a);
-  else if (const kernel::RulePair own = kernel::ReadRulePair("0a", record.RuleText.view()); own.present)
-    f = kernel::ApplyPair(f, own);
-  if (const kernel::RulePair b = kernel::ReadRulePair("0b", record.RuleText.view()); b.present)
-    f = kernel::Alt(f, b.to.view());
+  const std::string f =
+      kernel::KeyedInfinitive(record.Stem.view(), TypeRule(language, record.VerbType), record.RuleText.view());
   return f + "/";  // a single form is not held in a person slot
 }
 

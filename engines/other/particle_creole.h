@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "kernel/engine_kit.h"
+#include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 #include "kernel/verb_zendal4.h"
 
@@ -88,5 +89,64 @@ std::string RuleForm(std::uint8_t language, const kernel::TVerbRecord& record, s
 std::string Repeated(std::string_view form, kernel::PersonSet empty = 0);
 // The items one by one (each cut to a person slot), each followed by "/".
 std::string Items(std::span<const std::string> items);
+
+// A creole module: the module's struct derives from Member<itself> and holds its profile as
+// static members (kLanguage, kCreole, and a table of rows for each tense it has: kPresent,
+// kPerfect, kImperfect, kPast, kFuture, kGerund, kParticiple). Member gives it the family's
+// routines, each read from the module's rows, and kEngine, its registry entry, which names the
+// routines of the tenses the module has rows for.
+template <typename Module>
+struct Member {
+  using Row = ParticleCreole::Row;
+  using Order = ParticleCreole::Order;
+  using DefaultType = ParticleCreole::DefaultType;
+  using Creole = ParticleCreole::Creole;
+  using enum ParticleCreole::When;
+
+  // The type's rule string ("" for none).
+  static std::string TypeRule(int type) { return ParticleCreole::TypeRule(Module::kLanguage, type); }
+  // The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
+  static int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
+    return ParticleCreole::LookupVerb(language, verb, ruleText);
+  }
+  static void AnalyseVerb(std::uint8_t, std::string_view verb, kernel::TVerbRecord& record) {
+    Analyse(Module::kCreole, verb, record);
+  }
+  static std::string InfinitiveForm(kernel::TVerbRecord record) { return Infinitive(Module::kLanguage, record); }
+  static std::string PresentForms(kernel::TVerbRecord record) {
+    return Forms(Module::kCreole, Module::kPresent, record);
+  }
+  static std::string PerfectForms(kernel::TVerbRecord record) {
+    return Forms(Module::kCreole, Module::kPerfect, record);
+  }
+  static std::string ImperfectForms(kernel::TVerbRecord record) {
+    return Forms(Module::kCreole, Module::kImperfect, record);
+  }
+  static std::string PastForms(kernel::TVerbRecord record) { return Forms(Module::kCreole, Module::kPast, record); }
+  static std::string FutureForms(kernel::TVerbRecord record) { return Forms(Module::kCreole, Module::kFuture, record); }
+  static std::string GerundForm(kernel::TVerbRecord record) { return Single(Module::kCreole, Module::kGerund, record); }
+  static std::string ParticipleForm(kernel::TVerbRecord record) {
+    return Single(Module::kCreole, Module::kParticiple, record);
+  }
+  static std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(Module::kCreole, record); }
+
+  // The registry entry: the analysis, the infinitive, the imperative and a routine for each
+  // tense the module has rows for.
+  static constexpr kernel::TEngine Engine() {
+    kernel::TEngine e{.AnalyseVerb = AnalyseVerb, .InfinitiveForm = InfinitiveForm, .ImperativeForms = ImperativeForms};
+    if constexpr (requires { Module::kPresent; }) e.PresentForms = PresentForms;
+    if constexpr (requires { Module::kPerfect; }) e.PerfectForms = PerfectForms;
+    if constexpr (requires { Module::kImperfect; }) e.ImperfectForms = ImperfectForms;
+    if constexpr (requires { Module::kPast; }) e.PastForms = PastForms;
+    if constexpr (requires { Module::kFuture; }) e.FutureForms = FutureForms;
+    if constexpr (requires { Module::kGerund; }) e.GerundForm = GerundForm;
+    if constexpr (requires { Module::kParticiple; }) e.ParticipleForm = ParticipleForm;
+    return e;
+  }
+  static const kernel::TEngine kEngine;
+};
+
+template <typename Module>
+constinit const kernel::TEngine Member<Module>::kEngine = Member<Module>::Engine();
 
 }  // namespace ParticleCreole

@@ -7,15 +7,7 @@
 namespace REndingFamily {
 
 using FamilyRules::Change;
-using kernel::ApplyPair;
-using kernel::GetRuleNumber;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::Stem30;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

@@ -12,17 +12,7 @@
 
 namespace Taiv_afr {
 
-using kernel::ApplyPair;
-using kernel::DropFirst;
-using kernel::DropLast;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::JoinPersons;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace WestGermanic::Names;
 
 namespace {
 

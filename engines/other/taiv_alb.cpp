@@ -13,12 +13,7 @@
 
 namespace Taiv_alb {
 
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::Slot115;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

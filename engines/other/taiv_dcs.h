@@ -2,36 +2,30 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "engines/other/particle_creole.h"
-#include "kernel/engine_table.h"
-#include "kernel/kernel_state.h"
 
-namespace Taiv_dcs {
+// The module: its profile and rows; its routines and kEngine are the particle creole family's.
+struct Taiv_dcs : ParticleCreole::Member<Taiv_dcs> {
+  static constexpr std::uint8_t kLanguage = 41;
 
-inline constexpr std::uint8_t kLanguage = 41;
+  // The analysis: Stem (the verb cut to 30), VerbType (the verb database, else 1 for a last letter a, e, i, n, o
+  // or u), RuleText and Reflexive 0.
+  // The imperative: Item 2, the "6a" form + "!"; the others empty.
+  static constexpr DefaultType kDefaults[] = {{"aeinou", 1}};
+  static constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false,
+                                  .imperativeKey = "6a", .imperative = {"", "%!", "", "", "", ""}};
 
-// The type's rule string ("" for none).
-std::string TypeRule(int type);
-// The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
-using ParticleCreole::LookupVerb;
-// Stem (the verb cut to 30), VerbType (the verb database, else 1 for a last letter a, e, i, n, o
-// or u), RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The verb with its "0a" change and "0b" alternative; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// "e " + the "1a" form.
-std::string PresentForms(kernel::TVerbRecord record);
-// The "3a" form; "ben " before it with Compound (past perfect).
-std::string PastForms(kernel::TVerbRecord record);
-// "3a" form after "ben sa " (SubTense 0), "o " (Mood 0), "sa " (Mood 1) or, with Compound,
-// "e go " (Mood 0); six empty items with Compound and Mood 1.
-std::string FutureForms(kernel::TVerbRecord record);
-// Item 2, the "6a" form + "!"; the others empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
-extern const kernel::TEngine kEngine;
-
-}  // namespace Taiv_dcs
+  // "e " + the "1a" form.
+  static constexpr Row kPresent[] = {{kAlways, Order::KeyFirst, "1a", "e "}};
+  // The "3a" form; "ben " before it with Compound (past perfect).
+  static constexpr Row kPast[] = {{kCompound, Order::KeyFirst, "3a", "ben "}, {kAlways, Order::KeyFirst, "3a", ""}};
+  // There is no continuous future perfect.
+  // "3a" form after "ben sa " (SubTense 0), "o " (Mood 0), "sa " (Mood 1) or, with Compound,
+  // "e go " (Mood 0); six empty items with Compound and Mood 1.
+  static constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "3a", "ben sa "},
+                                    {kCompound | kMoodOne, Order::NoForm, "", ""},
+                                    {kCompound, Order::KeyFirst, "3a", "e go "},
+                                    {kMoodOne, Order::KeyFirst, "3a", "sa "},
+                                    {kAlways, Order::KeyFirst, "3a", "o "}};
+};

@@ -10,7 +10,7 @@ namespace Taiv_far {
 
 namespace {
 
-using kernel::Persons;
+using namespace kernel::Names;
 using Nordic::PersonKey;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};

@@ -2,37 +2,28 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "engines/other/particle_creole.h"
-#include "kernel/engine_table.h"
-#include "kernel/kernel_state.h"
 
-namespace Taiv_fcj {
+// The module: its profile and rows; its routines and kEngine are the particle creole family's.
+struct Taiv_fcj : ParticleCreole::Member<Taiv_fcj> {
+  static constexpr std::uint8_t kLanguage = 40;
 
-inline constexpr std::uint8_t kLanguage = 40;
+  // The analysis: Stem (the verb cut to 30), VerbType (the verb database, else 1 for a last letter e or i),
+  // RuleText and Reflexive 0.
+  // The imperative: Items 2 and 4 from the "6a" form; the others empty.
+  static constexpr DefaultType kDefaults[] = {{"ei", 1}};
+  static constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false,
+                                  .imperativeKey = "6a", .imperative = {"", "%!", "", "annou %!", "", ""}};
 
-// The type's rule string ("" for none).
-std::string TypeRule(int type);
-// The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
-using ParticleCreole::LookupVerb;
-// Stem (the verb cut to 30), VerbType (the verb database, else 1 for a last letter e or i),
-// RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The verb with its "0a" change and "0b" alternative; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// The "1a" form; "apé " before it with Compound (continuous present).
-std::string PresentForms(kernel::TVerbRecord record);
-// "t'ape " + the "3a" form.
-std::string ImperfectForms(kernel::TVerbRecord record);
-// The "1a" form; "tè " before it with Compound (perfect).
-std::string PastForms(kernel::TVerbRecord record);
-// "3a" form after "sé " (SubTense 0), "ale " (SubTense 1, Compound) or "a " (SubTense 1).
-std::string FutureForms(kernel::TVerbRecord record);
-// Items 2 and 4 from the "6a" form; the others empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
-extern const kernel::TEngine kEngine;
-
-}  // namespace Taiv_fcj
+  // The "1a" form; "apé " before it with Compound (continuous present).
+  static constexpr Row kPresent[] = {{kCompound, Order::KeyFirst, "1a", "apé "}, {kAlways, Order::KeyFirst, "1a", ""}};
+  // "t'ape " + the "3a" form.
+  static constexpr Row kImperfect[] = {{kAlways, Order::KeyFirst, "3a", "t'ape "}};
+  // The "1a" form; "tè " before it with Compound (perfect).
+  static constexpr Row kPast[] = {{kCompound, Order::KeyFirst, "1a", "tè "}, {kAlways, Order::KeyFirst, "1a", ""}};
+  // "3a" form after "sé " (SubTense 0), "ale " (SubTense 1, Compound) or "a " (SubTense 1).
+  static constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "3a", "sé "},
+                                    {kCompound, Order::KeyFirst, "3a", "ale "},
+                                    {kAlways, Order::KeyFirst, "3a", "a "}};
+};

@@ -3,37 +3,34 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "engines/other/particle_creole.h"
-#include "kernel/engine_table.h"
-#include "kernel/kernel_state.h"
 
-namespace Taiv_hai {
+// The module: its profile and rows; its routines and kEngine are the particle creole family's.
+struct Taiv_hai : ParticleCreole::Member<Taiv_hai> {
+  static constexpr std::uint8_t kLanguage = 33;
 
-inline constexpr std::uint8_t kLanguage = 33;
+  // The analysis: Stem (the verb cut to 30), VerbType (the verb database, else 1 for a last letter e, i, é or í),
+  // RuleText and Reflexive 0.
+  // The imperative: Items 1, 2 and 4 from the "6a" form; the others empty.
+  static constexpr DefaultType kDefaults[] = {{"eiéí", 1}};
 
-// The type's rule string ("" for none).
-std::string TypeRule(int type);
-// The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
-using ParticleCreole::LookupVerb;
-// Stem (the verb cut to 30), VerbType (the verb database, else 1 for a last letter e, i, é or í),
-// RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The verb with its "0a" change and "0b" alternative; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present ("1a" form); "ap " before it with Mood 1, "tè " before that with Compound.
-std::string PresentForms(kernel::TVerbRecord record);
-// "kon " + the "3a" form.
-std::string ImperfectForms(kernel::TVerbRecord record);
-// The "1a" form without a particle.
-std::string PastForms(kernel::TVerbRecord record);
-// "3a" form after "ta " (SubTense 0), "pral " (SubTense 1, Compound) or "a " (SubTense 1).
-std::string FutureForms(kernel::TVerbRecord record);
-// Items 1, 2 and 4 from the "6a" form; the others empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
+  // The second person plural has no form of its own.
+  static constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = false,
+                                  .empty = kernel::Persons({5}), .imperativeKey = "6a",
+                                  .imperative = {"Kitè m %", "%!", "", "Annou %!", "", ""}};
 
-extern const kernel::TEngine kEngine;
-
-}  // namespace Taiv_hai
+  // Present ("1a" form); "ap " before it with Mood 1, "tè " before that with Compound.
+  static constexpr Row kPresent[] = {{kCompound | kMoodOne, Order::KeyFirst, "1a", "tè ap "},
+                                     {kCompound, Order::KeyFirst, "1a", "tè "},
+                                     {kMoodOne, Order::KeyFirst, "1a", "ap "},
+                                     {kAlways, Order::KeyFirst, "1a", ""}};
+  // "kon " + the "3a" form.
+  static constexpr Row kImperfect[] = {{kAlways, Order::KeyFirst, "3a", "kon "}};
+  // The "1a" form without a particle.
+  static constexpr Row kPast[] = {{kAlways, Order::KeyFirst, "1a", ""}};
+  // "3a" form after "ta " (SubTense 0), "pral " (SubTense 1, Compound) or "a " (SubTense 1).
+  static constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "3a", "ta "},
+                                    {kCompound, Order::KeyFirst, "3a", "pral "},
+                                    {kAlways, Order::KeyFirst, "3a", "a "}};
+};

@@ -11,7 +11,7 @@ namespace Taiv_hin {
 
 namespace {
 
-using kernel::Concat;
+using namespace kernel::Names;
 
 constexpr std::string_view kMarker = "\\\\";
 constexpr std::uint8_t kCopula = 10;

@@ -12,11 +12,7 @@
 
 namespace Taiv_hit {
 
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

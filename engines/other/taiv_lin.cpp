@@ -23,10 +23,6 @@ std::string WithPrefixes(std::string_view head, const std::string& form, std::st
 
 std::string TypeRule(int type) { return ParticleCreole::TypeRule(kLanguage, type); }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return ParticleCreole::LookupVerb(language, verb, ruleText);
-}
-
 std::string SubjectPrefix(std::uint8_t row, std::uint8_t person) { return Suf::GetPronounItem(kLanguage, row, person); }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {

@@ -12,10 +12,7 @@
 
 namespace Taiv_mon {
 
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

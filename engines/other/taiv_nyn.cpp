@@ -8,12 +8,7 @@
 
 namespace Taiv_nyn {
 
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace Scandinavian::Names;
 
 namespace {
 
@@ -29,8 +24,6 @@ struct DefaultRow {
   int type;
 };
 constexpr DefaultRow kDefaultTypes[] = {{'e', 1}, {'a', 2}};
-
-using Scandinavian::HasVowel;
 
 // The participle's first item without its marks: the part of a composed tense.
 std::string PlainParticiple(const TVerbRecord& r) { return kernel::StripMarkers(GetItem(ParticipleForm(r), 1)); }

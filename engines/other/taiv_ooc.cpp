@@ -10,15 +10,7 @@
 
 namespace Taiv_ooc {
 
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace RomanceKit::Names;
 
 namespace {
 
@@ -95,10 +87,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.VerbType = 0;
   record.Reflexive = 0;
   if (record.Stem.empty()) return;
-  kernel::RuleText240 rules;
-  const int type = Conj_ooc::LookupVerb(language, record.Stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_ooc::LookupVerb, language, record.Stem);
   if (record.VerbType == 0) return;
   if (const RulePair z = ReadRulePair("0z", record.RuleText); z.present) record.Stem = ApplyPair(record.Stem, z);
   if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
@@ -233,10 +222,7 @@ std::string GerundForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_ooc::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const std::string stem = record.Stem;
-  std::string text = stem;
-  if (!RomanceKit::ParticipleByRule(stem, rule, own, text)) text = stem + ByClass(kParticipleEndings, record.VerbClass);
-  return RomanceKit::AddParticipleAlternatives(text, stem, rule, own) + "/";
+  return RomanceKit::ParticipleItem(record.Stem.view(), rule, own, ByClass(kParticipleEndings, record.VerbClass));
 }
 
 std::string ImperativeForms(TVerbRecord record) {

@@ -3,35 +3,28 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "engines/other/particle_creole.h"
-#include "kernel/engine_table.h"
-#include "kernel/kernel_state.h"
 
-namespace Taiv_pap {
+// The module: its profile and rows; its routines and kEngine are the particle creole family's.
+struct Taiv_pap : ParticleCreole::Member<Taiv_pap> {
+  static constexpr std::uint8_t kLanguage = 36;
 
-inline constexpr std::uint8_t kLanguage = 36;
+  // The analysis: Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database, else 1 for a
+  // last vowel a, e, i, à, á, è, é, ì or í and 2 for any other last letter), RuleText and Reflexive 0.
+  // The imperative: Item 2, Stem + "!"; the others empty.
+  static constexpr DefaultType kDefaults[] = {{"aeiàáèéìí", 1}};
 
-// The type's rule string ("" for none).
-std::string TypeRule(int type);
-// The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
-using ParticleCreole::LookupVerb;
-// Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database, else 1 for a
-// last vowel a, e, i, à, á, è, é, ì or í and 2 for any other last letter), RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The verb with its "0a" change and "0b" alternative; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// "ta " + Stem with Compound (the only present the layout offers), else the "1a" form.
-std::string PresentForms(kernel::TVerbRecord record);
-// "a " + Stem, "tabata " + Stem with Compound; the "3a" form replaces either.
-std::string PastForms(kernel::TVerbRecord record);
-// "lo " + Stem.
-std::string FutureForms(kernel::TVerbRecord record);
-// Item 2, Stem + "!"; the others empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
+  static constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 2, .ownChange = true,
+                                  .imperativeKey = "", .imperative = {"", "%!", "", "", "", ""}};
 
-extern const kernel::TEngine kEngine;
-
-}  // namespace Taiv_pap
+  // The layout reaches the present only with Compound set, so a type's "1a" form never shows.
+  // "ta " + Stem with Compound (the only present the layout offers), else the "1a" form.
+  static constexpr Row kPresent[] = {{kCompound, Order::ParticleFirst, "", "ta "},
+                                     {kAlways, Order::KeyFirst, "1a", ""}};
+  // "a " + Stem, "tabata " + Stem with Compound; the "3a" form replaces either.
+  static constexpr Row kPast[] = {{kCompound, Order::ParticleFirst, "3a", "tabata "},
+                                  {kAlways, Order::ParticleFirst, "3a", "a "}};
+  // "lo " + Stem.
+  static constexpr Row kFuture[] = {{kAlways, Order::KeyFirst, "", "lo "}};
+};

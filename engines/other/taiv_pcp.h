@@ -3,37 +3,28 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "engines/other/particle_creole.h"
-#include "kernel/engine_table.h"
-#include "kernel/kernel_state.h"
 
-namespace Taiv_pcp {
+// The module: its profile and rows; its routines and kEngine are the particle creole family's.
+struct Taiv_pcp : ParticleCreole::Member<Taiv_pcp> {
+  static constexpr std::uint8_t kLanguage = 38;
 
-inline constexpr std::uint8_t kLanguage = 38;
+  // The analysis: Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database, else 1 for a
+  // last letter a, e, i, á, é, ê or í), RuleText and Reflexive 0.
+  // The imperative: Item 2, Stem + "!"; the others empty.
+  static constexpr DefaultType kDefaults[] = {{"aeiáéêí", 1}};
+  static constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true,
+                                  .imperativeKey = "", .imperative = {"", "%!", "", "", "", ""}};
 
-// The type's rule string ("" for none).
-std::string TypeRule(int type);
-// The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
-using ParticleCreole::LookupVerb;
-// Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database, else 1 for a
-// last letter a, e, i, á, é, ê or í), RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The verb with its "0a" change and "0b" alternative; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// The "1a" form (Stem without one); "num " + Stem with Compound.
-std::string PresentForms(kernel::TVerbRecord record);
-// "já " + Stem, "ungca " + Stem with Compound; the "3a" form replaces either.
-std::string PastForms(kernel::TVerbRecord record);
-// "logo " + Stem, "nádi " + Stem with Compound; SubTense is not read.
-std::string FutureForms(kernel::TVerbRecord record);
-// "tá " + Stem, "num ta " + Stem with Compound; one item.
-std::string GerundForm(kernel::TVerbRecord record);
-// Item 2, Stem + "!"; the others empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
-extern const kernel::TEngine kEngine;
-
-}  // namespace Taiv_pcp
+  // The "1a" form (Stem without one); "num " + Stem with Compound.
+  static constexpr Row kPresent[] = {{kCompound, Order::ParticleFirst, "", "num "},
+                                     {kAlways, Order::KeyFirst, "1a", ""}};
+  // "já " + Stem, "ungca " + Stem with Compound; the "3a" form replaces either.
+  static constexpr Row kPast[] = {{kCompound, Order::ParticleFirst, "3a", "ungca "},
+                                  {kAlways, Order::ParticleFirst, "3a", "já "}};
+  // "logo " + Stem, "nádi " + Stem with Compound; SubTense is not read.
+  static constexpr Row kFuture[] = {{kCompound, Order::KeyFirst, "", "nádi "}, {kAlways, Order::KeyFirst, "", "logo "}};
+  // "tá " + Stem, "num ta " + Stem with Compound; one item.
+  static constexpr Row kGerund[] = {{kCompound, Order::KeyFirst, "", "num ta "}, {kAlways, Order::KeyFirst, "", "tá "}};
+};

@@ -11,12 +11,7 @@
 
 namespace Taiv_pie {
 
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

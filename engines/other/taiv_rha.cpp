@@ -10,14 +10,7 @@
 
 namespace Taiv_rha {
 
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace RomanceKit::Names;
 
 namespace {
 
@@ -147,10 +140,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.Stem = verb;
   record.VerbType = 0;
   record.Reflexive = 0;
-  kernel::RuleText240 rules;
-  const int type = Conj_rha::LookupVerb(language, record.Stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_rha::LookupVerb, language, record.Stem);
   if (record.VerbType == 0) return;
   if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
 
@@ -239,10 +229,7 @@ std::string GerundForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const std::string stem = record.Stem;
-  std::string text = stem;
-  RomanceKit::ParticipleByRule(stem, rule, own, text);
-  return RomanceKit::AddParticipleAlternatives(text, stem, rule, own) + "/";
+  return RomanceKit::ParticipleItem(record.Stem.view(), rule, own, "");
 }
 
 std::string ImperativeForms(TVerbRecord record) {

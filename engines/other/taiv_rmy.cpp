@@ -9,9 +9,7 @@ namespace Taiv_rmy {
 
 namespace {
 
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RulePair;
+using namespace kernel::Names;
 
 // The keys of one series: the written-out list, else the number of an ending set.
 struct SeriesKeys {

@@ -2,35 +2,25 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "engines/other/particle_creole.h"
-#include "kernel/engine_table.h"
-#include "kernel/kernel_state.h"
 
-namespace Taiv_stl {
+// The module: its profile and rows; its routines and kEngine are the particle creole family's.
+struct Taiv_stl : ParticleCreole::Member<Taiv_stl> {
+  static constexpr std::uint8_t kLanguage = 34;
 
-inline constexpr std::uint8_t kLanguage = 34;
+  // The analysis: Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database, else 1 for a
+  // last letter e, i, é or í), RuleText and Reflexive 0.
+  // The imperative: Items 2, 4 and 5; the others empty.
+  static constexpr DefaultType kDefaults[] = {{"eiéí", 1}};
+  static constexpr Creole kCreole{.language = kLanguage, .defaults = kDefaults, .otherType = 0, .ownChange = true,
+                                  .imperativeKey = "", .imperative = {"", "%", "", "anou %", "ni pou %", ""}};
 
-// The type's rule string ("" for none).
-std::string TypeRule(int type);
-// The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
-using ParticleCreole::LookupVerb;
-// Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database, else 1 for a
-// last letter e, i, é or í), RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The verb with its "0a" change and "0b" alternative; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// "ka " + Stem, or the "1a" form alone.
-std::string PresentForms(kernel::TVerbRecord record);
-// "té " + Stem, or the "3a" form alone.
-std::string PastForms(kernel::TVerbRecord record);
-// "kay " (SubTense 1) or "té kay " (SubTense 0) + Stem; no rule is read.
-std::string FutureForms(kernel::TVerbRecord record);
-// Items 2, 4 and 5; the others empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
-extern const kernel::TEngine kEngine;
-
-}  // namespace Taiv_stl
+  // "ka " + Stem, or the "1a" form alone.
+  static constexpr Row kPresent[] = {{kAlways, Order::ParticleFirst, "1a", "ka "}};
+  // "té " + Stem, or the "3a" form alone.
+  static constexpr Row kPast[] = {{kAlways, Order::ParticleFirst, "3a", "té "}};
+  // "kay " (SubTense 1) or "té kay " (SubTense 0) + Stem; no rule is read.
+  static constexpr Row kFuture[] = {{kSubTenseZero, Order::KeyFirst, "", "té kay "},
+                                    {kAlways, Order::KeyFirst, "", "kay "}};
+};

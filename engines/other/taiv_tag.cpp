@@ -13,11 +13,7 @@
 
 namespace Taiv_tag {
 
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::Slot115;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

@@ -45,13 +45,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbReco
 }
 
 std::string InfinitiveForm(kernel::TVerbRecord record) {
-  std::string f = record.Stem.str();
-  if (const kernel::RulePair a = kernel::ReadRulePair("0a", TypeRule(record.VerbType)); a.present)
-    f = kernel::ApplyPair(f, a);
-  else if (const kernel::RulePair own = kernel::ReadRulePair("0a", record.RuleText.view()); own.present)
-    f = kernel::ApplyPair(f, own);
-  if (const kernel::RulePair b = kernel::ReadRulePair("0b", record.RuleText.view()); b.present)
-    f = kernel::Alt(f, b.to.view());
+  const std::string f = kernel::KeyedInfinitive(record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view());
   return Native(record, f) + "/";
 }
 

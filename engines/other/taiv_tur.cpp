@@ -13,10 +13,7 @@
 
 namespace Taiv_tur {
 
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

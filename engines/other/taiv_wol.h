@@ -7,6 +7,7 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/verb_zendal4.h"
 
 namespace Taiv_wol {
 
@@ -15,7 +16,7 @@ inline constexpr std::uint8_t kLanguage = 69;
 // The type's rule string ("" for none).
 std::string TypeRule(int type);
 // The kernel's lookup with an empty particle; the type number, 0 for a missing verb.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+using Verb_zendal4::LookupVerb;
 // Person marker of a person (1 to 6) from pronoun row 0 (present, past) or 1 (past perfect, future).
 std::string SubjectMarker(std::uint8_t row, std::uint8_t person);
 // Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database; no

@@ -9,24 +9,7 @@
 namespace Taiv_esp {
 
 using kernel::CharAt;
-using kernel::Concat;
-using kernel::DropLast;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::GetVariant;
-using kernel::HasRuleKey;
-using kernel::IsOneOf;
-using kernel::JoinPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::SetPersons;
-using kernel::Slot115;
-using kernel::StripMarkers;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 using Conj_Esp::Ending;
 using Conj_Esp::JoinStemEnding;
 

@@ -12,20 +12,7 @@
 
 namespace Taiv_Fra {
 
-using kernel::ChangePersons;
-using kernel::Concat;
-using kernel::DropLast;
-using kernel::HasRuleKey;
-using kernel::JoinPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RemoveLast;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::StripMarkers;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 

@@ -11,30 +11,10 @@
 
 namespace Taiv_Ita {
 
-using kernel::Alt;
-using kernel::Concat;
-using kernel::DropLast;
-using kernel::EachPerson;
-using kernel::GetItem;
-using kernel::GetRuleNumber;
-using kernel::GetVariant;
-using kernel::HasRuleKey;
+using namespace kernel::Names;
 using kernel::InSet;
-using kernel::IsOneOf;
-using kernel::JoinPersons;
 using kernel::MarkIrregular;
-using kernel::Persons;
-using kernel::PersonField;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RemoveLast;
-using kernel::RulePair;
-using kernel::SetPersons;
 using kernel::Stem30;
-using kernel::StripMarkers;
-using kernel::TVerbRecord;
-using kernel::WithAlternative;
 using Conj_ita::Ending;
 using Conj_ita::JoinStemEnding;
 

@@ -9,21 +9,8 @@
 
 namespace Taiv_Por {
 
-using kernel::Alt;
-using kernel::DropLast;
-using kernel::HasRuleKey;
+using namespace kernel::Names;
 using kernel::InSet;
-using kernel::IsOneOf;
-using kernel::PersonField;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::StripMarkers;
-using kernel::TVerbRecord;
-using kernel::WithAlternative;
 
 namespace {
 

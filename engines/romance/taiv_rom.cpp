@@ -13,20 +13,9 @@ namespace Taiv_Rom {
 
 namespace {
 
-using kernel::ApplyPair;
-using kernel::DropFirst;
-using kernel::DropLast;
-using kernel::HasRuleKey;
-using kernel::JoinPersons;
-using kernel::Persons;
-using kernel::PersonField;
-using kernel::PersonSlots;
+using namespace kernel::Names;
 using kernel::PrefixEach;
-using kernel::ReadRulePair;
-using kernel::RulePair;
 using kernel::SuffixEach;
-using kernel::TVerbRecord;
-using kernel::WithAlternative;
 
 // Starts of the blocks of the ending list (item start + person).
 constexpr int kPresent1 = 0;

@@ -45,4 +45,32 @@ void JoinEndings(const Profile& profile, S& slots, int block, int verbClass) {
 RomanceKit::Slots<kernel::Slot115> Imperfect(const Profile& profile, std::string_view rule, std::string_view stem,
                                              int block, int verbClass);
 
+// The preterite's keys after its endings: in the past subjunctive "2c" on persons 1 and 3, "2t"
+// as a person list and "2v" as alternatives, else "2s" as a person list and "2u" as alternatives;
+// then "2d" as slot alternatives.
+template <typename Slot>
+void PreteriteKeys(RomanceKit::Slots<Slot>& s, std::string_view stem, std::string_view rule, bool pastSubjunctive) {
+  using kernel::ReadRulePair;
+  using kernel::RulePair;
+  if (pastSubjunctive) {
+    if (const RulePair c = ReadRulePair("2c", rule); c.present) RomanceKit::ApplyPairTo(s, kernel::Persons({1, 3}), c);
+    if (const RulePair t = ReadRulePair("2t", rule); t.present) RomanceKit::ApplyPersonList(s, stem, t);
+    if (const RulePair v = ReadRulePair("2v", rule); v.present) RomanceKit::AddPersonAlternatives(s, stem, v);
+  } else {
+    if (const RulePair l = ReadRulePair("2s", rule); l.present) RomanceKit::ApplyPersonList(s, stem, l);
+    if (const RulePair u = ReadRulePair("2u", rule); u.present) RomanceKit::AddPersonAlternatives(s, stem, u);
+  }
+  if (const RulePair d = ReadRulePair("2d", rule); d.present) RomanceKit::AddSlotAlternatives(s, d);
+}
+
 }  // namespace CatalanOccitan
+
+// The kernel's and the family's names that the Catalan and Occitan engines read their rules with,
+// bound once: a member says `using namespace CatalanOccitan::Names;`.
+namespace CatalanOccitan::Names {
+using namespace kernel::Names;
+using CatalanOccitan::Block;
+using CatalanOccitan::PreteriteKeys;
+using CatalanOccitan::SetSix;
+using RomanceKit::PlainStem;
+}  // namespace CatalanOccitan::Names

@@ -3,7 +3,7 @@
 
 namespace RomanceKit {
 
-using kernel::ReplaceLast;
+using namespace kernel::Names;
 
 namespace {
 
@@ -132,6 +132,13 @@ bool ParticipleByRule(std::string_view stem, std::string_view typeRule, std::str
     }
   }
   return found;
+}
+
+std::string ParticipleItem(std::string_view stem, std::string_view typeRule, std::string_view ownRules,
+                           std::string_view defaultEnding) {
+  std::string text;
+  if (!ParticipleByRule(stem, typeRule, ownRules, text)) text = kernel::Concat({stem, defaultEnding});
+  return AddParticipleAlternatives(text, stem, typeRule, ownRules) + "/";
 }
 
 std::string AddParticipleAlternatives(std::string_view text, std::string_view alternativeStem,

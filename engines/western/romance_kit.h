@@ -101,5 +101,15 @@ bool ParticipleByRule(std::string_view stem, std::string_view typeRule, std::str
 // type rule's "4b", then ";" + the to part of the verb's own "4b".
 std::string AddParticipleAlternatives(std::string_view text, std::string_view alternativeStem,
                                       std::string_view typeRule, std::string_view ownRules);
+// The participle as one "/"-closed item: the "4a" pairs (ParticipleByRule), else stem +
+// defaultEnding, with the "4b" alternatives on the stem.
+std::string ParticipleItem(std::string_view stem, std::string_view typeRule, std::string_view ownRules,
+                           std::string_view defaultEnding);
 
 }  // namespace RomanceKit
+
+// The kernel's and the family's names that the Old Occitan and Romansh engines read their rules with,
+// bound once: a member says `using namespace RomanceKit::Names;`.
+namespace RomanceKit::Names {
+using namespace kernel::Names;
+}  // namespace RomanceKit::Names

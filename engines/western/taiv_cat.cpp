@@ -11,17 +11,7 @@
 
 namespace Taiv_Cat {
 
-using kernel::Alt;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::IsOneOf;
-using kernel::Persons;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-using RomanceKit::PlainStem;
+using namespace CatalanOccitan::Names;
 
 namespace {
 
@@ -43,9 +33,6 @@ constexpr int kNoInfixIndicativeBlock = 12;      // class 5, and the "1i" altern
 constexpr int kNoInfixSubjunctiveBlock = 30;
 constexpr int kFutureBlock = 90;
 constexpr int kConditionalBlock = 96;
-
-using CatalanOccitan::Block;
-using CatalanOccitan::SetSix;
 
 constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Cat::Ending, .joinStemEnding = Conj_Cat::JoinStemEnding};
 
@@ -153,10 +140,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     stem.resize(stem.size() - 2);
     record.Reflexive = 1;
   }
-  kernel::RuleText240 rules;
-  const int type = Conj_Cat::LookupVerb(language, stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_Cat::LookupVerb, language, stem);
   kernel::Stem30 changed = stem;
   if (record.VerbType != 0)
     if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) changed = ApplyPair(changed, x);
@@ -242,7 +226,8 @@ std::string PreteriteForms(TVerbRecord record) {
   if (const RulePair a = ReadRulePair("2a", rule); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
   JoinEndings(s, Block(kPreteriteBlocks, cls), cls);
 
-  if (record.Mood == 1 && record.SubTense == 0) {
+  const bool pastSubjunctive = record.Mood == 1 && record.SubTense == 0;
+  if (pastSubjunctive) {
     // The past subjunctive is built on the first singular preterite less its ending "í".
     const std::string base = kernel::DropLast(s[1], 1);
     if (cls == 3) {
@@ -250,14 +235,8 @@ std::string PreteriteForms(TVerbRecord record) {
     } else if (IsOneOf(cls, {1, 2, 4, 6})) {
       for (int p = 1; p <= 6; ++p) s[p] = base + E(kPastSubjunctiveBlock + p);
     }
-    if (const RulePair c = ReadRulePair("2c", rule); c.present) RomanceKit::ApplyPairTo(s, Persons({1, 3}), c);
-    if (const RulePair t = ReadRulePair("2t", rule); t.present) RomanceKit::ApplyPersonList(s, stem, t);
-    if (const RulePair v = ReadRulePair("2v", rule); v.present) RomanceKit::AddPersonAlternatives(s, stem, v);
-  } else {
-    if (const RulePair l = ReadRulePair("2s", rule); l.present) RomanceKit::ApplyPersonList(s, stem, l);
-    if (const RulePair u = ReadRulePair("2u", rule); u.present) RomanceKit::AddPersonAlternatives(s, stem, u);
   }
-  if (const RulePair d = ReadRulePair("2d", rule); d.present) RomanceKit::AddSlotAlternatives(s, d);
+  PreteriteKeys(s, stem, rule, pastSubjunctive);
   return RomanceKit::JoinSix(s);
 }
 

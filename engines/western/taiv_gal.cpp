@@ -8,16 +8,7 @@
 
 namespace Taiv_Gal {
 
-using kernel::Alt;
-using kernel::ApplyPair;
-using kernel::DropLast;
-using kernel::HasRuleKey;
-using kernel::IsOneOf;
-using kernel::MapVariants;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 namespace {
 
@@ -149,10 +140,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     stem = DropLast(stem, 3);
     record.Reflexive = 1;
   }
-  kernel::RuleText240 rules;
-  const int type = Conj_Gal::LookupVerb(language, stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_Gal::LookupVerb, language, stem);
 
   for (const Respelling& row : kRespellings)
     if (row.type == record.VerbType && stem.ends_with(row.from)) {

@@ -13,21 +13,8 @@ namespace Taiv_Lat {
 using Conj_Lat::Block;
 using Conj_Lat::ClassEnding;
 using Conj_Lat::MarkStress;
-using kernel::ChangePersons;
-using kernel::EachPerson;
-using kernel::GetItem;
-using kernel::JoinPersons;
-using kernel::kSixPersons;
-using kernel::MapVariants;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RemoveLast;
-using kernel::ReplaceLast;
+using namespace kernel::Names;
 using kernel::ReplaceLastInVariants;
-using kernel::RulePair;
-using kernel::TVerbRecord;
 
 namespace {
 
@@ -608,10 +595,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.Stem = verb;
   record.VerbType = 0;
   record.Reflexive = 0;
-  kernel::RuleText240 rules;
-  const int type = Conj_Lat::LookupVerb(language, record.Stem.view(), rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_Lat::LookupVerb, language, record.Stem.view());
   std::uint8_t verbClass = Conj_Lat::InfinitiveClass(record.Stem.view());
   if (InTypes(record.VerbType, kIoTypes))
     verbClass = 4;

@@ -11,16 +11,7 @@
 
 namespace Taiv_Occ {
 
-using kernel::Alt;
-using kernel::ApplyPair;
-using kernel::GetItem;
-using kernel::HasRuleKey;
-using kernel::Persons;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::TVerbRecord;
-using RomanceKit::PlainStem;
+using namespace CatalanOccitan::Names;
 
 namespace {
 
@@ -49,9 +40,6 @@ constexpr int kClass1PreteriteBlock = 54;
 constexpr int kPastSubjunctiveBlock = 66;
 constexpr int kFutureBlock = 72;
 constexpr int kConditionalBlock = 78;
-
-using CatalanOccitan::Block;
-using CatalanOccitan::SetSix;
 
 constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Occ::Ending, .joinStemEnding = Conj_Occ::JoinStemEnding};
 
@@ -117,10 +105,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     record.Reflexive = 1;
   }
   record.Stem = stem;
-  kernel::RuleText240 rules;
-  const int type = Conj_Occ::LookupVerb(language, stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, Conj_Occ::LookupVerb, language, stem);
   if (record.VerbType == 0) return;
   if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
 
@@ -243,14 +228,8 @@ std::string PreteriteForms(TVerbRecord record) {
       const std::string base = s[6].str().substr(0, n > 0 ? static_cast<std::size_t>(n) : 0);
       for (int p = 1; p <= 6; ++p) s[p] = base + E(kPastSubjunctiveBlock + p);
     }
-    if (const RulePair c = ReadRulePair("2c", rule); c.present) RomanceKit::ApplyPairTo(s, Persons({1, 3}), c);
-    if (const RulePair t = ReadRulePair("2t", rule); t.present) RomanceKit::ApplyPersonList(s, stem, t);
-    if (const RulePair v = ReadRulePair("2v", rule); v.present) RomanceKit::AddPersonAlternatives(s, stem, v);
-  } else {
-    if (const RulePair l = ReadRulePair("2s", rule); l.present) RomanceKit::ApplyPersonList(s, stem, l);
-    if (const RulePair u = ReadRulePair("2u", rule); u.present) RomanceKit::AddPersonAlternatives(s, stem, u);
   }
-  if (const RulePair d = ReadRulePair("2d", rule); d.present) RomanceKit::AddSlotAlternatives(s, d);
+  PreteriteKeys(s, stem, rule, pastSubjunctive);
   if (clitic.present) {
     RewriteClitic(s, clitic, kClass1PreteriteBlock);
     // The preterite ending just put in front of the clitic becomes the past-subjunctive one.

@@ -9,18 +9,9 @@
 
 namespace Taiv_sar {
 
-using kernel::ApplyPair;
-using kernel::HasRuleKey;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace ThreeClass::Names;
 
 namespace {
-
-using ThreeClass::AppendEach;
-using ThreeClass::FiniteSlots;
-using ThreeClass::HasClass;
-using ThreeClass::PresentSlots;
 
 // Blocks of the ending list (item = block + p).
 constexpr int kPresentBlock = 0;               // 6·(c-1) + p, items 1-18

@@ -9,19 +9,7 @@
 
 namespace Taiv_set {
 
-using kernel::ApplyPair;
-using kernel::EachPerson;
-using kernel::GetItem;
-using kernel::JoinPersons;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::Slot115;
-using kernel::TVerbRecord;
-using kernel::kSixPersons;
+using namespace kernel::Names;
 
 namespace {
 

@@ -11,25 +11,8 @@
 
 namespace Taiv_Suo {
 
-using kernel::Alt;
-using kernel::Concat;
-using kernel::DropLast;
-using kernel::EachPerson;
-using kernel::GetItem;
-using kernel::IsOneOf;
-using kernel::JoinPersons;
+using namespace kernel::Names;
 using kernel::KernelOptions;
-using kernel::Persons;
-using kernel::PersonSet;
-using kernel::PersonSlots;
-using kernel::ReadRulePair;
-using kernel::RemoveLast;
-using kernel::ReplaceLast;
-using kernel::RulePair;
-using kernel::SetPersons;
-using kernel::StripMarkers;
-using kernel::TVerbRecord;
-using kernel::kSixPersons;
 
 namespace {
 

@@ -5,10 +5,7 @@
 
 namespace ThreeClass {
 
-using kernel::ApplyPair;
-using kernel::ReadRulePair;
-using kernel::RulePair;
-using kernel::TVerbRecord;
+using namespace kernel::Names;
 
 bool HasClass(const TVerbRecord& record) { return record.VerbClass >= 1 && record.VerbClass <= 3; }
 
@@ -16,10 +13,7 @@ bool Analyse(const Profile& profile, std::uint8_t language, std::string_view ver
   record.Stem = verb;
   record.VerbType = 0;
   record.Reflexive = 0;
-  kernel::RuleText240 rules;
-  const int type = profile.lookupVerb(language, record.Stem, rules);
-  record.VerbType = static_cast<std::uint8_t>(type < 0 || type > 255 ? 0 : type);
-  record.RuleText = rules;
+  kernel::LookUpVerb(record, profile.lookupVerb, language, record.Stem);
   if (record.VerbType == 0) return false;
   if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
   record.VerbClass = profile.infinitiveClass(record.Stem);

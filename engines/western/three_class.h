@@ -87,3 +87,13 @@ std::string Gerund(const Profile& profile, const kernel::TVerbRecord& record);
 std::string Participle(const Profile& profile, const kernel::TVerbRecord& record);
 
 }  // namespace ThreeClass
+
+// The kernel's and the family's names that the Asturian and Sardinian engines read their rules with,
+// bound once: a member says `using namespace ThreeClass::Names;`.
+namespace ThreeClass::Names {
+using namespace kernel::Names;
+using ThreeClass::AppendEach;
+using ThreeClass::FiniteSlots;
+using ThreeClass::HasClass;
+using ThreeClass::PresentSlots;
+}  // namespace ThreeClass::Names

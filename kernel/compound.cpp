@@ -427,9 +427,9 @@ void FilterArchaicIn(std::string& list) {
     list = FilterArchaic(list);
     return;
   }
-  // Nothing to remove: ResultBuffer gets the list up to its last "/", as FilterArchaic leaves it.
+  // Nothing to remove: the list is cut after its last "/" in place (no one reads what a filter
+  // leaves in ResultBuffer, so the list is not copied there).
   list.resize(ItemsLength(list));
-  ResultBuffer.assign(list);
 }
 
 std::string MarkAllArchaic(std::string_view list) {

@@ -11,6 +11,7 @@ namespace {
 // place of a language's for a while (ScopedEngine). The table starts empty (constant data) and
 // is filled in place once, on first use.
 std::array<TEngine, 256> gTable;
+std::uint64_t gVersion = 0;  // engine replacements so far
 
 // Out of line, so that the check of every later call stays a few instructions.
 [[gnu::noinline]] bool FillTable() {
@@ -33,11 +34,17 @@ const TEngine& EngineOf(int language) {
   return Table()[static_cast<std::size_t>(language)];
 }
 
+std::uint64_t EngineTableVersion() { return gVersion; }
+
 ScopedEngine::ScopedEngine(std::uint8_t language, const TEngine& engine)
     : language_(language), saved_(Table()[language]) {
   Table()[language] = engine;
+  ++gVersion;
 }
 
-ScopedEngine::~ScopedEngine() { Table()[language_] = saved_; }
+ScopedEngine::~ScopedEngine() {
+  Table()[language_] = saved_;
+  ++gVersion;
+}
 
 }  // namespace kernel

@@ -74,6 +74,10 @@ const TEngine* RegisteredEngine(int language);
 // The engine of a language (an empty engine for numbers without one, 0 to 255).
 const TEngine& EngineOf(int language);
 
+// The number of engine replacements made so far (a ScopedEngine made or undone counts one): what
+// an engine's analysis gave is kept only while this number stays the same.
+std::uint64_t EngineTableVersion();
+
 // Replaces the engine of a language for as long as the object lives (used by tests).
 class ScopedEngine {
  public:

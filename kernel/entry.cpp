@@ -12,16 +12,20 @@ namespace kernel {
 namespace {
 
 // What an analysis depends on beside the language and the verb: the option bytes, the open verb
-// database and the language's engine.
+// database and the engines (a replaced engine may analyse differently).
 struct AnalysisContext {
   std::array<std::uint8_t, kOptionCount> options{};
   std::uint64_t database = 0;
-  AnalyseVerbFn analyse = nullptr;
+  std::uint64_t engines = 0;
 
-  static AnalysisContext Now(std::uint8_t language) {
-    return {KernelOptions, Verb_zendal4::DatabaseGeneration(), EngineOf(language).AnalyseVerb};
+  static AnalysisContext Now() {
+    return {KernelOptions, Verb_zendal4::DatabaseGeneration(), EngineTableVersion()};
   }
-  bool operator==(const AnalysisContext&) const = default;
+  // True when an analysis made now would have this context (compared in place, without a copy).
+  bool IsNow() const {
+    return database == Verb_zendal4::DatabaseGeneration() && engines == EngineTableVersion() &&
+           options == KernelOptions;
+  }
 };
 
 // The last analysis made. A caller mostly asks for the tenses of one verb in turn, and the same
@@ -62,9 +66,9 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
   CurrentLanguage = language;
   LastAnalysis& last = gLastAnalysis;
   verb = verb.substr(0, Stem30::kCapacity);
-  const AnalysisContext context = AnalysisContext::Now(language);
-  if (!(last.valid && last.language == language && last.verb == verb && last.context == context)) {
+  if (!(last.valid && last.language == language && last.verb == verb && last.context.IsNow())) {
     last.valid = false;
+    last.context = AnalysisContext::Now();  // taken before the analysis, which it keys
     TVerbRecord& record = last.record;
     record = TVerbRecord{};
     record.Stem = verb;
@@ -73,7 +77,6 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
     last.valid = true;
     last.language = language;
     last.verb = verb;
-    last.context = context;
   }
   if (footnote) *footnote = last.footnote;
   return last.record;
@@ -121,17 +124,16 @@ std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
 
 std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record) {
   LastRecordAnalysis& last = gLastRecordAnalysis;
-  const AnalysisContext context = AnalysisContext::Now(record.Language);
-  if (last.valid && last.verb == verb && SameRecord(last.before, record) && last.context == context) {
+  if (last.valid && last.verb == verb && SameRecord(last.before, record) && last.context.IsNow()) {
     record = last.after;
     return last.footnote;
   }
   last.valid = false;
+  last.context = AnalysisContext::Now();  // taken before the analysis, which it keys
   last.before = record;
   last.verb = verb;
   last.footnote = AnalyseVerbRecord(verb, record);
   last.after = record;
-  last.context = context;
   last.valid = true;
   return last.footnote;
 }

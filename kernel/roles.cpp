@@ -160,17 +160,34 @@ const Cell& Lookup(const TVerbRecord& r) {
 }
 
 // What every role function keeps of the verb before it switches the record to an auxiliary.
-// The type rule is a view of the constant table; the rule text is copied, as switching to the
-// auxiliary rewrites the record's own.
+// The type rule is looked up only by the marks that read it (the language and type are kept).
+// The rule text is a view of the record's own while the record keeps it; where the record is to
+// be switched to its auxiliary (which rewrites the rule text), it is copied first. The record
+// must outlive the object.
 struct Closing {
-  std::string_view typeRule;
-  RuleText240 ruleText;
-  explicit Closing(const TVerbRecord& r)
-      : typeRule(typetables::TypeRule(r.Language, r.VerbType)), ruleText(r.RuleText) {}
+  std::uint8_t language;
+  std::uint8_t verbType;
+  RuleText240 kept;  // the verb's rule text, copied only where the record switches
+  std::string_view ruleText;
+  Closing(const TVerbRecord& r, bool switches)
+      : language(r.Language), verbType(r.VerbType), ruleText(r.RuleText.view()) {
+    if (switches) {
+      kept = r.RuleText;
+      ruleText = kept.view();
+    }
+  }
+  // For the role function that carries out the cell: a composition switches the record.
+  Closing(const TVerbRecord& r, const Cell& c) : Closing(r, Switches(c)) {}
+  Closing(const Closing&) = delete;
+  Closing& operator=(const Closing&) = delete;
+
+  static bool Switches(const Cell& c) { return c.act == Act::Compose || c.act == Act::PortuguesePerfect; }
+  // The rule of the verb's type, a view of the constant table.
+  std::string_view TypeRule() const { return typetables::TypeRule(language, verbType); }
   // The defective, impersonal and archaic marks of the verb on the slot's list.
   std::string Marks(std::uint8_t key, std::string list) const {
     MarkDefectiveTenseIn(ruleText, key, list);
-    MarkImpersonalIn(typeRule, ruleText, list);
+    MarkImpersonalIn(TypeRule(), ruleText, list);
     FilterArchaicIn(list);
     return list;
   }
@@ -409,8 +426,8 @@ constexpr Row kPresentParticiple[] = {
 }  // namespace
 
 std::string MakePresent(TVerbRecord r) {
-  const Closing closing(r);
   const Cell& cell = Lookup<kPresent>(r);
+  const Closing closing(r, cell);
   const std::uint8_t key = Key(r, 1, 2, 11, 12);
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound subjunctive counts as archaic where the subjunctive is shown.
@@ -420,8 +437,8 @@ std::string MakePresent(TVerbRecord r) {
 }
 
 std::string MakeImperfect(TVerbRecord r) {
-  const Closing closing(r);
   const Cell& cell = Lookup<kImperfect>(r);
+  const Closing closing(r, cell);
   const std::uint8_t key = Key(r, 3, 4, 13, 14);
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound past subjunctive counts as archaic.
@@ -430,8 +447,8 @@ std::string MakeImperfect(TVerbRecord r) {
 }
 
 std::string MakePreterite(TVerbRecord r) {
-  const Closing closing(r);
   const Cell& cell = Lookup<kPreterite>(r);
+  const Closing closing(r, cell);
   std::uint8_t key = cell.act == Act::Compose ? 15 : 5;
   if (cell.act == Act::PortuguesePerfect) key = r.Mood != 0 ? 12 : 11;
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
@@ -439,16 +456,17 @@ std::string MakePreterite(TVerbRecord r) {
 }
 
 std::string MakePluperfect(TVerbRecord r) {
-  const Closing closing(r);
+  const Cell& cell = Lookup<kPluperfect>(r);
+  const Closing closing(r, cell);
   const bool plain = r.Language == kLanguage44;  // its pluperfect carries no defective or impersonal marks
-  std::string list = Perform(r, Lookup<kPluperfect>(r), 2, AuxArg::Zero);
+  std::string list = Perform(r, cell, 2, AuxArg::Zero);
   if (plain) return FilterArchaic(list);
   return closing.Marks(10, std::move(list));
 }
 
 std::string MakeFuture(TVerbRecord r) {
-  const Closing closing(r);
   const Cell& cell = Lookup<kFuture>(r);
+  const Closing closing(r, cell);
   const std::uint8_t key = Key(r, 6, 7, 16, 17);
   std::string list = Perform(r, cell, 2, AuxArg::MainVerb, 1);
   // The Spanish compound future subjunctive is archaic when archaic forms are shown as such.
@@ -458,15 +476,17 @@ std::string MakeFuture(TVerbRecord r) {
 }
 
 std::string MakeConditional(TVerbRecord r) {
-  const Closing closing(r);
+  const Cell& cell = Lookup<kConditional>(r);
+  const Closing closing(r, cell);
   const std::uint8_t key = r.Compound != 0 ? 18 : 8;
-  std::string list = Perform(r, Lookup<kConditional>(r), 2, AuxArg::MainVerb, 0);
+  std::string list = Perform(r, cell, 2, AuxArg::MainVerb, 0);
   return closing.Marks(key, std::move(list));
 }
 
 std::string MakeImperative(TVerbRecord r) {
-  const Closing closing(r);
   const bool composes = r.Language == kFinnish && r.Compound != 0;
+  const Cell& cell = Lookup<kImperative>(r);
+  const Closing closing(r, composes || Closing::Switches(cell));
   const std::uint8_t key = r.Language == kLatin && r.Compound != 0 ? 19 : 9;
   std::string participle;
   if (composes) {
@@ -474,27 +494,29 @@ std::string MakeImperative(TVerbRecord r) {
     SwitchToAuxiliary(r);
     if (r.VerbType == 0) return {};
   }
-  std::string list = Perform(r, Lookup<kImperative>(r), 2, AuxArg::Zero);
-  MarkImpersonalIn(closing.typeRule, closing.ruleText, list);
+  std::string list = Perform(r, cell, 2, AuxArg::Zero);
+  MarkImpersonalIn(closing.TypeRule(), closing.ruleText, list);
   // Only the third persons of the compound imperative hold forms.
   if (composes) list = ComposeCompound(list, "36", participle, kFinnish, r.AuxChoice, r.Mood);
   return closing.DefectiveMarks(key, std::move(list));
 }
 
 std::string MakeInfinitive(TVerbRecord r) {
-  const Closing closing(r);
+  const Cell& cell = Lookup<kInfinitive>(r);
+  const Closing closing(r, cell);
   const std::uint8_t key = r.Compound != 0 ? 31 : 21;
-  std::string list = Perform(r, Lookup<kInfinitive>(r), 2, AuxArg::Zero);
+  std::string list = Perform(r, cell, 2, AuxArg::Zero);
   return closing.DefectiveMarks(key, std::move(list));
 }
 
 std::string MakeInflectedInfinitive(TVerbRecord r) {
-  const Closing closing(r);
+  const Cell& cell = Lookup<kInflectedInfinitive>(r);
+  const Closing closing(r, cell);
   const std::uint8_t language = r.Language;
-  const std::string list = Perform(r, Lookup<kInflectedInfinitive>(r), 2, AuxArg::Zero);
+  const std::string list = Perform(r, cell, 2, AuxArg::Zero);
   switch (language) {
     case kPortuguese: case kGalician:
-      return FilterArchaic(MarkDefectiveTense(closing.ruleText, 19, MarkImpersonal(closing.typeRule, closing.ruleText, list)));
+      return FilterArchaic(MarkDefectiveTense(closing.ruleText, 19, MarkImpersonal(closing.TypeRule(), closing.ruleText, list)));
     case kFinnish: case kLanguage11:
       return FilterArchaic(list);
     default:
@@ -503,9 +525,10 @@ std::string MakeInflectedInfinitive(TVerbRecord r) {
 }
 
 std::string MakeGerund(TVerbRecord r) {
-  const Closing closing(r);
+  const Cell& cell = Lookup<kGerund>(r);
+  const Closing closing(r, cell);
   const std::uint8_t key = r.Compound != 0 ? 32 : 22;
-  std::string list = Perform(r, Lookup<kGerund>(r), 2, AuxArg::Switched);
+  std::string list = Perform(r, cell, 2, AuxArg::Switched);
   return closing.DefectiveMarks(key, std::move(list));
 }
 
@@ -544,9 +567,10 @@ std::string MakeParticiple(TVerbRecord r, std::uint8_t n) {
 }
 
 std::string MakePresentParticiple(TVerbRecord r) {
-  const Closing closing(r);
+  const Cell& cell = Lookup<kPresentParticiple>(r);
+  const Closing closing(r, cell);
   const std::uint8_t key = r.Compound != 0 ? 34 : 24;
-  std::string list = Perform(r, Lookup<kPresentParticiple>(r), 1, AuxArg::Switched);
+  std::string list = Perform(r, cell, 1, AuxArg::Switched);
   return closing.DefectiveMarks(key, std::move(list));
 }
 

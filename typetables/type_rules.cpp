@@ -1,91 +1,104 @@
-// Type-rule lookup: picks the table of a language number and reads the entry of a type.
+// Type-rule lookup: finds the table of a language number and reads the entry of a type.
 #include "typetables/type_rules.h"
 
 #include "typetables/c_tables.h"
 
+#include <array>
 #include <optional>
 
 namespace typetables {
 
 namespace {
 
+// The lookup of each language number's table (nullptr for a language without one), found by
+// index so that a request does not walk a switch of seventy cases.
+using TableFn = std::string_view (*)(std::uint16_t type);
+
+constexpr std::array<TableFn, 256> MakeTables() {
+  std::array<TableFn, 256> table{};
+  table[1] = C_esp::GetTypeRule_esp;
+  table[2] = C_por::GetTypeRule_por;
+  table[3] = C_fra::GetTypeRule_fra;
+  table[4] = C_ita::GetTypeRule_ita;
+  table[5] = C_rom::GetTypeRule_rom;
+  table[6] = C_gal::GetTypeRule_gal;
+  table[7] = C_cat::GetTypeRule_cat;
+  table[8] = C_occ::GetTypeRule_occ;
+  table[9] = C_lat::GetTypeRule_lat;
+  table[10] = C_suo::GetTypeRule_suo;
+  table[11] = C_set::GetTypeRule_set;
+  table[12] = C_sar::GetTypeRule_sar;
+  table[13] = C_int::GetTypeRule_int;
+  table[14] = C_esr::GetTypeRule_esr;
+  table[15] = C_got::GetTypeRule_got;
+  table[16] = C_ast::GetTypeRule_ast;
+  table[17] = C_ono::GetTypeRule_ono;
+  table[18] = C_osw::GetTypeRule_osw;
+  table[20] = C_eng::GetTypeRule_eng;
+  table[21] = C_sve::GetTypeRule_sve;
+  table[22] = C_ger::GetTypeRule_ger;
+  table[23] = C_oen::GetTypeRule_oen;
+  table[24] = C_ned::GetTypeRule_ned;
+  table[25] = C_nor::GetTypeRule_nor;
+  table[26] = C_dan::GetTypeRule_dan;
+  table[27] = C_mge::GetTypeRule_mge;
+  table[28] = C_ice::GetTypeRule_ice;
+  table[29] = C_wel::GetTypeRule_wel;
+  table[30] = C_ire::GetTypeRule_ire;
+  table[31] = C_tur::GetTypeRule_tur;
+  table[32] = C_cab::GetTypeRule_cab;
+  table[33] = C_hai::GetTypeRule_hai;
+  table[34] = C_stl::GetTypeRule_stl;
+  table[35] = C_mrt::GetTypeRule_mrt;
+  table[36] = C_pap::GetTypeRule_pap;
+  table[37] = C_pcb::GetTypeRule_pcb;
+  table[38] = C_pcp::GetTypeRule_pcp;
+  table[39] = C_pcc::GetTypeRule_pcc;
+  table[40] = C_fcj::GetTypeRule_fcj;
+  table[41] = C_dcs::GetTypeRule_dcs;
+  table[44] = C_vla::GetTypeRule_vla;
+  table[45] = C_swa::GetTypeRule_swa;
+  table[46] = C_jiw::GetTypeRule_jiw;
+  table[47] = C_hin::GetTypeRule_hin;
+  table[48] = C_sho::GetTypeRule_sho;
+  table[49] = C_urd::GetTypeRule_urd;
+  table[50] = C_tam::GetTypeRule_tam;
+  table[55] = C_ooc::GetTypeRule_ooc;
+  table[56] = C_rha::GetTypeRule_rha;
+  table[65] = C_rmy::GetTypeRule_rmy;
+  table[67] = C_afr::GetTypeRule_afr;
+  table[69] = C_wol::GetTypeRule_wol;
+  table[70] = C_ido::GetTypeRule_ido;
+  table[71] = C_vol::GetTypeRule_vol;
+  table[72] = C_lsf::GetTypeRule_lsf;
+  table[73] = C_nvl::GetTypeRule_nvl;
+  table[74] = C_mla::GetTypeRule_mla;
+  table[75] = C_far::GetTypeRule_far;
+  table[76] = C_tag::GetTypeRule_tag;
+  table[77] = C_nyn::GetTypeRule_nyn;
+  table[83] = C_osc::GetTypeRule_osc;
+  table[86] = C_jam::GetTypeRule_jam;
+  table[87] = C_rsw::GetTypeRule_rsw;
+  table[91] = C_etr::GetTypeRule_etr;
+  table[96] = C_yid::GetTypeRule_yid;
+  table[97] = C_pie::GetTypeRule_pie;
+  table[99] = C_hau::GetTypeRule_hau;
+  table[103] = C_alb::GetTypeRule_alb;
+  table[108] = C_lin::GetTypeRule_lin;
+  table[110] = C_hit::GetTypeRule_hit;
+  table[119] = C_eur::GetTypeRule_eur;
+  table[120] = C_mon::GetTypeRule_mon;
+  return table;
+}
+
+constexpr std::array<TableFn, 256> kTables = MakeTables();
+
 // The type's rule as a view of the language's constant table; nullopt for a language without one.
 std::optional<std::string_view> TableRule(int language, std::uint16_t type) {
-  switch (language) {
-    case 1: return C_esp::GetTypeRule_esp(type);
-    case 2: return C_por::GetTypeRule_por(type);
-    case 3: return C_fra::GetTypeRule_fra(type);
-    case 4: return C_ita::GetTypeRule_ita(type);
-    case 5: return C_rom::GetTypeRule_rom(type);
-    case 6: return C_gal::GetTypeRule_gal(type);
-    case 7: return C_cat::GetTypeRule_cat(type);
-    case 8: return C_occ::GetTypeRule_occ(type);
-    case 9: return C_lat::GetTypeRule_lat(type);
-    case 10: return C_suo::GetTypeRule_suo(type);
-    case 11: return C_set::GetTypeRule_set(type);
-    case 12: return C_sar::GetTypeRule_sar(type);
-    case 13: return C_int::GetTypeRule_int(type);
-    case 14: return C_esr::GetTypeRule_esr(type);
-    case 15: return C_got::GetTypeRule_got(type);
-    case 16: return C_ast::GetTypeRule_ast(type);
-    case 17: return C_ono::GetTypeRule_ono(type);
-    case 18: return C_osw::GetTypeRule_osw(type);
-    case 20: return C_eng::GetTypeRule_eng(type);
-    case 21: return C_sve::GetTypeRule_sve(type);
-    case 22: return C_ger::GetTypeRule_ger(type);
-    case 23: return C_oen::GetTypeRule_oen(type);
-    case 24: return C_ned::GetTypeRule_ned(type);
-    case 25: return C_nor::GetTypeRule_nor(type);
-    case 26: return C_dan::GetTypeRule_dan(type);
-    case 27: return C_mge::GetTypeRule_mge(type);
-    case 28: return C_ice::GetTypeRule_ice(type);
-    case 29: return C_wel::GetTypeRule_wel(type);
-    case 30: return C_ire::GetTypeRule_ire(type);
-    case 31: return C_tur::GetTypeRule_tur(type);
-    case 32: return C_cab::GetTypeRule_cab(type);
-    case 33: return C_hai::GetTypeRule_hai(type);
-    case 34: return C_stl::GetTypeRule_stl(type);
-    case 35: return C_mrt::GetTypeRule_mrt(type);
-    case 36: return C_pap::GetTypeRule_pap(type);
-    case 37: return C_pcb::GetTypeRule_pcb(type);
-    case 38: return C_pcp::GetTypeRule_pcp(type);
-    case 39: return C_pcc::GetTypeRule_pcc(type);
-    case 40: return C_fcj::GetTypeRule_fcj(type);
-    case 41: return C_dcs::GetTypeRule_dcs(type);
-    case 44: return C_vla::GetTypeRule_vla(type);
-    case 45: return C_swa::GetTypeRule_swa(type);
-    case 46: return C_jiw::GetTypeRule_jiw(type);
-    case 47: return C_hin::GetTypeRule_hin(type);
-    case 48: return C_sho::GetTypeRule_sho(type);
-    case 49: return C_urd::GetTypeRule_urd(type);
-    case 50: return C_tam::GetTypeRule_tam(type);
-    case 55: return C_ooc::GetTypeRule_ooc(type);
-    case 56: return C_rha::GetTypeRule_rha(type);
-    case 65: return C_rmy::GetTypeRule_rmy(type);
-    case 67: return C_afr::GetTypeRule_afr(type);
-    case 69: return C_wol::GetTypeRule_wol(type);
-    case 70: return C_ido::GetTypeRule_ido(type);
-    case 71: return C_vol::GetTypeRule_vol(type);
-    case 72: return C_lsf::GetTypeRule_lsf(type);
-    case 73: return C_nvl::GetTypeRule_nvl(type);
-    case 74: return C_mla::GetTypeRule_mla(type);
-    case 75: return C_far::GetTypeRule_far(type);
-    case 76: return C_tag::GetTypeRule_tag(type);
-    case 77: return C_nyn::GetTypeRule_nyn(type);
-    case 83: return C_osc::GetTypeRule_osc(type);
-    case 86: return C_jam::GetTypeRule_jam(type);
-    case 87: return C_rsw::GetTypeRule_rsw(type);
-    case 91: return C_etr::GetTypeRule_etr(type);
-    case 96: return C_yid::GetTypeRule_yid(type);
-    case 97: return C_pie::GetTypeRule_pie(type);
-    case 99: return C_hau::GetTypeRule_hau(type);
-    case 103: return C_alb::GetTypeRule_alb(type);
-    case 108: return C_lin::GetTypeRule_lin(type);
-    case 110: return C_hit::GetTypeRule_hit(type);
-    case 119: return C_eur::GetTypeRule_eur(type);
-    case 120: return C_mon::GetTypeRule_mon(type);
-    default: return std::nullopt;
-  }
+  if (language < 0 || language >= static_cast<int>(kTables.size())) return std::nullopt;
+  const TableFn fn = kTables[static_cast<std::size_t>(language)];
+  if (!fn) return std::nullopt;
+  return fn(type);
 }
 
 }  // namespace

@@ -18,13 +18,9 @@ inline constexpr int kFrench = 3;
 // The simple tenses and nominal forms of the French layout: the tenses of the client batch.
 inline constexpr int kFrenchSimpleTenses[] = {20, 22, 23, 0, 2, 4, 5, 1, 3, 7, 8};
 
-// The infinitives (UTF-8, one a line) of the file, or when path is empty of
-// `french-conjugator --all-infinitives`; empty when neither can be read.
-inline std::vector<std::string> FrenchInfinitives(const std::string& path = "") {
-  std::FILE* in = path.empty() ? popen("french-conjugator --all-infinitives 2>/dev/null", "r")
-                               : std::fopen(path.c_str(), "rb");
+// The lines (UTF-8, without their line ends) that a stream gives, blank ones left out.
+inline std::vector<std::string> ReadLines(std::FILE* in) {
   std::vector<std::string> verbs;
-  if (in == nullptr) return verbs;
   std::string line;
   for (int c; (c = std::fgetc(in)) != EOF;) {
     if (c != '\n') {
@@ -36,10 +32,22 @@ inline std::vector<std::string> FrenchInfinitives(const std::string& path = "") 
     line.clear();
   }
   if (!line.empty()) verbs.push_back(line);
-  if (path.empty())
-    pclose(in);
-  else
+  return verbs;
+}
+
+// The infinitives (UTF-8, one a line) of the file, or when path is empty of
+// `french-conjugator --all-infinitives`; empty when neither can be read.
+inline std::vector<std::string> FrenchInfinitives(const std::string& path = "") {
+  std::vector<std::string> verbs;
+  if (path.empty()) {
+    if (std::FILE* in = popen("french-conjugator --all-infinitives 2>/dev/null", "r")) {
+      verbs = ReadLines(in);
+      pclose(in);
+    }
+  } else if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+    verbs = ReadLines(in);
     std::fclose(in);
+  }
   return verbs;
 }
 

@@ -176,11 +176,28 @@ std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)
   return present(record);
 }
 
-void ImperativeKeys(PersonSlots& slots, std::string_view type, std::string_view own) {
+Stem30 PresentStem(std::string_view stem, std::string_view type) {
+  if (const RulePair p = kernel::ReadRulePair("1v", type); p.present) return kernel::ApplyPair(stem, p);
+  return stem;
+}
+
+void PresentStemKeys(PersonSlots& slots, std::string_view type, bool subjunctive) {
+  if (!kernel::HasRuleKey("1", type)) return;
+  if (const RulePair p = kernel::ReadRulePair("1k", type); p.present) Change(slots, kSecondThird, p);
+  if (const RulePair p = kernel::ReadRulePair("1l", type); p.present && !subjunctive) Change(slots, kSingular, p);
+}
+
+PersonSlots ImperativeSlots(std::string_view second, std::string_view present, std::string_view type,
+                            std::string_view own) {
+  PersonSlots slots;
+  slots[2] = second;
+  slots[4] = kernel::GetItem(present, 4);
+  slots[5] = kernel::GetItem(present, 5);
   if (const RulePair p = kernel::ReadRulePair("5g", type); p.present) Change(slots, kernel::Persons({2}), p);
   if (const RulePair p = kernel::ReadRulePair("5g", own); p.present) slots[2] = p.to;
   if (const RulePair p = kernel::ReadRulePair("5h", type); p.present) Change(slots, kernel::Persons({4}), p);
   if (const RulePair p = kernel::ReadRulePair("5i", type); p.present) Change(slots, kernel::Persons({5}), p);
+  return slots;
 }
 
 }  // namespace FamilyRules

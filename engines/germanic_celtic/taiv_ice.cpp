@@ -13,8 +13,7 @@ namespace Taiv_ice {
 
 namespace {
 
-using namespace kernel::Names;
-using Nordic::PersonKey;
+using namespace Nordic::Names;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr Nordic::MiddleVoiceAnalysis kAnalysis{Conj_ice::LookupVerb, Conj_ice::TypeRule, "0x",
@@ -46,14 +45,6 @@ bool JoinsMiddleVoice(const kernel::TVerbRecord& record) { return record.Reflexi
 
 void JoinMiddleVoice(kernel::PersonSlots& slots) {
   kernel::EachPerson(slots, kernel::kSixPersons, [](const std::string& form, int) { return MiddleVoiceList(form); });
-}
-
-// The own rule's alternatives (from + item), after the type's (Stem with from replaced by the item).
-void AddAlternatives(kernel::PersonSlots& slots, std::string_view key, std::string_view stem,
-                     std::string_view typeRule, std::string_view own) {
-  if (const kernel::RulePair alt = kernel::ReadRulePair(key, typeRule); alt.present)
-    Nordic::AddAlternativesOnBase(slots, stem, alt);
-  if (const kernel::RulePair alt = kernel::ReadRulePair(key, own); alt.present) Nordic::AddAlternativesAfterFrom(slots, alt);
 }
 
 }  // namespace
@@ -131,7 +122,7 @@ std::string PastForms(kernel::TVerbRecord record) {
   } else {
     Nordic::AppendEndingRow(slots, kLang, kernel::GetRuleNumber("3q", typeRule));
   }
-  AddAlternatives(slots, indicative ? "3m" : "3n", record.Stem.view(), typeRule, own);
+  Nordic::AddTypeAndOwnAlternatives(slots, indicative ? "3m" : "3n", record.Stem.view(), typeRule, own);
   if (JoinsMiddleVoice(record)) JoinMiddleVoice(slots);
   return kernel::JoinPersons(slots);
 }

@@ -10,8 +10,7 @@ namespace Taiv_far {
 
 namespace {
 
-using namespace kernel::Names;
-using Nordic::PersonKey;
+using namespace Nordic::Names;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr Nordic::MiddleVoiceAnalysis kAnalysis{Conj_far::LookupVerb, Conj_far::TypeRule, "0x",

@@ -157,9 +157,7 @@ std::string AddEnding(std::string_view stem, std::string_view ending) {
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.Reflexive = 0;
-  if (!WestGermanic::LookUp(record, language, LookupVerb)) return;
+  if (!WestGermanic::LookUpAsEntered(record, language, verb, LookupVerb)) return;
 
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();

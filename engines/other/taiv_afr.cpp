@@ -14,7 +14,6 @@ using namespace WestGermanic::Names;
 
 namespace {
 
-constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr std::string_view kParticiplePrefix = "ge";
 constexpr std::string_view kFuture = "sal ";
 constexpr std::string_view kConditional = "sou ";
@@ -39,7 +38,6 @@ PersonSlots Finite(const TVerbRecord& record, const char* key0, const char* key1
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
   return WestGermanic::DetachPrefix(form, particle);

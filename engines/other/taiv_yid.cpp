@@ -16,7 +16,6 @@ using namespace WestGermanic::Names;
 
 namespace {
 
-constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr int kPersons = 6;
 constexpr std::uint8_t kClassSein = 3;
 constexpr std::uint8_t kClassWern = 4;
@@ -79,9 +78,7 @@ std::string Periphrasis(const TVerbRecord& record, std::string_view auxiliary, s
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
-std::string Ending(int k) { return kLang.Ending(k); }
 
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
   return WestGermanic::DetachPrefix(form, particle);

@@ -36,6 +36,12 @@ struct MiddleVoiceAnalysis {
   StemKeyOrder order;
 };
 
+// The analysis Icelandic and Faroese share: the type's "0x" applied to the stem before the verb's
+// own "0x". A member names it with its companion (Nordic::kTypeStemKeyFirst<Conj_ice>).
+template <class Companion>
+inline constexpr MiddleVoiceAnalysis kTypeStemKeyFirst{Companion::LookupVerb, Companion::TypeRule, "0x",
+                                                       StemKeyOrder::TypeThenOwn};
+
 // Stem := verb cut to 30, less a final "st" (Reflexive 1); VerbType from the lookup of the verb
 // as written, else (middle voice only) of the verb without "st"; VerbClass 0; RuleText from the
 // lookup that answered. With a type, the own "0x" and the type key are applied to Stem in the

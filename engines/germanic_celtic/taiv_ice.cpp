@@ -16,8 +16,6 @@ namespace {
 using namespace Nordic::Names;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};
-constexpr Nordic::MiddleVoiceAnalysis kAnalysis{Conj_ice::LookupVerb, Conj_ice::TypeRule, "0x",
-                                                Nordic::StemKeyOrder::TypeThenOwn};
 
 // Final letters that assimilate to the middle-voice ending, the pairs tested before the singles.
 constexpr std::array<std::string_view, 4> kAssimilatingPairs = {"ur", "rð", "st", "tt"};
@@ -68,7 +66,7 @@ std::string MiddleVoiceList(std::string_view form) {
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
-  Nordic::AnalyseMiddleVoice(kAnalysis, language, verb, record);
+  Nordic::AnalyseMiddleVoice(Nordic::kTypeStemKeyFirst<Conj_ice>, language, verb, record);
 }
 
 std::string InfinitiveForm(kernel::TVerbRecord record) {

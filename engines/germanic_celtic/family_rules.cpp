@@ -176,6 +176,19 @@ std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)
   return present(record);
 }
 
+std::string InfinitiveByType(std::string form, std::string_view stem, std::string_view type) {
+  for (std::string_view key : {"0z", "0a"})
+    if (const RulePair p = kernel::ReadRulePair(key, type); p.present) form = kernel::ApplyPair(stem, p);
+  return form;
+}
+
+std::string InfinitiveAlternatives(std::string form, std::string_view stem, std::string_view type,
+                                   std::string_view own) {
+  if (const RulePair p = kernel::ReadRulePair("0b", own); p.present) form = kernel::Alt(form, p.to);
+  if (const RulePair p = kernel::ReadRulePair("0b", type); p.present) form = kernel::Alt(form, kernel::ApplyPair(stem, p));
+  return form;
+}
+
 Stem30 PresentStem(std::string_view stem, std::string_view type) {
   if (const RulePair p = kernel::ReadRulePair("1v", type); p.present) return kernel::ApplyPair(stem, p);
   return stem;

@@ -141,6 +141,13 @@ void AppendOwnRules(kernel::TVerbRecord& record);
 // The indicative present that an imperative is built from: the record with Mood 0 and no compound,
 // given to the member's present routine.
 std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)(kernel::TVerbRecord));
+// The infinitive's keys of the type (Gothic, Middle High German, Old Swedish): "0z" and then "0a"
+// each give the analysed stem with their pair in place of the form; the form unchanged without them.
+std::string InfinitiveByType(std::string form, std::string_view stem, std::string_view type);
+// The infinitive's alternatives (the same members): the verb's own "0b" to part, then the analysed
+// stem with the type's "0b" pair applied. No "/".
+std::string InfinitiveAlternatives(std::string form, std::string_view stem, std::string_view type,
+                                   std::string_view own);
 // The present's stem: the analysed stem with the type's "1v" applied.
 kernel::Stem30 PresentStem(std::string_view stem, std::string_view type);
 // The present's stem changes of a type with a "1" key (Gothic, Middle High German): "1k" on

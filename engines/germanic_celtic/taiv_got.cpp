@@ -138,11 +138,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string InfinitiveForm(TVerbRecord r) {
   const std::string type = Conj_Got::TypeRule(r.VerbType);
-  std::string form = kernel::FixedString<32>(ClassForm(r, "an", "ôn")).str();
-  if (const RulePair p = ReadRulePair("0z", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0a", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
-  if (const RulePair p = ReadRulePair("0b", type); p.present) form = kernel::Alt(form, ApplyPair(r.Stem, p));
+  std::string form = FamilyRules::InfinitiveByType(kernel::FixedString<32>(ClassForm(r, "an", "ôn")).str(), r.Stem, type);
+  form = FamilyRules::InfinitiveAlternatives(form, r.Stem, type, r.RuleText);
   // Tense 30 is answered empty by the dispatcher, so the script branch is not reached from a request.
   if (r.Compound != 0) form = GothicScript(form);
   return form + "/";

@@ -47,12 +47,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string InfinitiveForm(TVerbRecord r) {
   const std::string type = Conj_Mge::TypeRule(r.VerbType);
-  std::string form = r.Stem + InfinitiveEnding(type);
-  if (const RulePair p = ReadRulePair("0z", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0a", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
-  if (const RulePair p = ReadRulePair("0b", type); p.present) form = kernel::Alt(form, ApplyPair(r.Stem, p));
-  return form + "/";
+  const std::string form = FamilyRules::InfinitiveByType(r.Stem + InfinitiveEnding(type), r.Stem, type);
+  return FamilyRules::InfinitiveAlternatives(form, r.Stem, type, r.RuleText) + "/";
 }
 
 std::string PresentForms(TVerbRecord r) {

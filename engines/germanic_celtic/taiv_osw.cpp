@@ -42,13 +42,10 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string InfinitiveForm(TVerbRecord r) {
   const std::string type = Conj_osw::TypeRule(r.VerbType);
-  std::string form = kernel::FixedString<31>(r.Stem + "a").str();
-  if (const RulePair p = ReadRulePair("0z", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0a", type); p.present) form = ApplyPair(r.Stem, p);
+  std::string form = FamilyRules::InfinitiveByType(kernel::FixedString<31>(r.Stem + "a").str(), r.Stem, type);
+  // The verb's own "0a" gives the whole infinitive, before the alternatives.
   if (const RulePair p = ReadRulePair("0a", r.RuleText); p.present) form = p.to.str();
-  if (const RulePair p = ReadRulePair("0b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
-  if (const RulePair p = ReadRulePair("0b", type); p.present) form = kernel::Alt(form, ApplyPair(r.Stem, p));
-  return form + "/";
+  return FamilyRules::InfinitiveAlternatives(form, r.Stem, type, r.RuleText) + "/";
 }
 
 std::string PresentForms(TVerbRecord r) {

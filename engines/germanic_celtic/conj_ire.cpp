@@ -5,6 +5,8 @@
 
 namespace Conj_ire {
 
-std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kernel::LanguageAccess{kLanguage}.Pronoun(flag, person); }
+std::string Pronoun(std::uint8_t flag, std::uint8_t person) {
+  return kernel::LanguageAccess{kLanguage}.Pronoun(flag, person);
+}
 
 }  // namespace Conj_ire

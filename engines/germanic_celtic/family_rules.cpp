@@ -185,7 +185,8 @@ std::string InfinitiveByType(std::string form, std::string_view stem, std::strin
 std::string InfinitiveAlternatives(std::string form, std::string_view stem, std::string_view type,
                                    std::string_view own) {
   if (const RulePair p = kernel::ReadRulePair("0b", own); p.present) form = kernel::Alt(form, p.to);
-  if (const RulePair p = kernel::ReadRulePair("0b", type); p.present) form = kernel::Alt(form, kernel::ApplyPair(stem, p));
+  if (const RulePair p = kernel::ReadRulePair("0b", type); p.present)
+    form = kernel::Alt(form, kernel::ApplyPair(stem, p));
   return form;
 }
 

@@ -140,7 +140,8 @@ void ApplyKeys(kernel::PersonSlots& slots, std::span<const PersonKey> keys, std:
 
 void AddTypeAndOwnAlternatives(kernel::PersonSlots& slots, std::string_view key, std::string_view base,
                                std::string_view typeRule, std::string_view own) {
-  if (const kernel::RulePair alt = kernel::ReadRulePair(key, typeRule); alt.present) AddAlternativesOnBase(slots, base, alt);
+  if (const kernel::RulePair alt = kernel::ReadRulePair(key, typeRule); alt.present)
+    AddAlternativesOnBase(slots, base, alt);
   if (const kernel::RulePair alt = kernel::ReadRulePair(key, own); alt.present) AddAlternativesAfterFrom(slots, alt);
 }
 

@@ -138,7 +138,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string InfinitiveForm(TVerbRecord r) {
   const std::string type = Conj_Got::TypeRule(r.VerbType);
-  std::string form = FamilyRules::InfinitiveByType(kernel::FixedString<32>(ClassForm(r, "an", "ôn")).str(), r.Stem, type);
+  const std::string nominal = kernel::FixedString<32>(ClassForm(r, "an", "ôn")).str();
+  std::string form = FamilyRules::InfinitiveByType(nominal, r.Stem, type);
   form = FamilyRules::InfinitiveAlternatives(form, r.Stem, type, r.RuleText);
   // Tense 30 is answered empty by the dispatcher, so the script branch is not reached from a request.
   if (r.Compound != 0) form = GothicScript(form);

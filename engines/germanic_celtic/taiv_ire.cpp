@@ -117,14 +117,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
-  const std::string_view own = record.RuleText.view();
-  std::string form;
-  if (const RulePair a = ReadRulePair("0a", own); a.present)
-    form = a.to.str();
-  else
-    form = GetItem(ImperativeForms(record), 2);  // the citation form is the 2nd singular imperative
-  if (const RulePair b = ReadRulePair("0b", own); b.present) form = kernel::Alt(form, b.to);
-  return form + "/";
+  // The citation form is the 2nd singular imperative, unless the verb's own "0a" replaces it.
+  return CelticSlots::WithOwnForms(GetItem(ImperativeForms(record), 2), '0', record.RuleText);
 }
 
 std::string PresentForms(TVerbRecord record) {

@@ -81,8 +81,7 @@ std::string PastForms(TVerbRecord r) {
   const std::string own = r.RuleText.str();
   const bool subjunctive = r.Mood != 0;
   const Stem30 base = r.Stem;
-  Stem30 stem = r.Stem;
-  stem = FamilyRules::PastStem(stem, base, type, subjunctive);
+  const Stem30 stem = FamilyRules::PastStem(r.Stem, base, type, subjunctive);
 
   PersonSlots slots;
   kernel::SetPersons(slots, kSixPersons, stem);

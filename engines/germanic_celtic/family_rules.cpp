@@ -54,6 +54,11 @@ void Restem(PersonSlots& slots, PersonSet set, std::string_view stem, const Rule
   kernel::SetPersons(slots, set, kernel::ApplyPair(stem, pair));
 }
 
+void ChangeByKeys(PersonSlots& slots, std::span<const SlotKey> keys, std::string_view rules) {
+  for (const SlotKey& k : keys)
+    if (const RulePair p = kernel::ReadRulePair(k.key, rules); p.present) Change(slots, k.persons, p);
+}
+
 int ListCount(std::string_view list, int persons, int count) {
   const int items = count >= 0 ? count : kernel::CountSlashes(list);
   return std::min(items, persons);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,14 @@ void AddAlternative(kernel::PersonSlots& slots, kernel::PersonSet set, const ker
 // restem: slot := ReplaceLast(stem, from, to), the slot's earlier text lost.
 void Restem(kernel::PersonSlots& slots, kernel::PersonSet set, std::string_view stem,
             const kernel::RulePair& pair);
+
+// A change key and the persons its pair changes.
+struct SlotKey {
+  const char* key;
+  kernel::PersonSet persons;
+};
+// change by keys: each key the rules hold, in table order, changes its persons (Change).
+void ChangeByKeys(kernel::PersonSlots& slots, std::span<const SlotKey> keys, std::string_view rules);
 
 // Number of list items an operation reads: count when it is 0 or more, else the items of the list;
 // never more than persons.

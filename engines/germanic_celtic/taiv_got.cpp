@@ -77,18 +77,14 @@ Stem30 ReduplicateBehindPrefixes(const Stem30& stem, std::string_view own) {
 }
 
 // The past's singular and plural stem changes, in the order they apply.
-struct SlotKey {
-  const char* key;
-  PersonSet persons;
-};
-constexpr SlotKey kPastStemKeys[] = {
+constexpr FamilyRules::SlotKey kPastStemKeys[] = {
     {"2b", Persons({2})},
     {"2c", kSingular},
     {"2d", Persons({2, 4, 5, 6})},
     {"2e", Persons({4, 5, 6})},
 };
 // The imperative's changes by person after "5g"; all from the type rule.
-constexpr SlotKey kImperativeKeys[] = {
+constexpr FamilyRules::SlotKey kImperativeKeys[] = {
     {"5h", Persons({3})}, {"5i", Persons({5})}, {"5j", Persons({6})}, {"5k", Persons({7})}, {"5l", Persons({8})},
 };
 
@@ -217,8 +213,7 @@ std::string PastForms(TVerbRecord r) {
   PersonSlots slots;
   kernel::SetPersons(slots, kAllPersons, stem);
   if (HasRuleKey("2", type))
-    for (const SlotKey& k : kPastStemKeys)
-      if (const RulePair p = ReadRulePair(k.key, type); p.present) Change(slots, k.persons, p);
+    FamilyRules::ChangeByKeys(slots, kPastStemKeys, type);
   if (optative) {
     // The optative starts again from the stem: the singular changes above never show in it.
     kernel::SetPersons(slots, kAllPersons, stem);
@@ -252,8 +247,7 @@ std::string ImperativeForms(TVerbRecord r) {
   slots[8] = GetItem(present, 8) + "au";
   if (const RulePair p = ReadRulePair("5g", type); p.present) Change(slots, Persons({2}), p);
   if (const RulePair p = ReadRulePair("5g", r.RuleText); p.present) slots[2] = p.to;
-  for (const SlotKey& k : kImperativeKeys)
-    if (const RulePair p = ReadRulePair(k.key, type); p.present) Change(slots, k.persons, p);
+  FamilyRules::ChangeByKeys(slots, kImperativeKeys, type);
   return Conj_Got::ExpandOptionalForms(kernel::JoinPersons(slots, kPersons));
 }
 

@@ -24,11 +24,7 @@ std::string_view InfinitiveEnding(std::string_view type) {
 }
 
 // The past's stem changes by person, in the order they apply.
-struct SlotKey {
-  const char* key;
-  PersonSet persons;
-};
-constexpr SlotKey kPastStemKeys[] = {
+constexpr FamilyRules::SlotKey kPastStemKeys[] = {
     {"2b", Persons({2})},
     {"2c", kFirstThird},
     {"2d", Persons({2, 4, 5, 6})},
@@ -86,8 +82,7 @@ std::string PastForms(TVerbRecord r) {
   PersonSlots slots;
   kernel::SetPersons(slots, kSixPersons, stem);
   if (HasRuleKey("2", type))
-    for (const SlotKey& k : kPastStemKeys)
-      if (const RulePair p = ReadRulePair(k.key, type); p.present) Change(slots, k.persons, p);
+    FamilyRules::ChangeByKeys(slots, kPastStemKeys, type);
   if (subjunctive) {
     // The subjunctive starts again from the stem: the changes above never show in it.
     kernel::SetPersons(slots, kSixPersons, stem);

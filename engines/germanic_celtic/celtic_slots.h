@@ -28,6 +28,10 @@ struct KeyOn {
 // persons, in order.
 void PairsOfGroup(kernel::PersonSlots& s, std::string_view group, std::initializer_list<KeyOn> keys,
                   std::string_view rules);
+// The stem pairs of a group in its usual shape (the present and the future of both languages, the
+// Welsh pluperfect): where the rules hold a key of the group, its "a" pair on every person, then
+// its "b" pair on the autonomous form.
+void GroupStemPairs(kernel::PersonSlots& s, char group, std::string_view rules);
 // ending set n: ending p of set n of the language's list after each slot p, when the key's
 // number n is above 0.
 void EndingSet(std::uint8_t language, kernel::PersonSlots& s, std::string_view key, std::string_view rules);
@@ -49,6 +53,15 @@ void StemAlternative(kernel::PersonSlots& s, kernel::PersonSet set, std::string_
                      std::string_view stem);
 // slot list: ReplaceLast (slot, from, item p).
 void SlotList(kernel::PersonSlots& s, std::string_view key, std::string_view rules);
+// literal alternative: slot + ";" + from + item p, on every person.
+void LiteralAlternative(kernel::PersonSlots& s, std::string_view key, std::string_view rules);
+
+// A nominal form by the type: the form with the type's pairs "a" and then "p" of the group
+// ('7' gives "7a", "7p") applied, when the type has any key of the group.
+std::string GroupPairs(std::string form, char group, std::string_view type);
+// The verb's own replacement ("a") and alternative ("b") of the group on a nominal form, then
+// the closing "/".
+std::string WithOwnForms(std::string form, char group, std::string_view own);
 
 }  // namespace CelticSlots
 
@@ -58,8 +71,10 @@ namespace CelticSlots::Names {
 using namespace kernel::Names;
 using CelticSlots::AllOf;
 using CelticSlots::ByItem;
+using CelticSlots::GroupStemPairs;
 using CelticSlots::kAllPersons;
 using CelticSlots::kPersonCount;
+using CelticSlots::LiteralAlternative;
 using CelticSlots::PairsOfGroup;
 using CelticSlots::PairOn;
 using CelticSlots::SlotList;

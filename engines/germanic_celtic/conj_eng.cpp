@@ -11,7 +11,6 @@ namespace Conj_eng {
 
 namespace {
 
-constexpr kernel::LanguageAccess kLang{kLanguage};
 // Items of a form list that the norm reads; the longest English list has six.
 constexpr int kMaxItems = 8;
 
@@ -60,7 +59,6 @@ std::string NormItem(std::string_view item, int norm) {
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 bool NeedsDoubling(std::string_view w) {
   const std::size_t n = w.size();

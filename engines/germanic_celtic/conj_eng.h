@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kernel/kernel_state.h"
+#include "kernel/language_accessors.h"
 #include "kernel/verb_zendal4.h"
 
 namespace Conj_eng {
@@ -14,7 +15,7 @@ namespace Conj_eng {
 inline constexpr std::uint8_t kLanguage = 20;
 
 // The rule string of an English conjugation type ("" for types without one).
-std::string TypeRule(int type);
+inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
 // The verb's type from the database or the ending guess (0: not recognised) and its own rule text.
 using Verb_zendal4::LookupVerb;
 // True when the word's final consonant doubles before an ending ("stop", "admit"): two letters

@@ -2,13 +2,10 @@
 #include "engines/germanic_celtic/conj_sve.h"
 
 #include "kernel/engine_kit.h"
-#include "kernel/verb_zendal4.h"
 
 namespace Conj_sve {
 
 namespace {
-
-constexpr kernel::LanguageAccess kSwedish{kLanguage};
 
 bool OneOf(char c, std::string_view letters) { return c != '\0' && letters.find(c) != std::string_view::npos; }
 
@@ -52,11 +49,6 @@ int GuessBeforeA(char c2, char c3, char c4) {
 
 }  // namespace
 
-std::string TypeRule(int type) { return kSwedish.TypeRule(type); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "s", ruleText);
-}
 
 int GuessVerbGroup(std::string_view verb) {
   const std::size_t n = verb.size();

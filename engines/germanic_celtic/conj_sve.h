@@ -7,16 +7,19 @@
 #include <string_view>
 
 #include "kernel/kernel_state.h"
+#include "kernel/language_accessors.h"
 
 namespace Conj_sve {
 
 inline constexpr std::uint8_t kLanguage = 21;
+// The particle the dictionary lookup tries after the verb: an entry spelled verb + "s" counts too.
+inline constexpr char kLookupParticle[] = "s";
 
 // The rule string of a Swedish conjugation type ("" for type 0 and types without one).
-std::string TypeRule(int type);
+inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
 // The verb's type and own rule text (cut to 240); an entry equal to verb + "s" (the dictionary
 // form of a deponent) is accepted too. Without an entry: the kernel's guess and "".
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
+inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage, kLookupParticle>::LookupVerb;
 // The type guessed from the last letters of an infinitive without its deponent "s": 0 (no
 // guess), 1, 2, 3, 4, 8, 9, 10, 11, 12 or 13. Only the letters of the text are read.
 int GuessVerbGroup(std::string_view verb);

@@ -2,13 +2,10 @@
 #include "engines/germanic_celtic/conj_wel.h"
 
 #include "kernel/engine_kit.h"
-#include "kernel/verb_zendal4.h"
 
 namespace Conj_wel {
 
 namespace {
-
-constexpr kernel::LanguageAccess kWelsh{kLanguage};
 
 // Replaces the last occurrence of the pair's from part again and again while it occurs.
 void ReplaceFromEnd(std::string& text, std::string_view from, std::string_view to) {
@@ -19,13 +16,7 @@ void EraseAll(std::string& text, char c) { std::erase(text, c); }
 
 }  // namespace
 
-std::string TypeRule(int type) { return kWelsh.TypeRule(type); }
 
-std::string Ending(int k) { return kWelsh.Ending(k); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "s", ruleText);
-}
 
 std::string VowelMarks(std::string_view text) {
   std::string s(text);

@@ -54,6 +54,11 @@ void Restem(PersonSlots& slots, PersonSet set, std::string_view stem, const Rule
   kernel::SetPersons(slots, set, kernel::ApplyPair(stem, pair));
 }
 
+void ChangeByKeys(PersonSlots& slots, std::span<const SlotKey> keys, std::string_view rules) {
+  for (const SlotKey& k : keys)
+    if (const RulePair p = kernel::ReadRulePair(k.key, rules); p.present) Change(slots, k.persons, p);
+}
+
 int ListCount(std::string_view list, int persons, int count) {
   const int items = count >= 0 ? count : kernel::CountSlashes(list);
   return std::min(items, persons);
@@ -176,11 +181,42 @@ std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)
   return present(record);
 }
 
-void ImperativeKeys(PersonSlots& slots, std::string_view type, std::string_view own) {
+std::string InfinitiveByType(std::string form, std::string_view stem, std::string_view type) {
+  for (std::string_view key : {"0z", "0a"})
+    if (const RulePair p = kernel::ReadRulePair(key, type); p.present) form = kernel::ApplyPair(stem, p);
+  return form;
+}
+
+std::string InfinitiveAlternatives(std::string form, std::string_view stem, std::string_view type,
+                                   std::string_view own) {
+  if (const RulePair p = kernel::ReadRulePair("0b", own); p.present) form = kernel::Alt(form, p.to);
+  if (const RulePair p = kernel::ReadRulePair("0b", type); p.present)
+    form = kernel::Alt(form, kernel::ApplyPair(stem, p));
+  return form;
+}
+
+Stem30 PresentStem(std::string_view stem, std::string_view type) {
+  if (const RulePair p = kernel::ReadRulePair("1v", type); p.present) return kernel::ApplyPair(stem, p);
+  return stem;
+}
+
+void PresentStemKeys(PersonSlots& slots, std::string_view type, bool subjunctive) {
+  if (!kernel::HasRuleKey("1", type)) return;
+  if (const RulePair p = kernel::ReadRulePair("1k", type); p.present) Change(slots, kSecondThird, p);
+  if (const RulePair p = kernel::ReadRulePair("1l", type); p.present && !subjunctive) Change(slots, kSingular, p);
+}
+
+PersonSlots ImperativeSlots(std::string_view second, std::string_view present, std::string_view type,
+                            std::string_view own) {
+  PersonSlots slots;
+  slots[2] = second;
+  slots[4] = kernel::GetItem(present, 4);
+  slots[5] = kernel::GetItem(present, 5);
   if (const RulePair p = kernel::ReadRulePair("5g", type); p.present) Change(slots, kernel::Persons({2}), p);
   if (const RulePair p = kernel::ReadRulePair("5g", own); p.present) slots[2] = p.to;
   if (const RulePair p = kernel::ReadRulePair("5h", type); p.present) Change(slots, kernel::Persons({4}), p);
   if (const RulePair p = kernel::ReadRulePair("5i", type); p.present) Change(slots, kernel::Persons({5}), p);
+  return slots;
 }
 
 }  // namespace FamilyRules

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ namespace FamilyRules {
 
 // Two backslashes in front of a form or pronoun: its variant in the language's own script.
 inline constexpr std::string_view kNativeMarker = "\\\\";
+
+// The person sets the members' keys name; the plural is that of a six-person member (Gothic has
+// its dual in persons 4 and 5).
+inline constexpr kernel::PersonSet kSingular = kernel::Persons({1, 2, 3});
+inline constexpr kernel::PersonSet kPlural = kernel::Persons({4, 5, 6});
+inline constexpr kernel::PersonSet kSecondThird = kernel::Persons({2, 3});
+inline constexpr kernel::PersonSet kFirstThird = kernel::Persons({1, 3});
 
 // Which form of an optional letter group comes first: Old English puts the short one first.
 enum class OptionalOrder : std::uint8_t { LongFirst, ShortFirst };
@@ -40,6 +48,14 @@ void AddAlternative(kernel::PersonSlots& slots, kernel::PersonSet set, const ker
 // restem: slot := ReplaceLast(stem, from, to), the slot's earlier text lost.
 void Restem(kernel::PersonSlots& slots, kernel::PersonSet set, std::string_view stem,
             const kernel::RulePair& pair);
+
+// A change key and the persons its pair changes.
+struct SlotKey {
+  const char* key;
+  kernel::PersonSet persons;
+};
+// change by keys: each key the rules hold, in table order, changes its persons (Change).
+void ChangeByKeys(kernel::PersonSlots& slots, std::span<const SlotKey> keys, std::string_view rules);
 
 // Number of list items an operation reads: count when it is 0 or more, else the items of the list;
 // never more than persons.
@@ -116,6 +132,13 @@ struct Companion {
   static std::string ExpandOptionalForms(std::string_view list) {
     return FamilyRules::ExpandOptionalForms(list, Order);
   }
+  // Slot n += ending n of the set, for the member's persons; an absent set key (-1) gives indices
+  // before the list, so nothing.
+  static void AppendEndingSet(kernel::PersonSlots& slots, int set) {
+    for (int n = 1; n <= Persons; ++n) slots[n] += Ending(EndingIndex(Persons, set, n));
+  }
+  // The member's persons, each expanded in its order and followed by "/" (no native marker).
+  static std::string Joined(const kernel::PersonSlots& slots) { return JoinExpanded(slots, Persons, false, Order); }
 };
 
 // The analysis's first step: Stem the verb, VerbType and RuleText from the verb database,
@@ -127,10 +150,23 @@ void AppendOwnRules(kernel::TVerbRecord& record);
 // The indicative present that an imperative is built from: the record with Mood 0 and no compound,
 // given to the member's present routine.
 std::string IndicativePresent(kernel::TVerbRecord record, std::string (*present)(kernel::TVerbRecord));
-// The imperative's keys on person slots 2, 4 and 5 (Middle High German, Old Swedish): the type's
-// "5g" changes person 2 and the verb's own "5g" replaces it, the type's "5h" changes person 4 and
-// its "5i" person 5.
-void ImperativeKeys(kernel::PersonSlots& slots, std::string_view type, std::string_view own);
+// The infinitive's keys of the type (Gothic, Middle High German, Old Swedish): "0z" and then "0a"
+// each give the analysed stem with their pair in place of the form; the form unchanged without them.
+std::string InfinitiveByType(std::string form, std::string_view stem, std::string_view type);
+// The infinitive's alternatives (the same members): the verb's own "0b" to part, then the analysed
+// stem with the type's "0b" pair applied. No "/".
+std::string InfinitiveAlternatives(std::string form, std::string_view stem, std::string_view type,
+                                   std::string_view own);
+// The present's stem: the analysed stem with the type's "1v" applied.
+kernel::Stem30 PresentStem(std::string_view stem, std::string_view type);
+// The present's stem changes of a type with a "1" key (Gothic, Middle High German): "1k" on
+// persons 2 and 3, then "1l" on the singular outside the subjunctive; nothing without a "1" key.
+void PresentStemKeys(kernel::PersonSlots& slots, std::string_view type, bool subjunctive);
+// The imperative of Middle High German and Old Swedish: person 2 the given form, persons 4 and 5
+// items 4 and 5 of the indicative present; then the type's "5g" changes person 2 and the verb's
+// own "5g" replaces it, the type's "5h" changes person 4 and its "5i" person 5.
+kernel::PersonSlots ImperativeSlots(std::string_view second, std::string_view present, std::string_view type,
+                                    std::string_view own);
 
 }  // namespace FamilyRules
 
@@ -140,6 +176,10 @@ namespace FamilyRules::Names {
 using namespace kernel::Names;
 using FamilyRules::AddAlternative;
 using FamilyRules::Change;
+using FamilyRules::kFirstThird;
+using FamilyRules::kPlural;
+using FamilyRules::kSecondThird;
+using FamilyRules::kSingular;
 using FamilyRules::PersonAlternatives;
 using FamilyRules::PersonChanges;
 using FamilyRules::SlotAlternatives;

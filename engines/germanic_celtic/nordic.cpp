@@ -138,6 +138,13 @@ void ApplyKeys(kernel::PersonSlots& slots, std::span<const PersonKey> keys, std:
 
 }  // namespace
 
+void AddTypeAndOwnAlternatives(kernel::PersonSlots& slots, std::string_view key, std::string_view base,
+                               std::string_view typeRule, std::string_view own) {
+  if (const kernel::RulePair alt = kernel::ReadRulePair(key, typeRule); alt.present)
+    AddAlternativesOnBase(slots, base, alt);
+  if (const kernel::RulePair alt = kernel::ReadRulePair(key, own); alt.present) AddAlternativesAfterFrom(slots, alt);
+}
+
 kernel::PersonSlots PresentSlots(const PresentKeys& keys, const kernel::LanguageAccess& lang,
                                  const kernel::TVerbRecord& record, std::string_view typeRule) {
   kernel::PersonSlots slots;
@@ -151,11 +158,7 @@ kernel::PersonSlots PresentSlots(const PresentKeys& keys, const kernel::Language
   AppendEndingRow(slots, lang, kernel::GetRuleNumber(indicative ? "1p" : "1q", typeRule));
   if (const kernel::RulePair whole = kernel::ReadRulePair(indicative ? "1s" : "1t", typeRule); whole.present)
     ReplaceByList(slots, whole);
-  const std::string_view altKey = indicative ? "1m" : "1n";
-  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, typeRule); alt.present)
-    AddAlternativesOnBase(slots, record.Stem.view(), alt);
-  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, record.RuleText.view()); alt.present)
-    AddAlternativesAfterFrom(slots, alt);
+  AddTypeAndOwnAlternatives(slots, indicative ? "1m" : "1n", record.Stem.view(), typeRule, record.RuleText.view());
   return slots;
 }
 

@@ -36,6 +36,12 @@ struct MiddleVoiceAnalysis {
   StemKeyOrder order;
 };
 
+// The analysis Icelandic and Faroese share: the type's "0x" applied to the stem before the verb's
+// own "0x". A member names it with its companion (Nordic::kTypeStemKeyFirst<Conj_ice>).
+template <class Companion>
+inline constexpr MiddleVoiceAnalysis kTypeStemKeyFirst{Companion::LookupVerb, Companion::TypeRule, "0x",
+                                                       StemKeyOrder::TypeThenOwn};
+
 // Stem := verb cut to 30, less a final "st" (Reflexive 1); VerbType from the lookup of the verb
 // as written, else (middle voice only) of the verb without "st"; VerbClass 0; RuleText from the
 // lookup that answered. With a type, the own "0x" and the type key are applied to Stem in the
@@ -70,6 +76,10 @@ void ReplaceByList(kernel::PersonSlots& slots, const kernel::RulePair& pair);
 // Each of the six persons whose to item is not empty gets the alternative ";" + base with its
 // last from replaced by the item (an empty from appends it).
 void AddAlternativesOnBase(kernel::PersonSlots& slots, std::string_view base, const kernel::RulePair& pair);
+// The alternatives of a key: the type's on the base (AddAlternativesOnBase), then the verb's own
+// after their from part (AddAlternativesAfterFrom); nothing for a rule without the key.
+void AddTypeAndOwnAlternatives(kernel::PersonSlots& slots, std::string_view key, std::string_view base,
+                               std::string_view typeRule, std::string_view own);
 // As AddAlternativesOnBase with each person's own form as the base.
 void AddAlternativesOnOwnForm(kernel::PersonSlots& slots, const kernel::RulePair& pair);
 // Each of the six persons whose to item is not empty gets the alternative ";" + from + item.
@@ -120,3 +130,10 @@ std::string ImperativeList(std::string_view stem, std::string_view fourth, std::
 std::string ImperativeOfPresent(std::string_view stem, std::string_view present, std::string_view typeRule);
 
 }  // namespace Nordic
+
+// The kernel's and the family's names that the Old Norse, Icelandic and Faroese engines read their
+// rules with, bound once: a member says `using namespace Nordic::Names;`.
+namespace Nordic::Names {
+using namespace kernel::Names;
+using Nordic::PersonKey;
+}  // namespace Nordic::Names

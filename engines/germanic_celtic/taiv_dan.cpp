@@ -19,8 +19,6 @@ constexpr Scandinavian::StemRules kStemRules = Scandinavian::StemRules::TypeOnly
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(type); }
-std::string Ending(int k) { return kLang.Ending(k); }
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   Scandinavian::AnalyseVerb(kAnalysis, language, verb, record, TypeRule);
 }
@@ -47,12 +45,10 @@ std::string PastForms(TVerbRecord record) {
   if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  // Alternatives are built from the whole analysed stem.
-  const kernel::Stem30 copy = record.Stem;
   PersonSlots ft = Scandinavian::FinitePersons(record, rule, kStemRules, "3a", "3s", "3p", kLang);
-  Scandinavian::AddAlternative(ft, copy.view(), "3f", own);
-  Scandinavian::AddAlternative(ft, copy.view(), "3f", rule);
-  Scandinavian::AddAlternative(ft, copy.view(), "3g", own);
+  Scandinavian::AddAlternative(ft, record.Stem.view(), "3f", own);
+  Scandinavian::AddAlternative(ft, record.Stem.view(), "3f", rule);
+  Scandinavian::AddAlternative(ft, record.Stem.view(), "3g", own);
   return kernel::JoinPersons(ft);
 }
 

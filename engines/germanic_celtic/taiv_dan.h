@@ -15,15 +15,16 @@
 #include "engines/germanic_celtic/scandinavian.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/language_accessors.h"
 
 namespace Taiv_dan {
 
 inline constexpr std::uint8_t kLanguage = 26;
 
-// The rule string of a Danish type ("" for type 0 and past the table).
-std::string TypeRule(int type);
-// Item k of the Danish ending list ("" outside it).
-std::string Ending(int k);
+// The rule string of a Danish type ("" for type 0 and past the table) and item k of the
+// ending list ("" outside it): the kernel's accessors for the language.
+inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
+inline constexpr auto& Ending = kernel::LanguageAccessors<kLanguage>::Ending;
 // The verb's type and own rule text by the dictionary, else the kernel's guess and "".
 using Scandinavian::LookupVerb;
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kPersons = Conj_Got::kPersons;
 constexpr PersonSet kAllPersons = Persons({1, 2, 3, 4, 5, 6, 7, 8});
-constexpr PersonSet kSingular = Persons({1, 2, 3});
 constexpr PersonSet kDual = Persons({4, 5});
 
 // The passive endings: set 7 (items 49-56) indicative, set 8 (items 57-64) optative.
@@ -54,11 +53,6 @@ std::string ClassForm(const TVerbRecord& r, std::string_view an, std::string_vie
   }
 }
 
-// Slot n += ending n of the set.
-void AppendEndingSet(PersonSlots& slots, int set) {
-  for (int n = 1; n <= kPersons; ++n) slots[n] += Conj_Got::Ending(FamilyRules::EndingIndex(kPersons, set, n));
-}
-
 // The eight slots joined, each converted to Gothic script as a whole when native is set.
 std::string JoinSlots(const PersonSlots& slots, bool native) {
   std::string list;
@@ -83,18 +77,14 @@ Stem30 ReduplicateBehindPrefixes(const Stem30& stem, std::string_view own) {
 }
 
 // The past's singular and plural stem changes, in the order they apply.
-struct SlotKey {
-  const char* key;
-  PersonSet persons;
-};
-constexpr SlotKey kPastStemKeys[] = {
+constexpr FamilyRules::SlotKey kPastStemKeys[] = {
     {"2b", Persons({2})},
     {"2c", kSingular},
     {"2d", Persons({2, 4, 5, 6})},
     {"2e", Persons({4, 5, 6})},
 };
 // The imperative's changes by person after "5g"; all from the type rule.
-constexpr SlotKey kImperativeKeys[] = {
+constexpr FamilyRules::SlotKey kImperativeKeys[] = {
     {"5h", Persons({3})}, {"5i", Persons({5})}, {"5j", Persons({6})}, {"5k", Persons({7})}, {"5l", Persons({8})},
 };
 
@@ -144,11 +134,9 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string InfinitiveForm(TVerbRecord r) {
   const std::string type = Conj_Got::TypeRule(r.VerbType);
-  std::string form = kernel::FixedString<32>(ClassForm(r, "an", "ôn")).str();
-  if (const RulePair p = ReadRulePair("0z", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0a", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
-  if (const RulePair p = ReadRulePair("0b", type); p.present) form = kernel::Alt(form, ApplyPair(r.Stem, p));
+  const std::string nominal = kernel::FixedString<32>(ClassForm(r, "an", "ôn")).str();
+  std::string form = FamilyRules::InfinitiveByType(nominal, r.Stem, type);
+  form = FamilyRules::InfinitiveAlternatives(form, r.Stem, type, r.RuleText);
   // Tense 30 is answered empty by the dispatcher, so the script branch is not reached from a request.
   if (r.Compound != 0) form = GothicScript(form);
   return form + "/";
@@ -157,23 +145,19 @@ std::string InfinitiveForm(TVerbRecord r) {
 std::string PresentForms(TVerbRecord r) {
   const std::string type = Conj_Got::TypeRule(r.VerbType);
   const bool optative = r.Mood != 0;
-  Stem30 stem = r.Stem;
-  if (const RulePair p = ReadRulePair("1v", type); p.present) stem = ApplyPair(stem, p);
+  const Stem30 stem = FamilyRules::PresentStem(r.Stem, type);
   PersonSlots slots;
   kernel::SetPersons(slots, kAllPersons, stem);
-  if (HasRuleKey("1", type)) {
-    if (const RulePair p = ReadRulePair("1k", type); p.present) Change(slots, Persons({2, 3}), p);
-    if (const RulePair p = ReadRulePair("1l", type); p.present && !optative) Change(slots, kSingular, p);
-  }
+  FamilyRules::PresentStemKeys(slots, type, optative);
   if (optative) {
     // The optative starts again from the stem, so "1k" and "1l" never show in it.
     kernel::SetPersons(slots, kAllPersons, stem);
-    AppendEndingSet(slots, GetRuleNumber("1q", type));
+    Conj_Got::AppendEndingSet(slots, GetRuleNumber("1q", type));
     if (const RulePair p = ReadRulePair("1t", type); p.present) FamilyRules::PersonList(slots, kPersons, stem, p);
     if (const RulePair p = ReadRulePair("1i", type); p.present) AddAlternative(slots, kAllPersons, p);
   } else {
     if (const RulePair p = ReadRulePair("1c", type); p.present) Change(slots, kSingular, p);
-    AppendEndingSet(slots, GetRuleNumber("1p", type));
+    Conj_Got::AppendEndingSet(slots, GetRuleNumber("1p", type));
     if (const RulePair p = ReadRulePair("1d", type); p.present) Change(slots, Persons({2}), p);
     if (const RulePair p = ReadRulePair("1g", type); p.present) FamilyRules::Pairs(slots, kPersons, p);
     if (const RulePair p = ReadRulePair("1h", type); p.present) AddAlternative(slots, Persons({4, 5, 6}), p);
@@ -229,14 +213,13 @@ std::string PastForms(TVerbRecord r) {
   PersonSlots slots;
   kernel::SetPersons(slots, kAllPersons, stem);
   if (HasRuleKey("2", type))
-    for (const SlotKey& k : kPastStemKeys)
-      if (const RulePair p = ReadRulePair(k.key, type); p.present) Change(slots, k.persons, p);
+    FamilyRules::ChangeByKeys(slots, kPastStemKeys, type);
   if (optative) {
     // The optative starts again from the stem: the singular changes above never show in it.
     kernel::SetPersons(slots, kAllPersons, stem);
-    AppendEndingSet(slots, GetRuleNumber("3q", type));
+    Conj_Got::AppendEndingSet(slots, GetRuleNumber("3q", type));
   } else {
-    AppendEndingSet(slots, GetRuleNumber("3p", type));
+    Conj_Got::AppendEndingSet(slots, GetRuleNumber("3p", type));
     if (const RulePair p = ReadRulePair("2g", type); p.present) FamilyRules::Pairs(slots, kPersons, p, 3);
   }
   if (const RulePair p = ReadRulePair("3h", type); p.present) Change(slots, kAllPersons, p);
@@ -254,10 +237,7 @@ std::string PastForms(TVerbRecord r) {
 
 std::string ImperativeForms(TVerbRecord r) {
   const std::string type = Conj_Got::TypeRule(r.VerbType);
-  TVerbRecord indicative = r;
-  indicative.Mood = 0;
-  indicative.Compound = 0;
-  const std::string present = PresentForms(indicative);
+  const std::string present = FamilyRules::IndicativePresent(r, PresentForms);
   // The whole first item, alternatives included, loses its last character or takes "dau".
   const std::string first = GetItem(present, 1);
   PersonSlots slots;
@@ -267,8 +247,7 @@ std::string ImperativeForms(TVerbRecord r) {
   slots[8] = GetItem(present, 8) + "au";
   if (const RulePair p = ReadRulePair("5g", type); p.present) Change(slots, Persons({2}), p);
   if (const RulePair p = ReadRulePair("5g", r.RuleText); p.present) slots[2] = p.to;
-  for (const SlotKey& k : kImperativeKeys)
-    if (const RulePair p = ReadRulePair(k.key, type); p.present) Change(slots, k.persons, p);
+  FamilyRules::ChangeByKeys(slots, kImperativeKeys, type);
   return Conj_Got::ExpandOptionalForms(kernel::JoinPersons(slots, kPersons));
 }
 
@@ -283,7 +262,7 @@ std::string PassiveForms(TVerbRecord r) {
   }
   PersonSlots slots;
   kernel::SetPersons(slots, kAllPersons, r.Stem + vowel);
-  AppendEndingSet(slots, r.Mood != 0 ? kPassiveOptativeSet : kPassiveIndicativeSet);
+  Conj_Got::AppendEndingSet(slots, r.Mood != 0 ? kPassiveOptativeSet : kPassiveIndicativeSet);
   kernel::SetPersons(slots, kDual, "");
   return Conj_Got::ExpandOptionalForms(JoinSlots(slots, r.Compound != 0));
 }

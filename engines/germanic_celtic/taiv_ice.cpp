@@ -13,12 +13,9 @@ namespace Taiv_ice {
 
 namespace {
 
-using namespace kernel::Names;
-using Nordic::PersonKey;
+using namespace Nordic::Names;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};
-constexpr Nordic::MiddleVoiceAnalysis kAnalysis{Conj_ice::LookupVerb, Conj_ice::TypeRule, "0x",
-                                                Nordic::StemKeyOrder::TypeThenOwn};
 
 // Final letters that assimilate to the middle-voice ending, the pairs tested before the singles.
 constexpr std::array<std::string_view, 4> kAssimilatingPairs = {"ur", "rð", "st", "tt"};
@@ -48,14 +45,6 @@ void JoinMiddleVoice(kernel::PersonSlots& slots) {
   kernel::EachPerson(slots, kernel::kSixPersons, [](const std::string& form, int) { return MiddleVoiceList(form); });
 }
 
-// The own rule's alternatives (from + item), after the type's (Stem with from replaced by the item).
-void AddAlternatives(kernel::PersonSlots& slots, std::string_view key, std::string_view stem,
-                     std::string_view typeRule, std::string_view own) {
-  if (const kernel::RulePair alt = kernel::ReadRulePair(key, typeRule); alt.present)
-    Nordic::AddAlternativesOnBase(slots, stem, alt);
-  if (const kernel::RulePair alt = kernel::ReadRulePair(key, own); alt.present) Nordic::AddAlternativesAfterFrom(slots, alt);
-}
-
 }  // namespace
 
 std::string MiddleVoice(std::string_view form, std::string_view suffix) {
@@ -77,7 +66,7 @@ std::string MiddleVoiceList(std::string_view form) {
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
-  Nordic::AnalyseMiddleVoice(kAnalysis, language, verb, record);
+  Nordic::AnalyseMiddleVoice(Nordic::kTypeStemKeyFirst<Conj_ice>, language, verb, record);
 }
 
 std::string InfinitiveForm(kernel::TVerbRecord record) {
@@ -131,7 +120,7 @@ std::string PastForms(kernel::TVerbRecord record) {
   } else {
     Nordic::AppendEndingRow(slots, kLang, kernel::GetRuleNumber("3q", typeRule));
   }
-  AddAlternatives(slots, indicative ? "3m" : "3n", record.Stem.view(), typeRule, own);
+  Nordic::AddTypeAndOwnAlternatives(slots, indicative ? "3m" : "3n", record.Stem.view(), typeRule, own);
   if (JoinsMiddleVoice(record)) JoinMiddleVoice(slots);
   return kernel::JoinPersons(slots);
 }

@@ -48,13 +48,6 @@ void MutationOn(PersonSlots& s, PersonSet set, std::string_view key, std::string
     kernel::EachPerson(s, set, [](const std::string& slot, int) { return Mutate(slot) + "+"; });
 }
 
-// literal alternative: slot + ";" + from + item p.
-void LiteralAlternative(PersonSlots& s, std::string_view key, std::string_view rules) {
-  ByItem(s, kAllPersons, key, rules, [](const std::string& slot, std::string_view from, const std::string& item) {
-    return kernel::Alt(slot, kernel::Concat({from, item}));
-  });
-}
-
 // pronoun: the subject pronoun after the whole slot, after its last alternative.
 void PronounOn(PersonSlots& s, PersonSet set) {
   kernel::EachPerson(s, set, [](const std::string& slot, int p) {
@@ -77,20 +70,7 @@ std::string Join(const PersonSlots& s) { return kernel::JoinPersons(s, kPersonCo
 
 // The stem with the type's pairs "a" and then "p" of the group, when the type has any key of it.
 std::string NominalForm(const TVerbRecord& r, char group) {
-  const std::string type = Conj_ire::TypeRule(r.VerbType);
-  std::string form = r.Stem.str();
-  if (HasRuleKey(std::string(1, group), type))
-    for (char op : {'a', 'p'})
-      if (const RulePair pair = ReadRulePair(std::string{group, op}, type); pair.present)
-        form = kernel::ApplyPair(form, pair);
-  return form;
-}
-
-// The verb's own replacement ("a") and alternative ("b") of the group, then the closing "/".
-std::string WithOwnForms(std::string form, char group, std::string_view own) {
-  if (const RulePair a = ReadRulePair(std::string{group, 'a'}, own); a.present) form = a.to.str();
-  if (const RulePair b = ReadRulePair(std::string{group, 'b'}, own); b.present) form = kernel::Alt(form, b.to);
-  return form + "/";
+  return CelticSlots::GroupPairs(r.Stem.str(), group, Conj_ire::TypeRule(r.VerbType));
 }
 
 bool EndsWithDental(std::string_view form) {
@@ -137,14 +117,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
-  const std::string_view own = record.RuleText.view();
-  std::string form;
-  if (const RulePair a = ReadRulePair("0a", own); a.present)
-    form = a.to.str();
-  else
-    form = GetItem(ImperativeForms(record), 2);  // the citation form is the 2nd singular imperative
-  if (const RulePair b = ReadRulePair("0b", own); b.present) form = kernel::Alt(form, b.to);
-  return form + "/";
+  // The citation form is the 2nd singular imperative, unless the verb's own "0a" replaces it.
+  return CelticSlots::WithOwnForms(GetItem(ImperativeForms(record), 2), '0', record.RuleText);
 }
 
 std::string PresentForms(TVerbRecord record) {
@@ -152,7 +126,7 @@ std::string PresentForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
-  PairsOfGroup(s, "1", {{kAllPersons, "1a"}, {Persons({7}), "1b"}}, type);
+  GroupStemPairs(s, '1', type);
   EndingSet(s, "1p", type);
   // This tense reads its own alternative before the type's slot list.
   StemAlternative(s, kAllPersons, "1m", type, stem);
@@ -205,7 +179,7 @@ std::string FutureForms(TVerbRecord record) {
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
   if (record.SubTense == 1) {
-    PairsOfGroup(s, "4", {{kAllPersons, "4a"}, {Persons({7}), "4b"}}, type);
+    GroupStemPairs(s, '4', type);
     EndingSet(s, "4p", type);
     ClosingKeys(s, '4', type, record.RuleText, stem);
     PronounOn(s, kFuturePronouns);
@@ -236,12 +210,12 @@ std::string ImperativeForms(TVerbRecord record) {
   return Join(s);
 }
 
-std::string VerbalNounForm(TVerbRecord record) { return WithOwnForms(NominalForm(record, '7'), '7', record.RuleText); }
+std::string VerbalNounForm(TVerbRecord record) { return CelticSlots::WithOwnForms(NominalForm(record, '7'), '7', record.RuleText); }
 
 std::string VerbalAdjectiveForm(TVerbRecord record) {
   std::string form = NominalForm(record, '8');
   if (!HasRuleKey("8p", Conj_ire::TypeRule(record.VerbType))) form = DefaultAdjective(form);
-  return WithOwnForms(form, '8', record.RuleText);
+  return CelticSlots::WithOwnForms(form, '8', record.RuleText);
 }
 
 constinit const kernel::TEngine kEngine{

@@ -16,7 +16,8 @@ namespace Taiv_ire {
 // VerbType (0 when neither the dictionary nor the guess knows it), VerbClass (0) and RuleText;
 // VerbFlag, Reflexive and AuxChoice stay as the kernel set them.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The dictionary form: the verb's own "0a" text, else the second person singular imperative.
+// The dictionary form: the verb's own "0a" text, else the second person singular imperative; the
+// verb's own "0b" adds an alternative.
 std::string InfinitiveForm(kernel::TVerbRecord record);
 // Present, seven items; persons 2, 3, 5 and 6 with their pronoun.
 std::string PresentForms(kernel::TVerbRecord record);

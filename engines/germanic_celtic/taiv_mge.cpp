@@ -15,11 +15,6 @@ using namespace FamilyRules::Names;
 namespace {
 
 constexpr int kPersons = Conj_Mge::kPersons;
-constexpr PersonSet kSingular = Persons({1, 2, 3});
-constexpr PersonSet kPlural = Persons({4, 5, 6});
-constexpr PersonSet kSecondThird = Persons({2, 3});
-constexpr PersonSet kFirstThird = Persons({1, 3});
-constexpr FamilyRules::OptionalOrder kOrder = FamilyRules::OptionalOrder::LongFirst;
 
 // The infinitive ending by the number of "1o"; any other number (none included) gives "en".
 constexpr const char* kVowelInfinitives[] = {"en", "on", "än", "ön"};
@@ -28,24 +23,13 @@ std::string_view InfinitiveEnding(std::string_view type) {
   return kVowelInfinitives[v >= 1 && v <= 3 ? v : 0];
 }
 
-// Slot n += ending n of the set; an absent set key (-1) gives indices before the list, so nothing.
-void AppendEndingSet(PersonSlots& slots, int set) {
-  for (int n = 1; n <= kPersons; ++n) slots[n] += Conj_Mge::Ending(FamilyRules::EndingIndex(kPersons, set, n));
-}
-
 // The past's stem changes by person, in the order they apply.
-struct SlotKey {
-  const char* key;
-  PersonSet persons;
-};
-constexpr SlotKey kPastStemKeys[] = {
+constexpr FamilyRules::SlotKey kPastStemKeys[] = {
     {"2b", Persons({2})},
     {"2c", kFirstThird},
     {"2d", Persons({2, 4, 5, 6})},
     {"2e", kPlural},
 };
-
-std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(slots, kPersons, false, kOrder); }
 
 }  // namespace
 
@@ -59,41 +43,33 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string InfinitiveForm(TVerbRecord r) {
   const std::string type = Conj_Mge::TypeRule(r.VerbType);
-  std::string form = r.Stem + InfinitiveEnding(type);
-  if (const RulePair p = ReadRulePair("0z", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0a", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
-  if (const RulePair p = ReadRulePair("0b", type); p.present) form = kernel::Alt(form, ApplyPair(r.Stem, p));
-  return form + "/";
+  const std::string form = FamilyRules::InfinitiveByType(r.Stem + InfinitiveEnding(type), r.Stem, type);
+  return FamilyRules::InfinitiveAlternatives(form, r.Stem, type, r.RuleText) + "/";
 }
 
 std::string PresentForms(TVerbRecord r) {
   const std::string type = Conj_Mge::TypeRule(r.VerbType);
   const bool subjunctive = r.Mood != 0;
-  Stem30 stem = r.Stem;
-  if (const RulePair p = ReadRulePair("1v", type); p.present) stem = ApplyPair(stem, p);
+  const Stem30 stem = FamilyRules::PresentStem(r.Stem, type);
   PersonSlots slots;
   kernel::SetPersons(slots, kSixPersons, stem);
-  if (HasRuleKey("1", type)) {
-    if (const RulePair p = ReadRulePair("1k", type); p.present) Change(slots, kSecondThird, p);
-    if (const RulePair p = ReadRulePair("1l", type); p.present && !subjunctive) Change(slots, kSingular, p);
-  }
+  FamilyRules::PresentStemKeys(slots, type, subjunctive);
   if (subjunctive) {
     // The subjunctive starts again from the stem, so "1k" never shows in it.
     kernel::SetPersons(slots, kSixPersons, stem);
-    AppendEndingSet(slots, GetRuleNumber("1q", type));
+    Conj_Mge::AppendEndingSet(slots, GetRuleNumber("1q", type));
     if (const RulePair p = ReadRulePair("1t", type); p.present) FamilyRules::PersonList(slots, kPersons, stem, p);
     if (const RulePair p = ReadRulePair("1i", type); p.present) AddAlternative(slots, kSixPersons, p);
   } else {
     if (const RulePair p = ReadRulePair("1b", type); p.present) Change(slots, kPlural, p);
-    AppendEndingSet(slots, GetRuleNumber("1p", type));
+    Conj_Mge::AppendEndingSet(slots, GetRuleNumber("1p", type));
     if (const RulePair p = ReadRulePair("1d", type); p.present) Change(slots, Persons({2}), p);
     if (const RulePair p = ReadRulePair("1g", type); p.present) AddAlternative(slots, kSecondThird, p);
     if (const RulePair p = ReadRulePair("1h", type); p.present) AddAlternative(slots, kPlural, p);
     if (const RulePair p = ReadRulePair("1s", type); p.present) FamilyRules::PersonList(slots, kPersons, stem, p);
   }
   if (const RulePair p = ReadRulePair("1f", type); p.present) Change(slots, kSecondThird, p);
-  return Joined(slots);
+  return Conj_Mge::Joined(slots);
 }
 
 std::string PastForms(TVerbRecord r) {
@@ -101,20 +77,18 @@ std::string PastForms(TVerbRecord r) {
   const std::string own = r.RuleText.str();
   const bool subjunctive = r.Mood != 0;
   const Stem30 base = r.Stem;
-  Stem30 stem = r.Stem;
-  stem = FamilyRules::PastStem(stem, base, type, subjunctive);
+  const Stem30 stem = FamilyRules::PastStem(r.Stem, base, type, subjunctive);
 
   PersonSlots slots;
   kernel::SetPersons(slots, kSixPersons, stem);
   if (HasRuleKey("2", type))
-    for (const SlotKey& k : kPastStemKeys)
-      if (const RulePair p = ReadRulePair(k.key, type); p.present) Change(slots, k.persons, p);
+    FamilyRules::ChangeByKeys(slots, kPastStemKeys, type);
   if (subjunctive) {
     // The subjunctive starts again from the stem: the changes above never show in it.
     kernel::SetPersons(slots, kSixPersons, stem);
-    AppendEndingSet(slots, GetRuleNumber("3q", type));
+    Conj_Mge::AppendEndingSet(slots, GetRuleNumber("3q", type));
   } else {
-    AppendEndingSet(slots, GetRuleNumber("3p", type));
+    Conj_Mge::AppendEndingSet(slots, GetRuleNumber("3p", type));
     for (const std::string* rules : {&type, &own})
       if (const RulePair p = ReadRulePair("2f", *rules); p.present) AddAlternative(slots, kPlural, p);
     for (const std::string* rules : {&type, &own})
@@ -128,7 +102,7 @@ std::string PastForms(TVerbRecord r) {
   if (const RulePair p = ReadRulePair("3f", own); p.present) AddAlternative(slots, kSixPersons, p);
   if (const RulePair p = ReadRulePair("3g", own); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
 
-  const std::string expanded = Joined(slots);
+  const std::string expanded = Conj_Mge::Joined(slots);
   return FamilyRules::ApplyLastPair(expanded, type, kPersons);
 }
 
@@ -162,12 +136,8 @@ std::string ImperativeForms(TVerbRecord r) {
   const std::string type = Conj_Mge::TypeRule(r.VerbType);
   const std::string present = FamilyRules::IndicativePresent(r, PresentForms);
   // The whole first item, alternatives included, loses its last character.
-  PersonSlots slots;
-  slots[2] = kernel::DropLast(GetItem(present, 1), 1);
-  slots[4] = GetItem(present, 4);
-  slots[5] = GetItem(present, 5);
-  FamilyRules::ImperativeKeys(slots, type, r.RuleText.view());
-  return Joined(slots);
+  const std::string second = kernel::DropLast(GetItem(present, 1), 1);
+  return Conj_Mge::Joined(FamilyRules::ImperativeSlots(second, present, type, r.RuleText.view()));
 }
 
 constinit const kernel::TEngine kEngine{

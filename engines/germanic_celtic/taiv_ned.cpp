@@ -1,5 +1,5 @@
 // Dutch conjugation engine. Persons are built in local slots and rule pairs read into locals;
-// the singular imperative is the German engine's routine, fed with the Dutch present.
+// the singular imperative is the West Germanic kit's routine, fed with the Dutch present.
 #include "engines/germanic_celtic/taiv_ned.h"
 
 #include <algorithm>
@@ -16,7 +16,6 @@ using namespace WestGermanic::Names;
 
 namespace {
 
-constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr std::string_view kInfinitiveEnding = "en";
 constexpr std::string_view kParticiplePrefix = "ge";
 constexpr std::string_view kPresentParticipleEnding = "d";
@@ -130,9 +129,7 @@ std::string KeepMasked(std::string_view form, std::string_view mask) {
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
-std::string Ending(int k) { return kLang.Ending(k); }
 
 std::string DoubleLastVowel(std::string_view s) {
   for (std::size_t i = s.size(); i-- > 0;)
@@ -157,9 +154,7 @@ std::string AddEnding(std::string_view stem, std::string_view ending) {
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.Reflexive = 0;
-  if (!WestGermanic::LookUp(record, language, LookupVerb)) return;
+  if (!WestGermanic::LookUpAsEntered(record, language, verb, LookupVerb)) return;
 
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();

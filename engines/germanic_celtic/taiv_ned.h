@@ -9,6 +9,7 @@
 #include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/language_accessors.h"
 #include "kernel/verb_zendal4.h"
 
 namespace Taiv_ned {
@@ -16,9 +17,9 @@ namespace Taiv_ned {
 inline constexpr std::uint8_t kLanguage = 24;
 
 // The rule string of a Dutch conjugation type ("" for none).
-std::string TypeRule(int type);
+inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
 // Item k of the Dutch ending list ("" outside it).
-std::string Ending(int k);
+inline constexpr auto& Ending = kernel::LanguageAccessors<kLanguage>::Ending;
 // The verb's type (database or ending guess; 0 not recognised) and its own rule text with the
 // rule of a detected prefix appended; no reflexive particle.
 using Verb_zendal4::LookupVerb;
@@ -27,7 +28,7 @@ std::string DoubleLastVowel(std::string_view s);
 // stem + ending, except that "t" after a final "t" becomes "+" ("zet" + "t" gives "zet+").
 std::string AddEnding(std::string_view stem, std::string_view ending);
 // Every ";"-alternative loses the prefix's length at its start and gets " " + prefix behind it:
-// the German prefix mover, shared.
+// the West Germanic kit's DetachPrefix.
 using WestGermanic::DetachPrefix;
 
 // Stem: the verb less its infinitive ending (the type's "0d" from part, else two letters), the

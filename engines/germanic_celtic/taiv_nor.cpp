@@ -21,8 +21,6 @@ std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveFor
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(type); }
-std::string Ending(int k) { return kLang.Ending(k); }
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   Scandinavian::AnalyseVerb(kAnalysis, language, verb, record, TypeRule);
 }
@@ -36,10 +34,8 @@ std::string PresentForms(TVerbRecord record) {
   if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  // Alternatives are built from the whole analysed stem.
-  const kernel::Stem30 copy = record.Stem;
   PersonSlots ft = Scandinavian::FinitePersons(record, rule, kStemRules, "1a", "1s", "1p", kLang);
-  Scandinavian::AddAlternative(ft, copy.view(), "1f", own);
+  Scandinavian::AddAlternative(ft, record.Stem.view(), "1f", own);
   if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePresent(ft);
   Scandinavian::ApplyToPersons(ft, "1q", own);
   return kernel::JoinPersons(ft);
@@ -49,14 +45,13 @@ std::string PastForms(TVerbRecord record) {
   if (record.VerbType == 0) return {};
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const kernel::Stem30 copy = record.Stem;
   PersonSlots ft = Scandinavian::FinitePersons(record, rule, kStemRules, "3a", "3s", "3p", kLang);
   if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePast(ft);
-  Scandinavian::RestemPersons(ft, copy.view(), "3q", own);
-  Scandinavian::AddAlternative(ft, copy.view(), "3f", own);
-  Scandinavian::AddAlternative(ft, copy.view(), "3g", own);
+  Scandinavian::RestemPersons(ft, record.Stem.view(), "3q", own);
+  Scandinavian::AddAlternative(ft, record.Stem.view(), "3f", own);
+  Scandinavian::AddAlternative(ft, record.Stem.view(), "3g", own);
   if (kernel::HasRuleKey("3f", rule)) {
-    Scandinavian::AddAlternative(ft, copy.view(), "3f", rule);
+    Scandinavian::AddAlternative(ft, record.Stem.view(), "3f", rule);
     // The passive ending goes once more onto the whole person, the auxiliary's too (kastedes;kast+tes).
     if (record.VerbFlag != 0) Scandinavian::PassivePast(ft);
   }

@@ -16,10 +16,6 @@ using namespace FamilyRules::Names;
 namespace {
 
 constexpr int kPersons = Conj_Oen::kPersons;
-constexpr PersonSet kSingular = Persons({1, 2, 3});
-constexpr PersonSet kPlural = Persons({4, 5, 6});
-constexpr PersonSet kSecondThird = Persons({2, 3});
-constexpr FamilyRules::OptionalOrder kOrder = FamilyRules::OptionalOrder::ShortFirst;
 
 // The present subjunctive has one fixed set: items 37-42.
 constexpr int kPresentSubjunctiveBlock = 36;
@@ -80,8 +76,6 @@ void ApplyKeys(PersonSlots& slots, std::span<const SlotKey> keys, std::string_vi
     }
 }
 
-std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(slots, kPersons, false, kOrder); }
-
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
@@ -113,8 +107,7 @@ std::string InfinitiveForm(TVerbRecord r) {
 std::string PresentForms(TVerbRecord r) {
   const std::string type = Conj_Oen::TypeRule(r.VerbType);
   const bool subjunctive = r.Mood != 0;
-  Stem30 stem = r.Stem;
-  if (const RulePair p = ReadRulePair("1v", type); p.present) stem = ApplyPair(stem, p);
+  const Stem30 stem = FamilyRules::PresentStem(r.Stem, type);
   PersonSlots slots;
   kernel::SetPersons(slots, kSixPersons, stem);
   if (HasRuleKey("1", type)) {
@@ -141,7 +134,7 @@ std::string PresentForms(TVerbRecord r) {
       kernel::ChangePersons(slots, kPlural, "a", v->vowel, "");
     }
   }
-  return Joined(slots);
+  return Conj_Oen::Joined(slots);
 }
 
 std::string PastForms(TVerbRecord r) {
@@ -173,7 +166,7 @@ std::string PastForms(TVerbRecord r) {
     if (const RulePair p = ReadRulePair("2g", type); p.present) AddAlternative(slots, kPlural, p);
   }
   if (const RulePair p = ReadRulePair("2h", type); p.present) AddAlternative(slots, kSixPersons, p);
-  return Joined(slots);
+  return Conj_Oen::Joined(slots);
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {
@@ -220,7 +213,7 @@ std::string ImperativeForms(TVerbRecord r) {
   if (const RulePair p = ReadRulePair("5g", type); p.present) Change(slots, Persons({2}), p);
   if (const RulePair p = ReadRulePair("5h", type); p.present) AddAlternative(slots, Persons({2}), p);
   if (const RulePair p = ReadRulePair("5i", type); p.present) Change(slots, Persons({5}), p);
-  return Joined(slots);
+  return Conj_Oen::Joined(slots);
 }
 
 constinit const kernel::TEngine kEngine{

@@ -10,8 +10,7 @@ namespace Taiv_ono {
 
 namespace {
 
-using namespace kernel::Names;
-using Nordic::PersonKey;
+using namespace Nordic::Names;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr Nordic::MiddleVoiceAnalysis kAnalysis{Conj_ono::LookupVerb, Conj_ono::TypeRule, "0a",
@@ -69,11 +68,7 @@ std::string PastForms(kernel::TVerbRecord record) {
       Nordic::ApplyPersonKeys(slots, kPastSubjunctiveKeys, typeRule);
   }
   Nordic::AppendEndingRow(slots, kLang, kernel::GetRuleNumber(indicative ? "3p" : "3q", typeRule));
-  const std::string_view altKey = indicative ? "3m" : "3n";
-  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, typeRule); alt.present)
-    Nordic::AddAlternativesOnBase(slots, record.Stem.view(), alt);
-  if (const kernel::RulePair alt = kernel::ReadRulePair(altKey, own); alt.present)
-    Nordic::AddAlternativesAfterFrom(slots, alt);
+  Nordic::AddTypeAndOwnAlternatives(slots, indicative ? "3m" : "3n", record.Stem.view(), typeRule, own);
   if (indicative) {
     RewriteSecondPerson(slots, "3E", typeRule);
     // "3F" runs after the endings: its lists name the letters at the seam.

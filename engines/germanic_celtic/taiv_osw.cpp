@@ -14,14 +14,6 @@ using namespace FamilyRules::Names;
 namespace {
 
 constexpr int kPersons = Conj_osw::kPersons;
-constexpr kernel::PersonSet kSingular = Persons({1, 2, 3});
-constexpr kernel::PersonSet kPlural = Persons({4, 5, 6});
-constexpr FamilyRules::OptionalOrder kOrder = FamilyRules::OptionalOrder::LongFirst;
-
-// Slot n += ending n of the set; an absent set key (-1) gives indices before the list, so nothing.
-void AppendEndingSet(PersonSlots& slots, int set) {
-  for (int n = 1; n <= kPersons; ++n) slots[n] += Conj_osw::Ending(FamilyRules::EndingIndex(kPersons, set, n));
-}
 
 // A "1s"/"1t" list in place of the endings: person p := from + item p, the whole form. The from
 // part holds what every person begins with ("æ*" of vara), so the stem is not part of the form.
@@ -38,8 +30,6 @@ void PairsWithTo(PersonSlots& slots, const RulePair& pair) {
   }
 }
 
-std::string Joined(const PersonSlots& slots) { return FamilyRules::JoinExpanded(slots, kPersons, false, kOrder); }
-
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
@@ -52,13 +42,10 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string InfinitiveForm(TVerbRecord r) {
   const std::string type = Conj_osw::TypeRule(r.VerbType);
-  std::string form = kernel::FixedString<31>(r.Stem + "a").str();
-  if (const RulePair p = ReadRulePair("0z", type); p.present) form = ApplyPair(r.Stem, p);
-  if (const RulePair p = ReadRulePair("0a", type); p.present) form = ApplyPair(r.Stem, p);
+  std::string form = FamilyRules::InfinitiveByType(kernel::FixedString<31>(r.Stem + "a").str(), r.Stem, type);
+  // The verb's own "0a" gives the whole infinitive, before the alternatives.
   if (const RulePair p = ReadRulePair("0a", r.RuleText); p.present) form = p.to.str();
-  if (const RulePair p = ReadRulePair("0b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
-  if (const RulePair p = ReadRulePair("0b", type); p.present) form = kernel::Alt(form, ApplyPair(r.Stem, p));
-  return form + "/";
+  return FamilyRules::InfinitiveAlternatives(form, r.Stem, type, r.RuleText) + "/";
 }
 
 std::string PresentForms(TVerbRecord r) {
@@ -66,8 +53,7 @@ std::string PresentForms(TVerbRecord r) {
   const std::string own = r.RuleText.str();
   const bool subjunctive = r.Mood != 0;
   const Stem30 base = r.Stem;
-  Stem30 stem = r.Stem;
-  if (const RulePair p = ReadRulePair("1v", type); p.present) stem = ApplyPair(stem, p);
+  const Stem30 stem = FamilyRules::PresentStem(r.Stem, type);
   PersonSlots slots;
   kernel::SetPersons(slots, kSixPersons, stem);
   if (const RulePair p = ReadRulePair(subjunctive ? "1d" : "1c", type); p.present) PersonChanges(slots, kPersons, p);
@@ -75,20 +61,20 @@ std::string PresentForms(TVerbRecord r) {
     if (const RulePair p = ReadRulePair("1t", type); p.present)
       FromPlusItems(slots, p);
     else
-      AppendEndingSet(slots, GetRuleNumber("1q", type));
+      Conj_osw::AppendEndingSet(slots, GetRuleNumber("1q", type));
   } else {
     if (const RulePair p = ReadRulePair("1b", type); p.present) Change(slots, kSingular, p);
     if (const RulePair p = ReadRulePair("1s", type); p.present)
       FromPlusItems(slots, p);
     else
-      AppendEndingSet(slots, GetRuleNumber("1p", type));
+      Conj_osw::AppendEndingSet(slots, GetRuleNumber("1p", type));
   }
   // "1f" serves the indicative, "1g" the subjunctive; the verb's own list is read up to the sixth
   // person in the subjunctive, up to its own length in the indicative.
   if (const RulePair p = ReadRulePair(subjunctive ? "1g" : "1f", type); p.present) SlotAlternatives(slots, kPersons, p);
   if (const RulePair p = ReadRulePair(subjunctive ? "1g" : "1f", own); p.present)
     PersonAlternatives(slots, kPersons, base, p, subjunctive ? kPersons : -1);
-  return Joined(slots);
+  return Conj_osw::Joined(slots);
 }
 
 std::string PastForms(TVerbRecord r) {
@@ -107,13 +93,13 @@ std::string PastForms(TVerbRecord r) {
     if (const RulePair p = ReadRulePair("2b", type); p.present) Change(slots, kSingular, p);
   if (subjunctive) {
     kernel::SetPersons(slots, kSixPersons, stem);
-    AppendEndingSet(slots, GetRuleNumber("3q", type));
+    Conj_osw::AppendEndingSet(slots, GetRuleNumber("3q", type));
     if (const RulePair p = ReadRulePair("3g", type); p.present) SlotAlternatives(slots, kPersons, p);
     if (const RulePair p = ReadRulePair("3i", type); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
     if (const RulePair p = ReadRulePair("3i", own); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
     if (const RulePair p = ReadRulePair("3g", own); p.present) PersonAlternatives(slots, kPersons, base, p, kPersons);
   } else {
-    AppendEndingSet(slots, GetRuleNumber("3p", type));
+    Conj_osw::AppendEndingSet(slots, GetRuleNumber("3p", type));
     for (const std::string* rules : {&type, &own})
       if (const RulePair p = ReadRulePair("2f", *rules); p.present) AddAlternative(slots, kPlural, p);
     for (const std::string* rules : {&type, &own})
@@ -121,7 +107,7 @@ std::string PastForms(TVerbRecord r) {
     if (const RulePair p = ReadRulePair("3f", type); p.present) SlotAlternatives(slots, kPersons, p);
     if (const RulePair p = ReadRulePair("3f", own); p.present) PersonAlternatives(slots, kPersons, base, p);
   }
-  return Joined(slots);
+  return Conj_osw::Joined(slots);
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {
@@ -151,12 +137,8 @@ std::string ImperativeForms(TVerbRecord r) {
   const std::string present = FamilyRules::IndicativePresent(r, PresentForms);
   // The first alternative of the first singular; it keeps its last letter where "5g" will change it.
   const std::string first = kernel::GetVariant(GetItem(present, 1), 1);
-  PersonSlots slots;
-  slots[2] = ReadRulePair("5g", type).present ? first : kernel::DropLast(first, 1);
-  slots[4] = GetItem(present, 4);
-  slots[5] = GetItem(present, 5);
-  FamilyRules::ImperativeKeys(slots, type, r.RuleText.view());
-  return Joined(slots);
+  const std::string second = ReadRulePair("5g", type).present ? first : kernel::DropLast(first, 1);
+  return Conj_osw::Joined(FamilyRules::ImperativeSlots(second, present, type, r.RuleText.view()));
 }
 
 constinit const kernel::TEngine kEngine{

@@ -52,13 +52,6 @@ void LiteralReplace(PersonSlots& s, std::string_view key, std::string_view rules
   });
 }
 
-// literal alternative: slot + ";" + from + item p.
-void LiteralAlternative(PersonSlots& s, std::string_view key, std::string_view rules) {
-  ByItem(s, kAllPersons, key, rules, [](const std::string& slot, std::string_view from, const std::string& item) {
-    return kernel::Alt(slot, kernel::Concat({from, item}));
-  });
-}
-
 // slot alternative: every slot + ";" + the slot with the pair applied.
 void SlotAlternative(PersonSlots& s, std::string_view key, std::string_view rules) {
   if (const RulePair pair = ReadRulePair(key, rules); pair.present)
@@ -110,7 +103,7 @@ std::string PresentForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
-  PairsOfGroup(s, "1", {{kAllPersons, "1a"}, {Persons({7}), "1b"}}, type);
+  GroupStemPairs(s, '1', type);
   if (record.Mood == 0) {
     if (!FullList(s, "1s", type, stem)) {
       PairOn(s, Persons({1, 2, 4, 5, 6, 7}), "1f", type);
@@ -179,7 +172,7 @@ std::string PluperfectForms(TVerbRecord record) {
   const std::string_view stem = record.Stem.view();
   PersonSlots s = AllOf(stem);
   PairOn(s, kAllPersons, "2E", type);
-  PairsOfGroup(s, "4", {{kAllPersons, "4a"}, {Persons({7}), "4b"}}, type);
+  GroupStemPairs(s, '4', type);
   if (!FullList(s, "4s", type, stem)) EndingSet(s, "4p", type);
   StemAlternative(s, kAllPersons, "4m", type, stem);
   SlotList(s, "4n", type);
@@ -210,16 +203,9 @@ std::string ImperativeForms(TVerbRecord record) {
 
 std::string ParticipleForm(TVerbRecord record) {
   const std::string type = Conj_wel::TypeRule(record.VerbType);
-  const std::string_view own = record.RuleText.view();
   std::string form = record.Stem.str();
   if (const RulePair e = ReadRulePair("2E", type); e.present) form = kernel::ApplyPair(form, e);
-  if (HasRuleKey("7", type)) {
-    for (const char* key : {"7a", "7p"})
-      if (const RulePair pair = ReadRulePair(key, type); pair.present) form = kernel::ApplyPair(form, pair);
-  }
-  if (const RulePair a = ReadRulePair("7a", own); a.present) form = a.to.str();
-  if (const RulePair b = ReadRulePair("7b", own); b.present) form = kernel::Alt(form, b.to);
-  return form + "/";
+  return CelticSlots::WithOwnForms(CelticSlots::GroupPairs(form, '7', type), '7', record.RuleText);
 }
 
 constinit const kernel::TEngine kEngine{

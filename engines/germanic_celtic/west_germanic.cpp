@@ -34,6 +34,13 @@ bool LookUp(kernel::TVerbRecord& record, std::uint8_t language,
   return true;
 }
 
+bool LookUpAsEntered(kernel::TVerbRecord& record, std::uint8_t language, std::string_view verb,
+                     int (*lookupVerb)(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText)) {
+  record.Stem = verb;
+  record.Reflexive = 0;
+  return LookUp(record, language, lookupVerb);
+}
+
 void ChooseAuxiliary(kernel::TVerbRecord& record, std::string_view typeRule) {
   const std::string_view own = record.RuleText.view();
   for (const AuxKey& k : kAuxKeys)

@@ -21,6 +21,10 @@ using PairReader = kernel::RulePair (*)(std::string_view key, std::string_view t
 // when the verb is typed.
 bool LookUp(kernel::TVerbRecord& record, std::uint8_t language,
             int (*lookupVerb)(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText));
+// The dictionary step of a language without a reflexive particle (Dutch, Afrikaans): Stem the verb
+// as entered (cut to 30), Reflexive 0, then LookUp.
+bool LookUpAsEntered(kernel::TVerbRecord& record, std::uint8_t language, std::string_view verb,
+                     int (*lookupVerb)(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText));
 // AuxChoice by the first auxiliary key found: the type's "E" (2, the "be" auxiliary) or "A" (1, the
 // "have" one), then the verb's own "E", "A" or "2" (3, both); unchanged when none is there. Which
 // auxiliary builds a verb with both is the language's.

@@ -1,9 +1,7 @@
 // Afrikaans conjugation engine. The finite forms take no person endings: every person starts
-// from the same stem. The singular imperative is the German engine's routine, fed with the
-// Afrikaans present.
+// from the same stem. The singular imperative and the participle's prefixes are the West Germanic
+// kit's routines, fed with the Afrikaans present and participle prefix.
 #include "engines/other/taiv_afr.h"
-
-#include <algorithm>
 
 #include "engines/germanic_celtic/west_germanic.h"
 #include "kernel/engine_kit.h"
@@ -16,7 +14,6 @@ using namespace WestGermanic::Names;
 
 namespace {
 
-constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr std::string_view kParticiplePrefix = "ge";
 constexpr std::string_view kFuture = "sal ";
 constexpr std::string_view kConditional = "sou ";
@@ -41,16 +38,13 @@ PersonSlots Finite(const TVerbRecord& record, const char* key0, const char* key1
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
   return WestGermanic::DetachPrefix(form, particle);
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
-  record.Stem = verb;
-  record.Reflexive = 0;
-  if (!WestGermanic::LookUp(record, language, LookupVerb)) return;
+  if (!WestGermanic::LookUpAsEntered(record, language, verb, LookupVerb)) return;
 
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -93,41 +87,16 @@ std::string PresentParticipleForm(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const RulePair separable = ReadRulePair("0c", own);
-  const RulePair inseparable = ReadRulePair("0d", own);
-  const RulePair twoWay = ReadRulePair("0e", own);
   const RulePair typePrefix = ReadRulePair("4f", rule);
   const std::string participlePrefix = typePrefix.present ? typePrefix.to.str() : std::string(kParticiplePrefix);
-
-  std::string rest = record.Stem.str();
-  std::string form;
-  if (separable.present) rest = DropFirst(rest, separable.to.size());
-  if (!twoWay.present) {
-    if (inseparable.present) {
-      form = inseparable.to.str();
-      rest = DropFirst(rest, inseparable.to.size());
-    } else {
-      form = participlePrefix;
-    }
-  }
-  form += rest;
-  if (separable.present) form.insert(0, separable.to.str());
-
+  const WestGermanic::ParticipleFront front =
+      WestGermanic::FrontOf(record.Stem.view(), own, participlePrefix, ReadRulePair);
+  std::string form = front.head + front.rest;
+  if (front.separable.present) form.insert(0, front.separable.to.str());
   form = ApplyPair(form, ReadRulePair("4c", rule));
   form = ApplyPair(form, ReadRulePair("4a", own));
   form = ApplyPair(form, ReadRulePair("4a", rule));
-
-  if (twoWay.present && !inseparable.present) {
-    // The second reading keeps the whole form: nothing is cut below the slot.
-    std::string withGe = form;
-    withGe.insert(std::min(twoWay.to.size(), withGe.size()), participlePrefix);
-    form = kernel::Alt(form, withGe);
-  }
-  if (const RulePair b = ReadRulePair("4b", own); b.present)
-    form = kernel::Alt(form, b.to.view());
-  else if (const RulePair tb = ReadRulePair("4b", rule); tb.present)
-    form = kernel::WithAlternative(form, tb);
-  return form + "/";
+  return WestGermanic::ParticipleEnd(form, front, participlePrefix, rule, own, ReadRulePair);
 }
 
 std::string ImperativeForms(TVerbRecord record) {

@@ -9,6 +9,7 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/language_accessors.h"
 #include "kernel/verb_zendal4.h"
 
 namespace Taiv_afr {
@@ -16,12 +17,12 @@ namespace Taiv_afr {
 inline constexpr std::uint8_t kLanguage = 67;
 
 // The rule string of an Afrikaans conjugation type ("" for none).
-std::string TypeRule(int type);
+inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
 // The verb's type (database or ending guess; 0 not recognised) and its own rule text with the
 // rule of a detected prefix appended; no reflexive particle.
 using Verb_zendal4::LookupVerb;
 // Every ";"-alternative loses the particle's length at its start and gets " " + particle behind
-// it (the German prefix mover).
+// it (the West Germanic kit's DetachPrefix).
 std::string SeparableSwap(std::string_view form, std::string_view particle);
 
 // Stem: the verb as entered, less a type "0d" ending, changed by the own "0x". VerbClass 1 when

@@ -10,12 +10,9 @@ namespace Taiv_far {
 
 namespace {
 
-using namespace kernel::Names;
-using Nordic::PersonKey;
+using namespace Nordic::Names;
 
 constexpr kernel::LanguageAccess kLang{kLanguage};
-constexpr Nordic::MiddleVoiceAnalysis kAnalysis{Conj_far::LookupVerb, Conj_far::TypeRule, "0x",
-                                                Nordic::StemKeyOrder::TypeThenOwn};
 
 // A from part that asks for the doubled final consonant to be reduced instead of replaced.
 constexpr std::string_view kDoubled = "CC";
@@ -51,7 +48,7 @@ std::string ReduceDoubled(std::string_view form) {
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
-  Nordic::AnalyseMiddleVoice(kAnalysis, language, verb, record);
+  Nordic::AnalyseMiddleVoice(Nordic::kTypeStemKeyFirst<Conj_far>, language, verb, record);
 }
 
 std::string InfinitiveForm(kernel::TVerbRecord record) {

@@ -30,8 +30,6 @@ std::string PlainParticiple(const TVerbRecord& r) { return kernel::StripMarkers(
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(type); }
-std::string Ending(int k) { return kLang.Ending(k); }
 int DefaultType(std::string_view stem) {
   if (stem.empty()) return 0;
   for (const DefaultRow& row : kDefaultTypes)
@@ -53,11 +51,9 @@ std::string PresentForms(TVerbRecord record) {
   if (record.Compound != 0) return Scandinavian::SamePersons("har ", PlainParticiple(record));
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  // Alternatives are built from the whole analysed stem.
-  const kernel::Stem30 copy = record.Stem;
   PersonSlots ft = Scandinavian::FinitePersons(record, rule, kStemRules, "1a", "1s", "1p", kLang);
-  Scandinavian::AddAlternative(ft, copy.view(), "1f", rule);
-  Scandinavian::AddListAlternative(ft, copy.view(), "1f", own);
+  Scandinavian::AddAlternative(ft, record.Stem.view(), "1f", rule);
+  Scandinavian::AddListAlternative(ft, record.Stem.view(), "1f", own);
   if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePresent(ft);
   Scandinavian::ApplyToPersons(ft, "1q", own);
   return kernel::JoinPersons(ft);
@@ -68,13 +64,12 @@ std::string PastForms(TVerbRecord record) {
   if (record.Compound != 0) return Scandinavian::SamePersons("hadde ", PlainParticiple(record));
   const std::string rule = TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
-  const kernel::Stem30 copy = record.Stem;
   PersonSlots ft = Scandinavian::FinitePersons(record, rule, kStemRules, "3a", "3s", "3p", kLang);
   if (Scandinavian::PassiveOutsideCompound(record)) Scandinavian::PassivePast(ft);
-  Scandinavian::RestemPersons(ft, copy.view(), "3q", own);
-  Scandinavian::AddListAlternative(ft, copy.view(), "3f", own);
-  Scandinavian::AddListAlternative(ft, copy.view(), "3g", own);
-  Scandinavian::AddListAlternative(ft, copy.view(), "3f", rule);
+  Scandinavian::RestemPersons(ft, record.Stem.view(), "3q", own);
+  Scandinavian::AddListAlternative(ft, record.Stem.view(), "3f", own);
+  Scandinavian::AddListAlternative(ft, record.Stem.view(), "3g", own);
+  Scandinavian::AddListAlternative(ft, record.Stem.view(), "3f", rule);
   return kernel::JoinPersons(ft);
 }
 

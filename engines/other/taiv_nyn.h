@@ -15,15 +15,16 @@
 #include "engines/germanic_celtic/scandinavian.h"
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/language_accessors.h"
 
 namespace Taiv_nyn {
 
 inline constexpr std::uint8_t kLanguage = 77;
 
-// The rule string of a Nynorsk type ("" for type 0, the empty rows and past the table).
-std::string TypeRule(int type);
-// Item k of the Nynorsk ending list ("" outside it).
-std::string Ending(int k);
+// The rule string of a Nynorsk type ("" for type 0, the empty rows and past the table) and item k of the
+// ending list ("" outside it): the kernel's accessors for the language.
+inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
+inline constexpr auto& Ending = kernel::LanguageAccessors<kLanguage>::Ending;
 // The verb's type and own rule text by the dictionary; 0 and "" without an entry.
 using Scandinavian::LookupVerb;
 // The type of a verb the dictionary does not know: 1 for a final "e", 2 for a final "a", else 0.

@@ -16,7 +16,6 @@ using namespace WestGermanic::Names;
 
 namespace {
 
-constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr int kPersons = 6;
 constexpr std::uint8_t kClassSein = 3;
 constexpr std::uint8_t kClassWern = 4;
@@ -79,9 +78,7 @@ std::string Periphrasis(const TVerbRecord& record, std::string_view auxiliary, s
 
 }  // namespace
 
-std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
-std::string Ending(int k) { return kLang.Ending(k); }
 
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
   return WestGermanic::DetachPrefix(form, particle);
@@ -168,41 +165,18 @@ std::string PresentForms(TVerbRecord record) {
 }
 
 std::string ParticipleForm(TVerbRecord record) {
-  std::string form;
-  if (const Predicate* pred = PredicateOf(record)) {
-    form = record.Stem + pred->participle;
-  } else {
-    const std::string rule = TypeRule(record.VerbType);
-    const std::string_view own = record.RuleText.view();
-    const RulePair separable = ReadRulePair("0c", own);
-    const RulePair inseparable = ReadRulePair("0d", own);
-    const RulePair twoWay = ReadRulePair("0e", own);
-    std::string rest = record.Stem.str();
-    if (separable.present) rest = DropFirst(rest, separable.to.size());
-    if (!twoWay.present) {
-      if (inseparable.present) {
-        form = inseparable.to.str();
-        rest = DropFirst(rest, inseparable.to.size());
-      } else {
-        form = kParticiplePrefix;
-      }
-    }
-    form += rest;
-    if (separable.present) form.insert(0, separable.to.str());
-    form = ApplyPair(form, ReadRulePair("4c", rule));
-    form = ApplyPair(form, ReadRulePair("4a", rule));
-    form = ApplyPair(form, ReadRulePair("4a", own));
-    if (twoWay.present && !inseparable.present) {
-      std::string withGe = form;
-      withGe.insert(std::min(twoWay.to.size(), withGe.size()), kParticiplePrefix);
-      form = kernel::Alt(form, withGe);
-    }
-    if (const RulePair b = ReadRulePair("4b", own); b.present)
-      form = kernel::Alt(form, b.to.view());
-    else if (const RulePair tb = ReadRulePair("4b", rule); tb.present)
-      form = kernel::WithAlternative(form, tb);
-  }
-  return Marked(record, form) + "/";
+  if (const Predicate* pred = PredicateOf(record)) return Marked(record, record.Stem + pred->participle) + "/";
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  const WestGermanic::ParticipleFront front =
+      WestGermanic::FrontOf(record.Stem.view(), own, kParticiplePrefix, ReadRulePair);
+  std::string form = front.head + front.rest;
+  if (front.separable.present) form.insert(0, front.separable.to.str());
+  form = ApplyPair(form, ReadRulePair("4c", rule));
+  form = ApplyPair(form, ReadRulePair("4a", rule));
+  form = ApplyPair(form, ReadRulePair("4a", own));
+  // The marker goes in front of the whole list item, alternatives included.
+  return Marked(record, WestGermanic::ParticipleEnd(form, front, kParticiplePrefix, rule, own, ReadRulePair));
 }
 
 std::string PastForms(TVerbRecord record) {

@@ -9,6 +9,7 @@
 
 #include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/language_accessors.h"
 #include "kernel/verb_zendal4.h"
 
 namespace Taiv_yid {
@@ -18,14 +19,14 @@ inline constexpr std::uint8_t kLanguage = 96;
 inline constexpr std::string_view kMarker = "\\\\";
 
 // The rule string of a Yiddish conjugation type ("" for none).
-std::string TypeRule(int type);
+inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
 // Item k of the Yiddish ending list ("" outside it).
-std::string Ending(int k);
+inline constexpr auto& Ending = kernel::LanguageAccessors<kLanguage>::Ending;
 // The verb's type from the database (0 when absent) and its own rule text with the rule of a
 // detected prefix appended; no reflexive particle.
 using Verb_zendal4::LookupVerb;
 // Every ";"-alternative loses the particle's length at its start and gets " " + particle behind
-// it (the German prefix mover).
+// it (the West Germanic kit's DetachPrefix).
 std::string SeparableSwap(std::string_view form, std::string_view particle);
 // stem + ending, a final "s" before "s" or a final "t" before "t" written "+" ("hejs" + "st"
 // gives "hej+st").

@@ -6,12 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
 
 #include "engines/western/romance_kit.h"
 #include "kernel/engine_kit.h"
+#include "kernel/fixed_string.h"
+#include "kernel/kernel_state.h"
 
 namespace CatalanOccitan {
+
+// The particles the lookups try with the verb: Catalan entries spelled verb + "'s", Occitan
+// entries spelled "se " + verb or "s'" + verb.
+inline constexpr char kCatalanParticle[] = "'s";
+inline constexpr char kOccitanParticle[] = "se ";
+
+// The present builds its twelve persons in slots of 36 characters, the other tenses in 115.
+using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
+using Slots = RomanceKit::Slots<kernel::Slot115>;
 
 // What one language reads: its ending list and its seam rule.
 struct Profile {
@@ -21,9 +33,9 @@ struct Profile {
 
 // The block of a class (-1, no ending, for a class outside the table). A block b holds items
 // b+1 to b+6.
-template <std::size_t N>
-int Block(const std::array<int, N>& blocks, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(N) ? blocks[static_cast<std::size_t>(verbClass)] : -1;
+inline int Block(std::span<const int> blocks, int verbClass) {
+  return verbClass >= 0 && verbClass < static_cast<int>(blocks.size()) ? blocks[static_cast<std::size_t>(verbClass)]
+                                                                       : -1;
 }
 
 // Slots 1 to 6 := text.
@@ -40,10 +52,11 @@ void JoinEndings(const Profile& profile, S& slots, int block, int verbClass) {
     slots[p] = profile.joinStemEnding(slots[p], profile.ending(block + p), static_cast<std::uint8_t>(verbClass));
 }
 
-// The imperfect before what a language adds: stem in six persons, the type's "5a", the class's
-// endings of the block, "5b" on persons 4 and 5, "5s" as a person list and "5d" as alternatives.
-RomanceKit::Slots<kernel::Slot115> Imperfect(const Profile& profile, std::string_view rule, std::string_view stem,
-                                             int block, int verbClass);
+// The imperfect before what a language adds, from the record's plain stem (PlainStem under the
+// type's rule): stem in six persons, the type's "5a", the endings of the class's block, "5b" on
+// persons 4 and 5, "5s" as a person list and "5d" as alternatives.
+Slots Imperfect(const Profile& profile, const kernel::TVerbRecord& record, std::string_view rule,
+                std::span<const int> classBlocks);
 
 // The preterite's keys after its endings: in the past subjunctive "2c" on persons 1 and 3, "2t"
 // as a person list and "2v" as alternatives, else "2s" as a person list and "2u" as alternatives;
@@ -70,7 +83,9 @@ void PreteriteKeys(RomanceKit::Slots<Slot>& s, std::string_view stem, std::strin
 namespace CatalanOccitan::Names {
 using namespace kernel::Names;
 using CatalanOccitan::Block;
+using CatalanOccitan::PresentSlots;
 using CatalanOccitan::PreteriteKeys;
 using CatalanOccitan::SetSix;
+using CatalanOccitan::Slots;
 using RomanceKit::PlainStem;
 }  // namespace CatalanOccitan::Names

@@ -15,12 +15,6 @@ using namespace CatalanOccitan::Names;
 
 namespace {
 
-// The present builds its twelve persons in slots of 36 characters, the other tenses in 115.
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using Slots = RomanceKit::Slots<kernel::Slot115>;
-
-std::string E(int k) { return Conj_Cat::Ending(k); }
-
 // Ending blocks by class 0 to 6 (-1: the class adds no ending). A block b holds items b+1 to b+6.
 using ClassBlocks = std::array<int, 7>;
 constexpr ClassBlocks kIndicativeBlocks = {-1, 0, 6, 18, 6, 12, 6};       // 3: with -eix-
@@ -191,8 +185,8 @@ std::string PresentForms(TVerbRecord record) {
   if (HasRuleKey("1i", rule)) {
     const auto verbClass = static_cast<std::uint8_t>(cls);
     for (int p : {1, 2, 3, 6}) {
-      ind[p] = Alt(ind[p], Conj_Cat::JoinStemEnding(stem, E(kNoInfixIndicativeBlock + p), verbClass));
-      sub[p] = Alt(sub[p], Conj_Cat::JoinStemEnding(stem, E(kNoInfixSubjunctiveBlock + p), verbClass));
+      ind[p] = Alt(ind[p], Conj_Cat::JoinStemEnding(stem, Conj_Cat::Ending(kNoInfixIndicativeBlock + p), verbClass));
+      sub[p] = Alt(sub[p], Conj_Cat::JoinStemEnding(stem, Conj_Cat::Ending(kNoInfixSubjunctiveBlock + p), verbClass));
     }
   }
 
@@ -211,9 +205,7 @@ std::string PresentForms(TVerbRecord record) {
 
 std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Cat::TypeRule(record.VerbType);
-  const std::string stem = PlainStem(record.Stem, rule);
-  Slots s =
-      CatalanOccitan::Imperfect(kProfile, rule, stem, Block(kImperfectBlocks, record.VerbClass), record.VerbClass);
+  Slots s = CatalanOccitan::Imperfect(kProfile, record, rule, kImperfectBlocks);
   return RomanceKit::JoinSix(s);
 }
 
@@ -231,9 +223,10 @@ std::string PreteriteForms(TVerbRecord record) {
     // The past subjunctive is built on the first singular preterite less its ending "í".
     const std::string base = kernel::DropLast(s[1], 1);
     if (cls == 3) {
-      for (int p = 1; p <= 6; ++p) s[p] = Conj_Cat::JoinStemEnding(base, E(kPastSubjunctiveClass3Block + p), 3);
+      for (int p = 1; p <= 6; ++p)
+        s[p] = Conj_Cat::JoinStemEnding(base, Conj_Cat::Ending(kPastSubjunctiveClass3Block + p), 3);
     } else if (IsOneOf(cls, {1, 2, 4, 6})) {
-      for (int p = 1; p <= 6; ++p) s[p] = base + E(kPastSubjunctiveBlock + p);
+      for (int p = 1; p <= 6; ++p) s[p] = base + Conj_Cat::Ending(kPastSubjunctiveBlock + p);
     }
   }
   PreteriteKeys(s, stem, rule, pastSubjunctive);
@@ -248,7 +241,7 @@ std::string FutureForms(TVerbRecord record) {
   std::string futureStem = stem + ByClass(kFutureEndings, record.VerbClass);
   if (const RulePair a = ReadRulePair("3a", rule); a.present) futureStem = ApplyPair(stem, a);
   Slots s;
-  for (int p = 1; p <= 6; ++p) s[p] = futureStem + E((future ? kFutureBlock : kConditionalBlock) + p);
+  for (int p = 1; p <= 6; ++p) s[p] = futureStem + Conj_Cat::Ending((future ? kFutureBlock : kConditionalBlock) + p);
   if (const RulePair b = ReadRulePair("3b", rule); b.present) {
     RomanceKit::AddSlotAlternatives(s, b);
   } else if (!future && (record.VerbType == 45 || record.VerbType == 51)) {

@@ -27,14 +27,27 @@ struct ClassNominal {
   const char* participle;
 };
 
-// What one member reads: its companion's accessors and the places where the two languages differ.
-struct Profile {
+// What a member's companion (a FamilyRules::Companion) gives the engine: its persons, its
+// accessors and its optional-letter order.
+struct CompanionAccess {
   int persons;  // 8 with the dual, else 6
   std::string (*typeRule)(int type);
   std::string (*ending)(int k);
   std::uint8_t (*lookupVerb)(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
   std::string (*expandOptionalForms)(std::string_view list);
   FamilyRules::OptionalOrder order;
+};
+
+// The access of a companion, read off the Companion it is or derives from.
+template <std::uint8_t Language, int Persons, FamilyRules::OptionalOrder Order>
+constexpr CompanionAccess AccessOf(const FamilyRules::Companion<Language, Persons, Order>&) {
+  using C = FamilyRules::Companion<Language, Persons, Order>;
+  return {Persons, C::TypeRule, C::Ending, C::LookupVerb, C::ExpandOptionalForms, Order};
+}
+
+// What one member reads: its companion and the places where the two languages differ.
+struct Profile {
+  CompanionAccess companion;
   // Stem and ending joined at the seam in the present and past; nullptr appends them plainly.
   std::string (*joinStemEnding)(std::string_view stem, std::string_view ending) = nullptr;
   // Classes by ending (row 0 of nominals is for an unrecognised verb); a member without them

@@ -24,12 +24,7 @@ constexpr ClassNominal kClassNominals[] = {
 };
 
 // Eight persons with the dual; endings appended plainly; "0z" reversed in the analysis.
-constexpr REndingFamily::Profile kProfile{.persons = Conj_Osc::kPersons,
-                                          .typeRule = Conj_Osc::TypeRule,
-                                          .ending = Conj_Osc::Ending,
-                                          .lookupVerb = Conj_Osc::LookupVerb,
-                                          .expandOptionalForms = Conj_Osc::ExpandOptionalForms,
-                                          .order = FamilyRules::OptionalOrder::LongFirst,
+constexpr REndingFamily::Profile kProfile{.companion = REndingFamily::AccessOf(Conj_Osc{}),
                                           .classEndings = kClassEndings,
                                           .defaultClass = 3,
                                           .nominals = kClassNominals,

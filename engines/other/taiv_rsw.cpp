@@ -10,12 +10,7 @@ namespace {
 
 // Six persons and no classes; the present and past join their endings at the seam; "0z{a>}" takes
 // the infinitive ending off in the analysis, and without it the verb is the stem.
-constexpr REndingFamily::Profile kProfile{.persons = Conj_Rsw::kPersons,
-                                          .typeRule = Conj_Rsw::TypeRule,
-                                          .ending = Conj_Rsw::Ending,
-                                          .lookupVerb = Conj_Rsw::LookupVerb,
-                                          .expandOptionalForms = Conj_Rsw::ExpandOptionalForms,
-                                          .order = FamilyRules::OptionalOrder::LongFirst,
+constexpr REndingFamily::Profile kProfile{.companion = REndingFamily::AccessOf(Conj_Rsw{}),
                                           .joinStemEnding = Conj_Rsw::JoinStemEnding,
                                           .analysisZForward = true,
                                           .subjunctiveB = true,

@@ -226,8 +226,7 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  return RomanceKit::ImperativeOfPresents(RomanceKit::BothPresents(record, PresentForms),
-                                          Conj_ooc::TypeRule(record.VerbType), record.Stem.view());
+  return RomanceKit::ImperativeOfPresents(record, PresentForms, Conj_ooc::TypeRule);
 }
 
 constinit const kernel::TEngine kEngine{

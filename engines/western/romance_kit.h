@@ -83,10 +83,13 @@ struct Presents {
   std::string subjunctive;
 };
 Presents BothPresents(kernel::TVerbRecord record, std::string (*presentForms)(kernel::TVerbRecord record));
-// The imperative of Occitan and Old Occitan: persons 2 and 5 from items 3 and 5 of the indicative
-// (of the subjunctive with the type's "7a"), person 4 from the subjunctive's item 4, and the type's
-// "7b" on Stem in place of person 2.
-std::string ImperativeOfPresents(const Presents& presents, std::string_view typeRule, std::string_view stem);
+// The imperative of Occitan and Old Occitan, from both presents of the record by the engine's
+// present routine and the record's type rule: persons 2 and 5 from items 3 and 5 of the
+// indicative (of the subjunctive with the type's "7a"), person 4 from the subjunctive's item 4,
+// and the type's "7b" on Stem in place of person 2.
+std::string ImperativeOfPresents(const kernel::TVerbRecord& record,
+                                 std::string (*presentForms)(kernel::TVerbRecord record),
+                                 std::string (*typeRule)(int type));
 
 // The auxiliary of Occitan, Sardinian and Romansh by the first key found: the type's "E" (2, the
 // "be" auxiliary) or "A" (1), then the verb's own "E", "A" or "I" (3, both); 1 when none is there.

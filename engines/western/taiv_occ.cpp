@@ -289,8 +289,7 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  return RomanceKit::ImperativeOfPresents(RomanceKit::BothPresents(record, PresentForms),
-                                          Conj_Occ::TypeRule(record.VerbType), record.Stem.view());
+  return RomanceKit::ImperativeOfPresents(record, PresentForms, Conj_Occ::TypeRule);
 }
 
 constinit const kernel::TEngine kEngine{

@@ -16,11 +16,6 @@
 
 namespace CatalanOccitan {
 
-// The particles the lookups try with the verb: Catalan entries spelled verb + "'s", Occitan
-// entries spelled "se " + verb or "s'" + verb.
-inline constexpr char kCatalanParticle[] = "'s";
-inline constexpr char kOccitanParticle[] = "se ";
-
 // The present builds its twelve persons in slots of 36 characters, the other tenses in 115.
 using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
 using Slots = RomanceKit::Slots<kernel::Slot115>;

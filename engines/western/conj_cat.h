@@ -13,7 +13,7 @@
 
 // TypeRule, Ending and LookupVerb come from the kernel's language access; the lookup counts an
 // entry spelled verb + "'s" too.
-struct Conj_Cat : kernel::LanguageAccessors<7, CatalanOccitan::kCatalanParticle> {
+struct Conj_Cat : kernel::LanguageAccessors<7, RomanceKit::kApostropheSParticle> {
   // An infinitive ending with the class it gives.
   struct InfinitiveEnding {
     std::string_view ending;

@@ -13,7 +13,7 @@
 
 // TypeRule, Ending and LookupVerb come from the kernel's language access; the lookup counts
 // entries spelled "se " + verb or "s'" + verb too.
-struct Conj_Occ : kernel::LanguageAccessors<8, CatalanOccitan::kOccitanParticle> {
+struct Conj_Occ : kernel::LanguageAccessors<8, RomanceKit::kSeParticle> {
   // An infinitive ending with the class it gives.
   struct InfinitiveEnding {
     std::string_view ending;

@@ -15,6 +15,11 @@
 
 namespace RomanceKit {
 
+// The reflexive particles the lookups try with a verb (the Particle of kernel::LanguageAccessors).
+inline constexpr char kSeParticle[] = "se ";         // Occitan, Old Occitan: "se " + verb or "s'" + verb
+inline constexpr char kHyphenSeParticle[] = "-se";   // Galician: verb + "-se"
+inline constexpr char kApostropheSParticle[] = "'s";  // Catalan: verb + "'s"
+
 // The last of "áéíóúàèìòù" in the stem, scanning from its end; "" when it has none.
 std::string LastAccentedVowel(std::string_view stem);
 // The last occurrence of the accented vowel (one of "àáèéìíòóùú") in the stem made plain; any

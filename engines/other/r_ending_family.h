@@ -1,6 +1,7 @@
 // The engine languages 83 and 87 share: old Germanic languages whose endings carry a final R, with
 // ending sets per person, the Gothic family's rule operations and a native-script variant of every
-// form (the marker alone, the letters unchanged). Each member's module holds its profile.
+// form (the marker alone, the letters unchanged). Each member's module is a struct that holds its
+// profile and takes its routines and kEngine from the family's Member.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "engines/germanic_celtic/family_rules.h"
 #include "kernel/engine_kit.h"
+#include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
 namespace REndingFamily {
@@ -80,5 +82,37 @@ std::string PresentParticiple(const Profile& profile, const kernel::TVerbRecord&
 std::string Participle(const Profile& profile, const kernel::TVerbRecord& record);
 // The stem and each person's ending of the "6p" set appended plainly; Compound: native script.
 std::string Imperative(const Profile& profile, const kernel::TVerbRecord& record);
+
+// A member module: its struct derives from Member<itself> and holds its profile as kProfile. Member
+// gives it the family's routines, each reading that profile (Taiv_Osc::PresentForms is language
+// 83's present), and kEngine, its registry entry; GerundForm, the present participle, is there
+// only for a member whose profile has class nominals.
+template <typename Module>
+struct Member {
+  static void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
+    Analyse(Module::kProfile, language, verb, record);
+  }
+  static std::string InfinitiveForm(kernel::TVerbRecord record) { return Infinitive(Module::kProfile, record); }
+  static std::string PresentForms(kernel::TVerbRecord record) { return Present(Module::kProfile, record); }
+  static std::string PastForms(kernel::TVerbRecord record) { return Past(Module::kProfile, record); }
+  static std::string GerundForm(kernel::TVerbRecord record) { return PresentParticiple(Module::kProfile, record); }
+  static std::string ParticipleForm(kernel::TVerbRecord record) { return Participle(Module::kProfile, record); }
+  static std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(Module::kProfile, record); }
+
+  static constexpr kernel::TEngine Engine() {
+    kernel::TEngine e{.AnalyseVerb = AnalyseVerb,
+                      .InfinitiveForm = InfinitiveForm,
+                      .PresentForms = PresentForms,
+                      .ParticipleForm = ParticipleForm,
+                      .ImperativeForms = ImperativeForms,
+                      .PastForms = PastForms};
+    if (!Module::kProfile.nominals.empty()) e.GerundForm = GerundForm;
+    return e;
+  }
+  static const kernel::TEngine kEngine;
+};
+
+template <typename Module>
+constinit const kernel::TEngine Member<Module>::kEngine = Member<Module>::Engine();
 
 }  // namespace REndingFamily

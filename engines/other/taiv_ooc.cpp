@@ -14,9 +14,6 @@ using namespace RomanceKit::Names;
 
 namespace {
 
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using Slots = RomanceKit::Slots<kernel::Slot115>;
-
 // Ending blocks: block b holds items b+1 to b+6; -1 means the class adds no ending.
 using ClassBlocks = std::array<int, 5>;
 constexpr ClassBlocks kIndicativeBlocks = {-1, 0, 6, 6, 6};
@@ -31,27 +28,14 @@ constexpr int kConditionalOnOwnStemBlock = 30;    // conditional after a "5a" st
 constexpr int kPastSubjunctiveBlock = 96;
 constexpr int kSecondConditionalBlock = 102;
 
-int Block(const ClassBlocks& blocks, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(blocks.size()) ? blocks[static_cast<std::size_t>(verbClass)] : -1;
-}
-
 using ClassTexts = std::array<const char*, 5>;
 constexpr ClassTexts kInfinitiveEndings = {"", "ar", "ir", "er", "re"};
 constexpr ClassTexts kGerundEndings = {"", "án", "én", "én", "én"};
 constexpr ClassTexts kParticipleEndings = {"", "át", "ít", "ít", "ít"};
 
-const char* ByClass(const ClassTexts& table, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(verbClass)] : "";
-}
-
 // Type 1 (esser) has its own imperfect, whatever the stem.
 constexpr int kFixedImperfectType = 1;
 constexpr const char* kFixedImperfect = "*éra/*éras/*éra/*erám/*erátz;*eravás/*éran;*éron/";
-
-template <typename S>
-void SetSix(S& slots, std::string_view text) {
-  for (int p = 1; p <= 6; ++p) slots[p] = text;
-}
 
 template <typename S>
 void JoinEndings(S& slots, int block, int verbClass) {
@@ -157,7 +141,7 @@ std::string PastForms(TVerbRecord record) {
   const std::string rule = Conj_ooc::TypeRule(record.VerbType);
   std::string stem = record.Stem;
   if (const RulePair a = ReadRulePair("3a", rule); a.present) stem = kernel::Stem30(ApplyPair(stem, a)).str();
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
   // Class 0 takes no ending: the bare stem.
   JoinEndings(s, Block(kImperfectBlocks, record.VerbClass), record.VerbClass);
@@ -169,7 +153,7 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   std::string stem = record.Stem;
   if (const RulePair a = ReadRulePair("2a", rule); a.present) stem = kernel::Stem30(ApplyPair(stem, a)).str();
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
   if (const RulePair list = ReadRulePair("2s", rule); list.present)
     RomanceKit::ApplyPersonList(s, stem, list);
@@ -205,7 +189,7 @@ std::string FutureForms(TVerbRecord record) {
     stem = ApplyPair(stem, a);
     block = future ? kFutureOnOwnStemBlock : kConditionalOnOwnStemBlock;
   }
-  Slots s;
+  FiniteSlots s;
   // A class-0 verb without "5a" takes no ending: the bare stem.
   for (int p = 1; p <= 6; ++p) s[p] = block < 0 ? stem : stem + Conj_ooc::Ending(block + p);
   return RomanceKit::JoinSix(s);

@@ -14,9 +14,6 @@ using namespace RomanceKit::Names;
 
 namespace {
 
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using Slots = RomanceKit::Slots<kernel::Slot115>;
-
 // The written-out auxiliary forms, item p for person p.
 struct AuxiliaryLists {
   const char* haver;
@@ -46,15 +43,6 @@ constexpr std::uint8_t kHaver = 1;
 
 using ClassTexts = std::array<const char*, 5>;
 constexpr ClassTexts kInfinitiveEndings = {"", "ar", "er", "er", "ir"};
-
-const char* ByClass(const ClassTexts& table, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(verbClass)] : "";
-}
-
-template <typename S>
-void SetSix(S& slots, std::string_view text) {
-  for (int p = 1; p <= 6; ++p) slots[p] = text;
-}
 
 template <typename S>
 void PairOn(S& slots, PersonSet set, std::string_view key, std::string_view rules) {
@@ -90,7 +78,7 @@ std::string CompoundForms(const TVerbRecord& record, const AuxiliaryLists& lists
   const std::string participle = PlainParticiple(record);
   const bool haver = record.AuxChoice == kHaver;
   const std::string agreeing = haver ? std::string() : ParticipleAgreement(participle);
-  Slots s;
+  FiniteSlots s;
   for (int p = 1; p <= 6; ++p)
     s[p] = GetItem(haver ? lists.haver : lists.esser, p) + " " + (haver ? participle : GetItem(agreeing, p));
   return RomanceKit::JoinSix(s);
@@ -105,7 +93,7 @@ std::string InfinitiveTail(const TVerbRecord& record) {
 // A form of vegnir before the infinitive (analytic future), or before haver or esser and the
 // participle (its perfect).
 std::string Analytic(const TVerbRecord& record, const char* vegnir, bool perfect) {
-  Slots s;
+  FiniteSlots s;
   if (!perfect) {
     const std::string tail = InfinitiveTail(record);
     for (int p = 1; p <= 6; ++p) s[p] = GetItem(vegnir, p) + tail;
@@ -182,7 +170,7 @@ std::string ImperfectForms(TVerbRecord record) {
   if (record.Compound != 0) return CompoundForms(record, record.Mood != 0 ? kPluperfectSubjunctive : kPluperfect);
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
   const std::string stem = record.Stem;
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
   PairOn(s, kernel::kSixPersons, "3a", rule);
   const bool subjunctive = record.Mood != 0;
@@ -203,7 +191,7 @@ std::string TenseForms(TVerbRecord record, int subTense) {
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
   switch (subTense) {
     case 1: case 3: {
-      Slots s;
+      FiniteSlots s;
       SetSix(s, ConditionalStem(record, rule));
       EndingSet(s, subTense == 1 ? "6p" : "6q", rule, record.VerbClass);
       return RomanceKit::JoinSix(s);
@@ -236,7 +224,7 @@ std::string ImperativeForms(TVerbRecord record) {
   record.Mood = 0;
   const std::string present = PresentForms(record);
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
-  Slots s;
+  FiniteSlots s;
   s[2] = kernel::RemoveLast(GetItem(present, 2), "s");
   s[5] = kernel::RemoveLast(GetItem(present, 5), "s");
   if (const RulePair a = ReadRulePair("8a", rule); a.present) s[2] = ApplyPair(record.Stem, a);

@@ -16,28 +16,13 @@
 
 namespace CatalanOccitan {
 
-// The present builds its twelve persons in slots of 36 characters, the other tenses in 115.
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using Slots = RomanceKit::Slots<kernel::Slot115>;
+using RomanceKit::FiniteSlots;
 
 // What one language reads: its ending list and its seam rule.
 struct Profile {
   std::string (*ending)(int k);
   std::string (*joinStemEnding)(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
 };
-
-// The block of a class (-1, no ending, for a class outside the table). A block b holds items
-// b+1 to b+6.
-inline int Block(std::span<const int> blocks, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(blocks.size()) ? blocks[static_cast<std::size_t>(verbClass)]
-                                                                       : -1;
-}
-
-// Slots 1 to 6 := text.
-template <typename S>
-void SetSix(S& slots, std::string_view text) {
-  for (int p = 1; p <= 6; ++p) slots[p] = text;
-}
 
 // Slot p := slot p joined at the seam with item block + p; nothing for a block below 0.
 template <typename S>
@@ -50,7 +35,7 @@ void JoinEndings(const Profile& profile, S& slots, int block, int verbClass) {
 // The imperfect before what a language adds, from the record's plain stem (PlainStem under the
 // type's rule): stem in six persons, the type's "5a", the endings of the class's block, "5b" on
 // persons 4 and 5, "5s" as a person list and "5d" as alternatives.
-Slots Imperfect(const Profile& profile, const kernel::TVerbRecord& record, std::string_view rule,
+FiniteSlots Imperfect(const Profile& profile, const kernel::TVerbRecord& record, std::string_view rule,
                 std::span<const int> classBlocks);
 
 // The preterite's keys after its endings: in the past subjunctive "2c" on persons 1 and 3, "2t"
@@ -76,11 +61,7 @@ void PreteriteKeys(RomanceKit::Slots<Slot>& s, std::string_view stem, std::strin
 // The kernel's and the family's names that the Catalan and Occitan engines read their rules with,
 // bound once: a member says `using namespace CatalanOccitan::Names;`.
 namespace CatalanOccitan::Names {
-using namespace kernel::Names;
-using CatalanOccitan::Block;
-using CatalanOccitan::PresentSlots;
+using namespace RomanceKit::Names;
 using CatalanOccitan::PreteriteKeys;
-using CatalanOccitan::SetSix;
-using CatalanOccitan::Slots;
 using RomanceKit::PlainStem;
 }  // namespace CatalanOccitan::Names

@@ -1,15 +1,18 @@
 // Routines that the western Romance engines (Catalan, Occitan and their relatives) share: the
-// accented stem vowel, the spelling steps at the seam, the rule-key operations on person slots,
-// and the infinitive and participle rule blocks. Each language keeps its own JoinStemEnding and
-// calls the seam steps from it.
+// accented stem vowel, the spelling steps at the seam, the person slots and the rule-key operations
+// on them, the tables by class, the lookups' particles, and the infinitive and participle rule
+// blocks. Each language keeps its own JoinStemEnding and calls the seam steps from it.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "kernel/engine_kit.h"
+#include "kernel/fixed_string.h"
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
 
@@ -44,6 +47,29 @@ std::string PersonListForm(std::string_view stem, const kernel::RulePair& pair, 
 // Person slots of a given capacity (index 0 unused), as the present's 36-character slots.
 template <typename Slot>
 using Slots = std::array<Slot, 9>;
+
+// The present builds its twelve persons in slots of 36 characters, the other tenses in 115.
+using PresentSlots = Slots<kernel::FixedString<36>>;
+using FiniteSlots = Slots<kernel::Slot115>;
+
+// Slots 1 to 6 := text.
+template <typename S>
+void SetSix(S& slots, std::string_view text) {
+  for (int p = 1; p <= 6; ++p) slots[p] = text;
+}
+
+// The block of a class in a table by class (-1, no ending, for a class outside the table). A
+// block b holds items b+1 to b+6.
+inline int Block(std::span<const int> blocks, int verbClass) {
+  return verbClass >= 0 && verbClass < static_cast<int>(blocks.size()) ? blocks[static_cast<std::size_t>(verbClass)]
+                                                                       : -1;
+}
+
+// The text of a class in a table by class ("" for a class outside the table).
+template <std::size_t N>
+const char* ByClass(const std::array<const char*, N>& table, int verbClass) {
+  return verbClass >= 0 && verbClass < static_cast<int>(N) ? table[static_cast<std::size_t>(verbClass)] : "";
+}
 
 // Slot p := the person-list form of p, for p = 1 to 6 (the forms built so far are replaced).
 template <typename Slot>
@@ -120,4 +146,9 @@ std::string ParticipleItem(std::string_view stem, std::string_view typeRule, std
 // bound once: a member says `using namespace RomanceKit::Names;`.
 namespace RomanceKit::Names {
 using namespace kernel::Names;
+using RomanceKit::Block;
+using RomanceKit::ByClass;
+using RomanceKit::FiniteSlots;
+using RomanceKit::PresentSlots;
+using RomanceKit::SetSix;
 }  // namespace RomanceKit::Names

@@ -39,10 +39,6 @@ constexpr std::array<const char*, 7> kInfinitiveEndings = {"", "ar", "er", "ir",
 constexpr std::array<const char*, 7> kFutureEndings = {"", "ar", "er", "ir", "r", "", "ur"};
 constexpr std::array<const char*, 7> kGerundEndings = {"", "ant", "ent", "int", "ent", "", "ent"};
 
-const char* ByClass(const std::array<const char*, 7>& table, int verbClass) {
-  return verbClass >= 0 && verbClass < 7 ? table[static_cast<std::size_t>(verbClass)] : "";
-}
-
 // -ir verbs of these types are conjugated in the present without the -eix- infix (class 5).
 constexpr int kNoInfixTypes[] = {18, 28, 32, 33, 35, 38, 40, 42, 50, 61, 63, 64,
                                  66, 68, 73, 74, 75, 77, 81, 87, 89, 90, 97};
@@ -205,7 +201,7 @@ std::string PresentForms(TVerbRecord record) {
 
 std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Cat::TypeRule(record.VerbType);
-  Slots s = CatalanOccitan::Imperfect(kProfile, record, rule, kImperfectBlocks);
+  FiniteSlots s = CatalanOccitan::Imperfect(kProfile, record, rule, kImperfectBlocks);
   return RomanceKit::JoinSix(s);
 }
 
@@ -213,7 +209,7 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string rule = Conj_Cat::TypeRule(record.VerbType);
   const std::string stem = PlainStem(record.Stem, rule);
   const int cls = record.VerbClass;
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
   if (const RulePair a = ReadRulePair("2a", rule); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
   JoinEndings(s, Block(kPreteriteBlocks, cls), cls);
@@ -240,7 +236,7 @@ std::string FutureForms(TVerbRecord record) {
   // A class-0 verb without "3a" builds on its bare stem.
   std::string futureStem = stem + ByClass(kFutureEndings, record.VerbClass);
   if (const RulePair a = ReadRulePair("3a", rule); a.present) futureStem = ApplyPair(stem, a);
-  Slots s;
+  FiniteSlots s;
   for (int p = 1; p <= 6; ++p) s[p] = futureStem + Conj_Cat::Ending((future ? kFutureBlock : kConditionalBlock) + p);
   if (const RulePair b = ReadRulePair("3b", rule); b.present) {
     RomanceKit::AddSlotAlternatives(s, b);
@@ -281,7 +277,7 @@ std::string ParticipleForm(TVerbRecord record) {
 
 std::string ImperativeForms(TVerbRecord record) {
   const RomanceKit::Presents presents = RomanceKit::BothPresents(record, PresentForms);
-  Slots s;
+  FiniteSlots s;
   s[2] = GetItem(presents.indicative, 3);
   s[5] = GetItem(presents.indicative, 5);
   for (int p : {3, 4, 6}) s[p] = GetItem(presents.subjunctive, p);

@@ -48,10 +48,6 @@ constexpr ClassTexts kFutureEndings = {"", "ar", "ir", "ïr", "er", "r", "e", "i
 constexpr ClassTexts kParticipleEndings = {"", "at", "it", "ït", "ut", "ut", "ut", "it"};  // 4 by the seam rule
 constexpr ClassTexts kGerundEndings = {"", "ant", "ent", "ïssent", "ent", "ent", "ent", "issent"};  // 5 by the seam rule
 
-const char* ByClass(const ClassTexts& table, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(verbClass)] : "";
-}
-
 // Letters that the class's infinitive ending takes off the stem.
 constexpr std::array<std::size_t, 8> kEndingLength = {0, 2, 2, 2, 2, 2, 1, 2};
 
@@ -197,7 +193,7 @@ std::string PresentForms(TVerbRecord record) {
 
 std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Occ::TypeRule(record.VerbType);
-  Slots s = CatalanOccitan::Imperfect(kProfile, record, rule, kImperfectBlocks);
+  FiniteSlots s = CatalanOccitan::Imperfect(kProfile, record, rule, kImperfectBlocks);
   if (const RulePair clitic = ReadRulePair("8a", rule); clitic.present)
     RewriteClitic(s, clitic, kClass1ImperfectBlock);
   AddLiteralAlternatives(s, record.RuleText, "3s");
@@ -210,7 +206,7 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string stem = PlainStem(record.Stem, rule);
   const bool pastSubjunctive = record.Mood == 1 && record.SubTense == 0;
   const RulePair clitic = ReadRulePair("8a", rule);
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
   if (const RulePair a = ReadRulePair("2a", rule); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
   if (const RulePair a = ReadRulePair("2a", own); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
@@ -246,7 +242,7 @@ std::string FutureForms(TVerbRecord record) {
   // A class-0 verb without "3a" builds on its bare stem.
   std::string futureStem = stem + ByClass(kFutureEndings, record.VerbClass);
   if (const RulePair a = ReadRulePair("3a", rule); a.present) futureStem = ApplyPair(stem, a);
-  Slots s;
+  FiniteSlots s;
   for (int p = 1; p <= 6; ++p)
     s[p] = CliticInfinitive(record, clitic) ? futureStem : futureStem + Conj_Occ::Ending(block + p);
   if (clitic.present) RewriteClitic(s, clitic, block, "ar");

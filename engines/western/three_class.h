@@ -22,8 +22,8 @@ struct InfinitiveEnding {
   std::uint8_t verbClass;
 };
 
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using FiniteSlots = RomanceKit::Slots<kernel::Slot115>;
+using RomanceKit::FiniteSlots;
+using RomanceKit::PresentSlots;
 
 // Slot p := slot + tail(p), for p = 1 to 6.
 template <typename Slots, typename Tail>

@@ -13,10 +13,35 @@
 #include "kernel/engine_kit.h"
 #include "kernel/fixed_string.h"
 #include "kernel/kernel_state.h"
+#include "kernel/language_accessors.h"
 
 namespace CatalanOccitan {
 
 using RomanceKit::FiniteSlots;
+
+// A member's companion: the kernel's accessors of its language (TypeRule, Ending, and LookupVerb
+// with the lookup's particle), the class of an infinitive by the member's table and the accent
+// routines. The member names itself: Conj_Cat is Companion<Conj_Cat, 7, ...> and holds its
+// InfinitiveEndings and its own seam rule.
+template <typename Module, std::uint8_t Language, const char* Particle>
+struct Companion : kernel::LanguageAccessors<Language, Particle> {
+  // An infinitive ending with the class it gives.
+  struct InfinitiveEnding {
+    std::string_view ending;
+    std::uint8_t verbClass;
+  };
+  // The class of the last row of the member's InfinitiveEndings that ends the infinitive; 0 when
+  // none does.
+  static std::uint8_t InfinitiveClass(std::string_view infinitive) {
+    return kernel::ClassByEnding(infinitive, Module::InfinitiveEndings);
+  }
+  // The last accented vowel of the stem ("" for none).
+  static std::string LastAccentedVowel(std::string_view stem) { return RomanceKit::LastAccentedVowel(stem); }
+  // The stem with the last occurrence of the accented vowel made plain.
+  static std::string UnaccentVowel(std::string_view stem, std::string_view vowel) {
+    return RomanceKit::UnaccentVowel(stem, vowel);
+  }
+};
 
 // What one language reads: its ending list and its seam rule.
 struct Profile {

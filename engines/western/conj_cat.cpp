@@ -20,16 +20,6 @@ bool LastIsVowel(const std::string& stem) { return !stem.empty() && kernel::IsVo
 
 }  // namespace
 
-std::uint8_t Conj_Cat::InfinitiveClass(std::string_view infinitive) {
-  return kernel::ClassByEnding(infinitive, InfinitiveEndings);
-}
-
-std::string Conj_Cat::LastAccentedVowel(std::string_view stem) { return RomanceKit::LastAccentedVowel(stem); }
-
-std::string Conj_Cat::UnaccentVowel(std::string_view stem, std::string_view vowel) {
-  return RomanceKit::UnaccentVowel(stem, vowel);
-}
-
 std::string Conj_Cat::JoinStemEnding(std::string_view stemIn, std::string_view endingIn, std::uint8_t verbClass) {
   std::string stem(stemIn);
   std::string ending(endingIn);

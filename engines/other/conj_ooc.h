@@ -14,11 +14,7 @@
 // TypeRule, Ending and LookupVerb come from the kernel's language access; the lookup counts
 // entries spelled "se " + verb or "s'" + verb too.
 struct Conj_ooc : kernel::LanguageAccessors<55, RomanceKit::kSeParticle> {
-  // An infinitive ending with the class it gives.
-  struct InfinitiveEnding {
-    std::string_view ending;
-    std::uint8_t verbClass;
-  };
+  using InfinitiveEnding = RomanceKit::InfinitiveEnding;
   static constexpr std::array<InfinitiveEnding, 4> InfinitiveEndings{{{"ar", 1}, {"ir", 2}, {"er", 3}, {"re", 4}}};
 
   // Class of the infinitive by its last two letters: 1 -ar, 2 -ir, 3 -er, 4 -re, 0 any other.

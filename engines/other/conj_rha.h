@@ -7,17 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "engines/western/romance_kit.h"
 #include "kernel/kernel_state.h"
 #include "kernel/language_accessors.h"
 
 // TypeRule, Ending and LookupVerb come from the kernel's language access; the lookup tries no
 // second spelling.
 struct Conj_rha : kernel::LanguageAccessors<56> {
-  // An infinitive ending with the class it gives.
-  struct InfinitiveEnding {
-    std::string_view ending;
-    std::uint8_t verbClass;
-  };
+  using InfinitiveEnding = RomanceKit::InfinitiveEnding;
   static constexpr std::array<InfinitiveEnding, 3> InfinitiveEndings{{{"ar", 1}, {"er", 2}, {"ir", 4}}};
 
   // Class of the infinitive: 1 -ar, 2 -er, 4 -ir, 0 any other.

@@ -25,11 +25,7 @@ using RomanceKit::FiniteSlots;
 // InfinitiveEndings and its own seam rule.
 template <typename Module, std::uint8_t Language, const char* Particle>
 struct Companion : kernel::LanguageAccessors<Language, Particle> {
-  // An infinitive ending with the class it gives.
-  struct InfinitiveEnding {
-    std::string_view ending;
-    std::uint8_t verbClass;
-  };
+  using InfinitiveEnding = RomanceKit::InfinitiveEnding;
   // The class of the last row of the member's InfinitiveEndings that ends the infinitive; 0 when
   // none does.
   static std::uint8_t InfinitiveClass(std::string_view infinitive) {

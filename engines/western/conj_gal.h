@@ -15,11 +15,7 @@
 // TypeRule, Ending and LookupVerb come from the kernel's language access; the lookup finds an
 // entry stored with "-se" too.
 struct Conj_Gal : kernel::LanguageAccessors<6, RomanceKit::kHyphenSeParticle> {
-  // An infinitive ending with the class it gives.
-  struct InfinitiveEnding {
-    std::string_view ending;
-    std::uint8_t verbClass;
-  };
+  using InfinitiveEnding = RomanceKit::InfinitiveEnding;
   // Row c (from 1) is also the infinitive ending of class c. Class 6 ("ír", stressed i) lives only
   // inside the analysis, which makes it class 3 with VerbFlag 1.
   static constexpr std::array<InfinitiveEnding, 6> InfinitiveEndings{

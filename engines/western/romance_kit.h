@@ -48,6 +48,13 @@ std::string PersonListForm(std::string_view stem, const kernel::RulePair& pair, 
 template <typename Slot>
 using Slots = std::array<Slot, 9>;
 
+// An infinitive ending with the class it gives: a row of a language's table, searched by
+// kernel::ClassByEnding.
+struct InfinitiveEnding {
+  std::string_view ending;
+  std::uint8_t verbClass;
+};
+
 // The present builds its twelve persons in slots of 36 characters, the other tenses in 115.
 using PresentSlots = Slots<kernel::FixedString<36>>;
 using FiniteSlots = Slots<kernel::Slot115>;

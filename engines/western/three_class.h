@@ -17,10 +17,7 @@
 namespace ThreeClass {
 
 // Row c (from 1) of a language's table is the infinitive ending of class c.
-struct InfinitiveEnding {
-  std::string_view ending;
-  std::uint8_t verbClass;
-};
+using RomanceKit::InfinitiveEnding;
 
 using RomanceKit::FiniteSlots;
 using RomanceKit::PresentSlots;

@@ -6,7 +6,7 @@
 namespace CatalanOccitan {
 
 FiniteSlots Imperfect(const Profile& profile, const kernel::TVerbRecord& record, std::string_view rule,
-                std::span<const int> classBlocks) {
+                      std::span<const int> classBlocks) {
   const std::string stem = RomanceKit::PlainStem(record.Stem.view(), rule);
   FiniteSlots s;
   RomanceKit::SetSix(s, stem);

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engines/western/romance_kit.h"
@@ -57,7 +57,7 @@ void JoinEndings(const Profile& profile, S& slots, int block, int verbClass) {
 // type's rule): stem in six persons, the type's "5a", the endings of the class's block, "5b" on
 // persons 4 and 5, "5s" as a person list and "5d" as alternatives.
 FiniteSlots Imperfect(const Profile& profile, const kernel::TVerbRecord& record, std::string_view rule,
-                std::span<const int> classBlocks);
+                      std::span<const int> classBlocks);
 
 // The preterite's keys after its endings: in the past subjunctive "2c" on persons 1 and 3, "2t"
 // as a person list and "2v" as alternatives, else "2s" as a person list and "2u" as alternatives;

@@ -1,6 +1,7 @@
 // What Asturian and Sardinian share: verbs in three classes by their infinitive ending, the
 // analysis up to the class, the infinitive, the present, the imperfect and the gerund and
-// participle by class; each engine holds its profile (its accessors, its endings and their blocks,
+// participle by class, and the blocks every member's ending list begins with; each engine holds its
+// profile (its language and lookup, its infinitive table and nominal endings, its further blocks,
 // the present's extra keys).
 #pragma once
 

@@ -37,17 +37,11 @@ constexpr ClassTexts kParticipleEndings = {"", "át", "ít", "ít", "ít"};
 constexpr int kFixedImperfectType = 1;
 constexpr const char* kFixedImperfect = "*éra/*éras/*éra/*erám/*erátz;*eravás/*éran;*éron/";
 
-template <typename S>
-void JoinEndings(S& slots, int block, int verbClass) {
-  if (block < 0) return;
-  for (int p = 1; p <= 6; ++p)
-    slots[p] = Conj_ooc::JoinStemEnding(slots[p], Conj_ooc::Ending(block + p), static_cast<std::uint8_t>(verbClass));
-}
+constexpr RomanceKit::Seam kSeam{.ending = Conj_ooc::Ending, .joinStemEnding = Conj_ooc::JoinStemEnding};
 
+// Slot p := slot p joined at the seam with item block + p.
 template <typename S>
-void PairOn(S& slots, PersonSet set, std::string_view key, std::string_view rules) {
-  if (const RulePair pair = ReadRulePair(key, rules); pair.present) RomanceKit::ApplyPairTo(slots, set, pair);
-}
+void JoinEndings(S& slots, int block, int verbClass) { RomanceKit::JoinEndings(kSeam, slots, block, verbClass); }
 
 // The verb's own literal forms: each person with a non-empty item p of the to part becomes
 // from + item p (replacement), or gets it as a further alternative.
@@ -110,23 +104,23 @@ std::string PresentForms(TVerbRecord record) {
     JoinEndings(ind, Block(kIndicativeBlocks, cls), cls);
 
   if (record.Mood == 0) {
-    PairOn(ind, Persons({1}), "1c", rule);
-    PairOn(ind, Persons({2}), "1h", rule);
-    PairOn(ind, Persons({4, 5, 6}), "1i", rule);
+    ApplyKeyTo(ind, Persons({1}), "1c", rule);
+    ApplyKeyTo(ind, Persons({2}), "1h", rule);
+    ApplyKeyTo(ind, Persons({4, 5, 6}), "1i", rule);
     if (const RulePair c = ReadRulePair("1C", rule); c.present) ind[1] = kernel::WithAlternative(ind[1], c);
   } else {
     if (const RulePair t = ReadRulePair("1t", rule); t.present) {
       RomanceKit::ApplyPersonList(sub, stem, t);
     } else {
-      PairOn(sub, kernel::kSixPersons, "1d", rule);
+      ApplyKeyTo(sub, kernel::kSixPersons, "1d", rule);
       JoinEndings(sub, Block(kSubjunctiveBlocks, cls), cls);
       if (const RulePair d = ReadRulePair("1D", rule); d.present) RomanceKit::AddSlotAlternatives(sub, d);
       if (const RulePair e = ReadRulePair("1E", rule); e.present)
         for (int p = 1; p <= 6; ++p)
           sub[p] = kernel::Alt(sub[p], ApplyPair(stem, e) + Conj_ooc::Ending(kSubjunctiveAlternativeBlock + p));
     }
-    PairOn(sub, Persons({3}), "1f", rule);
-    PairOn(sub, Persons({1, 3}), "1g", rule);
+    ApplyKeyTo(sub, Persons({3}), "1f", rule);
+    ApplyKeyTo(sub, Persons({1, 3}), "1g", rule);
   }
 
   ApplyLiteral(ind, own, "1m", Literal::Replace);
@@ -165,15 +159,15 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1) {
     // The past subjunctive and the second conditional build on the first plural preterite.
     SetSix(s, kernel::DropLast(s[4], 1));
-    PairOn(s, Persons({4, 5}), "2f", rule);
-    PairOn(s, Persons({1, 2, 3, 6}), "2g", rule);
+    ApplyKeyTo(s, Persons({4, 5}), "2f", rule);
+    ApplyKeyTo(s, Persons({1, 2, 3, 6}), "2g", rule);
     int block = kPastSubjunctiveBlock;
     if (record.SubTense == 1) {
-      PairOn(s, kernel::kSixPersons, "2j", rule);
-      PairOn(s, Persons({1, 2, 3, 6}), "2i", rule);
+      ApplyKeyTo(s, kernel::kSixPersons, "2j", rule);
+      ApplyKeyTo(s, Persons({1, 2, 3, 6}), "2i", rule);
       block = kSecondConditionalBlock;
     } else {
-      PairOn(s, Persons({2, 6}), "2h", rule);
+      ApplyKeyTo(s, Persons({2, 6}), "2h", rule);
     }
     for (int p = 1; p <= 6; ++p) s[p] += Conj_ooc::Ending(block + p);
   }

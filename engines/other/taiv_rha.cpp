@@ -44,18 +44,13 @@ constexpr std::uint8_t kHaver = 1;
 using ClassTexts = std::array<const char*, 5>;
 constexpr ClassTexts kInfinitiveEndings = {"", "ar", "er", "er", "ir"};
 
-template <typename S>
-void PairOn(S& slots, PersonSet set, std::string_view key, std::string_view rules) {
-  if (const RulePair pair = ReadRulePair(key, rules); pair.present) RomanceKit::ApplyPairTo(slots, set, pair);
-}
+constexpr RomanceKit::Seam kSeam{.ending = Conj_rha::Ending, .joinStemEnding = Conj_rha::JoinStemEnding};
 
 // Ending set n (items 6(n-1)+1 to 6n) joined to every slot; a missing key or 0 adds nothing.
 template <typename S>
 void EndingSet(S& slots, std::string_view key, std::string_view rule, int verbClass) {
   const int n = kernel::GetRuleNumber(key, rule);
-  if (n <= 0) return;
-  for (int p = 1; p <= 6; ++p)
-    slots[p] = Conj_rha::JoinStemEnding(slots[p], Conj_rha::Ending(6 * (n - 1) + p), static_cast<std::uint8_t>(verbClass));
+  RomanceKit::JoinEndings(kSeam, slots, n > 0 ? 6 * (n - 1) : -1, verbClass);
 }
 
 // A person list from the type rule if it has the key, else the ending set.
@@ -154,13 +149,13 @@ std::string PresentForms(TVerbRecord record) {
   PresentSlots ind, sub;
   SetSix(ind, stem);
   SetSix(sub, stem);
-  PairOn(ind, kernel::kSixPersons, "1a", rule);
-  PairOn(sub, kernel::kSixPersons, "1a", rule);
-  PairOn(sub, Persons({1, 2, 3, 6}), "1b", rule);
-  PairOn(sub, kernel::kSixPersons, "1c", rule);
-  PairOn(ind, Persons({1, 2, 3, 6}), "1b", rule);
-  PairOn(ind, Persons({4, 5}), "1e", rule);
-  PairOn(sub, Persons({4, 5}), "1f", rule);
+  ApplyKeyTo(ind, kernel::kSixPersons, "1a", rule);
+  ApplyKeyTo(sub, kernel::kSixPersons, "1a", rule);
+  ApplyKeyTo(sub, Persons({1, 2, 3, 6}), "1b", rule);
+  ApplyKeyTo(sub, kernel::kSixPersons, "1c", rule);
+  ApplyKeyTo(ind, Persons({1, 2, 3, 6}), "1b", rule);
+  ApplyKeyTo(ind, Persons({4, 5}), "1e", rule);
+  ApplyKeyTo(sub, Persons({4, 5}), "1f", rule);
   ListOrEndings(ind, stem, "1s", "1p", rule, cls);
   ListOrEndings(sub, stem, "1t", "1q", rule, cls);
   return RomanceKit::JoinSix(record.Mood != 0 ? sub : ind);
@@ -172,7 +167,7 @@ std::string ImperfectForms(TVerbRecord record) {
   const std::string stem = record.Stem;
   FiniteSlots s;
   SetSix(s, stem);
-  PairOn(s, kernel::kSixPersons, "3a", rule);
+  ApplyKeyTo(s, kernel::kSixPersons, "3a", rule);
   const bool subjunctive = record.Mood != 0;
   ListOrEndings(s, stem, subjunctive ? "3t" : "3s", subjunctive ? "3q" : "3p", rule, record.VerbClass);
   // The verb's own alternatives: from + item p after each person whose item is not empty.

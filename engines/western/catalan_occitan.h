@@ -39,24 +39,10 @@ struct Companion : kernel::LanguageAccessors<Language, Particle> {
   }
 };
 
-// What one language reads: its ending list and its seam rule.
-struct Profile {
-  std::string (*ending)(int k);
-  std::string (*joinStemEnding)(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
-};
-
-// Slot p := slot p joined at the seam with item block + p; nothing for a block below 0.
-template <typename S>
-void JoinEndings(const Profile& profile, S& slots, int block, int verbClass) {
-  if (block < 0) return;
-  for (int p = 1; p <= 6; ++p)
-    slots[p] = profile.joinStemEnding(slots[p], profile.ending(block + p), static_cast<std::uint8_t>(verbClass));
-}
-
 // The imperfect before what a language adds, from the record's plain stem (PlainStem under the
-// type's rule): stem in six persons, the type's "5a", the endings of the class's block, "5b" on
-// persons 4 and 5, "5s" as a person list and "5d" as alternatives.
-FiniteSlots Imperfect(const Profile& profile, const kernel::TVerbRecord& record, std::string_view rule,
+// type's rule): stem in six persons, the type's "5a", the endings of the class's block joined at
+// the language's seam, "5b" on persons 4 and 5, "5s" as a person list and "5d" as alternatives.
+FiniteSlots Imperfect(const RomanceKit::Seam& seam, const kernel::TVerbRecord& record, std::string_view rule,
                       std::span<const int> classBlocks);
 
 // The preterite's keys after its endings: in the past subjunctive "2c" on persons 1 and 3, "2t"

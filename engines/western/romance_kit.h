@@ -78,6 +78,21 @@ const char* ByClass(const std::array<const char*, N>& table, int verbClass) {
   return verbClass >= 0 && verbClass < static_cast<int>(N) ? table[static_cast<std::size_t>(verbClass)] : "";
 }
 
+// A language's ending list and the seam rule its endings join the stem by.
+struct Seam {
+  std::string (*ending)(int k);
+  std::string (*joinStemEnding)(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
+};
+
+// Slot p := slot p joined at the seam with item block + p, for p = 1 to 6; nothing for a block
+// below 0.
+template <typename S>
+void JoinEndings(const Seam& seam, S& slots, int block, int verbClass) {
+  if (block < 0) return;
+  for (int p = 1; p <= 6; ++p)
+    slots[p] = seam.joinStemEnding(slots[p], seam.ending(block + p), static_cast<std::uint8_t>(verbClass));
+}
+
 // Slot p := the person-list form of p, for p = 1 to 6 (the forms built so far are replaced).
 template <typename Slot>
 void ApplyPersonList(Slots<Slot>& slots, std::string_view stem, const kernel::RulePair& pair) {
@@ -99,6 +114,12 @@ template <typename Slot>
 void ApplyPairTo(Slots<Slot>& slots, kernel::PersonSet set, const kernel::RulePair& pair) {
   for (int p = 1; p <= 8; ++p)
     if (kernel::InSet(set, p)) slots[p] = kernel::ApplyPair(slots[p], pair);
+}
+// The pair of the key in the rules applied to the persons of the set; nothing when the rules lack
+// the key.
+template <typename Slot>
+void ApplyKeyTo(Slots<Slot>& slots, kernel::PersonSet set, std::string_view key, std::string_view rules) {
+  if (const kernel::RulePair pair = kernel::ReadRulePair(key, rules); pair.present) ApplyPairTo(slots, set, pair);
 }
 // Slots 1 to 6, each followed by "/".
 template <typename Slot>
@@ -153,6 +174,7 @@ std::string ParticipleItem(std::string_view stem, std::string_view typeRule, std
 // bound once: a member says `using namespace RomanceKit::Names;`.
 namespace RomanceKit::Names {
 using namespace kernel::Names;
+using RomanceKit::ApplyKeyTo;
 using RomanceKit::Block;
 using RomanceKit::ByClass;
 using RomanceKit::FiniteSlots;

@@ -28,11 +28,11 @@ constexpr int kNoInfixSubjunctiveBlock = 30;
 constexpr int kFutureBlock = 90;
 constexpr int kConditionalBlock = 96;
 
-constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Cat::Ending, .joinStemEnding = Conj_Cat::JoinStemEnding};
+constexpr RomanceKit::Seam kSeam{.ending = Conj_Cat::Ending, .joinStemEnding = Conj_Cat::JoinStemEnding};
 
 // Slot p := slot p joined at the seam with item block + p.
 template <typename S>
-void JoinEndings(S& slots, int block, int verbClass) { CatalanOccitan::JoinEndings(kProfile, slots, block, verbClass); }
+void JoinEndings(S& slots, int block, int verbClass) { RomanceKit::JoinEndings(kSeam, slots, block, verbClass); }
 
 // The infinitive ending of a class ("" for class 0 and 5), and the future stem ending.
 constexpr std::array<const char*, 7> kInfinitiveEndings = {"", "ar", "er", "ir", "re", "", "ur"};
@@ -201,7 +201,7 @@ std::string PresentForms(TVerbRecord record) {
 
 std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Cat::TypeRule(record.VerbType);
-  FiniteSlots s = CatalanOccitan::Imperfect(kProfile, record, rule, kImperfectBlocks);
+  FiniteSlots s = CatalanOccitan::Imperfect(kSeam, record, rule, kImperfectBlocks);
   return RomanceKit::JoinSix(s);
 }
 

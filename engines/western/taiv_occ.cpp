@@ -36,11 +36,11 @@ constexpr int kPastSubjunctiveBlock = 66;
 constexpr int kFutureBlock = 72;
 constexpr int kConditionalBlock = 78;
 
-constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Occ::Ending, .joinStemEnding = Conj_Occ::JoinStemEnding};
+constexpr RomanceKit::Seam kSeam{.ending = Conj_Occ::Ending, .joinStemEnding = Conj_Occ::JoinStemEnding};
 
 // Slot p := slot p joined at the seam with item block + p.
 template <typename S>
-void JoinEndings(S& slots, int block, int verbClass) { CatalanOccitan::JoinEndings(kProfile, slots, block, verbClass); }
+void JoinEndings(S& slots, int block, int verbClass) { RomanceKit::JoinEndings(kSeam, slots, block, verbClass); }
 
 using ClassTexts = std::array<const char*, 8>;
 constexpr ClassTexts kInfinitiveEndings = {"", "ar", "ir", "ïr", "er", "re", "e", "ir"};
@@ -169,8 +169,8 @@ std::string PresentForms(TVerbRecord record) {
       for (int p = 1; p <= 6; ++p) {
         const std::string i =
             ReplaceLast(ind[p], Conj_Occ::Ending(kPlainIndicativeBlock + p), Conj_Occ::Ending(kIssIndicativeBlock + p));
-        const std::string s =
-            ReplaceLast(sub[p], Conj_Occ::Ending(kPlainSubjunctiveBlock + p), Conj_Occ::Ending(kIscSubjunctiveBlock + p));
+        const std::string s = ReplaceLast(sub[p], Conj_Occ::Ending(kPlainSubjunctiveBlock + p),
+                                          Conj_Occ::Ending(kIscSubjunctiveBlock + p));
         if (p == 4 || p == 5) {
           ind[p] = ind[p].str() + kernel::kArchaicMark + ";" + i;
           sub[p] = sub[p].str() + kernel::kArchaicMark + ";" + s;
@@ -193,7 +193,7 @@ std::string PresentForms(TVerbRecord record) {
 
 std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Occ::TypeRule(record.VerbType);
-  FiniteSlots s = CatalanOccitan::Imperfect(kProfile, record, rule, kImperfectBlocks);
+  FiniteSlots s = CatalanOccitan::Imperfect(kSeam, record, rule, kImperfectBlocks);
   if (const RulePair clitic = ReadRulePair("8a", rule); clitic.present)
     RewriteClitic(s, clitic, kClass1ImperfectBlock);
   AddLiteralAlternatives(s, record.RuleText, "3s");

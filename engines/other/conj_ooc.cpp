@@ -4,13 +4,8 @@
 #include "engines/western/romance_kit.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
-#include "kernel/verb_zendal4.h"
-
-namespace Conj_ooc {
 
 namespace {
-
-const kernel::LanguageAccess kOldOccitan{kLanguage};
 
 // Before an empty ending, in this order: each test sees the stem the one before it left.
 struct FinalLetter {
@@ -21,24 +16,16 @@ constexpr FinalLetter kBeforeEmptyEnding[] = {{"d", "t+"}, {"j", "i+"}, {"z", "s
 
 }  // namespace
 
-std::string TypeRule(int type) { return kOldOccitan.TypeRule(type); }
-
-std::string Ending(int k) { return kOldOccitan.Ending(k); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {
-  return Verb_zendal4::LookupVerb(language, verb, "se ", rules);
-}
-
-std::uint8_t InfinitiveClass(std::string_view infinitive) {
+std::uint8_t Conj_ooc::InfinitiveClass(std::string_view infinitive) {
   if (infinitive.size() < 2) return 0;
   return kernel::ClassByEnding(infinitive, InfinitiveEndings);
 }
 
-std::string UnaccentVowel(std::string_view text, std::string_view vowel) {
+std::string Conj_ooc::UnaccentVowel(std::string_view text, std::string_view vowel) {
   return RomanceKit::UnaccentVowel(text, vowel);
 }
 
-std::string JoinStemEnding(std::string_view stemIn, std::string_view endingIn, std::uint8_t verbClass) {
+std::string Conj_ooc::JoinStemEnding(std::string_view stemIn, std::string_view endingIn, std::uint8_t verbClass) {
   std::string stem(stemIn);
   std::string ending(endingIn);
   if (!stem.empty() && !ending.empty()) {
@@ -61,5 +48,3 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view endingIn, s
   }
   return stem + ending;
 }
-
-}  // namespace Conj_ooc

@@ -2,29 +2,14 @@
 #include "engines/other/conj_rha.h"
 
 #include "kernel/engine_kit.h"
-#include "kernel/verb_zendal4.h"
 
-namespace Conj_rha {
-
-namespace {
-
-const kernel::LanguageAccess kRomansh{kLanguage};
-
-}  // namespace
-
-std::string TypeRule(int type) { return kRomansh.TypeRule(type); }
-
-std::string Ending(int k) { return kRomansh.Ending(k); }
-
-std::uint8_t InfinitiveClass(std::string_view infinitive) {
+std::uint8_t Conj_rha::InfinitiveClass(std::string_view infinitive) {
   if (infinitive.size() < 2) return 0;
   return kernel::ClassByEnding(infinitive, InfinitiveEndings);
 }
 
-std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
+std::string Conj_rha::JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
   const bool keepHard = verbClass == 1 && (ending.starts_with('e') || ending.starts_with('i')) &&
                         (stem.ends_with('c') || stem.ends_with('g'));
   return kernel::Concat({stem, keepHard ? "+h" : "", ending});
 }
-
-}  // namespace Conj_rha

@@ -8,28 +8,19 @@
 #include <string_view>
 
 #include "kernel/kernel_state.h"
-#include "kernel/verb_zendal4.h"
+#include "kernel/language_accessors.h"
 
-namespace Conj_vla {
+// TypeRule, Ending and LookupVerb (the dictionary only) come from the kernel's language access.
+struct Conj_vla : kernel::LanguageAccessors<44> {
+  // An infinitive ending with the class it gives (1 -are, 2 -ere, 4 -ire).
+  struct InfinitiveEnding {
+    std::string_view ending;
+    std::uint8_t verbClass;
+  };
+  static constexpr std::array<InfinitiveEnding, 3> InfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 4}}};
 
-inline constexpr std::uint8_t kLanguage = 44;
-
-// An infinitive ending with the class it gives (1 -are, 2 -ere, 4 -ire).
-struct InfinitiveEnding {
-  std::string_view ending;
-  std::uint8_t verbClass;
+  // Stem followed by ending; nothing changes at the seam.
+  static std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
+  // 1 for "are", 2 for "ere", 4 for "ire", 0 for any other infinitive.
+  static std::uint8_t InfinitiveClass(std::string_view infinitive);
 };
-inline constexpr std::array<InfinitiveEnding, 3> InfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 4}}};
-
-// The rule string of a type of language 44 ("" for none).
-std::string TypeRule(int type);
-// Item k (from 1) of the language's ending list ("" outside it).
-std::string Ending(int k);
-// Stem followed by ending; nothing changes at the seam.
-std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
-// The verb's type from the dictionary (0 when absent); ruleText := its own rules.
-using Verb_zendal4::LookupVerb;
-// 1 for "are", 2 for "ere", 4 for "ire", 0 for any other infinitive.
-std::uint8_t InfinitiveClass(std::string_view infinitive);
-
-}  // namespace Conj_vla

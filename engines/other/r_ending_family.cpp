@@ -14,7 +14,9 @@ namespace {
 constexpr PersonSet kSingular = Persons({1, 2, 3});
 
 // Persons 1 to the member's last.
-PersonSet AllPersons(const Profile& profile) { return static_cast<PersonSet>((1u << (profile.persons + 1)) - 2u); }
+PersonSet AllPersons(const Profile& profile) {
+  return static_cast<PersonSet>((1u << (profile.companion.persons + 1)) - 2u);
+}
 PersonSet AfterSingular(const Profile& profile) { return static_cast<PersonSet>(AllPersons(profile) & ~kSingular); }
 
 // Row 0 (not recognised) for a class outside the table; nullptr for a member without classes.
@@ -25,8 +27,8 @@ const ClassNominal* NominalOf(const Profile& profile, std::uint8_t verbClass) {
 
 // Slot n += ending n of the set; with join, the two are joined at the seam.
 void AddEndingSet(const Profile& profile, PersonSlots& slots, int set, bool join) {
-  for (int n = 1; n <= profile.persons; ++n) {
-    const std::string ending = profile.ending(FamilyRules::EndingIndex(profile.persons, set, n));
+  for (int n = 1; n <= profile.companion.persons; ++n) {
+    const std::string ending = profile.companion.ending(FamilyRules::EndingIndex(profile.companion.persons, set, n));
     if (join && profile.joinStemEnding != nullptr)
       slots[n] = profile.joinStemEnding(slots[n], ending);
     else
@@ -35,7 +37,7 @@ void AddEndingSet(const Profile& profile, PersonSlots& slots, int set, bool join
 }
 
 std::string Finish(const Profile& profile, const PersonSlots& slots, const TVerbRecord& r) {
-  return FamilyRules::JoinExpanded(slots, profile.persons, r.Compound != 0, profile.order);
+  return FamilyRules::JoinExpanded(slots, profile.companion.persons, r.Compound != 0, profile.companion.order);
 }
 
 // Stem with the type's pair of the key applied.
@@ -54,7 +56,7 @@ std::string NominalItem(std::string_view form, const TVerbRecord& r) {
 
 void Analyse(const Profile& profile, std::uint8_t language, std::string_view verb, TVerbRecord& record) {
   record.Stem = verb;
-  record.VerbType = profile.lookupVerb(language, verb, record.RuleText);
+  record.VerbType = profile.companion.lookupVerb(language, verb, record.RuleText);
   record.Reflexive = 0;
   if (record.VerbType == 0) {
     record.VerbClass = 0;
@@ -64,7 +66,7 @@ void Analyse(const Profile& profile, std::uint8_t language, std::string_view ver
     const std::uint8_t byEnding = kernel::ClassByEnding(record.Stem.view(), profile.classEndings);
     record.VerbClass = byEnding != 0 ? byEnding : profile.defaultClass;
   }
-  const std::string type = profile.typeRule(record.VerbType);
+  const std::string type = profile.companion.typeRule(record.VerbType);
   if (!profile.analysisZForward) return FamilyRules::CutStem(record, type, false, 2);
   if (const RulePair p = ReadRulePair("0x", type); p.present) record.Stem = ApplyPair(record.Stem, p);
   if (const RulePair p = ReadRulePair("0x", record.RuleText); p.present) record.Stem = ApplyPair(record.Stem, p);
@@ -72,7 +74,7 @@ void Analyse(const Profile& profile, std::uint8_t language, std::string_view ver
 }
 
 std::string Infinitive(const Profile& profile, const TVerbRecord& r) {
-  const std::string type = profile.typeRule(r.VerbType);
+  const std::string type = profile.companion.typeRule(r.VerbType);
   const ClassNominal* nominal = NominalOf(profile, r.VerbClass);
   std::string form = r.Stem + (nominal != nullptr ? nominal->infinitive : "");
   if (const RulePair p = ReadRulePair("0z", type); p.present)
@@ -84,7 +86,7 @@ std::string Infinitive(const Profile& profile, const TVerbRecord& r) {
 }
 
 std::string Present(const Profile& profile, const TVerbRecord& r) {
-  const std::string type = profile.typeRule(r.VerbType);
+  const std::string type = profile.companion.typeRule(r.VerbType);
   const Stem30 stem = KeyedStem(r, "1a", type);
   PersonSlots slots;
   kernel::SetPersons(slots, AllPersons(profile), stem);
@@ -92,18 +94,20 @@ std::string Present(const Profile& profile, const TVerbRecord& r) {
     if (profile.subjunctiveB)
       if (const RulePair p = ReadRulePair("1b", type); p.present) Change(slots, AllPersons(profile), p);
     AddEndingSet(profile, slots, GetRuleNumber("1q", type), true);
-    if (const RulePair p = ReadRulePair("1t", type); p.present) FamilyRules::PersonList(slots, profile.persons, stem, p);
+    if (const RulePair p = ReadRulePair("1t", type); p.present)
+      FamilyRules::PersonList(slots, profile.companion.persons, stem, p);
   } else {
     if (const RulePair p = ReadRulePair("1b", type); p.present) Change(slots, profile.indicativeB, p);
     if (const RulePair p = ReadRulePair("1c", type); p.present) Change(slots, profile.indicativeC, p);
     AddEndingSet(profile, slots, GetRuleNumber("1p", type), true);
-    if (const RulePair p = ReadRulePair("1s", type); p.present) FamilyRules::PersonList(slots, profile.persons, stem, p);
+    if (const RulePair p = ReadRulePair("1s", type); p.present)
+      FamilyRules::PersonList(slots, profile.companion.persons, stem, p);
   }
   return Finish(profile, slots, r);
 }
 
 std::string Past(const Profile& profile, const TVerbRecord& r) {
-  const std::string type = profile.typeRule(r.VerbType);
+  const std::string type = profile.companion.typeRule(r.VerbType);
   const Stem30 stem = KeyedStem(r, "3a", type);
   PersonSlots slots;
   kernel::SetPersons(slots, AllPersons(profile), stem);
@@ -119,7 +123,7 @@ std::string Past(const Profile& profile, const TVerbRecord& r) {
 }
 
 std::string PresentParticiple(const Profile& profile, const TVerbRecord& r) {
-  const std::string type = profile.typeRule(r.VerbType);
+  const std::string type = profile.companion.typeRule(r.VerbType);
   const ClassNominal* nominal = NominalOf(profile, r.VerbClass);
   std::string form = r.Stem + (nominal != nullptr ? nominal->presentParticiple : "");
   if (const RulePair p = ReadRulePair("5a", type); p.present) form = ApplyPair(r.Stem, p);
@@ -127,7 +131,7 @@ std::string PresentParticiple(const Profile& profile, const TVerbRecord& r) {
 }
 
 std::string Participle(const Profile& profile, const TVerbRecord& r) {
-  const std::string type = profile.typeRule(r.VerbType);
+  const std::string type = profile.companion.typeRule(r.VerbType);
   Stem30 stem = r.Stem;
   if (const RulePair p = ReadRulePair("4c", type); p.present) stem = ApplyPair(stem, p);
   std::string form;
@@ -139,11 +143,11 @@ std::string Participle(const Profile& profile, const TVerbRecord& r) {
   if (const RulePair p = ReadRulePair("4a", r.RuleText); p.present) form = ApplyPair(stem, p);
   if (const RulePair p = ReadRulePair("4b", r.RuleText); p.present) form = kernel::Alt(form, p.to);
   return (r.Compound != 0 ? std::string(FamilyRules::kNativeMarker) : std::string()) +
-         profile.expandOptionalForms(form + "/");
+         profile.companion.expandOptionalForms(form + "/");
 }
 
 std::string Imperative(const Profile& profile, const TVerbRecord& r) {
-  const std::string type = profile.typeRule(r.VerbType);
+  const std::string type = profile.companion.typeRule(r.VerbType);
   PersonSlots slots;
   kernel::SetPersons(slots, AllPersons(profile), KeyedStem(r, "6a", type));
   if (const RulePair p = ReadRulePair("6b", type); p.present) Change(slots, Persons({2}), p);

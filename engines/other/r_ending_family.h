@@ -1,6 +1,7 @@
 // The engine languages 83 and 87 share: old Germanic languages whose endings carry a final R, with
 // ending sets per person, the Gothic family's rule operations and a native-script variant of every
-// form (the marker alone, the letters unchanged). Each member's module holds its profile.
+// form (the marker alone, the letters unchanged). Each member's module is a struct that holds its
+// profile and takes its routines and kEngine from the family's Member.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "engines/germanic_celtic/family_rules.h"
 #include "kernel/engine_kit.h"
+#include "kernel/engine_table.h"
 #include "kernel/kernel_state.h"
 
 namespace REndingFamily {
@@ -27,14 +29,27 @@ struct ClassNominal {
   const char* participle;
 };
 
-// What one member reads: its companion's accessors and the places where the two languages differ.
-struct Profile {
+// What a member's companion (a FamilyRules::Companion) gives the engine: its persons, its
+// accessors and its optional-letter order.
+struct CompanionAccess {
   int persons;  // 8 with the dual, else 6
   std::string (*typeRule)(int type);
   std::string (*ending)(int k);
   std::uint8_t (*lookupVerb)(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
   std::string (*expandOptionalForms)(std::string_view list);
   FamilyRules::OptionalOrder order;
+};
+
+// The access of a companion, read off the Companion it is or derives from.
+template <std::uint8_t Language, int Persons, FamilyRules::OptionalOrder Order>
+constexpr CompanionAccess AccessOf(const FamilyRules::Companion<Language, Persons, Order>&) {
+  using C = FamilyRules::Companion<Language, Persons, Order>;
+  return {Persons, C::TypeRule, C::Ending, C::LookupVerb, C::ExpandOptionalForms, Order};
+}
+
+// What one member reads: its companion and the places where the two languages differ.
+struct Profile {
+  CompanionAccess companion;
   // Stem and ending joined at the seam in the present and past; nullptr appends them plainly.
   std::string (*joinStemEnding)(std::string_view stem, std::string_view ending) = nullptr;
   // Classes by ending (row 0 of nominals is for an unrecognised verb); a member without them
@@ -67,5 +82,37 @@ std::string PresentParticiple(const Profile& profile, const kernel::TVerbRecord&
 std::string Participle(const Profile& profile, const kernel::TVerbRecord& record);
 // The stem and each person's ending of the "6p" set appended plainly; Compound: native script.
 std::string Imperative(const Profile& profile, const kernel::TVerbRecord& record);
+
+// A member module: its struct derives from Member<itself> and holds its profile as kProfile. Member
+// gives it the family's routines, each reading that profile (Taiv_Osc::PresentForms is language
+// 83's present), and kEngine, its registry entry; GerundForm, the present participle, is there
+// only for a member whose profile has class nominals.
+template <typename Module>
+struct Member {
+  static void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {
+    Analyse(Module::kProfile, language, verb, record);
+  }
+  static std::string InfinitiveForm(kernel::TVerbRecord record) { return Infinitive(Module::kProfile, record); }
+  static std::string PresentForms(kernel::TVerbRecord record) { return Present(Module::kProfile, record); }
+  static std::string PastForms(kernel::TVerbRecord record) { return Past(Module::kProfile, record); }
+  static std::string GerundForm(kernel::TVerbRecord record) { return PresentParticiple(Module::kProfile, record); }
+  static std::string ParticipleForm(kernel::TVerbRecord record) { return Participle(Module::kProfile, record); }
+  static std::string ImperativeForms(kernel::TVerbRecord record) { return Imperative(Module::kProfile, record); }
+
+  static constexpr kernel::TEngine Engine() {
+    kernel::TEngine e{.AnalyseVerb = AnalyseVerb,
+                      .InfinitiveForm = InfinitiveForm,
+                      .PresentForms = PresentForms,
+                      .ParticipleForm = ParticipleForm,
+                      .ImperativeForms = ImperativeForms,
+                      .PastForms = PastForms};
+    if (!Module::kProfile.nominals.empty()) e.GerundForm = GerundForm;
+    return e;
+  }
+  static const kernel::TEngine kEngine;
+};
+
+template <typename Module>
+constinit const kernel::TEngine Member<Module>::kEngine = Member<Module>::Engine();
 
 }  // namespace REndingFamily

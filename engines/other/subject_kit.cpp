@@ -25,14 +25,7 @@ void Finish(kernel::TVerbRecord& record) {
 }
 
 std::string NominalSteps(std::uint8_t language, const kernel::TVerbRecord& record, std::string form) {
-  if (const kernel::RulePair a = kernel::ReadRulePair("0a", ParticleCreole::TypeRule(language, record.VerbType));
-      a.present)
-    form = kernel::ApplyPair(form, a);
-  else if (const kernel::RulePair own = kernel::ReadRulePair("0a", record.RuleText.view()); own.present)
-    form = kernel::ApplyPair(form, own);
-  if (const kernel::RulePair b = kernel::ReadRulePair("0b", record.RuleText.view()); b.present)
-    form = kernel::Alt(form, b.to.view());
-  return form;
+  return kernel::KeyedInfinitive(form, ParticleCreole::TypeRule(language, record.VerbType), record.RuleText.view());
 }
 
 std::string RuleFormOr(std::uint8_t language, const kernel::TVerbRecord& record, std::string_view key,

@@ -131,13 +131,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbReco
 }
 
 std::string InfinitiveFormIn(const kernel::TVerbRecord& record, Script script) {
-  std::string f = record.Stem.str();
-  if (const kernel::RulePair a = kernel::ReadRulePair("0a", TypeRule(record.Language, record.VerbType)); a.present)
-    f = kernel::ApplyPair(f, a);
-  else if (const kernel::RulePair own = kernel::ReadRulePair("0a", record.RuleText.view()); own.present)
-    f = kernel::ApplyPair(f, own);
-  if (const kernel::RulePair b = kernel::ReadRulePair("0b", record.RuleText.view()); b.present)
-    f = kernel::Alt(f, b.to.view());
+  std::string f = kernel::KeyedInfinitive(record.Stem.view(), TypeRule(record.Language, record.VerbType),
+                                          record.RuleText.view());
   if (record.Compound == 1) f = script(f);
   return f + "/";
 }

@@ -67,14 +67,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbReco
 }
 
 std::string InfinitiveForm(kernel::TVerbRecord record) {
-  const std::string type = TypeRule(record.VerbType);
-  const std::string_view own = record.RuleText.view();
-  std::string f = record.Stem.str();
-  if (const kernel::RulePair a = kernel::ReadRulePair("0a", type); a.present)
-    f = kernel::ApplyPair(f, a);
-  else if (const kernel::RulePair b = kernel::ReadRulePair("0a", own); b.present)
-    f = kernel::ApplyPair(f, b);
-  if (const kernel::RulePair alt = kernel::ReadRulePair("0b", own); alt.present) f = kernel::Alt(f, alt.to.view());
+  const std::string f =
+      kernel::KeyedInfinitive(record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view());
   return f + std::string(Hyphen()) + "/";
 }
 

@@ -14,9 +14,6 @@ using namespace RomanceKit::Names;
 
 namespace {
 
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using Slots = RomanceKit::Slots<kernel::Slot115>;
-
 // Ending blocks: block b holds items b+1 to b+6; -1 means the class adds no ending.
 using ClassBlocks = std::array<int, 5>;
 constexpr ClassBlocks kIndicativeBlocks = {-1, 0, 6, 6, 6};
@@ -31,39 +28,20 @@ constexpr int kConditionalOnOwnStemBlock = 30;    // conditional after a "5a" st
 constexpr int kPastSubjunctiveBlock = 96;
 constexpr int kSecondConditionalBlock = 102;
 
-int Block(const ClassBlocks& blocks, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(blocks.size()) ? blocks[static_cast<std::size_t>(verbClass)] : -1;
-}
-
 using ClassTexts = std::array<const char*, 5>;
 constexpr ClassTexts kInfinitiveEndings = {"", "ar", "ir", "er", "re"};
 constexpr ClassTexts kGerundEndings = {"", "án", "én", "én", "én"};
 constexpr ClassTexts kParticipleEndings = {"", "át", "ít", "ít", "ít"};
 
-const char* ByClass(const ClassTexts& table, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(verbClass)] : "";
-}
-
 // Type 1 (esser) has its own imperfect, whatever the stem.
 constexpr int kFixedImperfectType = 1;
 constexpr const char* kFixedImperfect = "*éra/*éras/*éra/*erám/*erátz;*eravás/*éran;*éron/";
 
-template <typename S>
-void SetSix(S& slots, std::string_view text) {
-  for (int p = 1; p <= 6; ++p) slots[p] = text;
-}
+constexpr RomanceKit::Seam kSeam{.ending = Conj_ooc::Ending, .joinStemEnding = Conj_ooc::JoinStemEnding};
 
+// Slot p := slot p joined at the seam with item block + p.
 template <typename S>
-void JoinEndings(S& slots, int block, int verbClass) {
-  if (block < 0) return;
-  for (int p = 1; p <= 6; ++p)
-    slots[p] = Conj_ooc::JoinStemEnding(slots[p], Conj_ooc::Ending(block + p), static_cast<std::uint8_t>(verbClass));
-}
-
-template <typename S>
-void PairOn(S& slots, PersonSet set, std::string_view key, std::string_view rules) {
-  if (const RulePair pair = ReadRulePair(key, rules); pair.present) RomanceKit::ApplyPairTo(slots, set, pair);
-}
+void JoinEndings(S& slots, int block, int verbClass) { RomanceKit::JoinEndings(kSeam, slots, block, verbClass); }
 
 // The verb's own literal forms: each person with a non-empty item p of the to part becomes
 // from + item p (replacement), or gets it as a further alternative.
@@ -126,23 +104,23 @@ std::string PresentForms(TVerbRecord record) {
     JoinEndings(ind, Block(kIndicativeBlocks, cls), cls);
 
   if (record.Mood == 0) {
-    PairOn(ind, Persons({1}), "1c", rule);
-    PairOn(ind, Persons({2}), "1h", rule);
-    PairOn(ind, Persons({4, 5, 6}), "1i", rule);
+    ApplyKeyTo(ind, Persons({1}), "1c", rule);
+    ApplyKeyTo(ind, Persons({2}), "1h", rule);
+    ApplyKeyTo(ind, Persons({4, 5, 6}), "1i", rule);
     if (const RulePair c = ReadRulePair("1C", rule); c.present) ind[1] = kernel::WithAlternative(ind[1], c);
   } else {
     if (const RulePair t = ReadRulePair("1t", rule); t.present) {
       RomanceKit::ApplyPersonList(sub, stem, t);
     } else {
-      PairOn(sub, kernel::kSixPersons, "1d", rule);
+      ApplyKeyTo(sub, kernel::kSixPersons, "1d", rule);
       JoinEndings(sub, Block(kSubjunctiveBlocks, cls), cls);
       if (const RulePair d = ReadRulePair("1D", rule); d.present) RomanceKit::AddSlotAlternatives(sub, d);
       if (const RulePair e = ReadRulePair("1E", rule); e.present)
         for (int p = 1; p <= 6; ++p)
           sub[p] = kernel::Alt(sub[p], ApplyPair(stem, e) + Conj_ooc::Ending(kSubjunctiveAlternativeBlock + p));
     }
-    PairOn(sub, Persons({3}), "1f", rule);
-    PairOn(sub, Persons({1, 3}), "1g", rule);
+    ApplyKeyTo(sub, Persons({3}), "1f", rule);
+    ApplyKeyTo(sub, Persons({1, 3}), "1g", rule);
   }
 
   ApplyLiteral(ind, own, "1m", Literal::Replace);
@@ -157,7 +135,7 @@ std::string PastForms(TVerbRecord record) {
   const std::string rule = Conj_ooc::TypeRule(record.VerbType);
   std::string stem = record.Stem;
   if (const RulePair a = ReadRulePair("3a", rule); a.present) stem = kernel::Stem30(ApplyPair(stem, a)).str();
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
   // Class 0 takes no ending: the bare stem.
   JoinEndings(s, Block(kImperfectBlocks, record.VerbClass), record.VerbClass);
@@ -169,7 +147,7 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   std::string stem = record.Stem;
   if (const RulePair a = ReadRulePair("2a", rule); a.present) stem = kernel::Stem30(ApplyPair(stem, a)).str();
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
   if (const RulePair list = ReadRulePair("2s", rule); list.present)
     RomanceKit::ApplyPersonList(s, stem, list);
@@ -181,15 +159,15 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1) {
     // The past subjunctive and the second conditional build on the first plural preterite.
     SetSix(s, kernel::DropLast(s[4], 1));
-    PairOn(s, Persons({4, 5}), "2f", rule);
-    PairOn(s, Persons({1, 2, 3, 6}), "2g", rule);
+    ApplyKeyTo(s, Persons({4, 5}), "2f", rule);
+    ApplyKeyTo(s, Persons({1, 2, 3, 6}), "2g", rule);
     int block = kPastSubjunctiveBlock;
     if (record.SubTense == 1) {
-      PairOn(s, kernel::kSixPersons, "2j", rule);
-      PairOn(s, Persons({1, 2, 3, 6}), "2i", rule);
+      ApplyKeyTo(s, kernel::kSixPersons, "2j", rule);
+      ApplyKeyTo(s, Persons({1, 2, 3, 6}), "2i", rule);
       block = kSecondConditionalBlock;
     } else {
-      PairOn(s, Persons({2, 6}), "2h", rule);
+      ApplyKeyTo(s, Persons({2, 6}), "2h", rule);
     }
     for (int p = 1; p <= 6; ++p) s[p] += Conj_ooc::Ending(block + p);
   }
@@ -205,7 +183,7 @@ std::string FutureForms(TVerbRecord record) {
     stem = ApplyPair(stem, a);
     block = future ? kFutureOnOwnStemBlock : kConditionalOnOwnStemBlock;
   }
-  Slots s;
+  FiniteSlots s;
   // A class-0 verb without "5a" takes no ending: the bare stem.
   for (int p = 1; p <= 6; ++p) s[p] = block < 0 ? stem : stem + Conj_ooc::Ending(block + p);
   return RomanceKit::JoinSix(s);
@@ -226,8 +204,7 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  return RomanceKit::ImperativeOfPresents(RomanceKit::BothPresents(record, PresentForms),
-                                          Conj_ooc::TypeRule(record.VerbType), record.Stem.view());
+  return RomanceKit::ImperativeOfPresents(record, PresentForms, Conj_ooc::TypeRule);
 }
 
 constinit const kernel::TEngine kEngine{

@@ -3,32 +3,33 @@
 //
 // The analysis sets Stem, VerbType, RuleText and VerbClass: 1 verb in -jan, 4 in -ân, 2 in -ôn,
 // 3 any other, 0 not recognised; the class picks the infinitive, present participle and past
-// participle endings. Finite lists have eight items: 1-3 singular, 4-5 dual, 6-8 plural.
+// participle endings. Finite lists have eight items: 1-3 singular, 4-5 dual, 6-8 plural; the
+// present's Mood 1 is the optative, the past's the subjunctive; GerundForm is the present
+// participle.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "engines/other/conj_osc.h"
+#include "engines/other/r_ending_family.h"
 
-#include "kernel/engine_table.h"
-#include "kernel/kernel_state.h"
+// The module: its profile; its routines and kEngine are the family's.
+struct Taiv_Osc : REndingFamily::Member<Taiv_Osc> {
+  // The class of a verb by its infinitive ending; a later row wins, and a verb that fits none is class 3.
+  static constexpr REndingFamily::ClassEnding kClassEndings[] = {{"ôn", 2}, {"ân", 4}, {"jan", 1}};
 
-namespace Taiv_Osc {
+  // The endings each class gives its nominal forms.
+  static constexpr REndingFamily::ClassNominal kClassNominals[] = {
+      {"", "", ""},               // 0: not recognised
+      {"an", "anða", "inaR"},     // 1: -jan
+      {"ôn", "ônða", "ôns"},      // 2: -ôn
+      {"an", "anða", "inaR"},     // 3
+      {"ân", "ânða", "inaR"},     // 4: -ân
+  };
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// Infinitive, one item; Compound puts the native-script marker in front.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or optative (Mood 1), eight items; Compound: native script.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past indicative (Mood 0) or subjunctive (Mood 1), eight items; Compound: native script.
-std::string PastForms(kernel::TVerbRecord record);
-// Present participle, one item; Compound: native script.
-std::string GerundForm(kernel::TVerbRecord record);
-// Past participle, one item, expanded; Compound: native script.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative: the stem and each person's ending of the "6p" set, eight items; Compound: native script.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
-extern const kernel::TEngine kEngine;
-
-}  // namespace Taiv_Osc
+  // Eight persons with the dual; endings appended plainly; "0z" reversed in the analysis.
+  static constexpr REndingFamily::Profile kProfile{.companion = REndingFamily::AccessOf(Conj_Osc{}),
+                                                   .classEndings = kClassEndings,
+                                                   .defaultClass = 3,
+                                                   .nominals = kClassNominals,
+                                                   .indicativeB = kernel::Persons({1, 2, 3, 4, 5, 6, 7, 8}),
+                                                   .indicativeC = kernel::Persons({1})};
+};

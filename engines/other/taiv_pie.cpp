@@ -62,13 +62,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
-  std::string form = record.Stem.str();
-  if (const RulePair root = ReadRulePair("0a", TypeRule(record.VerbType)); root.present)
-    form = ReplaceLast(form, root.from, root.to);
-  else if (const RulePair own = ReadRulePair("0a", record.RuleText); own.present)
-    form = ReplaceLast(form, own.from, own.to);
-  if (const RulePair second = ReadRulePair("0b", record.RuleText); second.present)
-    form = kernel::Alt(form, second.to);
+  const std::string form =
+      kernel::KeyedInfinitive(record.Stem.view(), TypeRule(record.VerbType), record.RuleText.view());
   return Boundaries(form) + "/";
 }
 

@@ -14,9 +14,6 @@ using namespace RomanceKit::Names;
 
 namespace {
 
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using Slots = RomanceKit::Slots<kernel::Slot115>;
-
 // The written-out auxiliary forms, item p for person p.
 struct AuxiliaryLists {
   const char* haver;
@@ -47,27 +44,13 @@ constexpr std::uint8_t kHaver = 1;
 using ClassTexts = std::array<const char*, 5>;
 constexpr ClassTexts kInfinitiveEndings = {"", "ar", "er", "er", "ir"};
 
-const char* ByClass(const ClassTexts& table, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(verbClass)] : "";
-}
-
-template <typename S>
-void SetSix(S& slots, std::string_view text) {
-  for (int p = 1; p <= 6; ++p) slots[p] = text;
-}
-
-template <typename S>
-void PairOn(S& slots, PersonSet set, std::string_view key, std::string_view rules) {
-  if (const RulePair pair = ReadRulePair(key, rules); pair.present) RomanceKit::ApplyPairTo(slots, set, pair);
-}
+constexpr RomanceKit::Seam kSeam{.ending = Conj_rha::Ending, .joinStemEnding = Conj_rha::JoinStemEnding};
 
 // Ending set n (items 6(n-1)+1 to 6n) joined to every slot; a missing key or 0 adds nothing.
 template <typename S>
 void EndingSet(S& slots, std::string_view key, std::string_view rule, int verbClass) {
   const int n = kernel::GetRuleNumber(key, rule);
-  if (n <= 0) return;
-  for (int p = 1; p <= 6; ++p)
-    slots[p] = Conj_rha::JoinStemEnding(slots[p], Conj_rha::Ending(6 * (n - 1) + p), static_cast<std::uint8_t>(verbClass));
+  RomanceKit::JoinEndings(kSeam, slots, n > 0 ? 6 * (n - 1) : -1, verbClass);
 }
 
 // A person list from the type rule if it has the key, else the ending set.
@@ -90,7 +73,7 @@ std::string CompoundForms(const TVerbRecord& record, const AuxiliaryLists& lists
   const std::string participle = PlainParticiple(record);
   const bool haver = record.AuxChoice == kHaver;
   const std::string agreeing = haver ? std::string() : ParticipleAgreement(participle);
-  Slots s;
+  FiniteSlots s;
   for (int p = 1; p <= 6; ++p)
     s[p] = GetItem(haver ? lists.haver : lists.esser, p) + " " + (haver ? participle : GetItem(agreeing, p));
   return RomanceKit::JoinSix(s);
@@ -105,7 +88,7 @@ std::string InfinitiveTail(const TVerbRecord& record) {
 // A form of vegnir before the infinitive (analytic future), or before haver or esser and the
 // participle (its perfect).
 std::string Analytic(const TVerbRecord& record, const char* vegnir, bool perfect) {
-  Slots s;
+  FiniteSlots s;
   if (!perfect) {
     const std::string tail = InfinitiveTail(record);
     for (int p = 1; p <= 6; ++p) s[p] = GetItem(vegnir, p) + tail;
@@ -166,13 +149,13 @@ std::string PresentForms(TVerbRecord record) {
   PresentSlots ind, sub;
   SetSix(ind, stem);
   SetSix(sub, stem);
-  PairOn(ind, kernel::kSixPersons, "1a", rule);
-  PairOn(sub, kernel::kSixPersons, "1a", rule);
-  PairOn(sub, Persons({1, 2, 3, 6}), "1b", rule);
-  PairOn(sub, kernel::kSixPersons, "1c", rule);
-  PairOn(ind, Persons({1, 2, 3, 6}), "1b", rule);
-  PairOn(ind, Persons({4, 5}), "1e", rule);
-  PairOn(sub, Persons({4, 5}), "1f", rule);
+  ApplyKeyTo(ind, kernel::kSixPersons, "1a", rule);
+  ApplyKeyTo(sub, kernel::kSixPersons, "1a", rule);
+  ApplyKeyTo(sub, Persons({1, 2, 3, 6}), "1b", rule);
+  ApplyKeyTo(sub, kernel::kSixPersons, "1c", rule);
+  ApplyKeyTo(ind, Persons({1, 2, 3, 6}), "1b", rule);
+  ApplyKeyTo(ind, Persons({4, 5}), "1e", rule);
+  ApplyKeyTo(sub, Persons({4, 5}), "1f", rule);
   ListOrEndings(ind, stem, "1s", "1p", rule, cls);
   ListOrEndings(sub, stem, "1t", "1q", rule, cls);
   return RomanceKit::JoinSix(record.Mood != 0 ? sub : ind);
@@ -182,9 +165,9 @@ std::string ImperfectForms(TVerbRecord record) {
   if (record.Compound != 0) return CompoundForms(record, record.Mood != 0 ? kPluperfectSubjunctive : kPluperfect);
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
   const std::string stem = record.Stem;
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
-  PairOn(s, kernel::kSixPersons, "3a", rule);
+  ApplyKeyTo(s, kernel::kSixPersons, "3a", rule);
   const bool subjunctive = record.Mood != 0;
   ListOrEndings(s, stem, subjunctive ? "3t" : "3s", subjunctive ? "3q" : "3p", rule, record.VerbClass);
   // The verb's own alternatives: from + item p after each person whose item is not empty.
@@ -203,7 +186,7 @@ std::string TenseForms(TVerbRecord record, int subTense) {
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
   switch (subTense) {
     case 1: case 3: {
-      Slots s;
+      FiniteSlots s;
       SetSix(s, ConditionalStem(record, rule));
       EndingSet(s, subTense == 1 ? "6p" : "6q", rule, record.VerbClass);
       return RomanceKit::JoinSix(s);
@@ -236,7 +219,7 @@ std::string ImperativeForms(TVerbRecord record) {
   record.Mood = 0;
   const std::string present = PresentForms(record);
   const std::string rule = Conj_rha::TypeRule(record.VerbType);
-  Slots s;
+  FiniteSlots s;
   s[2] = kernel::RemoveLast(GetItem(present, 2), "s");
   s[5] = kernel::RemoveLast(GetItem(present, 5), "s");
   if (const RulePair a = ReadRulePair("8a", rule); a.present) s[2] = ApplyPair(record.Stem, a);

@@ -3,31 +3,22 @@
 //
 // The analysis sets Stem (the verb less what the type's "0z" takes off), VerbType and RuleText;
 // VerbClass is left as it was for a recognised verb (0 when not recognised) and read nowhere.
-// Finite lists have six items; endings join the stem through Conj_Rsw::JoinStemEnding.
+// Finite lists have six items; endings join the stem through Conj_Rsw::JoinStemEnding. The
+// infinitive has the "0z" ending restored; the past participle is an empty item for a type
+// without "4a" or "4b".
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "engines/other/conj_rsw.h"
+#include "engines/other/r_ending_family.h"
 
-#include "kernel/engine_table.h"
-#include "kernel/kernel_state.h"
-
-namespace Taiv_Rsw {
-
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// Infinitive (the "0z" ending restored), one item; Compound puts the native-script marker in front.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or subjunctive (Mood 1), six items; Compound: native script.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past indicative (Mood 0) or subjunctive (Mood 1), six items; Compound: native script.
-std::string PastForms(kernel::TVerbRecord record);
-// Past participle, one item, expanded; an empty item for a type without "4a" or "4b"; Compound:
-// native script.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative: the stem and each person's ending of the "6p" set, six items; Compound: native script.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
-extern const kernel::TEngine kEngine;
-
-}  // namespace Taiv_Rsw
+// The module: its profile; its routines and kEngine are the family's.
+struct Taiv_Rsw : REndingFamily::Member<Taiv_Rsw> {
+  // Six persons and no classes; the present and past join their endings at the seam; "0z{a>}"
+  // takes the infinitive ending off in the analysis, and without it the verb is the stem.
+  static constexpr REndingFamily::Profile kProfile{.companion = REndingFamily::AccessOf(Conj_Rsw{}),
+                                                   .joinStemEnding = Conj_Rsw::JoinStemEnding,
+                                                   .analysisZForward = true,
+                                                   .subjunctiveB = true,
+                                                   .indicativeB = kernel::Persons({4, 5, 6}),
+                                                   .indicativeC = kernel::Persons({1, 2, 3})};
+};

@@ -4,13 +4,8 @@
 #include <array>
 
 #include "kernel/engine_kit.h"
-#include "kernel/verb_zendal4.h"
-
-namespace Conj_Rom {
 
 namespace {
-
-constexpr kernel::LanguageAccess kRomanian{kLanguage};
 
 struct InfinitiveEnding {
   kernel::FixedString<2> ending;
@@ -29,13 +24,11 @@ const std::array<InfinitiveEnding, 6> kInfinitiveEndings = {{
 
 }  // namespace
 
-std::string TypeRule(int type) { return kRomanian.TypeRule(type); }
+std::string Conj_Rom::Pronoun(std::uint8_t flag, std::uint8_t person) {
+  return kernel::LanguageAccess{kLanguage}.Pronoun(flag, person);
+}
 
-std::string Ending(int item) { return kRomanian.Ending(item); }
-
-std::string Pronoun(std::uint8_t flag, std::uint8_t person) { return kRomanian.Pronoun(flag, person); }
-
-std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass,
+std::string Conj_Rom::JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass,
                            std::string_view /*ruleText*/) {
   std::string s(stem);
   // Before a front vowel a class-1 stem in "c" keeps its hard sound with an "h".
@@ -48,10 +41,6 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::
   return s;
 }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText) {
-  return Verb_zendal4::LookupVerb(language, verb, "se", ruleText);
+std::uint8_t Conj_Rom::InfinitiveClass(std::string_view verb) {
+  return kernel::ClassByEnding(verb, kInfinitiveEndings);
 }
-
-std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, kInfinitiveEndings); }
-
-}  // namespace Conj_Rom

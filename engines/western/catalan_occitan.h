@@ -5,45 +5,45 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engines/western/romance_kit.h"
 #include "kernel/engine_kit.h"
+#include "kernel/fixed_string.h"
+#include "kernel/kernel_state.h"
+#include "kernel/language_accessors.h"
 
 namespace CatalanOccitan {
 
-// What one language reads: its ending list and its seam rule.
-struct Profile {
-  std::string (*ending)(int k);
-  std::string (*joinStemEnding)(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
+using RomanceKit::FiniteSlots;
+
+// A member's companion: the kernel's accessors of its language (TypeRule, Ending, and LookupVerb
+// with the lookup's particle), the class of an infinitive by the member's table and the accent
+// routines. The member names itself: Conj_Cat is Companion<Conj_Cat, 7, ...> and holds its
+// InfinitiveEndings and its own seam rule.
+template <typename Module, std::uint8_t Language, const char* Particle>
+struct Companion : kernel::LanguageAccessors<Language, Particle> {
+  using InfinitiveEnding = RomanceKit::InfinitiveEnding;
+  // The class of the last row of the member's InfinitiveEndings that ends the infinitive; 0 when
+  // none does.
+  static std::uint8_t InfinitiveClass(std::string_view infinitive) {
+    return kernel::ClassByEnding(infinitive, Module::InfinitiveEndings);
+  }
+  // The last accented vowel of the stem ("" for none).
+  static std::string LastAccentedVowel(std::string_view stem) { return RomanceKit::LastAccentedVowel(stem); }
+  // The stem with the last occurrence of the accented vowel made plain.
+  static std::string UnaccentVowel(std::string_view stem, std::string_view vowel) {
+    return RomanceKit::UnaccentVowel(stem, vowel);
+  }
 };
 
-// The block of a class (-1, no ending, for a class outside the table). A block b holds items
-// b+1 to b+6.
-template <std::size_t N>
-int Block(const std::array<int, N>& blocks, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(N) ? blocks[static_cast<std::size_t>(verbClass)] : -1;
-}
-
-// Slots 1 to 6 := text.
-template <typename S>
-void SetSix(S& slots, std::string_view text) {
-  for (int p = 1; p <= 6; ++p) slots[p] = text;
-}
-
-// Slot p := slot p joined at the seam with item block + p; nothing for a block below 0.
-template <typename S>
-void JoinEndings(const Profile& profile, S& slots, int block, int verbClass) {
-  if (block < 0) return;
-  for (int p = 1; p <= 6; ++p)
-    slots[p] = profile.joinStemEnding(slots[p], profile.ending(block + p), static_cast<std::uint8_t>(verbClass));
-}
-
-// The imperfect before what a language adds: stem in six persons, the type's "5a", the class's
-// endings of the block, "5b" on persons 4 and 5, "5s" as a person list and "5d" as alternatives.
-RomanceKit::Slots<kernel::Slot115> Imperfect(const Profile& profile, std::string_view rule, std::string_view stem,
-                                             int block, int verbClass);
+// The imperfect before what a language adds, from the record's plain stem (PlainStem under the
+// type's rule): stem in six persons, the type's "5a", the endings of the class's block joined at
+// the language's seam, "5b" on persons 4 and 5, "5s" as a person list and "5d" as alternatives.
+FiniteSlots Imperfect(const RomanceKit::Seam& seam, const kernel::TVerbRecord& record, std::string_view rule,
+                      std::span<const int> classBlocks);
 
 // The preterite's keys after its endings: in the past subjunctive "2c" on persons 1 and 3, "2t"
 // as a person list and "2v" as alternatives, else "2s" as a person list and "2u" as alternatives;
@@ -68,9 +68,7 @@ void PreteriteKeys(RomanceKit::Slots<Slot>& s, std::string_view stem, std::strin
 // The kernel's and the family's names that the Catalan and Occitan engines read their rules with,
 // bound once: a member says `using namespace CatalanOccitan::Names;`.
 namespace CatalanOccitan::Names {
-using namespace kernel::Names;
-using CatalanOccitan::Block;
+using namespace RomanceKit::Names;
 using CatalanOccitan::PreteriteKeys;
-using CatalanOccitan::SetSix;
 using RomanceKit::PlainStem;
 }  // namespace CatalanOccitan::Names

@@ -4,13 +4,8 @@
 #include "engines/western/romance_kit.h"
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
-#include "kernel/verb_zendal4.h"
-
-namespace Conj_Cat {
 
 namespace {
-
-const kernel::LanguageAccess kCatalan{kLanguage};
 
 // "+" closes the stem and the ending's "i" becomes "ï"; a stem ending in "i" gives that "i" up for the mark.
 void Diaeresis(std::string& stem, std::string& ending, char lastLetter) {
@@ -25,25 +20,7 @@ bool LastIsVowel(const std::string& stem) { return !stem.empty() && kernel::IsVo
 
 }  // namespace
 
-std::string TypeRule(int type) { return kCatalan.TypeRule(type); }
-
-std::string Ending(int k) { return kCatalan.Ending(k); }
-
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {
-  return Verb_zendal4::LookupVerb(language, verb, "'s", rules);
-}
-
-std::uint8_t InfinitiveClass(std::string_view infinitive) {
-  return kernel::ClassByEnding(infinitive, InfinitiveEndings);
-}
-
-std::string LastAccentedVowel(std::string_view stem) { return RomanceKit::LastAccentedVowel(stem); }
-
-std::string UnaccentVowel(std::string_view stem, std::string_view vowel) {
-  return RomanceKit::UnaccentVowel(stem, vowel);
-}
-
-std::string JoinStemEnding(std::string_view stemIn, std::string_view endingIn, std::uint8_t verbClass) {
+std::string Conj_Cat::JoinStemEnding(std::string_view stemIn, std::string_view endingIn, std::uint8_t verbClass) {
   std::string stem(stemIn);
   std::string ending(endingIn);
   if (stem.empty() || ending.empty()) return stem + ending;
@@ -65,5 +42,3 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view endingIn, s
   }
   return stem + ending;
 }
-
-}  // namespace Conj_Cat

@@ -7,37 +7,19 @@
 #include <string>
 #include <string_view>
 
-#include "kernel/kernel_state.h"
+#include "engines/western/catalan_occitan.h"
+#include "engines/western/romance_kit.h"
 
-namespace Conj_Cat {
+// The family's companion for language 7 (the lookup counts an entry spelled verb + "'s" too),
+// with its infinitive endings and its seam rule.
+struct Conj_Cat : CatalanOccitan::Companion<Conj_Cat, 7, RomanceKit::kApostropheSParticle> {
+  // 1 -ar, 2 -er, 3 -ir, 4 -re, 6 -ur (the class of the infinitive's last two letters); class 5
+  // (-ir without -eix-) comes from the type, never from here.
+  static constexpr std::array<InfinitiveEnding, 5> InfinitiveEndings{
+      {{"ar", 1}, {"er", 2}, {"ur", 6}, {"ir", 3}, {"re", 4}}};
 
-inline constexpr std::uint8_t kLanguage = 7;
-
-// An infinitive ending with the class it gives.
-struct InfinitiveEnding {
-  std::string_view ending;
-  std::uint8_t verbClass;
+  // Stem and ending joined with the spelling rules of the class at the seam (toc + e gives toqu+e,
+  // pag + i gives pag+ui, averigu + i gives averigü+i, cre + is gives cre+ïs, fug + o gives +fujo);
+  // an empty ending or stem joins plainly.
+  static std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
 };
-// 1 -ar, 2 -er, 3 -ir, 4 -re, 6 -ur; class 5 (-ir without -eix-) comes from the type, never from here.
-inline constexpr std::array<InfinitiveEnding, 5> InfinitiveEndings{
-    {{"ar", 1}, {"er", 2}, {"ur", 6}, {"ir", 3}, {"re", 4}}};
-
-// The rule string of a Catalan conjugation type ("" for none).
-std::string TypeRule(int type);
-// Item k (from 1) of the Catalan ending list ("" outside it).
-std::string Ending(int k);
-// The verb's type (0 when neither the dictionary nor the guess types it); an entry spelled
-// verb + "'s" counts too; rules := its own rule text.
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);
-// Class of the infinitive's last two letters, 0 when none fits.
-std::uint8_t InfinitiveClass(std::string_view infinitive);
-// The last accented vowel of the stem ("" for none).
-std::string LastAccentedVowel(std::string_view stem);
-// The stem with the last occurrence of the accented vowel made plain.
-std::string UnaccentVowel(std::string_view stem, std::string_view vowel);
-// Stem and ending joined with the spelling rules of the class at the seam (toc + e gives toqu+e,
-// pag + i gives pag+ui, averigu + i gives averigü+i, cre + is gives cre+ïs, fug + o gives +fujo);
-// an empty ending or stem joins plainly.
-std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
-
-}  // namespace Conj_Cat

@@ -3,13 +3,8 @@
 
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
-#include "kernel/verb_zendal4.h"
-
-namespace Conj_Gal {
 
 namespace {
-
-const kernel::LanguageAccess kGalician{kLanguage};
 
 // A change of the stem's last letters before an ending.
 struct SeamChange {
@@ -39,27 +34,21 @@ std::string ChangeSeam(std::string_view stem, const SeamChange (&changes)[N], bo
 
 }  // namespace
 
-std::string TypeRule(int type) { return kGalician.TypeRule(type); }
+std::string Conj_Gal::Pronoun(std::uint8_t flag, std::uint8_t p) {
+  return kernel::LanguageAccess{kLanguage}.Pronoun(flag, p);
+}
 
-std::string Ending(int k) { return kGalician.Ending(k); }
-
-std::string Pronoun(std::uint8_t flag, std::uint8_t p) { return kGalician.Pronoun(flag, p); }
-
-std::string ClassEnding(int verbClass) {
+std::string Conj_Gal::ClassEnding(int verbClass) {
   if (verbClass < 1 || verbClass > static_cast<int>(InfinitiveEndings.size())) return {};
   return std::string(InfinitiveEndings[static_cast<std::size_t>(verbClass - 1)].ending);
 }
 
-int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {
-  return Verb_zendal4::LookupVerb(language, verb, "-se", rules);
-}
-
-std::uint8_t InfinitiveClass(std::string_view infinitive) {
+std::uint8_t Conj_Gal::InfinitiveClass(std::string_view infinitive) {
   return kernel::ClassByEnding(infinitive, InfinitiveEndings);
 }
 
-std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, int verbClass,
-                           std::string_view ruleText) {
+std::string Conj_Gal::JoinStemEnding(std::string_view stemIn, std::string_view ending, int verbClass,
+                                     std::string_view ruleText) {
   std::string stem(stemIn);
   const bool front = kernel::StartsWithFrontVowel(ending);
   if (verbClass == 1 && front) {
@@ -77,11 +66,11 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, int
   return stem + tail;
 }
 
-std::string ReflexivePronoun(std::uint8_t flag, std::uint8_t p) {
+std::string Conj_Gal::ReflexivePronoun(std::uint8_t flag, std::uint8_t p) {
   return flag != 0 ? Pronoun(flag, p) : std::string();
 }
 
-std::string AttachEnclitic(std::string_view form, std::uint8_t flag, std::uint8_t p) {
+std::string Conj_Gal::AttachEnclitic(std::string_view form, std::uint8_t flag, std::uint8_t p) {
   if (flag == 0) return std::string(form);
   const std::string pronoun = ReflexivePronoun(flag, p);
   return kernel::MapVariants(form, [&](std::string alt) {
@@ -89,5 +78,3 @@ std::string AttachEnclitic(std::string_view form, std::uint8_t flag, std::uint8_
     return alt + pronoun;
   });
 }
-
-}  // namespace Conj_Gal

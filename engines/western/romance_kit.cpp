@@ -93,13 +93,18 @@ Presents BothPresents(kernel::TVerbRecord record, std::string (*presentForms)(ke
   return presents;
 }
 
-std::string ImperativeOfPresents(const Presents& presents, std::string_view typeRule, std::string_view stem) {
-  const std::string& second = kernel::HasRuleKey("7a", typeRule) ? presents.subjunctive : presents.indicative;
+std::string ImperativeOfPresents(const kernel::TVerbRecord& record,
+                                 std::string (*presentForms)(kernel::TVerbRecord record),
+                                 std::string (*typeRule)(int type)) {
+  const Presents presents = BothPresents(record, presentForms);
+  const std::string rule = typeRule(record.VerbType);
+  const std::string_view stem = record.Stem.view();
+  const std::string& second = kernel::HasRuleKey("7a", rule) ? presents.subjunctive : presents.indicative;
   Slots<kernel::Slot115> s;
   s[2] = kernel::GetItem(second, 3);
   s[5] = kernel::GetItem(second, 5);
   s[4] = kernel::GetItem(presents.subjunctive, 4);
-  if (const kernel::RulePair b = kernel::ReadRulePair("7b", typeRule); b.present) s[2] = kernel::ApplyPair(stem, b);
+  if (const kernel::RulePair b = kernel::ReadRulePair("7b", rule); b.present) s[2] = kernel::ApplyPair(stem, b);
   return JoinSix(s);
 }
 

@@ -13,11 +13,7 @@ using namespace ThreeClass::Names;
 
 namespace {
 
-// Blocks of the ending list (item = block + p).
-constexpr int kPresentBlock = 0;               // 6·(c-1) + p, items 1-18
-constexpr int kSubjunctiveBlock = 18;          // 18 + 6·(c-1) + p, items 19-36
-constexpr int kImperfectClass1Block = 36;      // items 37-42
-constexpr int kImperfectBlock = 42;            // items 43-48, classes 2 and 3
+// Blocks of the ending list after the family's first four (item = block + p).
 constexpr int kPastSubjunctiveClass1Block = 48;  // items 49-54
 constexpr int kPastSubjunctiveBlock = 54;      // items 55-60
 constexpr int kPluperfectClass1Block = 60;     // items 61-66
@@ -41,20 +37,15 @@ constexpr ThreeClass::PresentKey kPresentKeys[] = {{"1b", kernel::Persons({1}), 
                                                    {"1c", kernel::Persons({2, 3, 6}), 0}};
 
 constexpr ThreeClass::Profile kProfile{
-    .typeRule = Conj_ast::TypeRule,
-    .ending = Conj_ast::Ending,
+    .language = Conj_ast::kLanguage,
     .lookupVerb = Conj_ast::LookupVerb,
     .infinitives = Conj_ast::InfinitiveEndings,
-    .infinitiveClass = Conj_ast::InfinitiveClass,
     .stemCut = 2,
     .gerundClass1 = "ando",
     .gerundOther = "iendo",
     .participleClass1 = "ao",
     .participleOther = "ío",
-    .presentBlock = kPresentBlock,
-    .subjunctiveBlock = kSubjunctiveBlock,
     .presentKeys = kPresentKeys,
-    .imperfect = {kImperfectClass1Block, kImperfectBlock},
     .imperfectSubjunctive = {kPastSubjunctiveClass1Block, kPastSubjunctiveBlock},
     .imperfectSubjunctiveKey = "8a",
 };
@@ -67,12 +58,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string InfinitiveForm(TVerbRecord record) { return ThreeClass::Infinitive(kProfile, record); }
 
-std::string PresentForms(TVerbRecord record) {
-  ThreeClass::PresentSlots ind;
-  ThreeClass::PresentSlots subj;
-  ThreeClass::Present(kProfile, record, ind, subj);
-  return RomanceKit::JoinSix(record.Mood == 0 ? ind : subj);
-}
+std::string PresentForms(TVerbRecord record) { return ThreeClass::PresentOfMood(kProfile, record); }
 
 std::string ImperfectForms(TVerbRecord record) { return RomanceKit::JoinSix(ThreeClass::Imperfect(kProfile, record)); }
 

@@ -15,12 +15,6 @@ using namespace CatalanOccitan::Names;
 
 namespace {
 
-// The present builds its twelve persons in slots of 36 characters, the other tenses in 115.
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using Slots = RomanceKit::Slots<kernel::Slot115>;
-
-std::string E(int k) { return Conj_Cat::Ending(k); }
-
 // Ending blocks by class 0 to 6 (-1: the class adds no ending). A block b holds items b+1 to b+6.
 using ClassBlocks = std::array<int, 7>;
 constexpr ClassBlocks kIndicativeBlocks = {-1, 0, 6, 18, 6, 12, 6};       // 3: with -eix-
@@ -34,20 +28,16 @@ constexpr int kNoInfixSubjunctiveBlock = 30;
 constexpr int kFutureBlock = 90;
 constexpr int kConditionalBlock = 96;
 
-constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Cat::Ending, .joinStemEnding = Conj_Cat::JoinStemEnding};
+constexpr RomanceKit::Seam kSeam{.ending = Conj_Cat::Ending, .joinStemEnding = Conj_Cat::JoinStemEnding};
 
 // Slot p := slot p joined at the seam with item block + p.
 template <typename S>
-void JoinEndings(S& slots, int block, int verbClass) { CatalanOccitan::JoinEndings(kProfile, slots, block, verbClass); }
+void JoinEndings(S& slots, int block, int verbClass) { RomanceKit::JoinEndings(kSeam, slots, block, verbClass); }
 
 // The infinitive ending of a class ("" for class 0 and 5), and the future stem ending.
 constexpr std::array<const char*, 7> kInfinitiveEndings = {"", "ar", "er", "ir", "re", "", "ur"};
 constexpr std::array<const char*, 7> kFutureEndings = {"", "ar", "er", "ir", "r", "", "ur"};
 constexpr std::array<const char*, 7> kGerundEndings = {"", "ant", "ent", "int", "ent", "", "ent"};
-
-const char* ByClass(const std::array<const char*, 7>& table, int verbClass) {
-  return verbClass >= 0 && verbClass < 7 ? table[static_cast<std::size_t>(verbClass)] : "";
-}
 
 // -ir verbs of these types are conjugated in the present without the -eix- infix (class 5).
 constexpr int kNoInfixTypes[] = {18, 28, 32, 33, 35, 38, 40, 42, 50, 61, 63, 64,
@@ -191,8 +181,8 @@ std::string PresentForms(TVerbRecord record) {
   if (HasRuleKey("1i", rule)) {
     const auto verbClass = static_cast<std::uint8_t>(cls);
     for (int p : {1, 2, 3, 6}) {
-      ind[p] = Alt(ind[p], Conj_Cat::JoinStemEnding(stem, E(kNoInfixIndicativeBlock + p), verbClass));
-      sub[p] = Alt(sub[p], Conj_Cat::JoinStemEnding(stem, E(kNoInfixSubjunctiveBlock + p), verbClass));
+      ind[p] = Alt(ind[p], Conj_Cat::JoinStemEnding(stem, Conj_Cat::Ending(kNoInfixIndicativeBlock + p), verbClass));
+      sub[p] = Alt(sub[p], Conj_Cat::JoinStemEnding(stem, Conj_Cat::Ending(kNoInfixSubjunctiveBlock + p), verbClass));
     }
   }
 
@@ -211,9 +201,7 @@ std::string PresentForms(TVerbRecord record) {
 
 std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Cat::TypeRule(record.VerbType);
-  const std::string stem = PlainStem(record.Stem, rule);
-  Slots s =
-      CatalanOccitan::Imperfect(kProfile, rule, stem, Block(kImperfectBlocks, record.VerbClass), record.VerbClass);
+  FiniteSlots s = CatalanOccitan::Imperfect(kSeam, record, rule, kImperfectBlocks);
   return RomanceKit::JoinSix(s);
 }
 
@@ -221,7 +209,7 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string rule = Conj_Cat::TypeRule(record.VerbType);
   const std::string stem = PlainStem(record.Stem, rule);
   const int cls = record.VerbClass;
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
   if (const RulePair a = ReadRulePair("2a", rule); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
   JoinEndings(s, Block(kPreteriteBlocks, cls), cls);
@@ -231,9 +219,10 @@ std::string PreteriteForms(TVerbRecord record) {
     // The past subjunctive is built on the first singular preterite less its ending "í".
     const std::string base = kernel::DropLast(s[1], 1);
     if (cls == 3) {
-      for (int p = 1; p <= 6; ++p) s[p] = Conj_Cat::JoinStemEnding(base, E(kPastSubjunctiveClass3Block + p), 3);
+      for (int p = 1; p <= 6; ++p)
+        s[p] = Conj_Cat::JoinStemEnding(base, Conj_Cat::Ending(kPastSubjunctiveClass3Block + p), 3);
     } else if (IsOneOf(cls, {1, 2, 4, 6})) {
-      for (int p = 1; p <= 6; ++p) s[p] = base + E(kPastSubjunctiveBlock + p);
+      for (int p = 1; p <= 6; ++p) s[p] = base + Conj_Cat::Ending(kPastSubjunctiveBlock + p);
     }
   }
   PreteriteKeys(s, stem, rule, pastSubjunctive);
@@ -247,8 +236,8 @@ std::string FutureForms(TVerbRecord record) {
   // A class-0 verb without "3a" builds on its bare stem.
   std::string futureStem = stem + ByClass(kFutureEndings, record.VerbClass);
   if (const RulePair a = ReadRulePair("3a", rule); a.present) futureStem = ApplyPair(stem, a);
-  Slots s;
-  for (int p = 1; p <= 6; ++p) s[p] = futureStem + E((future ? kFutureBlock : kConditionalBlock) + p);
+  FiniteSlots s;
+  for (int p = 1; p <= 6; ++p) s[p] = futureStem + Conj_Cat::Ending((future ? kFutureBlock : kConditionalBlock) + p);
   if (const RulePair b = ReadRulePair("3b", rule); b.present) {
     RomanceKit::AddSlotAlternatives(s, b);
   } else if (!future && (record.VerbType == 45 || record.VerbType == 51)) {
@@ -288,7 +277,7 @@ std::string ParticipleForm(TVerbRecord record) {
 
 std::string ImperativeForms(TVerbRecord record) {
   const RomanceKit::Presents presents = RomanceKit::BothPresents(record, PresentForms);
-  Slots s;
+  FiniteSlots s;
   s[2] = GetItem(presents.indicative, 3);
   s[5] = GetItem(presents.indicative, 5);
   for (int p : {3, 4, 6}) s[p] = GetItem(presents.subjunctive, p);

@@ -8,12 +8,9 @@
 
 namespace Taiv_Gal {
 
-using namespace kernel::Names;
+using namespace RomanceKit::Names;
 
 namespace {
-
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using FiniteSlots = RomanceKit::Slots<kernel::Slot115>;
 
 // Blocks of the ending list, each item k of a block being block + k.
 constexpr int kPresentBlock = 0;              // 6·c - 6 + p: items 1-18

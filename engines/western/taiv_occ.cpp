@@ -15,11 +15,6 @@ using namespace CatalanOccitan::Names;
 
 namespace {
 
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using Slots = RomanceKit::Slots<kernel::Slot115>;
-
-std::string E(int k) { return Conj_Occ::Ending(k); }
-
 // Ending blocks by class 0 to 7 (-1: the class adds no ending). A block b holds items b+1 to b+6;
 // class 3 (-ïr) reads the blocks past the pronoun rows.
 using ClassBlocks = std::array<int, 8>;
@@ -41,21 +36,17 @@ constexpr int kPastSubjunctiveBlock = 66;
 constexpr int kFutureBlock = 72;
 constexpr int kConditionalBlock = 78;
 
-constexpr CatalanOccitan::Profile kProfile{.ending = Conj_Occ::Ending, .joinStemEnding = Conj_Occ::JoinStemEnding};
+constexpr RomanceKit::Seam kSeam{.ending = Conj_Occ::Ending, .joinStemEnding = Conj_Occ::JoinStemEnding};
 
 // Slot p := slot p joined at the seam with item block + p.
 template <typename S>
-void JoinEndings(S& slots, int block, int verbClass) { CatalanOccitan::JoinEndings(kProfile, slots, block, verbClass); }
+void JoinEndings(S& slots, int block, int verbClass) { RomanceKit::JoinEndings(kSeam, slots, block, verbClass); }
 
 using ClassTexts = std::array<const char*, 8>;
 constexpr ClassTexts kInfinitiveEndings = {"", "ar", "ir", "ïr", "er", "re", "e", "ir"};
 constexpr ClassTexts kFutureEndings = {"", "ar", "ir", "ïr", "er", "r", "e", "ir"};
 constexpr ClassTexts kParticipleEndings = {"", "at", "it", "ït", "ut", "ut", "ut", "it"};  // 4 by the seam rule
 constexpr ClassTexts kGerundEndings = {"", "ant", "ent", "ïssent", "ent", "ent", "ent", "issent"};  // 5 by the seam rule
-
-const char* ByClass(const ClassTexts& table, int verbClass) {
-  return verbClass >= 0 && verbClass < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(verbClass)] : "";
-}
 
 // Letters that the class's infinitive ending takes off the stem.
 constexpr std::array<std::size_t, 8> kEndingLength = {0, 2, 2, 2, 2, 2, 1, 2};
@@ -83,7 +74,7 @@ void AddLiteralAlternatives(S& slots, std::string_view ownRules, std::string_vie
 template <typename S>
 void RewriteClitic(S& slots, const RulePair& clitic, int block, std::string_view lead = "") {
   for (int p = 1; p <= 6; ++p)
-    slots[p] = ReplaceLast(slots[p], clitic.from, std::string(lead) + E(block + p) + clitic.to.str());
+    slots[p] = ReplaceLast(slots[p], clitic.from, std::string(lead) + Conj_Occ::Ending(block + p) + clitic.to.str());
 }
 
 // A class-0 infinitive that carries its clitic ("trobar-se", types with "8a") takes its
@@ -176,8 +167,10 @@ std::string PresentForms(TVerbRecord record) {
     // becomes archaic beside the -iss-/-isc- one.
     if (HasRuleKey("1q", rule)) {
       for (int p = 1; p <= 6; ++p) {
-        const std::string i = ReplaceLast(ind[p], E(kPlainIndicativeBlock + p), E(kIssIndicativeBlock + p));
-        const std::string s = ReplaceLast(sub[p], E(kPlainSubjunctiveBlock + p), E(kIscSubjunctiveBlock + p));
+        const std::string i =
+            ReplaceLast(ind[p], Conj_Occ::Ending(kPlainIndicativeBlock + p), Conj_Occ::Ending(kIssIndicativeBlock + p));
+        const std::string s = ReplaceLast(sub[p], Conj_Occ::Ending(kPlainSubjunctiveBlock + p),
+                                          Conj_Occ::Ending(kIscSubjunctiveBlock + p));
         if (p == 4 || p == 5) {
           ind[p] = ind[p].str() + kernel::kArchaicMark + ";" + i;
           sub[p] = sub[p].str() + kernel::kArchaicMark + ";" + s;
@@ -200,9 +193,7 @@ std::string PresentForms(TVerbRecord record) {
 
 std::string ImperfectForms(TVerbRecord record) {
   const std::string rule = Conj_Occ::TypeRule(record.VerbType);
-  const std::string stem = PlainStem(record.Stem, rule);
-  Slots s =
-      CatalanOccitan::Imperfect(kProfile, rule, stem, Block(kImperfectBlocks, record.VerbClass), record.VerbClass);
+  FiniteSlots s = CatalanOccitan::Imperfect(kSeam, record, rule, kImperfectBlocks);
   if (const RulePair clitic = ReadRulePair("8a", rule); clitic.present)
     RewriteClitic(s, clitic, kClass1ImperfectBlock);
   AddLiteralAlternatives(s, record.RuleText, "3s");
@@ -215,7 +206,7 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string stem = PlainStem(record.Stem, rule);
   const bool pastSubjunctive = record.Mood == 1 && record.SubTense == 0;
   const RulePair clitic = ReadRulePair("8a", rule);
-  Slots s;
+  FiniteSlots s;
   SetSix(s, stem);
   if (const RulePair a = ReadRulePair("2a", rule); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
   if (const RulePair a = ReadRulePair("2a", own); a.present) RomanceKit::ApplyPairTo(s, kernel::kSixPersons, a);
@@ -226,7 +217,7 @@ std::string PreteriteForms(TVerbRecord record) {
     if (!CliticInfinitive(record, clitic)) {
       const long n = static_cast<long>(s[1].size()) - 3;
       const std::string base = s[6].str().substr(0, n > 0 ? static_cast<std::size_t>(n) : 0);
-      for (int p = 1; p <= 6; ++p) s[p] = base + E(kPastSubjunctiveBlock + p);
+      for (int p = 1; p <= 6; ++p) s[p] = base + Conj_Occ::Ending(kPastSubjunctiveBlock + p);
     }
   }
   PreteriteKeys(s, stem, rule, pastSubjunctive);
@@ -235,8 +226,8 @@ std::string PreteriteForms(TVerbRecord record) {
     // The preterite ending just put in front of the clitic becomes the past-subjunctive one.
     if (pastSubjunctive)
       for (int p = 1; p <= 6; ++p)
-        s[p] = ReplaceLast(s[p], E(kClass1PreteriteBlock + p) + clitic.to.str(),
-                           E(kPastSubjunctiveBlock + p) + clitic.to.str());
+        s[p] = ReplaceLast(s[p], Conj_Occ::Ending(kClass1PreteriteBlock + p) + clitic.to.str(),
+                           Conj_Occ::Ending(kPastSubjunctiveBlock + p) + clitic.to.str());
   }
   if (record.Mood == 0) AddLiteralAlternatives(s, own, "2s");
   if (pastSubjunctive) AddLiteralAlternatives(s, own, "3t");
@@ -251,15 +242,15 @@ std::string FutureForms(TVerbRecord record) {
   // A class-0 verb without "3a" builds on its bare stem.
   std::string futureStem = stem + ByClass(kFutureEndings, record.VerbClass);
   if (const RulePair a = ReadRulePair("3a", rule); a.present) futureStem = ApplyPair(stem, a);
-  Slots s;
+  FiniteSlots s;
   for (int p = 1; p <= 6; ++p)
-    s[p] = CliticInfinitive(record, clitic) ? futureStem : futureStem + E(block + p);
+    s[p] = CliticInfinitive(record, clitic) ? futureStem : futureStem + Conj_Occ::Ending(block + p);
   if (clitic.present) RewriteClitic(s, clitic, block, "ar");
   // Each item of the verb's own "5a" is a further future stem.
   if (const RulePair own = ReadRulePair("5a", record.RuleText); own.present) {
     const int stems = kernel::CountSlashes(own.to);
     for (int d = 1; d <= stems; ++d)
-      for (int p = 1; p <= 6; ++p) s[p] = Alt(s[p], GetItem(own.to, d) + E(block + p));
+      for (int p = 1; p <= 6; ++p) s[p] = Alt(s[p], GetItem(own.to, d) + Conj_Occ::Ending(block + p));
   }
   if (const RulePair b = ReadRulePair("3b", rule); b.present) RomanceKit::AddSlotAlternatives(s, b);
   return RomanceKit::JoinSix(s);
@@ -294,8 +285,7 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  return RomanceKit::ImperativeOfPresents(RomanceKit::BothPresents(record, PresentForms),
-                                          Conj_Occ::TypeRule(record.VerbType), record.Stem.view());
+  return RomanceKit::ImperativeOfPresents(record, PresentForms, Conj_Occ::TypeRule);
 }
 
 constinit const kernel::TEngine kEngine{

@@ -13,11 +13,7 @@ using namespace ThreeClass::Names;
 
 namespace {
 
-// Blocks of the ending list (item = block + p).
-constexpr int kPresentBlock = 0;               // 6·(c-1) + p, items 1-18
-constexpr int kSubjunctiveBlock = 18;          // 18 + 6·(c-1) + p, items 19-36
-constexpr int kImperfectClass1Block = 36;      // items 37-42
-constexpr int kImperfectBlock = 42;            // items 43-48, classes 2 and 3
+// Blocks of the ending list after the family's first four (item = block + p).
 constexpr int kImperfectSubjunctiveBlock = 48;  // items 49-54
 constexpr int kPreteriteBlock = 54;            // items 55-60
 constexpr int kAereSubjunctiveBlock = 60;      // items 61-66, aere's first series
@@ -34,20 +30,15 @@ std::string Rule(const TVerbRecord& r) { return Conj_sar::TypeRule(r.VerbType); 
 
 // The imperfect subjunctive has one block for every class.
 constexpr ThreeClass::Profile kProfile{
-    .typeRule = Conj_sar::TypeRule,
-    .ending = Conj_sar::Ending,
+    .language = Conj_sar::kLanguage,
     .lookupVerb = Conj_sar::LookupVerb,
     .infinitives = Conj_sar::InfinitiveEndings,
-    .infinitiveClass = Conj_sar::InfinitiveClass,
     .stemCut = 3,
     .gerundClass1 = "ande",
     .gerundOther = "ende",
     .participleClass1 = "adu",
     .participleOther = "idu",
-    .presentBlock = kPresentBlock,
-    .subjunctiveBlock = kSubjunctiveBlock,
     .presentKeys = {},
-    .imperfect = {kImperfectClass1Block, kImperfectBlock},
     .imperfectSubjunctive = {kImperfectSubjunctiveBlock, kImperfectSubjunctiveBlock},
     .imperfectSubjunctiveKey = "",
 };
@@ -70,12 +61,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
 std::string InfinitiveForm(TVerbRecord record) { return ThreeClass::Infinitive(kProfile, record); }
 
-std::string PresentForms(TVerbRecord record) {
-  PresentSlots ind;
-  PresentSlots subj;
-  ThreeClass::Present(kProfile, record, ind, subj);
-  return RomanceKit::JoinSix(record.Mood == 0 ? ind : subj);
-}
+std::string PresentForms(TVerbRecord record) { return ThreeClass::PresentOfMood(kProfile, record); }
 
 std::string ImperfectForms(TVerbRecord record) {
   const std::string stem = record.Stem.str();

@@ -7,6 +7,15 @@ namespace ThreeClass {
 
 using namespace kernel::Names;
 
+namespace {
+
+std::string TypeRule(const Profile& profile, int type) {
+  return kernel::LanguageAccess{profile.language}.TypeRule(type);
+}
+std::string Ending(const Profile& profile, int k) { return kernel::LanguageAccess{profile.language}.Ending(k); }
+
+}  // namespace
+
 bool HasClass(const TVerbRecord& record) { return record.VerbClass >= 1 && record.VerbClass <= 3; }
 
 bool Analyse(const Profile& profile, std::uint8_t language, std::string_view verb, TVerbRecord& record) {
@@ -16,7 +25,7 @@ bool Analyse(const Profile& profile, std::uint8_t language, std::string_view ver
   kernel::LookUpVerb(record, profile.lookupVerb, language, record.Stem);
   if (record.VerbType == 0) return false;
   if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = ApplyPair(record.Stem, x);
-  record.VerbClass = profile.infinitiveClass(record.Stem);
+  record.VerbClass = kernel::ClassByEnding(record.Stem.view(), profile.infinitives);
   record.Stem = kernel::DropLast(record.Stem, profile.stemCut);
   return true;
 }
@@ -28,7 +37,7 @@ std::string Infinitive(const Profile& profile, const TVerbRecord& record) {
 }
 
 void Present(const Profile& profile, const TVerbRecord& record, PresentSlots& ind, PresentSlots& subj) {
-  const std::string rule = profile.typeRule(record.VerbType);
+  const std::string rule = TypeRule(profile, record.VerbType);
   const std::string stem = record.Stem.str();
   for (int p = 1; p <= 6; ++p) ind[p] = subj[p] = stem;
   if (const RulePair a = ReadRulePair("1a", rule); a.present) {
@@ -44,15 +53,22 @@ void Present(const Profile& profile, const TVerbRecord& record, PresentSlots& in
   if (const RulePair s = ReadRulePair("1s", rule); s.present)
     RomanceKit::ApplyPersonList(ind, stem, s);
   else if (HasClass(record))
-    AppendEach(ind, [&](int p) { return profile.ending(profile.presentBlock + row + p); });
+    AppendEach(ind, [&](int p) { return Ending(profile, kPresentBlock + row + p); });
   if (const RulePair t = ReadRulePair("1t", rule); t.present)
     RomanceKit::ApplyPersonList(subj, stem, t);
   else if (HasClass(record))
-    AppendEach(subj, [&](int p) { return profile.ending(profile.subjunctiveBlock + row + p); });
+    AppendEach(subj, [&](int p) { return Ending(profile, kSubjunctiveBlock + row + p); });
+}
+
+std::string PresentOfMood(const Profile& profile, const TVerbRecord& record) {
+  PresentSlots ind;
+  PresentSlots subj;
+  Present(profile, record, ind, subj);
+  return RomanceKit::JoinSix(record.Mood == 0 ? ind : subj);
 }
 
 FiniteSlots Imperfect(const Profile& profile, const TVerbRecord& record) {
-  const std::string rule = profile.typeRule(record.VerbType);
+  const std::string rule = TypeRule(profile, record.VerbType);
   const std::string stem = record.Stem.str();
   FiniteSlots f;
   for (int p = 1; p <= 6; ++p) f[p] = stem;
@@ -61,16 +77,17 @@ FiniteSlots Imperfect(const Profile& profile, const TVerbRecord& record) {
   if (!indicative && !profile.imperfectSubjunctiveKey.empty())
     if (const RulePair a = ReadRulePair(profile.imperfectSubjunctiveKey, rule); a.present)
       RomanceKit::ApplyPairTo(f, kernel::kSixPersons, a);
-  const ClassBlocks& blocks = indicative ? profile.imperfect : profile.imperfectSubjunctive;
+  constexpr ClassBlocks kImperfect{kImperfectClass1Block, kImperfectBlock};
+  const ClassBlocks& blocks = indicative ? kImperfect : profile.imperfectSubjunctive;
   if (const RulePair list = ReadRulePair(indicative ? "3s" : "3t", rule); list.present)
     RomanceKit::ApplyPersonList(f, stem, list);
   else if (HasClass(record))
-    AppendEach(f, [&](int p) { return profile.ending((record.VerbClass == 1 ? blocks.class1 : blocks.other) + p); });
+    AppendEach(f, [&](int p) { return Ending(profile, (record.VerbClass == 1 ? blocks.class1 : blocks.other) + p); });
   return f;
 }
 
 std::string Gerund(const Profile& profile, const TVerbRecord& record) {
-  const std::string rule = profile.typeRule(record.VerbType);
+  const std::string rule = TypeRule(profile, record.VerbType);
   const std::string stem = record.Stem.str();
   std::string g;
   if (const RulePair a = ReadRulePair("6a", rule); a.present)
@@ -86,7 +103,7 @@ std::string Gerund(const Profile& profile, const TVerbRecord& record) {
 }
 
 std::string Participle(const Profile& profile, const TVerbRecord& record) {
-  const std::string rule = profile.typeRule(record.VerbType);
+  const std::string rule = TypeRule(profile, record.VerbType);
   const std::string stem = record.Stem.str();
   std::string r;
   if (!RomanceKit::ParticipleByRule(stem, rule, record.RuleText, r)) {

@@ -1,6 +1,7 @@
 // What Asturian and Sardinian share: verbs in three classes by their infinitive ending, the
 // analysis up to the class, the infinitive, the present, the imperfect and the gerund and
-// participle by class; each engine holds its profile (its accessors, its endings and their blocks,
+// participle by class, and the blocks every member's ending list begins with; each engine holds its
+// profile (its language and lookup, its infinitive table and nominal endings, its further blocks,
 // the present's extra keys).
 #pragma once
 
@@ -17,13 +18,10 @@
 namespace ThreeClass {
 
 // Row c (from 1) of a language's table is the infinitive ending of class c.
-struct InfinitiveEnding {
-  std::string_view ending;
-  std::uint8_t verbClass;
-};
+using RomanceKit::InfinitiveEnding;
 
-using PresentSlots = RomanceKit::Slots<kernel::FixedString<36>>;
-using FiniteSlots = RomanceKit::Slots<kernel::Slot115>;
+using RomanceKit::FiniteSlots;
+using RomanceKit::PresentSlots;
 
 // Slot p := slot + tail(p), for p = 1 to 6.
 template <typename Slots, typename Tail>
@@ -38,6 +36,14 @@ struct PresentKey {
   kernel::PersonSet subjunctive;
 };
 
+// The blocks every member's ending list begins with (item = block + p): the present indicative
+// and subjunctive by class (6·(c-1) + p after the block) and the imperfect of class 1 and of
+// classes 2 and 3.
+inline constexpr int kPresentBlock = 0;           // items 1-18
+inline constexpr int kSubjunctiveBlock = 18;      // items 19-36
+inline constexpr int kImperfectClass1Block = 36;  // items 37-42
+inline constexpr int kImperfectBlock = 42;        // items 43-48
+
 // Blocks of the ending list: item = block + p.
 struct ClassBlocks {
   int class1;
@@ -45,21 +51,17 @@ struct ClassBlocks {
 };
 
 struct Profile {
-  std::string (*typeRule)(int type);
-  std::string (*ending)(int k);
+  std::uint8_t language;  // whose type rules and ending list the routines read
   int (*lookupVerb)(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);
-  std::span<const InfinitiveEnding> infinitives;
-  std::uint8_t (*infinitiveClass)(std::string_view verb);
+  std::span<const InfinitiveEnding> infinitives;  // the class is the last row that fits
   int stemCut;  // the letters of the infinitive ending the analysis takes off, whatever the class
   // The nominal endings of class 1 and of classes 2 and 3.
   std::string_view gerundClass1, gerundOther;
   std::string_view participleClass1, participleOther;
-  // The present: its blocks (6·(c-1) + p after them) and the keys it reads after "1a".
-  int presentBlock, subjunctiveBlock;
+  // The keys the present reads after "1a".
   std::span<const PresentKey> presentKeys;
-  // The imperfect's blocks, indicative and subjunctive, and the subjunctive's change key ("" for
-  // none) before its "3t".
-  ClassBlocks imperfect, imperfectSubjunctive;
+  // The imperfect subjunctive's blocks and its change key ("" for none) before its "3t".
+  ClassBlocks imperfectSubjunctive;
   std::string_view imperfectSubjunctiveKey;
 };
 
@@ -74,8 +76,11 @@ bool Analyse(const Profile& profile, std::uint8_t language, std::string_view ver
 // (subjunctive) as person lists, else the class's endings.
 void Present(const Profile& profile, const kernel::TVerbRecord& record, PresentSlots& indicative,
              PresentSlots& subjunctive);
+// The present of the record's Mood (0 indicative, else subjunctive) as six "/"-closed items.
+std::string PresentOfMood(const Profile& profile, const kernel::TVerbRecord& record);
 // The imperfect of the record's Mood: Stem, "3a", then "3s" (Mood 0) or the subjunctive's key and
-// "3t" as person lists, else the class's endings of the block.
+// "3t" as person lists, else the class's endings of the block (the family's imperfect blocks for
+// Mood 0, the profile's subjunctive blocks otherwise).
 FiniteSlots Imperfect(const Profile& profile, const kernel::TVerbRecord& record);
 // Stem + the class's infinitive ending, the verb's own "0a" and "0b" applied; one item.
 std::string Infinitive(const Profile& profile, const kernel::TVerbRecord& record);

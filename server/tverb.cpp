@@ -66,10 +66,19 @@ class NarrowText {
 std::u16string Widen(std::string_view text) { return UniDefs::AnsiToWide(1252, text); }
 // Widen, straight into a new BSTR.
 BSTR WidenToBstr(std::string_view text) {
-  text = text.substr(0, UniDefs::AnsiLength(text));  // the text ends at a NUL
   BSTR b = com::AllocBstrOfLength(text.size());
-  UniDefs::Cp1252ToUnits(text, b);
-  return b;
+  const std::size_t length = UniDefs::AnsiToWideUnits(text, b);
+  if (length == text.size()) return b;
+  // The text ended at a NUL (as no answer does): the units before it in a BSTR of their own.
+  BSTR cut = nullptr;
+  try {
+    cut = com::AllocBstr(std::u16string_view(b, length));
+  } catch (...) {
+    SysFreeString(b);
+    throw;
+  }
+  SysFreeString(b);
+  return cut;
 }
 // The forms of a language in UTF-16 by its letter rules, in a new BSTR.
 BSTR FormsToBstr(std::int32_t langid, std::string_view forms) {
@@ -149,16 +158,30 @@ constexpr OptionProperty kOptionProperties[] = {
     {0x25, kernel::OptLOcc_dialects, true},
 };
 
-// Reads zendal.ini again (when it changed); the path is built once per library folder.
-void ReloadOptions() {
-  static std::string path;
-  static unsigned generation = 0;
-  const unsigned now = LibraryFolderGeneration();
-  if (path.empty() || generation != now) {
-    path = LibraryFolder() + "zendal.ini";
-    generation = now;
+// The path of zendal.ini, built once per library folder.
+class OptionsFile {
+ public:
+  const std::string& Path() {
+    const unsigned now = LibraryFolderGeneration();
+    if (path_.empty() || generation_ != now) [[unlikely]]
+      Find(now);
+    return path_;
   }
-  TOptions().LoadOptions(path);
+
+ private:
+  [[gnu::noinline]] void Find(unsigned now) {
+    path_ = LibraryFolder() + "zendal.ini";
+    generation_ = now;
+  }
+
+  std::string path_;
+  unsigned generation_ = 0;
+};
+
+// Reads zendal.ini again (when it changed).
+void ReloadOptions() {
+  static OptionsFile file;
+  TOptions().LoadOptions(file.Path());
 }
 
 const com::MemberTable kTable{kVerbMembers, kVerbMemberCount};

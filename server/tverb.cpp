@@ -365,9 +365,11 @@ namespace {
 
 // True when the text holds "/" or ";", which separate the items and the alternatives of a
 // form list: the forms of such a verb would split there into items that are not forms.
-// One pass over the text (find_first_of with a set scans the set once for each character).
+// Two searches of the C library's, each a few vector compares for a verb's length, cost less
+// than a loop that tests each character for both (find_first_of with a set tests each
+// character against the set in a call of its own).
 bool HoldsListSeparator(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c == '/' || c == ';'; });
+  return text.find('/') != std::string_view::npos || text.find(';') != std::string_view::npos;
 }
 
 // The forms the inflection queries answer with: the verb's list in the tense (with subject

@@ -23,8 +23,8 @@ std::u16string FromUtf8(std::string_view s) {
 
 namespace {
 
-// Texts go across in blocks of eight units: the ASCII run at the start of a block (most text
-// is ASCII) at once, any other character on its own.
+// Texts go across in blocks of eight units (sixteen from UTF-16 to UTF-8): the ASCII run at
+// the start of a block (most text is ASCII) at once, any other character on its own.
 constexpr std::size_t kBlock = 8;
 
 // Writes the low bytes of the eight units at in to out and returns how many of the units,
@@ -41,6 +41,23 @@ std::size_t NarrowAsciiPrefix8(const char16_t* in, char* out) {
   std::size_t k = 0;
   for (; k < kBlock && in[k] < 0x80; ++k) out[k] = static_cast<char>(in[k]);
   return k;
+#endif
+}
+
+// NarrowAsciiPrefix8 of sixteen units (16 when all are ASCII).
+std::size_t NarrowAsciiPrefix16(const char16_t* in, char* out) {
+#if defined(__SSE2__)
+  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i ascii = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(first, high), _mm_setzero_si128()),
+                                        _mm_cmpeq_epi16(_mm_and_si128(second, high), _mm_setzero_si128()));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+  const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF;  // a bit a unit
+  return others == 0 ? 2 * kBlock : static_cast<std::size_t>(__builtin_ctz(others));
+#else
+  const std::size_t k = NarrowAsciiPrefix8(in, out);
+  return k < kBlock ? k : k + NarrowAsciiPrefix8(in + kBlock, out + kBlock);
 #endif
 }
 
@@ -114,11 +131,17 @@ char16_t* WriteSequence(std::string_view s, std::size_t& i, char16_t* out) {
 }  // namespace
 
 char* WriteUtf8(std::u16string_view s, char* out) {
-  // The ASCII run at the start of each block of eight units at once, then one character.
-  // A block's bytes past its ASCII run are written over by what follows, within the room
-  // of three bytes a unit.
+  // The ASCII run at the start of each block of sixteen units at once (answers are long
+  // enough for that to pay), then of eight, then one character. A block's bytes past its
+  // ASCII run are written over by what follows, within the room of three bytes a unit.
   const std::size_t n = s.size();
   std::size_t i = 0;
+  while (n - i >= 2 * kBlock) {
+    const std::size_t ascii = NarrowAsciiPrefix16(s.data() + i, out);
+    i += ascii;
+    out += ascii;
+    if (ascii < 2 * kBlock) out = WriteCharacter(s, i, out);
+  }
   while (n - i >= kBlock) {
     const std::size_t ascii = NarrowAsciiPrefix8(s.data() + i, out);
     i += ascii;

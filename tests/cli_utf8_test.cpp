@@ -1,5 +1,6 @@
 // UTF-8 <-> UTF-16 of the command-line tools: texts whose letters outside ASCII fall at every
-// place of the eight-unit blocks, so that each crosses from the ASCII path to the general one.
+// place of the eight- and sixteen-unit blocks and of the last eight units read again, so that
+// each crosses from the ASCII path to the general one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +28,8 @@ const Letter kLetters[] = {
 
 TEST(Utf8, LettersAtEveryPlaceOfABlockConvertBothWays) {
   for (const Letter& letter : kLetters)
-    for (std::size_t lead = 0; lead <= 17; ++lead)
-      for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 16u}) {
+    for (std::size_t lead = 0; lead <= 33; ++lead)
+      for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u}) {
         const std::u16string wide = std::u16string(lead, u'a') + letter.wide + std::u16string(trail, u'z');
         const std::string utf8 = std::string(lead, 'a') + letter.utf8 + std::string(trail, 'z');
         EXPECT_EQ(cli::ToUtf8(wide), utf8) << "letter " << letter.utf8 << " after " << lead << ", before " << trail;

@@ -367,8 +367,8 @@ void PrintValue(std::string& text) {
   gOutput.Write(text);
 }
 
-// PrintValue of a text value, converted to UTF-8 straight into the output buffer (a text too
-// long for the buffer through a string).
+// PrintValue of a text value, converted to UTF-8 straight into the output buffer in one pass
+// (a text too long for the buffer through a string).
 void PrintValue(std::u16string_view text) {
   char* begin = gOutput.Reserve(3 * text.size() + 1);  // UTF-8 and a line break
   if (begin == nullptr) {
@@ -376,7 +376,7 @@ void PrintValue(std::u16string_view text) {
     AppendUtf8(text, s);
     return PrintValue(s);
   }
-  char* end = begin + DropCrBeforeLf(begin, static_cast<std::size_t>(cli::WriteUtf8(text, begin) - begin));
+  char* end = cli::WriteUtf8Lines(text, begin);
   if (end == begin || end[-1] != '\n') *end++ = '\n';
   gOutput.Commit(end);
 }

@@ -28,36 +28,43 @@ namespace {
 constexpr std::size_t kBlock = 8;
 
 // Writes the low bytes of the eight units at in to out and returns how many of the units,
-// from the first, are ASCII (8 when all are); only that many bytes at out are meaningful.
+// from the first, are ASCII (8 when all are), a CR not counted as ASCII where kStopAtCr;
+// only that many bytes at out are meaningful.
+template <bool kStopAtCr>
 std::size_t NarrowAsciiPrefix8(const char16_t* in, char* out) {
 #if defined(__SSE2__)
   const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))),
-                                        _mm_setzero_si128());
+  __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
+  if constexpr (kStopAtCr) ascii = _mm_andnot_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')), ascii);
   _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
   const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF;  // two bits a unit
   return others == 0 ? kBlock : static_cast<std::size_t>(__builtin_ctz(others)) / 2;
 #else
   std::size_t k = 0;
-  for (; k < kBlock && in[k] < 0x80; ++k) out[k] = static_cast<char>(in[k]);
+  for (; k < kBlock && in[k] < 0x80 && !(kStopAtCr && in[k] == u'\r'); ++k) out[k] = static_cast<char>(in[k]);
   return k;
 #endif
 }
 
 // NarrowAsciiPrefix8 of sixteen units (16 when all are ASCII).
+template <bool kStopAtCr>
 std::size_t NarrowAsciiPrefix16(const char16_t* in, char* out) {
 #if defined(__SSE2__)
   const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
   const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
   const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
-  const __m128i ascii = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(first, high), _mm_setzero_si128()),
-                                        _mm_cmpeq_epi16(_mm_and_si128(second, high), _mm_setzero_si128()));
+  __m128i asciiFirst = _mm_cmpeq_epi16(_mm_and_si128(first, high), _mm_setzero_si128());
+  __m128i asciiSecond = _mm_cmpeq_epi16(_mm_and_si128(second, high), _mm_setzero_si128());
+  if constexpr (kStopAtCr) {
+    asciiFirst = _mm_andnot_si128(_mm_cmpeq_epi16(first, _mm_set1_epi16('\r')), asciiFirst);
+    asciiSecond = _mm_andnot_si128(_mm_cmpeq_epi16(second, _mm_set1_epi16('\r')), asciiSecond);
+  }
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
-  const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF;  // a bit a unit
+  const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(asciiFirst, asciiSecond))) & 0xFFFF;  // a bit a unit
   return others == 0 ? 2 * kBlock : static_cast<std::size_t>(__builtin_ctz(others));
 #else
-  const std::size_t k = NarrowAsciiPrefix8(in, out);
-  return k < kBlock ? k : k + NarrowAsciiPrefix8(in + kBlock, out + kBlock);
+  const std::size_t k = NarrowAsciiPrefix8<kStopAtCr>(in, out);
+  return k < kBlock ? k : k + NarrowAsciiPrefix8<kStopAtCr>(in + kBlock, out + kBlock);
 #endif
 }
 
@@ -76,10 +83,13 @@ std::size_t WidenAsciiPrefix8(const char* in, char16_t* out) {
 #endif
 }
 
-// The UTF-8 of the character at s[i] (a surrogate pair is one) written at out; i moves past
-// it, and the end of what was written is returned.
+// The UTF-8 of the character at s[i] (a surrogate pair is one) written at out, nothing for a
+// CR before an LF where kDropCrBeforeLf; i moves past it, and the end of what was written is
+// returned.
+template <bool kDropCrBeforeLf>
 [[gnu::always_inline]] inline char* WriteCharacter(std::u16string_view s, std::size_t& i, char* out) {
   char32_t c = s[i++];
+  if (kDropCrBeforeLf && c == u'\r' && i < s.size() && s[i] == u'\n') return out;
   if (c >= 0xD800 && c < 0xDC00 && i < s.size() && s[i] >= 0xDC00 && s[i] < 0xE000)
     c = 0x10000 + ((c - 0xD800) << 10) + (s[i++] - 0xDC00);
   if (c < 0x80) {
@@ -130,39 +140,50 @@ char16_t* WriteSequence(std::string_view s, std::size_t& i, char16_t* out) {
 
 }  // namespace
 
-char* WriteUtf8(std::u16string_view s, char* out) {
+namespace {
+
+// WriteUtf8, or WriteUtf8Lines where kDropCrBeforeLf.
+template <bool kDropCrBeforeLf>
+char* WriteUtf8Text(std::u16string_view s, char* out) {
   // The ASCII run at the start of each block of sixteen units at once (answers are long
-  // enough for that to pay), then of eight, then one character. A block's bytes past its
-  // ASCII run are written over by what follows, within the room of three bytes a unit.
+  // enough for that to pay), then of eight, then one character (a CR is taken on its own
+  // where it may be dropped). A block's bytes past its ASCII run are written over by what
+  // follows, within the room of three bytes a unit.
   const std::size_t n = s.size();
   std::size_t i = 0;
   while (n - i >= 2 * kBlock) {
-    const std::size_t ascii = NarrowAsciiPrefix16(s.data() + i, out);
+    const std::size_t ascii = NarrowAsciiPrefix16<kDropCrBeforeLf>(s.data() + i, out);
     i += ascii;
     out += ascii;
-    if (ascii < 2 * kBlock) out = WriteCharacter(s, i, out);
+    if (ascii < 2 * kBlock) out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
   }
   while (n - i >= kBlock) {
-    const std::size_t ascii = NarrowAsciiPrefix8(s.data() + i, out);
+    const std::size_t ascii = NarrowAsciiPrefix8<kDropCrBeforeLf>(s.data() + i, out);
     i += ascii;
     out += ascii;
-    if (ascii < kBlock) out = WriteCharacter(s, i, out);
+    if (ascii < kBlock) out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
   }
   // Fewer than eight units are left. Where the text's last eight are all ASCII, those among
   // them already written took a byte each, so the eight are written at once over them.
-  if (char last[kBlock]; i < n && n >= kBlock && NarrowAsciiPrefix8(s.data() + n - kBlock, last) == kBlock) {
+  if (char last[kBlock];
+      i < n && n >= kBlock && NarrowAsciiPrefix8<kDropCrBeforeLf>(s.data() + n - kBlock, last) == kBlock) {
     char* const lastEight = out - (i - (n - kBlock));
     std::memcpy(lastEight, last, kBlock);
     return lastEight + kBlock;
   }
   while (i < n) {
-    if (s[i] < 0x80)
+    if (s[i] < 0x80 && !(kDropCrBeforeLf && s[i] == u'\r'))
       *out++ = static_cast<char>(s[i++]);
     else
-      out = WriteCharacter(s, i, out);
+      out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
   }
   return out;
 }
+
+}  // namespace
+
+char* WriteUtf8(std::u16string_view s, char* out) { return WriteUtf8Text<false>(s, out); }
+char* WriteUtf8Lines(std::u16string_view s, char* out) { return WriteUtf8Text<true>(s, out); }
 
 char16_t* WriteUtf16(std::string_view s, char16_t* out) {
   // As WriteUtf8 the other way: the ASCII run of each block of eight bytes at once, then

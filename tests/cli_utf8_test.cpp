@@ -51,6 +51,25 @@ TEST(Utf8, SeveralLettersInOneBlockAndAppendingToText) {
   EXPECT_EQ(wide, u"kept/abcdefghijkl\u00E9");
 }
 
+// The printed form of a text: each CR before an LF is left out, wherever the pair falls in the
+// blocks; a CR elsewhere stays.
+TEST(Utf8, LinesLeaveOutEachCrBeforeAnLfWhereverItFalls) {
+  auto lines = [](std::u16string_view wide) {
+    std::string out(3 * wide.size(), '\0');
+    out.resize(static_cast<std::size_t>(cli::WriteUtf8Lines(wide, out.data()) - out.data()));
+    return out;
+  };
+  for (std::size_t lead = 0; lead <= 33; ++lead)
+    for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u}) {
+      const std::u16string a(lead, u'a'), z(trail, u'z');
+      const std::string a8(lead, 'a'), z8(trail, 'z');
+      EXPECT_EQ(lines(a + u"\r\n" + z), a8 + "\n" + z8) << lead << " " << trail;
+      EXPECT_EQ(lines(a + u"\r" + z), a8 + "\r" + z8) << lead << " " << trail;
+      EXPECT_EQ(lines(a + u"\r\r\n\u00E9" + z), a8 + "\r\n\xC3\xA9" + z8) << lead << " " << trail;
+      EXPECT_EQ(lines(a + z), cli::ToUtf8(a + z));
+    }
+}
+
 TEST(Utf8, MalformedSequencesBecomeReplacementCharactersWhereverTheyFall) {
   struct Case {
     std::string utf8;

@@ -526,7 +526,7 @@ class LineSplitter {
     std::size_t word = 0;  // where the word being read begins
     auto special = [&](std::size_t i) {  // line[i] is a blank or a quote: false for a quote
       if (line[i] == '"') return false;
-      if (i > word) words_.push_back(line.substr(word, i - word));
+      if (i > word) words_.emplace_back(line.data() + word, i - word);  // in place: substr checks bounds that hold
       word = i + 1;
       return true;
     };
@@ -538,13 +538,13 @@ class LineSplitter {
         for (unsigned bits = SpecialBytes16(line.data() + at) >> seen << seen; bits != 0; bits &= bits - 1)
           if (!special(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return SplitQuoted(line);
       }
-      if (line.size() > word) words_.push_back(line.substr(word));
+      if (line.size() > word) words_.emplace_back(line.data() + word, line.size() - word);
       return words_;
     }
 #endif
     for (std::size_t i = 0; i < line.size(); ++i)
       if ((IsBlank(line[i]) || line[i] == '"') && !special(i)) return SplitQuoted(line);
-    if (line.size() > word) words_.push_back(line.substr(word));
+    if (line.size() > word) words_.emplace_back(line.data() + word, line.size() - word);
     return words_;
   }
 

@@ -275,10 +275,17 @@ class Client {
   // An argument's text as a BSTR laid out in a buffer of the client's own: the 32-bit byte
   // length, the UTF-16 units and a zero unit. The callee only reads an argument and never
   // frees it, so nothing is allocated per call; the buffer is reused from call to call and
-  // only grows.
+  // only grows. Calls come in runs with one verb, so the text converted last is kept with
+  // it and not converted again.
   class ArgumentText {
    public:
     BSTR Set(std::string_view utf8) {
+      if (units_.empty() || utf8 != converted_) Convert(utf8);
+      return units_.data() + 2;
+    }
+
+   private:
+    void Convert(std::string_view utf8) {
       // Two units for the length, at most one unit a byte, the zero unit.
       if (units_.size() < utf8.size() + 3) units_.resize(utf8.size() + 3);
       char16_t* text = units_.data() + 2;
@@ -286,11 +293,11 @@ class Client {
       *end = u'\0';
       const auto bytes = static_cast<std::uint32_t>((end - text) * sizeof(char16_t));
       std::memcpy(units_.data(), &bytes, sizeof bytes);
-      return text;
+      converted_.assign(utf8);
     }
 
-   private:
     std::vector<char16_t> units_;
+    std::string converted_;  // the text whose units the buffer holds
   };
 
   // A member name as the object resolved it; a name is asked for once per run.

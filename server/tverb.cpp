@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "kernel/entry.h"
@@ -39,28 +40,6 @@ bool TenseInRange(std::int32_t tenseid) { return tenseid >= 0 && tenseid <= kMax
 
 // Incoming text to the system's 8-bit text (Windows-1252; other characters become "?").
 std::string Narrow(std::u16string_view text) { return UniDefs::WideToAnsi(text); }
-
-// Narrow, held on the stack where the text is short (as verbs are), for the length of a call.
-class NarrowText {
- public:
-  explicit NarrowText(std::u16string_view text) {
-    char* out = local_.data();
-    if (text.size() > local_.size()) {
-      long_.resize(text.size());
-      out = long_.data();
-    }
-    UniDefs::WideToAnsiBytes(text, out);
-    view_ = std::string_view(out, text.size());
-  }
-  NarrowText(const NarrowText&) = delete;
-  NarrowText& operator=(const NarrowText&) = delete;
-  std::string_view View() const { return view_; }
-
- private:
-  std::array<char, 64> local_;
-  std::string long_;
-  std::string_view view_;
-};
 
 // The system's 8-bit text to UTF-16 (Windows-1252).
 std::u16string Widen(std::string_view text) { return UniDefs::AnsiToWide(1252, text); }
@@ -372,6 +351,38 @@ bool HoldsListSeparator(std::string_view text) {
   return text.find('/') != std::string_view::npos || text.find(';') != std::string_view::npos;
 }
 
+// The verb of the inflection queries in the system's 8-bit text, with whether it holds a list
+// separator. Queries come in runs with one verb (a verb in every tense), so the verb of the
+// last query is kept and a query for it again converts nothing. Used under ServerLock.
+class QueriedVerb {
+ public:
+  // Takes the verb of a query.
+  void Set(std::u16string_view verb) {
+    // Compared as bytes: char16_t texts compare unit by unit in a loop.
+    if (verb.size() == wide_.size() &&
+        (verb.empty() || std::memcmp(verb.data(), wide_.data(), verb.size() * sizeof(char16_t)) == 0))
+      return;
+    if (wide_.capacity() > kKeptUnits && verb.size() <= kKeptUnits) {  // a long text's room is not kept
+      std::u16string().swap(wide_);
+      std::string().swap(narrow_);
+    }
+    wide_.assign(verb);
+    narrow_.resize(verb.size());
+    UniDefs::WideToAnsiBytes(verb, narrow_.data());
+    separator_ = HoldsListSeparator(narrow_);
+  }
+  std::string_view Narrow() const { return narrow_; }
+  bool HoldsSeparator() const { return separator_; }
+
+ private:
+  static constexpr std::size_t kKeptUnits = 256;  // far above any verb
+  std::u16string wide_;
+  std::string narrow_;
+  bool separator_ = false;
+};
+
+QueriedVerb gQueriedVerb;  // guarded by ServerLock
+
 // The forms the inflection queries answer with: the verb's list in the tense (with subject
 // pronouns when asked), or its item personid when personid > 0; "" for a language or tense
 // number out of range, and for a verb that holds a list separator (as for an unknown verb).
@@ -379,10 +390,10 @@ bool HoldsListSeparator(std::string_view text) {
 [[gnu::always_inline]] inline std::string QueriedForms(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
                          bool pronouns) {
   if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return {};
-  const NarrowText narrow(verb);
-  if (HoldsListSeparator(narrow.View())) return {};
+  gQueriedVerb.Set(verb);
+  if (gQueriedVerb.HoldsSeparator()) return {};
   std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid),
-                                       narrow.View(), pronouns);
+                                       gQueriedVerb.Narrow(), pronouns);
   if (personid > 0) forms = kernel::GetItem(forms, personid);
   return forms;
 }

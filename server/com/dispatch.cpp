@@ -94,10 +94,9 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
     }
   }
 
-  VARIANT local;
-  VariantInit(&local);
+  VARIANT local;  // the value of a query whose caller wants none, cleared after the call
   VARIANT* out = result != nullptr ? result : &local;
-  if (result != nullptr) VariantInit(result);
+  VariantInit(out);
   SetErrorInfo(nullptr);
   HRESULT hr = invoker(object, *member, args, out);
   if (result == nullptr) VariantClear(&local);

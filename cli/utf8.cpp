@@ -138,10 +138,6 @@ char16_t* WriteSequence(std::string_view s, std::size_t& i, char16_t* out) {
   return out;
 }
 
-}  // namespace
-
-namespace {
-
 // WriteUtf8, or WriteUtf8Lines where kDropCrBeforeLf.
 template <bool kDropCrBeforeLf>
 char* WriteUtf8Text(std::u16string_view s, char* out) {

@@ -359,9 +359,10 @@ class QueriedVerb {
   // Takes the verb of a query.
   void Set(std::u16string_view verb) {
     // Compared as bytes: char16_t texts compare unit by unit in a loop.
-    if (verb.size() == wide_.size() &&
+    if (kept_ && verb.size() == wide_.size() &&
         (verb.empty() || std::memcmp(verb.data(), wide_.data(), verb.size() * sizeof(char16_t)) == 0))
       return;
+    kept_ = false;  // until all of it is made (a failed allocation leaves nothing kept)
     if (wide_.capacity() > kKeptUnits && verb.size() <= kKeptUnits) {  // a long text's room is not kept
       std::u16string().swap(wide_);
       std::string().swap(narrow_);
@@ -370,6 +371,7 @@ class QueriedVerb {
     narrow_.resize(verb.size());
     UniDefs::WideToAnsiBytes(verb, narrow_.data());
     separator_ = HoldsListSeparator(narrow_);
+    kept_ = true;
   }
   std::string_view Narrow() const { return narrow_; }
   bool HoldsSeparator() const { return separator_; }
@@ -379,6 +381,7 @@ class QueriedVerb {
   std::u16string wide_;
   std::string narrow_;
   bool separator_ = false;
+  bool kept_ = false;  // wide_, narrow_ and separator_ belong together
 };
 
 QueriedVerb gQueriedVerb;  // guarded by ServerLock

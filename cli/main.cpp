@@ -275,10 +275,17 @@ class Client {
   // An argument's text as a BSTR laid out in a buffer of the client's own: the 32-bit byte
   // length, the UTF-16 units and a zero unit. The callee only reads an argument and never
   // frees it, so nothing is allocated per call; the buffer is reused from call to call and
-  // only grows.
+  // only grows. Calls come in runs with one verb, so the text converted last is kept with
+  // it and not converted again.
   class ArgumentText {
    public:
     BSTR Set(std::string_view utf8) {
+      if (units_.empty() || utf8 != converted_) Convert(utf8);
+      return units_.data() + 2;
+    }
+
+   private:
+    void Convert(std::string_view utf8) {
       // Two units for the length, at most one unit a byte, the zero unit.
       if (units_.size() < utf8.size() + 3) units_.resize(utf8.size() + 3);
       char16_t* text = units_.data() + 2;
@@ -286,11 +293,11 @@ class Client {
       *end = u'\0';
       const auto bytes = static_cast<std::uint32_t>((end - text) * sizeof(char16_t));
       std::memcpy(units_.data(), &bytes, sizeof bytes);
-      return text;
+      converted_.assign(utf8);
     }
 
-   private:
     std::vector<char16_t> units_;
+    std::string converted_;  // the text whose units the buffer holds
   };
 
   // A member name as the object resolved it; a name is asked for once per run.
@@ -367,8 +374,8 @@ void PrintValue(std::string& text) {
   gOutput.Write(text);
 }
 
-// PrintValue of a text value, converted to UTF-8 straight into the output buffer (a text too
-// long for the buffer through a string).
+// PrintValue of a text value, converted to UTF-8 straight into the output buffer in one pass
+// (a text too long for the buffer through a string).
 void PrintValue(std::u16string_view text) {
   char* begin = gOutput.Reserve(3 * text.size() + 1);  // UTF-8 and a line break
   if (begin == nullptr) {
@@ -376,7 +383,7 @@ void PrintValue(std::u16string_view text) {
     AppendUtf8(text, s);
     return PrintValue(s);
   }
-  char* end = begin + DropCrBeforeLf(begin, static_cast<std::size_t>(cli::WriteUtf8(text, begin) - begin));
+  char* end = cli::WriteUtf8Lines(text, begin);
   if (end == begin || end[-1] != '\n') *end++ = '\n';
   gOutput.Commit(end);
 }
@@ -526,7 +533,7 @@ class LineSplitter {
     std::size_t word = 0;  // where the word being read begins
     auto special = [&](std::size_t i) {  // line[i] is a blank or a quote: false for a quote
       if (line[i] == '"') return false;
-      if (i > word) words_.push_back(line.substr(word, i - word));
+      if (i > word) words_.emplace_back(line.data() + word, i - word);  // in place: substr checks bounds that hold
       word = i + 1;
       return true;
     };
@@ -538,13 +545,13 @@ class LineSplitter {
         for (unsigned bits = SpecialBytes16(line.data() + at) >> seen << seen; bits != 0; bits &= bits - 1)
           if (!special(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return SplitQuoted(line);
       }
-      if (line.size() > word) words_.push_back(line.substr(word));
+      if (line.size() > word) words_.emplace_back(line.data() + word, line.size() - word);
       return words_;
     }
 #endif
     for (std::size_t i = 0; i < line.size(); ++i)
       if ((IsBlank(line[i]) || line[i] == '"') && !special(i)) return SplitQuoted(line);
-    if (line.size() > word) words_.push_back(line.substr(word));
+    if (line.size() > word) words_.emplace_back(line.data() + word, line.size() - word);
     return words_;
   }
 

@@ -1,7 +1,7 @@
 // UTF-8 <-> UTF-16 for the command-line tools.
 #include "cli/utf8.h"
 
-#include <algorithm>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -23,116 +23,185 @@ std::u16string FromUtf8(std::string_view s) {
 
 namespace {
 
-// Texts go across in blocks of eight units: a block that is all ASCII (most text) at once,
-// any other unit by unit.
+// Texts go across in blocks of eight units (sixteen from UTF-16 to UTF-8): the ASCII run at
+// the start of a block (most text is ASCII) at once, any other character on its own.
 constexpr std::size_t kBlock = 8;
 
 // Writes the low bytes of the eight units at in to out and returns how many of the units,
-// from the first, are ASCII (8 when all are); only that many bytes at out are meaningful.
+// from the first, are ASCII (8 when all are), a CR not counted as ASCII where kStopAtCr;
+// only that many bytes at out are meaningful.
+template <bool kStopAtCr>
 std::size_t NarrowAsciiPrefix8(const char16_t* in, char* out) {
 #if defined(__SSE2__)
   const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))),
-                                        _mm_setzero_si128());
+  __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
+  if constexpr (kStopAtCr) ascii = _mm_andnot_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')), ascii);
   _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
   const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF;  // two bits a unit
   return others == 0 ? kBlock : static_cast<std::size_t>(__builtin_ctz(others)) / 2;
 #else
   std::size_t k = 0;
-  for (; k < kBlock && in[k] < 0x80; ++k) out[k] = static_cast<char>(in[k]);
+  for (; k < kBlock && in[k] < 0x80 && !(kStopAtCr && in[k] == u'\r'); ++k) out[k] = static_cast<char>(in[k]);
   return k;
 #endif
 }
 
-// Writes the units of the eight bytes at in to out when all are ASCII; false (nothing
-// written) otherwise.
-bool WidenAscii8(const char* in, char16_t* out) {
+// NarrowAsciiPrefix8 of sixteen units (16 when all are ASCII).
+template <bool kStopAtCr>
+std::size_t NarrowAsciiPrefix16(const char16_t* in, char* out) {
 #if defined(__SSE2__)
-  const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in));
-  if ((_mm_movemask_epi8(bytes) & 0xFF) != 0) return false;
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
-  return true;
+  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  __m128i asciiFirst = _mm_cmpeq_epi16(_mm_and_si128(first, high), _mm_setzero_si128());
+  __m128i asciiSecond = _mm_cmpeq_epi16(_mm_and_si128(second, high), _mm_setzero_si128());
+  if constexpr (kStopAtCr) {
+    asciiFirst = _mm_andnot_si128(_mm_cmpeq_epi16(first, _mm_set1_epi16('\r')), asciiFirst);
+    asciiSecond = _mm_andnot_si128(_mm_cmpeq_epi16(second, _mm_set1_epi16('\r')), asciiSecond);
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+  const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(asciiFirst, asciiSecond))) & 0xFFFF;  // a bit a unit
+  return others == 0 ? 2 * kBlock : static_cast<std::size_t>(__builtin_ctz(others));
 #else
-  for (std::size_t k = 0; k < kBlock; ++k)
-    if (static_cast<unsigned char>(in[k]) >= 0x80) return false;
-  for (std::size_t k = 0; k < kBlock; ++k) out[k] = static_cast<unsigned char>(in[k]);
-  return true;
+  const std::size_t k = NarrowAsciiPrefix8<kStopAtCr>(in, out);
+  return k < kBlock ? k : k + NarrowAsciiPrefix8<kStopAtCr>(in + kBlock, out + kBlock);
 #endif
 }
 
-}  // namespace
+// Writes the units of the eight bytes at in to out and returns how many of the bytes, from
+// the first, are ASCII (8 when all are); only that many units at out are meaningful.
+std::size_t WidenAsciiPrefix8(const char* in, char16_t* out) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+  const unsigned others = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & 0xFF;  // a bit a byte
+  return others == 0 ? kBlock : static_cast<std::size_t>(__builtin_ctz(others));
+#else
+  std::size_t k = 0;
+  for (; k < kBlock && static_cast<unsigned char>(in[k]) < 0x80; ++k) out[k] = static_cast<unsigned char>(in[k]);
+  return k;
+#endif
+}
 
-char* WriteUtf8(std::u16string_view s, char* out) {
-  // ASCII runs eight units at a time; each other character on its own (a surrogate pair is
-  // one). A block's bytes past its ASCII prefix are written over by what follows, within
-  // the room of three bytes a unit.
-  for (std::size_t i = 0; i < s.size();) {
-    if (s.size() - i >= kBlock) {
-      const std::size_t ascii = NarrowAsciiPrefix8(s.data() + i, out);
-      i += ascii;
-      out += ascii;
-      if (ascii == kBlock) continue;
-    } else if (s[i] < 0x80) {
-      *out++ = static_cast<char>(s[i++]);
-      continue;
-    }
-    char32_t c = s[i++];  // not ASCII
-    if (c >= 0xD800 && c < 0xDC00 && i < s.size() && s[i] >= 0xDC00 && s[i] < 0xE000)
-      c = 0x10000 + ((c - 0xD800) << 10) + (s[i++] - 0xDC00);
-    if (c < 0x800) {
-      *out++ = static_cast<char>(0xC0 | (c >> 6));
-      *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      *out++ = static_cast<char>(0xE0 | (c >> 12));
-      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      *out++ = static_cast<char>(0xF0 | (c >> 18));
-      *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
+// The UTF-8 of the character at s[i] (a surrogate pair is one) written at out, nothing for a
+// CR before an LF where kDropCrBeforeLf; i moves past it, and the end of what was written is
+// returned.
+template <bool kDropCrBeforeLf>
+[[gnu::always_inline]] inline char* WriteCharacter(std::u16string_view s, std::size_t& i, char* out) {
+  char32_t c = s[i++];
+  if (kDropCrBeforeLf && c == u'\r' && i < s.size() && s[i] == u'\n') return out;
+  if (c >= 0xD800 && c < 0xDC00 && i < s.size() && s[i] >= 0xDC00 && s[i] < 0xE000)
+    c = 0x10000 + ((c - 0xD800) << 10) + (s[i++] - 0xDC00);
+  if (c < 0x80) {
+    *out++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xF0 | (c >> 18));
+    *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
   return out;
 }
 
+// The UTF-16 of the sequence at s[i] (U+FFFD for a malformed one, which takes one byte)
+// written at out; i moves past it, and the end of what was written is returned.
+char16_t* WriteSequence(std::string_view s, std::size_t& i, char16_t* out) {
+  const unsigned char b = static_cast<unsigned char>(s[i]);
+  const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+  char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+  bool ok = extra >= 0 && i + extra < s.size();
+  for (int k = 1; ok && k <= extra; ++k) {
+    const unsigned char n = static_cast<unsigned char>(s[i + k]);
+    if ((n >> 6) != 2) ok = false;
+    c = (c << 6) | (n & 0x3F);
+  }
+  if (!ok || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
+    ++i;
+    *out++ = 0xFFFD;
+    return out;
+  }
+  i += extra + 1;
+  if (c >= 0x10000) {
+    c -= 0x10000;
+    *out++ = static_cast<char16_t>(0xD800 + (c >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  } else {
+    *out++ = static_cast<char16_t>(c);
+  }
+  return out;
+}
+
+// WriteUtf8, or WriteUtf8Lines where kDropCrBeforeLf.
+template <bool kDropCrBeforeLf>
+char* WriteUtf8Text(std::u16string_view s, char* out) {
+  // The ASCII run at the start of each block of sixteen units at once (answers are long
+  // enough for that to pay), then of eight, then one character (a CR is taken on its own
+  // where it may be dropped). A block's bytes past its ASCII run are written over by what
+  // follows, within the room of three bytes a unit.
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (n - i >= 2 * kBlock) {
+    const std::size_t ascii = NarrowAsciiPrefix16<kDropCrBeforeLf>(s.data() + i, out);
+    i += ascii;
+    out += ascii;
+    if (ascii < 2 * kBlock) out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
+  }
+  while (n - i >= kBlock) {
+    const std::size_t ascii = NarrowAsciiPrefix8<kDropCrBeforeLf>(s.data() + i, out);
+    i += ascii;
+    out += ascii;
+    if (ascii < kBlock) out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
+  }
+  // Fewer than eight units are left. Where the text's last eight are all ASCII, those among
+  // them already written took a byte each, so the eight are written at once over them.
+  if (char last[kBlock];
+      i < n && n >= kBlock && NarrowAsciiPrefix8<kDropCrBeforeLf>(s.data() + n - kBlock, last) == kBlock) {
+    char* const lastEight = out - (i - (n - kBlock));
+    std::memcpy(lastEight, last, kBlock);
+    return lastEight + kBlock;
+  }
+  while (i < n) {
+    if (s[i] < 0x80 && !(kDropCrBeforeLf && s[i] == u'\r'))
+      *out++ = static_cast<char>(s[i++]);
+    else
+      out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
+  }
+  return out;
+}
+
+}  // namespace
+
+char* WriteUtf8(std::u16string_view s, char* out) { return WriteUtf8Text<false>(s, out); }
+char* WriteUtf8Lines(std::u16string_view s, char* out) { return WriteUtf8Text<true>(s, out); }
+
 char16_t* WriteUtf16(std::string_view s, char16_t* out) {
-  for (std::size_t i = 0; i < s.size();) {
-    if (s.size() - i >= kBlock && WidenAscii8(s.data() + i, out)) {
-      i += kBlock;
-      out += kBlock;
-      continue;
-    }
-    // The rest of the block sequence by sequence (a sequence may end past it).
-    for (const std::size_t end = std::min(i + kBlock, s.size()); i < end;) {
-      unsigned char b = static_cast<unsigned char>(s[i]);
-      if (b < 0x80) {
-        *out++ = b;
-        ++i;
-        continue;
-      }
-      int extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-      char32_t c = extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-      bool ok = extra >= 0 && i + extra < s.size();
-      for (int k = 1; ok && k <= extra; ++k) {
-        unsigned char n = static_cast<unsigned char>(s[i + k]);
-        if ((n >> 6) != 2) ok = false;
-        c = (c << 6) | (n & 0x3F);
-      }
-      if (!ok || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
-        *out++ = 0xFFFD;
-        ++i;
-        continue;
-      }
-      i += extra + 1;
-      if (c >= 0x10000) {
-        c -= 0x10000;
-        *out++ = static_cast<char16_t>(0xD800 + (c >> 10));
-        *out++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-      } else {
-        *out++ = static_cast<char16_t>(c);
-      }
-    }
+  // As WriteUtf8 the other way: the ASCII run of each block of eight bytes at once, then
+  // one sequence; the last eight bytes at once where they are all ASCII.
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (n - i >= kBlock) {
+    const std::size_t ascii = WidenAsciiPrefix8(s.data() + i, out);
+    i += ascii;
+    out += ascii;
+    if (ascii < kBlock) out = WriteSequence(s, i, out);
+  }
+  if (char16_t last[kBlock]; i < n && n >= kBlock && WidenAsciiPrefix8(s.data() + n - kBlock, last) == kBlock) {
+    char16_t* const lastEight = out - (i - (n - kBlock));
+    std::memcpy(lastEight, last, sizeof last);
+    return lastEight + kBlock;
+  }
+  while (i < n) {
+    if (static_cast<unsigned char>(s[i]) < 0x80)
+      *out++ = static_cast<unsigned char>(s[i++]);
+    else
+      out = WriteSequence(s, i, out);
   }
   return out;
 }

@@ -15,6 +15,8 @@ void AppendUtf8(std::u16string_view s, std::string& out);
 void AppendUtf16(std::string_view s, std::u16string& out);
 // The UTF-8 of s written at out, which has room for 3 * s.size() bytes; returns its end.
 char* WriteUtf8(std::u16string_view s, char* out);
+// WriteUtf8 with each CR that stands before an LF left out, as text lines are printed.
+char* WriteUtf8Lines(std::u16string_view s, char* out);
 // The UTF-16 of s written at out, which has room for s.size() units; returns its end.
 char16_t* WriteUtf16(std::string_view s, char16_t* out);
 

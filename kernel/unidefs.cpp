@@ -27,20 +27,22 @@ char NarrowUnit(char16_t u) {
 // Texts are widened in blocks of sixteen bytes.
 constexpr std::size_t kBlock = 16;
 
-// Widens the sixteen bytes at in to out when none of them lies in 0x80-0x9F, the one range
-// where Windows-1252 differs from Latin-1; false (nothing written) otherwise.
+// Widens the sixteen bytes at in to out when none of them is a zero byte or lies in
+// 0x80-0x9F, the one range where Windows-1252 differs from Latin-1; false (nothing written)
+// otherwise.
 bool WidenLatin16(const unsigned char* in, char16_t* out) {
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
   const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
                                       _mm_set1_epi8(static_cast<char>(0x80)));
-  if (_mm_movemask_epi8(high) != 0) return false;
+  const __m128i zero = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
+  if (_mm_movemask_epi8(_mm_or_si128(high, zero)) != 0) return false;
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
   return true;
 #else
   for (std::size_t k = 0; k < kBlock; ++k)
-    if ((in[k] & 0xE0) == 0x80) return false;
+    if (in[k] == 0 || (in[k] & 0xE0) == 0x80) return false;
   for (std::size_t k = 0; k < kBlock; ++k) out[k] = in[k];
   return true;
 #endif
@@ -72,20 +74,34 @@ constexpr std::array<char16_t, 256> kCp1252Units = [] {
   return units;
 }();
 
-void AnsiToWideUnits(std::string_view text, char16_t* out) { Cp1252ToUnits(text.substr(0, AnsiLength(text)), out); }
+namespace {
 
-void Cp1252ToUnits(std::string_view text, char16_t* out) {
+// Widens bytes[from, to) through the table up to a zero byte; returns where it stopped (to
+// when there is none). Kept out of line: inlined, its loop is unrolled into every block.
+[[gnu::noinline]] std::size_t WidenByTable(const unsigned char* bytes, std::size_t from, std::size_t to, char16_t* out) {
+  for (std::size_t k = from; k < to; ++k) {
+    if (bytes[k] == 0) return k;
+    out[k] = kCp1252Units[bytes[k]];
+  }
+  return to;
+}
+
+}  // namespace
+
+std::size_t AnsiToWideUnits(std::string_view text, char16_t* out) {
   const std::size_t n = text.size();
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t i = 0;
-  // Blocks of sixteen bytes without a letter of 0x80-0x9F (nearly all text) at once, the
-  // rest through the table. Each byte has its own unit, so the bytes behind the last whole
-  // block go as the text's last sixteen bytes, read and written again.
+  // Blocks of sixteen bytes without a zero byte or a letter of 0x80-0x9F (nearly all text) at
+  // once, the rest through the table up to the zero byte. Each byte has its own unit, so the
+  // bytes behind the last whole block go as the text's last sixteen, read and written again.
   for (; n - i >= kBlock; i += kBlock)
-    if (!WidenLatin16(bytes + i, out + i))
-      for (std::size_t k = i; k < i + kBlock; ++k) out[k] = kCp1252Units[bytes[k]];
-  if (i < n && n >= kBlock && WidenLatin16(bytes + n - kBlock, out + n - kBlock)) i = n;
-  for (; i < n; ++i) out[i] = kCp1252Units[bytes[i]];
+    if (!WidenLatin16(bytes + i, out + i)) {
+      const std::size_t end = WidenByTable(bytes, i, i + kBlock, out);
+      if (end < i + kBlock) return end;  // at the zero byte
+    }
+  if (i < n && n >= kBlock && WidenLatin16(bytes + n - kBlock, out + n - kBlock)) return n;
+  return WidenByTable(bytes, i, n, out);
 }
 
 std::u16string AnsiToWideByIndex(std::uint8_t index, std::string_view text) {
@@ -96,8 +112,8 @@ std::u16string AnsiToWideByIndex(std::uint8_t index, std::string_view text) {
 std::u16string AnsiToWide(std::uint16_t codePage, std::string_view text) {
   std::u16string r;
   if (codePage != 1252) return r;
-  r.resize(AnsiLength(text));  // the text ends at a NUL
-  AnsiToWideUnits(text, r.data());
+  r.resize(text.size());
+  r.resize(AnsiToWideUnits(text, r.data()));  // the text ends at a NUL
   return r;
 }
 

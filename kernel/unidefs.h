@@ -23,10 +23,9 @@ inline std::size_t AnsiLength(std::string_view text) {
   const std::size_t nul = text.find('\0');
   return nul == std::string_view::npos ? text.size() : nul;
 }
-// Writes the UTF-16 of the first AnsiLength(text) bytes to out, which has room for them.
-void AnsiToWideUnits(std::string_view text, char16_t* out);
-// Writes the UTF-16 of every byte of text (a zero byte too) to out, which has room for them.
-void Cp1252ToUnits(std::string_view text, char16_t* out);
+// Writes the UTF-16 of the first AnsiLength(text) bytes to out, which has room for
+// text.size() units, in one pass; returns AnsiLength(text).
+std::size_t AnsiToWideUnits(std::string_view text, char16_t* out);
 
 // Text converted with code page CodePageTable[index], up to its first zero byte.
 std::u16string AnsiToWideByIndex(std::uint8_t index, std::string_view text);

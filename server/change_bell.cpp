@@ -81,13 +81,6 @@ bool ChangeBell::Open() {
   return true;
 }
 
-bool ChangeBell::Rang() const {
-  // The flags word is set by the system call that queued the poll's work; the completion
-  // appears once this thread has run that work on its way back from any system call.
-  if (__atomic_load_n(sqFlags_, __ATOMIC_ACQUIRE) & (IORING_SQ_TASKRUN | IORING_SQ_CQ_OVERFLOW)) return true;
-  return __atomic_load_n(cqTail_, __ATOMIC_ACQUIRE) != *cqHead_;
-}
-
 void ChangeBell::Settle() {
   if (ringFd_ < 0) return;
   if (Enter(ringFd_, 0, IORING_ENTER_GETEVENTS) < 0) {

@@ -1,6 +1,7 @@
 // A readiness bell on one file descriptor that is read without a system call (io_uring poll).
 #pragma once
 
+#include <linux/io_uring.h>
 #include <pthread.h>
 
 #include <cstddef>
@@ -30,7 +31,12 @@ class ChangeBell {
   bool Usable() const { return armed_ && pthread_equal(owner_, pthread_self()) != 0; }
 
   // True once the descriptor may have become readable since Arm (or the poll ended otherwise).
-  bool Rang() const;
+  // The flags word is set by the system call that queued the poll's work; the completion
+  // appears once this thread has run that work on its way back from any system call.
+  bool Rang() const {
+    if (__atomic_load_n(sqFlags_, __ATOMIC_ACQUIRE) & (IORING_SQ_TASKRUN | IORING_SQ_CQ_OVERFLOW)) return true;
+    return __atomic_load_n(cqTail_, __ATOMIC_ACQUIRE) != *cqHead_;
+  }
 
   // Finishes the ring's pending work and takes its completions; call before reading the
   // descriptor, so that a poll sees the readiness that reading would take away.

@@ -230,11 +230,7 @@ class OptionsWatch {
   bool Quiet() {
     if (fd_ < 0 || folderWd_ < 0) return false;
     if (bell_.Usable() && !bell_.Rang()) return true;  // the usual case: no system call
-    if (useBell_) bell_.Open();
-    bell_.Settle();  // before the queue is read, so that the poll sees what reading takes away
-    const bool quiet = ReadQueue();
-    bell_.Arm(fd_);
-    return quiet;
+    return AskQueue();
   }
 
   // A child of fork shares the notification queue with its parent; it starts a queue of its own.
@@ -253,6 +249,16 @@ class OptionsWatch {
   }
 
  private:
+  // Quiet where the bell cannot tell: asks the queue and arms the bell again. Kept out of
+  // line, so that the usual case of Quiet is a few loads where it is inlined.
+  [[gnu::noinline]] bool AskQueue() {
+    if (useBell_) bell_.Open();
+    bell_.Settle();  // before the queue is read, so that the poll sees what reading takes away
+    const bool quiet = ReadQueue();
+    bell_.Arm(fd_);
+    return quiet;
+  }
+
   // True when none of the pending notifications concerns the file; reads them out.
   bool ReadQueue() {
     int pending = 0;
@@ -421,13 +427,11 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TOptions::LoadOptions(const std::string& path) {
-  ParsedFile& last = LastParse();
-  OptionsWatch& watch = Watch();
-  if (last.valid && last.watched && last.path == path && watch.Quiet()) {
-    Apply(last.values);
-    return;
-  }
+namespace {
+
+// LoadOptions where the last parse cannot be reused unasked: the file is looked at (and read
+// when it changed) and the watch armed again.
+[[gnu::noinline]] void LoadChangedOptions(const std::string& path, ParsedFile& last, OptionsWatch& watch) {
   // Armed before the file is read, so that a change made while it is read is seen next time.
   const bool watched = watch.Arm(path);
   struct stat st;
@@ -456,6 +460,17 @@ void TOptions::LoadOptions(const std::string& path) {
   last.size = st.st_size;
   last.mtime = st.st_mtim;
   last.values = values;
+}
+
+}  // namespace
+
+void TOptions::LoadOptions(const std::string& path) {
+  // The usual case, nothing changed since the last parse of a watched file, costs a few
+  // loads and no system call; anything else goes the long way.
+  ParsedFile& last = LastParse();
+  OptionsWatch& watch = Watch();
+  if (last.valid && last.watched && last.path == path && watch.Quiet()) return Apply(last.values);
+  LoadChangedOptions(path, last, watch);
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "kernel/entry.h"
@@ -40,36 +41,23 @@ bool TenseInRange(std::int32_t tenseid) { return tenseid >= 0 && tenseid <= kMax
 // Incoming text to the system's 8-bit text (Windows-1252; other characters become "?").
 std::string Narrow(std::u16string_view text) { return UniDefs::WideToAnsi(text); }
 
-// Narrow, held on the stack where the text is short (as verbs are), for the length of a call.
-class NarrowText {
- public:
-  explicit NarrowText(std::u16string_view text) {
-    char* out = local_.data();
-    if (text.size() > local_.size()) {
-      long_.resize(text.size());
-      out = long_.data();
-    }
-    UniDefs::WideToAnsiBytes(text, out);
-    view_ = std::string_view(out, text.size());
-  }
-  NarrowText(const NarrowText&) = delete;
-  NarrowText& operator=(const NarrowText&) = delete;
-  std::string_view View() const { return view_; }
-
- private:
-  std::array<char, 64> local_;
-  std::string long_;
-  std::string_view view_;
-};
-
 // The system's 8-bit text to UTF-16 (Windows-1252).
 std::u16string Widen(std::string_view text) { return UniDefs::AnsiToWide(1252, text); }
 // Widen, straight into a new BSTR.
 BSTR WidenToBstr(std::string_view text) {
-  text = text.substr(0, UniDefs::AnsiLength(text));  // the text ends at a NUL
   BSTR b = com::AllocBstrOfLength(text.size());
-  UniDefs::Cp1252ToUnits(text, b);
-  return b;
+  const std::size_t length = UniDefs::AnsiToWideUnits(text, b);
+  if (length == text.size()) return b;
+  // The text ended at a NUL (as no answer does): the units before it in a BSTR of their own.
+  BSTR cut = nullptr;
+  try {
+    cut = com::AllocBstr(std::u16string_view(b, length));
+  } catch (...) {
+    SysFreeString(b);
+    throw;
+  }
+  SysFreeString(b);
+  return cut;
 }
 // The forms of a language in UTF-16 by its letter rules, in a new BSTR.
 BSTR FormsToBstr(std::int32_t langid, std::string_view forms) {
@@ -149,16 +137,30 @@ constexpr OptionProperty kOptionProperties[] = {
     {0x25, kernel::OptLOcc_dialects, true},
 };
 
-// Reads zendal.ini again (when it changed); the path is built once per library folder.
-void ReloadOptions() {
-  static std::string path;
-  static unsigned generation = 0;
-  const unsigned now = LibraryFolderGeneration();
-  if (path.empty() || generation != now) {
-    path = LibraryFolder() + "zendal.ini";
-    generation = now;
+// The path of zendal.ini, built once per library folder.
+class OptionsFile {
+ public:
+  const std::string& Path() {
+    const unsigned now = LibraryFolderGeneration();
+    if (path_.empty() || generation_ != now) [[unlikely]]
+      Find(now);
+    return path_;
   }
-  TOptions().LoadOptions(path);
+
+ private:
+  [[gnu::noinline]] void Find(unsigned now) {
+    path_ = LibraryFolder() + "zendal.ini";
+    generation_ = now;
+  }
+
+  std::string path_;
+  unsigned generation_ = 0;
+};
+
+// Reads zendal.ini again (when it changed).
+void ReloadOptions() {
+  static OptionsFile file;
+  TOptions().LoadOptions(file.Path());
 }
 
 const com::MemberTable kTable{kVerbMembers, kVerbMemberCount};
@@ -342,10 +344,47 @@ namespace {
 
 // True when the text holds "/" or ";", which separate the items and the alternatives of a
 // form list: the forms of such a verb would split there into items that are not forms.
-// One pass over the text (find_first_of with a set scans the set once for each character).
+// Two searches of the C library's, each a few vector compares for a verb's length, cost less
+// than a loop that tests each character for both (find_first_of with a set tests each
+// character against the set in a call of its own).
 bool HoldsListSeparator(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c == '/' || c == ';'; });
+  return text.find('/') != std::string_view::npos || text.find(';') != std::string_view::npos;
 }
+
+// The verb of the inflection queries in the system's 8-bit text, with whether it holds a list
+// separator. Queries come in runs with one verb (a verb in every tense), so the verb of the
+// last query is kept and a query for it again converts nothing. Used under ServerLock.
+class QueriedVerb {
+ public:
+  // Takes the verb of a query.
+  void Set(std::u16string_view verb) {
+    // Compared as bytes: char16_t texts compare unit by unit in a loop.
+    if (kept_ && verb.size() == wide_.size() &&
+        (verb.empty() || std::memcmp(verb.data(), wide_.data(), verb.size() * sizeof(char16_t)) == 0))
+      return;
+    kept_ = false;  // until all of it is made (a failed allocation leaves nothing kept)
+    if (wide_.capacity() > kKeptUnits && verb.size() <= kKeptUnits) {  // a long text's room is not kept
+      std::u16string().swap(wide_);
+      std::string().swap(narrow_);
+    }
+    wide_.assign(verb);
+    narrow_.resize(verb.size());
+    UniDefs::WideToAnsiBytes(verb, narrow_.data());
+    separator_ = HoldsListSeparator(narrow_);
+    kept_ = true;
+  }
+  std::string_view Narrow() const { return narrow_; }
+  bool HoldsSeparator() const { return separator_; }
+
+ private:
+  static constexpr std::size_t kKeptUnits = 256;  // far above any verb
+  std::u16string wide_;
+  std::string narrow_;
+  bool separator_ = false;
+  bool kept_ = false;  // wide_, narrow_ and separator_ belong together
+};
+
+QueriedVerb gQueriedVerb;  // guarded by ServerLock
 
 // The forms the inflection queries answer with: the verb's list in the tense (with subject
 // pronouns when asked), or its item personid when personid > 0; "" for a language or tense
@@ -354,10 +393,10 @@ bool HoldsListSeparator(std::string_view text) {
 [[gnu::always_inline]] inline std::string QueriedForms(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
                          bool pronouns) {
   if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return {};
-  const NarrowText narrow(verb);
-  if (HoldsListSeparator(narrow.View())) return {};
+  gQueriedVerb.Set(verb);
+  if (gQueriedVerb.HoldsSeparator()) return {};
   std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid),
-                                       narrow.View(), pronouns);
+                                       gQueriedVerb.Narrow(), pronouns);
   if (personid > 0) forms = kernel::GetItem(forms, personid);
   return forms;
 }

@@ -1,5 +1,6 @@
 // UTF-8 <-> UTF-16 of the command-line tools: texts whose letters outside ASCII fall at every
-// place of the eight-unit blocks, so that each crosses from the ASCII path to the general one.
+// place of the eight- and sixteen-unit blocks and of the last eight units read again, so that
+// each crosses from the ASCII path to the general one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +28,8 @@ const Letter kLetters[] = {
 
 TEST(Utf8, LettersAtEveryPlaceOfABlockConvertBothWays) {
   for (const Letter& letter : kLetters)
-    for (std::size_t lead = 0; lead <= 17; ++lead)
-      for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 16u}) {
+    for (std::size_t lead = 0; lead <= 33; ++lead)
+      for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u}) {
         const std::u16string wide = std::u16string(lead, u'a') + letter.wide + std::u16string(trail, u'z');
         const std::string utf8 = std::string(lead, 'a') + letter.utf8 + std::string(trail, 'z');
         EXPECT_EQ(cli::ToUtf8(wide), utf8) << "letter " << letter.utf8 << " after " << lead << ", before " << trail;
@@ -48,6 +49,25 @@ TEST(Utf8, SeveralLettersInOneBlockAndAppendingToText) {
   std::u16string wide = u"kept/";
   cli::AppendUtf16("abcdefghijkl\xC3\xA9", wide);
   EXPECT_EQ(wide, u"kept/abcdefghijkl\u00E9");
+}
+
+// The printed form of a text: each CR before an LF is left out, wherever the pair falls in the
+// blocks; a CR elsewhere stays.
+TEST(Utf8, LinesLeaveOutEachCrBeforeAnLfWhereverItFalls) {
+  auto lines = [](std::u16string_view wide) {
+    std::string out(3 * wide.size(), '\0');
+    out.resize(static_cast<std::size_t>(cli::WriteUtf8Lines(wide, out.data()) - out.data()));
+    return out;
+  };
+  for (std::size_t lead = 0; lead <= 33; ++lead)
+    for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u}) {
+      const std::u16string a(lead, u'a'), z(trail, u'z');
+      const std::string a8(lead, 'a'), z8(trail, 'z');
+      EXPECT_EQ(lines(a + u"\r\n" + z), a8 + "\n" + z8) << lead << " " << trail;
+      EXPECT_EQ(lines(a + u"\r" + z), a8 + "\r" + z8) << lead << " " << trail;
+      EXPECT_EQ(lines(a + u"\r\r\n\u00E9" + z), a8 + "\r\n\xC3\xA9" + z8) << lead << " " << trail;
+      EXPECT_EQ(lines(a + z), cli::ToUtf8(a + z));
+    }
 }
 
 TEST(Utf8, MalformedSequencesBecomeReplacementCharactersWhereverTheyFall) {

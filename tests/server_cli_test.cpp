@@ -97,6 +97,15 @@ TEST_F(Cli, ReadsSeveralCallsFromStandardInputInOneProcess) {
   EXPECT_NE(r.err.find("NoSuch failed: HRESULT 0x80020006"), std::string::npos) << r.err;
 }
 
+// Each line's arguments are its own, whether a verb comes again, changes, or gets shorter.
+TEST_F(Cli, EachLineIsAnsweredForItsOwnArguments) {
+  ASSERT_TRUE(WriteIni(folder_, "[spanish]\nvoseo=1\n"));
+  Outcome r = Zendal("", "GetInflectionW hablar 1 0 2\nGetInflectionW lucra 5 0 3\nGetInflectionW hablar 1 0 2\n"
+                         "GetInflectionW hab 1 0 2\nGetInflectionW hablar 1 0 2\nGetInflectionW comer 1 0 2\n");
+  EXPECT_EQ(r.out, "habl\xC3\xA1s\nlucreaz\xC4\x83\nhabl\xC3\xA1s\n\nhabl\xC3\xA1s\ncom\xC3\xA9s\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
 // Words are split at spaces, tabs and CRs, and grouped by quotes, wherever these fall in a
 // line (short lines, long ones, the last bytes of a long one).
 TEST_F(Cli, SplitsLinesAtBlanksAndQuotesWhereverTheyFall) {

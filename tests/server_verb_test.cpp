@@ -200,6 +200,17 @@ TEST_F(VerbTest, NumbersOutsideTheirRangeAnswerEmptyBeforeNarrowing) {
   EXPECT_EQ(n, 0);
 }
 
+// Inflection queries in a row answer each for its own verb: the same verb again, another, a
+// shorter one, a long text, and a verb after it.
+TEST_F(VerbTest, QueriesInARowAnswerEachForTheirOwnVerb) {
+  VerbObject verb;
+  for (const std::string& v : {std::string("hablar"), std::string("hablar"), std::string("comer"), std::string("habla"),
+                               std::string(300, 'a'), std::string("hablar"), std::string()})
+    EXPECT_EQ(verb.InflectionW(UniDefs::AnsiToWide(1252, v), 1, 0, 0),
+              UniDefs::AnsiToWide(1252, kernel::GetForms(1, 0, v, false)))
+        << v.size();
+}
+
 TEST_F(VerbTest, TextIsNarrowedAndWidenedWithWindows1252) {
   ASSERT_TRUE(WriteTranslationFiles(
       folder_, BuildTranslationFiles({{1, "x?", 20, "question/"}, {1, "\x80uro", 20, "euro \x80/"}})));

@@ -105,8 +105,15 @@ TEST(Windows1252, WidensLettersAtEveryPlaceOfABlock) {
         const std::u16string want = std::u16string(lead, u'a') + unit + std::u16string(trail, u'z');
         EXPECT_EQ(UniDefs::AnsiToWide(1252, text), want) << int(static_cast<unsigned char>(byte)) << " after " << lead;
       }
-  EXPECT_EQ(UniDefs::AnsiToWide(1252, std::string("abcdefghij\0klmnopqrs", 20)), u"abcdefghij");
-  EXPECT_EQ(UniDefs::AnsiToWide(1252, std::string("abcdefgh\0", 9)), u"abcdefgh");
+  // A text ends at its first zero byte, wherever that falls, a letter of 0x80-0x9F before it
+  // or not.
+  for (std::size_t lead = 0; lead <= 33; ++lead)
+    for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u})
+      for (const char* before : {"", "\x80"}) {
+        const std::string text = before + std::string(lead, 'a') + '\0' + std::string(trail, 'z');
+        const std::u16string want = (*before ? u"\u20AC" : u"") + std::u16string(lead, u'a');
+        EXPECT_EQ(UniDefs::AnsiToWide(1252, text), want) << "zero byte after " << lead;
+      }
 }
 
 // Characters outside ASCII at every place of the eight-unit blocks the narrowing works in and

@@ -91,7 +91,7 @@ com::BSTR SysAllocString(const com::OLECHAR* text) {
 }
 
 void SysFreeString(com::BSTR text) {
-  if (text != nullptr) FreeBlock(reinterpret_cast<unsigned char*>(text) - 4, BlockBytes(SysStringLen(text)));
+  if (text != nullptr) FreeBlock(reinterpret_cast<unsigned char*>(text) - 4, BlockBytes(com::BstrView(text).size()));
 }
 
 std::uint32_t SysStringLen(com::BSTR text) {

@@ -71,19 +71,22 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
   for (int a = 0; a < expected; ++a) {
     // rgvarg holds the arguments last first; a put's value is rgvarg[0].
     const std::uint32_t position = static_cast<std::uint32_t>(expected - 1 - a);
-    const ArgType type = a < member->argCount ? member->args[a] : ArgType::I4;
     const VARIANT& v = params->rgvarg[position];
     // The types a client usually passes are taken as they stand; any other is converted.
     HRESULT hr = S_OK;
-    if (type == ArgType::Bstr && v.vt == VT_BSTR)
-      args[a].s = BstrView(v.bstrVal);
-    else if (type != ArgType::Bstr && v.vt == VT_I4)
-      args[a].i = v.lVal;
-    else if (type != ArgType::Bstr)
-      hr = VariantToInt32(v, args[a].i);
-    else {
+    if (a < member->argCount && member->args[a] == ArgType::Bstr) {
+      if (v.vt == VT_BSTR) [[likely]] {
+        args[a].s = BstrView(v.bstrVal);
+        continue;
+      }
       if (texts == nullptr) texts = std::make_unique<std::u16string[]>(kMaxArgs + 1);
       hr = VariantToText(v, args[a].s, texts[a]);
+    } else {
+      if (v.vt == VT_I4) [[likely]] {
+        args[a].i = v.lVal;
+        continue;
+      }
+      hr = VariantToInt32(v, args[a].i);
     }
     if (Failed(hr)) {
       if (argErr != nullptr) *argErr = position;
@@ -91,10 +94,9 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
     }
   }
 
-  VARIANT local;
-  VariantInit(&local);
+  VARIANT local;  // the value of a query whose caller wants none, cleared after the call
   VARIANT* out = result != nullptr ? result : &local;
-  if (result != nullptr) VariantInit(result);
+  VariantInit(out);
   SetErrorInfo(nullptr);
   HRESULT hr = invoker(object, *member, args, out);
   if (result == nullptr) VariantClear(&local);

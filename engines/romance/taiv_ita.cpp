@@ -477,17 +477,21 @@ std::string PreteriteForms(TVerbRecord r) {
   const std::uint8_t type = r.VerbType;
   std::string stem = r.Stem;
   if (const RulePair pair = ReadRulePair("2b", t); pair.present) stem = R(stem, pair.from, pair.to);
+  // The imperfect subjunctive is made from the second plural alone: only that person is built,
+  // and none of the strong persons.
+  const PersonSet persons = r.Mood != 0 ? Persons({5}) : kAll;
+  const PersonSet strongPersons = kStrong & persons;
   PersonSlots ft;
-  SetPersons(ft, kAll, stem);
+  SetPersons(ft, persons, stem);
   if (const RulePair pair = ReadRulePair("2c", t); pair.present)
-    kernel::ChangePersonsByList(ft, kStrong, pair.from, pair.to, "*");
+    kernel::ChangePersonsByList(ft, strongPersons, pair.from, pair.to, "*");
   if (IsOneOf(type, {84, 85, 104, 142})) r.VerbClass = 2;
   if (type == 77) {
-    SetPersons(ft, kAll, R(stem, "i", "*"));
+    SetPersons(ft, persons, R(stem, "i", "*"));
     r.VerbClass = 3;
   }
   if (type == 141 && stem.ends_with("ng"))
-    EachPerson(ft, kStrong, [](const std::string& s, int) { return R(s, "ng", "gn"); });
+    EachPerson(ft, strongPersons, [](const std::string& s, int) { return R(s, "ng", "gn"); });
 
   const std::uint8_t cls = r.VerbClass;
   auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
@@ -495,22 +499,23 @@ std::string PreteriteForms(TVerbRecord r) {
   const RulePair strongPair = ReadRulePair("2t", t);
   const bool own = ownPair.present;
   const bool strong = strongPair.present;
-  if (own) kernel::ChangePersonsByList(ft, kAll, ownPair.from, ownPair.to, "*");
+  if (own) kernel::ChangePersonsByList(ft, persons, ownPair.from, ownPair.to, "*");
   if (strong) {
     const RulePair& pair = strongPair;
-    EachPerson(ft, kAll, [&](const std::string& s, int p) {
+    EachPerson(ft, persons, [&](const std::string& s, int p) {
       return InSet(kStrong, p) ? R(s, pair.from, PersonField(pair.to, p)) : regular(stem, p);
     });
   }
   if (!own && !strong)
-    for (int p = 1; p <= 6; ++p) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
-  if (HasRuleKey("2u", t)) EachPerson(ft, kStrong, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
+    for (int p = 1; p <= 6; ++p)
+      if (InSet(persons, p)) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
+  if (HasRuleKey("2u", t)) EachPerson(ft, strongPersons, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
   if (HasRuleKey("2a", t))
-    EachPerson(ft, kStrong,
+    EachPerson(ft, strongPersons,
                [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, Ending(p + 120), cls)); });
 
   // Strong forms of persons 1, 3 and 6 that the type adds beside or in front of the others.
-  auto strongForm = [&](auto fn) { EachPerson(ft, kStrong, fn); };
+  auto strongForm = [&](auto fn) { EachPerson(ft, strongPersons, fn); };
   auto sEnding = [](int p) { return Ending(p + 114); };
   switch (type) {
     case 25:
@@ -563,11 +568,11 @@ std::string PreteriteForms(TVerbRecord r) {
       ft[3] = Alt(ft[3], stem + "*ètte");
       break;
     case 142:
-      EachPerson(ft, kAll, [](const std::string& s, int) { return "*" + s; });
+      EachPerson(ft, persons, [](const std::string& s, int) { return "*" + s; });
       break;
     case 72:
       if (stem != "b*ev") {
-        EachPerson(ft, kAll, [](const std::string& s, int p) {
+        EachPerson(ft, persons, [](const std::string& s, int p) {
           const std::string f = RemoveLast(X(s), "ev");
           return InSet(kStrong, p) ? "*" + f : f;
         });

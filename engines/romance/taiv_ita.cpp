@@ -74,11 +74,12 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
     {"1n", Persons({2, 4}), kAll},
 }};
 
-// Slot p := "*" + slot with from replaced by form p of the key's person list ("1s", "1t").
-void ApplyPersonList(std::string_view key, std::string_view t, PersonSlots& slots) {
+// Each slot p of the set := "*" + slot with from replaced by form p of the key's person list
+// ("1s", "1t").
+void ApplyPersonList(std::string_view key, std::string_view t, PersonSet persons, PersonSlots& slots) {
   if (!HasRuleKey(key, t)) return;
   const RulePair pair = ReadRulePair(key, t);
-  kernel::ChangePersonsByList(slots, kAll, pair.from, pair.to, "*");
+  kernel::ChangePersonsByList(slots, persons, pair.from, pair.to, "*");
 }
 
 // The present after its endings, with the type's own adjustments; ind and subj are the slots.
@@ -398,22 +399,23 @@ namespace {
 // subjunctive those of its own block and "1t".
 enum class PresentMood { Indicative, Subjunctive };
 
-// The persons of one mood: the stem with the changes of its stem keys and person list, then the
-// endings (none where a person list gave the whole mood or the verb has no regular class), and
-// the alternative stem "1b" on the stressed persons.
+// The persons of the set in one mood (the others stay empty): the stem with the changes of its
+// stem keys and person list, then the endings (none where a person list gave the whole mood or the
+// verb has no regular class), and the alternative stem "1b" on the stressed persons. Each person
+// is made from its own slot alone.
 void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view stem, PresentMood mood,
-                      PersonSlots& slots) {
+                      PersonSet persons, PersonSlots& slots) {
   const bool indicative = mood == PresentMood::Indicative;
   const std::string_view listKey = indicative ? "1s" : "1t";
-  SetPersons(slots, kAll, stem);
+  SetPersons(slots, persons, stem);
   if (HasRuleKey("1", t)) {
     for (const PresentStemKey& k : kPresentStemKeys) {
-      const PersonSet persons = indicative ? k.indicative : k.subjunctive;
-      if (persons == 0 || !HasRuleKey(k.key, t)) continue;  // most keys are absent: the cheaper test first
+      const PersonSet changed = (indicative ? k.indicative : k.subjunctive) & persons;
+      if (changed == 0 || !HasRuleKey(k.key, t)) continue;  // most keys are absent: the cheaper test first
       const RulePair pair = ReadRulePair(k.key, t);
-      kernel::ChangePersons(slots, persons, pair.from, pair.to, "");
+      kernel::ChangePersons(slots, changed, pair.from, pair.to, "");
     }
-    ApplyPersonList(listKey, t, slots);
+    ApplyPersonList(listKey, t, persons, slots);
   }
 
   const std::uint8_t cls = r.VerbClass;
@@ -424,25 +426,28 @@ void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view
   const int block = indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24;
   auto ending = [&](int p) { return Conj_ita::EndingView(block + p); };
   if (withEndings)
-    for (int p = 1; p <= 6; ++p) Conj_ita::AppendEnding(slots[p], ending(p), plain ? 0 : cls);
+    for (int p = 1; p <= 6; ++p)
+      if (InSet(persons, p)) Conj_ita::AppendEnding(slots[p], ending(p), plain ? 0 : cls);
 
   if (const RulePair pair = ReadRulePair("1b", t); pair.present) {
     const std::string alt = R(stem, pair.from, pair.to);
-    EachPerson(slots, kStressed, [&](const std::string& s, int p) {
+    EachPerson(slots, kStressed & persons, [&](const std::string& s, int p) {
       if (!withEndings) return Alt(s, alt);
       return Alt(s, plain ? Concat({alt, ending(p)}) : JoinStemEnding(alt, ending(p), cls));
     });
   }
 }
 
-// The present persons of the moods asked for, with the type's adjustments; a mood not asked for
-// is left empty.
-void PresentSlots(const TVerbRecord& r, bool withInd, bool withSubj, PersonSlots& ind, PersonSlots& subj) {
+// The present persons of each mood's set, with the type's adjustments; a mood with no persons is
+// not built. A person outside its set stays empty, or holds what the type's adjustment made of
+// an empty slot: read only the persons asked for.
+void PresentSlots(const TVerbRecord& r, PersonSet indPersons, PersonSet subjPersons, PersonSlots& ind,
+                  PersonSlots& subj) {
   const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   Stem30 stem = r.Stem;
   if (const RulePair pair = ReadRulePair("1h", t); pair.present) stem = R(stem, pair.from, pair.to);
-  if (withInd) PresentMoodSlots(r, t, stem, PresentMood::Indicative, ind);
-  if (withSubj) PresentMoodSlots(r, t, stem, PresentMood::Subjunctive, subj);
+  if (indPersons != 0) PresentMoodSlots(r, t, stem, PresentMood::Indicative, indPersons, ind);
+  if (subjPersons != 0) PresentMoodSlots(r, t, stem, PresentMood::Subjunctive, subjPersons, subj);
   AdjustPresent(r, stem.str(), ind, subj);
 }
 
@@ -450,7 +455,7 @@ void PresentSlots(const TVerbRecord& r, bool withInd, bool withSubj, PersonSlots
 
 std::string PresentForms(TVerbRecord r) {
   PersonSlots ind, subj;
-  PresentSlots(r, r.Mood == 0, r.Mood != 0, ind, subj);
+  PresentSlots(r, r.Mood == 0 ? kAll : 0, r.Mood != 0 ? kAll : 0, ind, subj);
   return JoinPersons(r.Mood == 0 ? ind : subj);
 }
 
@@ -723,20 +728,38 @@ std::string ParticipleForm(TVerbRecord r) {
 std::string ImperativeForms(TVerbRecord r) {
   const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string stem = r.Stem;
-  PersonSlots ind, subj;
-  PresentSlots(r, true, true, ind, subj);
-
-  // Items of the present lists, read from the slots without joining them.
-  PersonSlots ft;
   const bool personTwoFromIndicative = HasRuleKey("7c", t);
-  ft[2] = kernel::JoinedItem(ind, r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2);
-  ft[4] = kernel::JoinedItem(ind, 4);
-  ft[5] = kernel::JoinedItem(ind, 5);
-  ft[3] = kernel::JoinedItem(subj, 3);
-  ft[6] = kernel::JoinedItem(subj, 6);
+  const bool personTwoFromSubjunctive = HasRuleKey("7a", t);
+  const bool personFiveFromSubjunctive = HasRuleKey("7b", t);
+  const int personTwoItem = r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2;
+
+  // Items of the present lists, read from the slots without joining them. Without a "/" in the
+  // stem each slot is one item (no type rule or ending puts a "/" into a form), so item n is
+  // person n and only the persons read are built.
+  const bool itemIsPerson = stem.find('/') == std::string::npos;
+  PersonSet indPersons = kAll;
+  PersonSet subjPersons = kAll;
+  if (itemIsPerson) {
+    indPersons = Persons({personTwoItem, 4, 5});
+    subjPersons = Persons({3, 6});
+    if (personTwoFromSubjunctive) subjPersons |= Persons({2});
+    if (personFiveFromSubjunctive) subjPersons |= Persons({5});
+  }
+  PersonSlots ind, subj;
+  PresentSlots(r, indPersons, subjPersons, ind, subj);
+  auto item = [itemIsPerson](const PersonSlots& slots, int n) {
+    return itemIsPerson ? slots[n].view() : kernel::JoinedItem(slots, n);
+  };
+
+  PersonSlots ft;
+  ft[2] = item(ind, personTwoItem);
+  ft[4] = item(ind, 4);
+  ft[5] = item(ind, 5);
+  ft[3] = item(subj, 3);
+  ft[6] = item(subj, 6);
   // A subjunctive form that already carries "*" keeps a single one (abbia gives *abbi).
-  if (HasRuleKey("7a", t)) ft[2] = MarkIrregular(DropLast(kernel::JoinedItem(subj, 2), 1));
-  if (HasRuleKey("7b", t)) ft[5] = MarkIrregular(kernel::JoinedItem(subj, 5));
+  if (personTwoFromSubjunctive) ft[2] = MarkIrregular(DropLast(item(subj, 2), 1));
+  if (personFiveFromSubjunctive) ft[5] = MarkIrregular(item(subj, 5));
 
   switch (r.VerbType) {
     case 1:

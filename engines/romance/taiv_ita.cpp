@@ -301,33 +301,54 @@ enum class Column { Imperfect, Gerund, Future };
 // The stem (and class) with which the imperfect, the gerund or the future of some types start.
 void ExtendStem(TVerbRecord& r, Column c) {
   const Stem30 stem = r.Stem;
-  const std::uint8_t type = r.VerbType;
-  if (IsOneOf(type, {22, 99, 139}) && c != Column::Future) {
-    r.Stem = stem + "*ac";
-    r.VerbClass = 2;
-  } else if (type == 71 && c == Column::Gerund) {
-    r.Stem = stem + "*ic";
-  } else if (IsOneOf(type, {85, 104}) && c != Column::Future) {
-    r.Stem = stem + "*ic";
-    if (c == Column::Imperfect) r.VerbClass = 2;
-  } else if (type == 72) {
-    if (c == Column::Future)
-      r.Stem = stem == "b" ? stem + "*er" : R(stem, "ev", "*er");
-    else if (stem == "b")
-      r.Stem = stem + "*ev";
-  } else if (type == 77 && c != Column::Gerund) {
-    r.Stem = c == Column::Imperfect ? "*" + RemoveLast(stem, "i") : R(stem, "i", "*");
-    r.VerbClass = 3;
-  } else if (IsOneOf(type, {83, 113, 115, 117}) && c != Column::Future) {
-    r.Stem = R(stem, "uo", "*o");
-  } else if (type == 93 && c != Column::Gerund) {
-    r.Stem = R(stem, "g", "*ig");
-  } else if (type == 122 && c != Column::Future) {
-    r.Stem = stem + "*n";
-  } else if (type == 125 && c != Column::Future) {
-    r.Stem = stem + "*c";
-  } else if (type == 20 && c == Column::Gerund) {
-    r.Stem = stem + "i";
+  switch (r.VerbType) {
+    case 22:
+    case 99:
+    case 139:
+      if (c == Column::Future) break;
+      r.Stem = stem + "*ac";
+      r.VerbClass = 2;
+      break;
+    case 71:
+      if (c == Column::Gerund) r.Stem = stem + "*ic";
+      break;
+    case 85:
+    case 104:
+      if (c == Column::Future) break;
+      r.Stem = stem + "*ic";
+      if (c == Column::Imperfect) r.VerbClass = 2;
+      break;
+    case 72:
+      if (c == Column::Future)
+        r.Stem = stem == "b" ? stem + "*er" : R(stem, "ev", "*er");
+      else if (stem == "b")
+        r.Stem = stem + "*ev";
+      break;
+    case 77:
+      if (c == Column::Gerund) break;
+      r.Stem = c == Column::Imperfect ? "*" + RemoveLast(stem, "i") : R(stem, "i", "*");
+      r.VerbClass = 3;
+      break;
+    case 83:
+    case 113:
+    case 115:
+    case 117:
+      if (c != Column::Future) r.Stem = R(stem, "uo", "*o");
+      break;
+    case 93:
+      if (c != Column::Gerund) r.Stem = R(stem, "g", "*ig");
+      break;
+    case 122:
+      if (c != Column::Future) r.Stem = stem + "*n";
+      break;
+    case 125:
+      if (c != Column::Future) r.Stem = stem + "*c";
+      break;
+    case 20:
+      if (c == Column::Gerund) r.Stem = stem + "i";
+      break;
+    default:
+      break;
   }
 }
 

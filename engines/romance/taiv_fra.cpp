@@ -111,10 +111,10 @@ constexpr StemKey kPresentKeys[] = {
     {"1k", 0, kernel::kSixPersons},
 };
 
-// Each person := the slot with from replaced by form p of the ","-closed list, "*" after.
-void ApplyPersonList(PersonSlots& s, const RulePair& pair) {
+// Each person of the set := the slot with from replaced by form p of the ","-closed list, "*" after.
+void ApplyPersonList(PersonSlots& s, PersonSet persons, const RulePair& pair) {
   for (int p = 1; p <= 6; ++p)
-    s[p] = ReplaceLast(s[p], pair.from, kernel::PersonField(pair.to, p)) + "*";
+    if (kernel::InSet(persons, p)) s[p] = ReplaceLast(s[p], pair.from, kernel::PersonField(pair.to, p)) + "*";
 }
 
 }  // namespace
@@ -165,9 +165,13 @@ std::string InfinitiveForm(TVerbRecord record) {
 
 namespace {
 
-// The persons of the present in the mood of the record (indicative for Mood 0, subjunctive for 1).
-PersonSlots PresentSlots(const TVerbRecord& record) {
+// The persons of the set of the present in the mood of the record (indicative for Mood 0,
+// subjunctive for 1); the other persons stay empty, or hold what a type's step made of an empty
+// slot: read only the persons asked for.
+PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPersons) {
   const int type = record.VerbType;
+  // Every person is made from its own slot, but for type 102, whose fifth is made from its third.
+  if (type == 102 && kernel::InSet(persons, 5)) persons |= Persons({3});
   const std::string_view rule = Conj_Fra::TypeRule(type);
   const kernel::Stem30 stem = CutStem(record);
   // Only the mood asked for starts from the stem: no step below reads one mood's persons into
@@ -177,17 +181,17 @@ PersonSlots PresentSlots(const TVerbRecord& record) {
   PersonSlots other;
   PersonSlots& ind = subjunctive ? other : asked;
   PersonSlots& sub = subjunctive ? asked : other;
-  kernel::SetPersons(asked, kernel::kSixPersons, stem);
+  kernel::SetPersons(asked, persons, stem);
 
   if (HasRuleKey("1", rule)) {
     for (const StemKey& k : kPresentKeys) {
       const RulePair pair = ReadRulePair(k.key, rule);
       if (!pair.present) continue;
-      ChangePersons(ind, k.indicative, pair.from, pair.to, "");
-      ChangePersons(sub, k.subjunctive, pair.from, pair.to, "");
+      ChangePersons(ind, k.indicative & persons, pair.from, pair.to, "");
+      ChangePersons(sub, k.subjunctive & persons, pair.from, pair.to, "");
     }
-    if (const RulePair s = ReadRulePair("1s", rule); s.present) ApplyPersonList(ind, s);
-    if (const RulePair t = ReadRulePair("1t", rule); t.present) ApplyPersonList(sub, t);
+    if (const RulePair s = ReadRulePair("1s", rule); s.present) ApplyPersonList(ind, persons, s);
+    if (const RulePair t = ReadRulePair("1t", rule); t.present) ApplyPersonList(sub, persons, t);
   }
 
   const int group = record.VerbClass;
@@ -202,12 +206,14 @@ PersonSlots PresentSlots(const TVerbRecord& record) {
   if (!subjunctive && !HasRuleKey("1s", rule)) {
     const int base = group == 1 ? 0 : group == 2 ? 12 : group == 3 ? 24 : group == 4 ? 30 : -1;
     if (base >= 0)
-      for (int p = 1; p <= 6; ++p) join(ind[p], base + p);
+      for (int p = 1; p <= 6; ++p)
+        if (kernel::InSet(persons, p)) join(ind[p], base + p);
   }
   if (subjunctive && !HasRuleKey("1t", rule)) {
     const int base = group == 2 ? 18 : (group == 1 || group == 3 || group == 4) ? 6 : -1;
     if (base >= 0)
-      for (int p = 1; p <= 6; ++p) join(sub[p], base + p);
+      for (int p = 1; p <= 6; ++p)
+        if (kernel::InSet(persons, p)) join(sub[p], base + p);
   }
   if (HasRuleKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
@@ -360,14 +366,23 @@ std::string PresentForms(TVerbRecord record) { return JoinPersons(PresentSlots(r
 std::string ImperativeForms(TVerbRecord record) {
   const int type = record.VerbType;
   record.Mood = (type == 1 || type == 2 || type == 59) ? 1 : 0;
-  // Items of the present list, read from its persons without joining them.
-  const PersonSlots present = PresentSlots(record);
-  const FirstItems items = FirstItemsOf(present);
+  const int secondItem = type == 31 ? 3 : 1;
   PersonSlots s;
-  s[2] = items[type == 31 ? 3 : 1];
+  // Items of the present list, read from its persons without joining them. Without a "/" in the
+  // stem each person is one item (no type rule or ending puts a "/" into a form), so item n is
+  // person n and only the persons read are built.
+  if (record.Stem.view().find('/') == std::string_view::npos) {
+    const PersonSlots present = PresentSlots(record, Persons({secondItem, 4, 5}));
+    s[2] = present[secondItem];
+    s[4] = present[4];
+    s[5] = present[5];
+  } else {
+    const FirstItems items = FirstItemsOf(PresentSlots(record));
+    s[2] = items[secondItem];
+    s[4] = items[4];
+    s[5] = items[5];
+  }
   if (type == 58) s[2] = kernel::GetVariant(s[2], 1);
-  s[4] = items[4];
-  s[5] = items[5];
   if (type == 57) {
     record.Mood = 1;
     const std::string subjunctive = PresentForms(record);

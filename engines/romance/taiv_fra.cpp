@@ -565,10 +565,12 @@ std::string PresentParticipleForm(TVerbRecord record) {
   if (st.cut.find('/') == std::string::npos && st.changed.view().find('/') == std::string_view::npos) {
     kernel::Slot115 sixth;
     ImperfectPerson(sixth, type, st, 6);
-    form = kernel::GetVariant(sixth, 1);
-  } else
-    form = kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1);
-  form = ReplaceLast(form, "aient", "ant");
+    // Its first alternative (GetVariant 1), read in place: there is no "/" in it.
+    const std::string_view text = sixth.view();
+    form = ReplaceLast(text.substr(0, text.find(';')), "aient", "ant");
+  } else {
+    form = ReplaceLast(kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1), "aient", "ant");
+  }
   switch (type) {
     case 1:
       form = "*" + ReplaceLast(form, "v", "y");

@@ -456,14 +456,23 @@ std::string PreteriteForms(TVerbRecord record) {
   kernel::SetPersons(s, persons, stem);
   if (HasRuleKey("2", rule))
     if (const RulePair a = ReadRulePair("2a", rule); a.present) ChangePersons(s, persons, a.from, a.to, "*");
+  const bool changesEnding = type == 33 || type == 51 || type == 93 || type == 40;
   for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
-    std::string ending(E(36 + 6 * series + p));
-    if (!ending.empty() && (type == 33 || type == 51 || type == 93)) {
-      ending.front() = type == 93 ? "û"[0] : "ï"[0];
+    const std::string_view ending = E(36 + 6 * series + p);
+    if (!changesEnding || ending.empty()) {
+      Conj_Fra::AppendEnding(s[p], ending);
+      continue;
+    }
+    // Types 33, 51 and 93 put "ï" or "û" in place of the ending's vowel and "+" in front; type 40
+    // puts an n after the vowel.
+    std::string changed(ending);
+    if (type == 40) {
+      changed.insert(1, "n");
+    } else {
+      changed.front() = type == 93 ? "û"[0] : "ï"[0];
       s[p] = "+" + s[p].str();
     }
-    if (type == 40 && !ending.empty()) ending.insert(1, "n");
-    Conj_Fra::AppendEnding(s[p], ending);
+    Conj_Fra::AppendEnding(s[p], changed);
   }
   if (type == 49) {
     static constexpr std::string_view kForms = "jui/jeüs/jut/jeümes/jeüstes/jurent/";

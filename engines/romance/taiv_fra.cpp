@@ -58,13 +58,13 @@ int PreteriteSeries(int type) {
 }
 
 // The stem the form routines cut from the infinitive: two characters less, three for the
-// -oir types (recevoir gives recev).
-kernel::Stem30 CutStem(const TVerbRecord& r) {
+// -oir types (recevoir gives recev). A view of the record's Stem.
+std::string_view CutStem(const TVerbRecord& r) {
   int t = r.VerbType;
   bool oir = (t >= 52 && t <= 72) || t == 116 || t == 125 || t == 126;
   const std::string_view stem = r.Stem.view();
   const std::size_t cut = oir ? 3 : 2;
-  return kernel::Stem30(stem.substr(0, cut >= stem.size() ? 0 : stem.size() - cut));
+  return stem.substr(0, cut >= stem.size() ? 0 : stem.size() - cut);
 }
 
 // Applies the circumflex to the next-to-last character of the slot.
@@ -173,7 +173,7 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
   // Every person is made from its own slot, but for type 102, whose fifth is made from its third.
   if (type == 102 && kernel::InSet(persons, 5)) persons |= Persons({3});
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const kernel::Stem30 stem = CutStem(record);
+  const std::string_view stem = CutStem(record);
   // Only the mood asked for starts from the stem: no step below reads one mood's persons into
   // the other's, so the other stays empty and is never read.
   const bool subjunctive = record.Mood == 1;
@@ -448,7 +448,7 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const kernel::Stem30 stem = CutStem(record);
+  const std::string_view stem = CutStem(record);
   const int series = PreteriteSeries(type);
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
@@ -551,12 +551,12 @@ std::string FutureForms(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const kernel::Stem30 stem = CutStem(record);
+  const std::string_view stem = CutStem(record);
   std::string form;
   if (const RulePair a = ReadRulePair("4a", rule); a.present)
     form = ReplaceLast(stem, a.from, a.to);
   else
-    form = stem + ParticipleVowel(type);
+    form = Concat({stem, ParticipleVowel(type)});
   const std::string_view own = record.RuleText.view();
   if (const RulePair a = ReadRulePair("4a", own); a.present) form = a.to.str();
   if (const RulePair b = ReadRulePair("4b", own); b.present) form += ";" + b.to.str();

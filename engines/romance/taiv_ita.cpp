@@ -749,9 +749,12 @@ std::string ParticipleForm(TVerbRecord r) {
 std::string ImperativeForms(TVerbRecord r) {
   const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string stem = r.Stem;
-  const bool personTwoFromIndicative = HasRuleKey("7c", t);
-  const bool personTwoFromSubjunctive = HasRuleKey("7a", t);
-  const bool personFiveFromSubjunctive = HasRuleKey("7b", t);
+  // A dozen types have imperative keys: one search for a "7" item spares the others the rest.
+  const bool imperativeKeys = HasRuleKey("7", t);
+  const RulePair alternativeTwo = imperativeKeys ? ReadRulePair("7c", t) : RulePair{};
+  const bool personTwoFromIndicative = alternativeTwo.present;
+  const bool personTwoFromSubjunctive = imperativeKeys && HasRuleKey("7a", t);
+  const bool personFiveFromSubjunctive = imperativeKeys && HasRuleKey("7b", t);
   const int personTwoItem = r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2;
 
   // Items of the present lists, read from the slots without joining them. Without a "/" in the
@@ -800,17 +803,10 @@ std::string ImperativeForms(TVerbRecord r) {
     default:
       break;
   }
-  if (personTwoFromIndicative) {
-    const RulePair pair = ReadRulePair("7c", t);
-    ft[2] = Alt(ft[2], R(stem, pair.from, pair.to));
-  }
-  if (HasRuleKey("7d", t)) {
-    const RulePair pair = ReadRulePair("7d", t);
-    ft[2] = R(stem, pair.from, pair.to);
-  }
-  if (HasRuleKey("7e", t)) {
-    const RulePair pair = ReadRulePair("7e", t);
-    ft[4] = WithAlternative(ft[4], pair);
+  if (personTwoFromIndicative) ft[2] = Alt(ft[2], R(stem, alternativeTwo.from, alternativeTwo.to));
+  if (imperativeKeys) {
+    if (const RulePair pair = ReadRulePair("7d", t); pair.present) ft[2] = R(stem, pair.from, pair.to);
+    if (const RulePair pair = ReadRulePair("7e", t); pair.present) ft[4] = WithAlternative(ft[4], pair);
   }
   if (r.Reflexive) {
     // The pronoun follows every alternative: lavati, laviamoci, lavatevi.

@@ -630,15 +630,21 @@ std::string FutureForms(TVerbRecord r) {
   const std::string unextended = r.Stem;
   ExtendStem(r, Column::Future);
   std::string stem = r.Stem;
-  if (const RulePair pair = ReadRulePair("3b", t); pair.present) stem = R(stem, pair.from, pair.to);
+  // A fifth of the types have future keys: one search for a "3" item spares the others the rest.
+  const bool futureKeys = HasRuleKey("3", t);
+  if (futureKeys)
+    if (const RulePair pair = ReadRulePair("3b", t); pair.present) stem = R(stem, pair.from, pair.to);
   const std::uint8_t cls = r.VerbClass;
   const bool future = r.SubTense == 1;
-  const bool contracted = HasRuleKey("3a", t);
-  const bool plain = HasRuleKey("3d", t);
+  const bool contracted = futureKeys && HasRuleKey("3a", t);
+  const bool plain = futureKeys && HasRuleKey("3d", t);
+  // The future's endings are items 85 to 96, the conditional's 97 to 108: six for the first two
+  // classes, then six for the third.
+  const int block = (future ? 84 : 96) + (cls == 3 ? 6 : 0);
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
   for (int p = 1; p <= 6 && RegularClass(cls); ++p) {
-    const std::string_view e = Conj_ita::EndingView((future ? 84 : 96) + (cls == 3 ? 6 : 0) + p);
+    const std::string_view e = Conj_ita::EndingView(block + p);
     // "3a": "*" in place of the ending's first letter; "3d": no respelling where stem and ending meet.
     const std::string shortened = contracted ? Concat({"*", e.substr(e.empty() ? 0 : 1)}) : std::string();
     Conj_ita::AppendEnding(ft[p], contracted ? std::string_view(shortened) : e, plain ? 0 : cls);

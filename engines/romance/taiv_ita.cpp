@@ -423,13 +423,13 @@ enum class PresentMood { Indicative, Subjunctive };
 // The persons of the set in one mood (the others stay empty): the stem with the changes of its
 // stem keys and person list, then the endings (none where a person list gave the whole mood or the
 // verb has no regular class), and the alternative stem "1b" on the stressed persons. Each person
-// is made from its own slot alone.
+// is made from its own slot alone. t is the type rule, empty when it has no present key.
 void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view stem, PresentMood mood,
                       PersonSet persons, PersonSlots& slots) {
   const bool indicative = mood == PresentMood::Indicative;
   const std::string_view listKey = indicative ? "1s" : "1t";
   SetPersons(slots, persons, stem);
-  if (HasRuleKey("1", t)) {
+  if (!t.empty()) {
     for (const PresentStemKey& k : kPresentStemKeys) {
       const PersonSet changed = (indicative ? k.indicative : k.subjunctive) & persons;
       if (changed == 0 || !HasRuleKey(k.key, t)) continue;  // most keys are absent: the cheaper test first
@@ -464,7 +464,10 @@ void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view
 // an empty slot: read only the persons asked for.
 void PresentSlots(const TVerbRecord& r, PersonSet indPersons, PersonSet subjPersons, PersonSlots& ind,
                   PersonSlots& subj) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  // The present reads only keys that begin with "1": a rule without one reads as empty, and each
+  // key's search ends at once.
+  const std::string_view rule = Conj_ita::TypeRuleView(r.VerbType);
+  const std::string_view t = HasRuleKey("1", rule) ? rule : std::string_view();
   Stem30 stem = r.Stem;
   if (const RulePair pair = ReadRulePair("1h", t); pair.present) stem = R(stem, pair.from, pair.to);
   if (indPersons != 0) PresentMoodSlots(r, t, stem, PresentMood::Indicative, indPersons, ind);

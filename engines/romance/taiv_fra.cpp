@@ -111,6 +111,15 @@ constexpr StemKey kPresentKeys[] = {
     {"1k", 0, kernel::kSixPersons},
 };
 
+// The present's endings of a verb group (1 to 4) are items block + 1 to block + 6; -1 for any other
+// group, which takes none.
+int PresentEndingBlock(int group, bool subjunctive) {
+  static constexpr int kIndicative[] = {-1, 0, 12, 24, 30};
+  static constexpr int kSubjunctive[] = {-1, 6, 18, 6, 6};
+  if (group < 1 || group > 4) return -1;
+  return subjunctive ? kSubjunctive[group] : kIndicative[group];
+}
+
 // Each person of the set := the slot with from replaced by form p of the ","-closed list, "*" after.
 void ApplyPersonList(PersonSlots& s, PersonSet persons, const RulePair& pair) {
   for (int p = 1; p <= 6; ++p)
@@ -172,10 +181,13 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
   const int type = record.VerbType;
   // Every person is made from its own slot, but for type 102, whose fifth is made from its third.
   if (type == 102 && kernel::InSet(persons, 5)) persons |= Persons({3});
-  const std::string_view rule = Conj_Fra::TypeRule(type);
+  // The present reads only keys that begin with "1": a rule without one reads as empty, and each
+  // key's search ends at once.
+  const std::string_view typeRule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = HasRuleKey("1", typeRule) ? typeRule : std::string_view();
   const std::string_view stem = CutStem(record);
-  // Only the mood asked for starts from the stem: no step below reads one mood's persons into
-  // the other's, so the other stays empty and is never read.
+  // Only the mood asked for is built: no step below reads one mood's persons into the other's,
+  // so the other stays empty and is never read.
   const bool subjunctive = record.Mood == 1;
   PersonSlots asked;
   PersonSlots other;
@@ -183,18 +195,17 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
   PersonSlots& sub = subjunctive ? asked : other;
   kernel::SetPersons(asked, persons, stem);
 
-  if (HasRuleKey("1", rule)) {
+  if (!rule.empty())
     for (const StemKey& k : kPresentKeys) {
-      const RulePair pair = ReadRulePair(k.key, rule);
-      if (!pair.present) continue;
-      ChangePersons(ind, k.indicative & persons, pair.from, pair.to, "");
-      ChangePersons(sub, k.subjunctive & persons, pair.from, pair.to, "");
+      const PersonSet changed = (subjunctive ? k.subjunctive : k.indicative) & persons;
+      if (changed == 0) continue;
+      if (const RulePair pair = ReadRulePair(k.key, rule); pair.present)
+        ChangePersons(asked, changed, pair.from, pair.to, "");
     }
-    if (const RulePair s = ReadRulePair("1s", rule); s.present) ApplyPersonList(ind, persons, s);
-    if (const RulePair t = ReadRulePair("1t", rule); t.present) ApplyPersonList(sub, persons, t);
-  }
+  // The mood's person list ("1s", "1t") gives whole forms, which take no endings.
+  const RulePair list = ReadRulePair(subjunctive ? "1t" : "1s", rule);
+  if (list.present) ApplyPersonList(asked, persons, list);
 
-  const int group = record.VerbClass;
   // Type 3 joins its endings plainly; every other type through the seam rule.
   auto join = [type](kernel::Slot115& s, int k) {
     if (type == 3)
@@ -202,19 +213,10 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
     else
       Conj_Fra::AppendEnding(s, E(k));
   };
-  // Only the mood asked for gets its endings.
-  if (!subjunctive && !HasRuleKey("1s", rule)) {
-    const int base = group == 1 ? 0 : group == 2 ? 12 : group == 3 ? 24 : group == 4 ? 30 : -1;
-    if (base >= 0)
-      for (int p = 1; p <= 6; ++p)
-        if (kernel::InSet(persons, p)) join(ind[p], base + p);
-  }
-  if (subjunctive && !HasRuleKey("1t", rule)) {
-    const int base = group == 2 ? 18 : (group == 1 || group == 3 || group == 4) ? 6 : -1;
-    if (base >= 0)
-      for (int p = 1; p <= 6; ++p)
-        if (kernel::InSet(persons, p)) join(sub[p], base + p);
-  }
+  const int block = PresentEndingBlock(record.VerbClass, subjunctive);
+  if (!list.present && block >= 0)
+    for (int p = 1; p <= 6; ++p)
+      if (kernel::InSet(persons, p)) join(asked[p], block + p);
   if (HasRuleKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
   switch (type) {

@@ -92,7 +92,7 @@ kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view endin
   return Join<kernel::Slot115>(stem, ending);
 }
 
-void AppendEnding(kernel::Slot115& slot, std::string_view ending) {
+void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending) {
   // Without a change at the seam the ending is appended where the slot ends.
   if (SeamOf(slot.view(), ending) == Seam::Plain)
     slot += ending;

@@ -79,7 +79,7 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::
   return s;
 }
 
-void AppendEnding(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass) {
+void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass) {
   const Respelling r = RespellStem(slot, ending, verbClass);
   if (r.respelled)
     RespellAndAppend(slot, r, ending);

@@ -2,6 +2,7 @@
 // pairs, so nothing an earlier call left in the kernel's scratch variables reaches a result.
 #include "engines/romance/taiv_ita.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -538,7 +539,8 @@ std::string PreteriteForms(TVerbRecord r) {
   if (!own && !strong)
     for (int p = 1; p <= 6; ++p)
       if (InSet(persons, p)) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
-  if (HasRuleKey("2u", t)) EachPerson(ft, strongPersons, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
+  if (HasRuleKey("2u", t))
+    EachPerson(ft, strongPersons, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
   if (HasRuleKey("2a", t))
     EachPerson(ft, strongPersons,
                [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, Ending(p + 120), cls)); });
@@ -699,8 +701,10 @@ std::string GerundForm(TVerbRecord r) {
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {
-  std::string form = R(GetVariant(GerundForm(r), 1), "do", "te");
-  std::erase(form, '/');
+  // From the gerund's first alternative (GetVariant 1), read in place.
+  const std::string gerund = GerundForm(r);
+  const std::size_t end = std::min(gerund.find(';'), gerund.find('/'));
+  std::string form = R(std::string_view(gerund).substr(0, end), "do", "te");
   const std::string_view own = r.RuleText;
   if (HasRuleKey("5a", own)) {
     const RulePair pair = ReadRulePair("5a", own);

@@ -379,7 +379,8 @@ std::string ImperativeForms(TVerbRecord record) {
     s[4] = present[4];
     s[5] = present[5];
   } else {
-    const FirstItems items = FirstItemsOf(PresentSlots(record));
+    const PersonSlots present = PresentSlots(record);  // the items are views of its persons
+    const FirstItems items = FirstItemsOf(present);
     s[2] = items[secondItem];
     s[4] = items[4];
     s[5] = items[5];

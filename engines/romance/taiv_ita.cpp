@@ -75,6 +75,22 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
     {"1n", Persons({2, 4}), kAll},
 }};
 
+// The rows of kPresentStemKeys whose key begins an item of the rule, as bits by row: what
+// HasRuleKey tells of each key, from one pass over the items (every key begins with "1").
+std::uint32_t PresentStemKeysIn(std::string_view rule) {
+  std::uint32_t rows = 0;
+  for (std::size_t start = 0; start < rule.size();) {
+    const std::size_t slash = rule.find('/', start);
+    const std::string_view item = rule.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (item.starts_with('1'))
+      for (std::size_t row = 0; row < kPresentStemKeys.size(); ++row)
+        if (item.starts_with(kPresentStemKeys[row].key)) rows |= 1u << row;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return rows;
+}
+
 // Each slot p of the set := "*" + slot with from replaced by form p of the key's person list
 // ("1s", "1t").
 void ApplyPersonList(std::string_view key, std::string_view t, PersonSet persons, PersonSlots& slots) {
@@ -431,9 +447,11 @@ void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view
   const std::string_view listKey = indicative ? "1s" : "1t";
   SetPersons(slots, persons, stem);
   if (!t.empty()) {
-    for (const PresentStemKey& k : kPresentStemKeys) {
+    const std::uint32_t keys = PresentStemKeysIn(t);
+    for (std::size_t row = 0; row < kPresentStemKeys.size(); ++row) {
+      const PresentStemKey& k = kPresentStemKeys[row];
       const PersonSet changed = (indicative ? k.indicative : k.subjunctive) & persons;
-      if (changed == 0 || !HasRuleKey(k.key, t)) continue;  // most keys are absent: the cheaper test first
+      if (changed == 0 || (keys >> row & 1u) == 0) continue;  // most keys are absent
       const RulePair pair = ReadRulePair(k.key, t);
       kernel::ChangePersons(slots, changed, pair.from, pair.to, "");
     }

@@ -531,8 +531,9 @@ std::string PreteriteForms(TVerbRecord r) {
   const PersonSet strongPersons = kStrong & persons;
   PersonSlots ft;
   SetPersons(ft, persons, stem);
-  if (const RulePair pair = ReadRulePair("2c", t); pair.present)
-    kernel::ChangePersonsByList(ft, strongPersons, pair.from, pair.to, "*");
+  if (strongPersons != 0)
+    if (const RulePair pair = ReadRulePair("2c", t); pair.present)
+      kernel::ChangePersonsByList(ft, strongPersons, pair.from, pair.to, "*");
   if (IsOneOf(type, {84, 85, 104, 142})) r.VerbClass = 2;
   if (type == 77) {
     SetPersons(ft, persons, R(stem, "i", "*"));
@@ -557,9 +558,9 @@ std::string PreteriteForms(TVerbRecord r) {
   if (!own && !strong)
     for (int p = 1; p <= 6; ++p)
       if (InSet(persons, p)) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
-  if (HasRuleKey("2u", t))
+  if (strongPersons != 0 && HasRuleKey("2u", t))
     EachPerson(ft, strongPersons, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
-  if (HasRuleKey("2a", t))
+  if (strongPersons != 0 && HasRuleKey("2a", t))
     EachPerson(ft, strongPersons,
                [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, Ending(p + 120), cls)); });
 

@@ -247,15 +247,21 @@ TEST_F(ItalianNoDb, EveryTypeGivesWellFormedLists) {
     }
 }
 
-// The imperative builds only the present persons it reads, on the ground that no type rule puts a
-// "/" into a present form: none of the pairs the present reads holds one.
-TEST(ItalianCompanion, NoPresentRulePairHoldsASlash) {
+// The present reads the type rules on two grounds that every Italian rule keeps: no pair it reads
+// holds a "/" (so the imperative builds only the present persons it reads), and a key HasRuleKey
+// finds is one that begins an item (so one pass over the items tells which stem keys are there).
+TEST(ItalianCompanion, PresentRulesKeepTheGroundsTheirReadersRelyOn) {
   const char* keys[] = {"1a", "1b", "1c", "1e", "1f", "1g", "1h", "1i", "1j", "1k", "1m", "1n", "1s", "1t"};
   for (int type = 1; type <= 163; ++type)
     for (const char* key : keys) {
-      const RulePair pair = ReadRulePair(key, Conj_ita::TypeRuleView(type));
+      const std::string_view rule = Conj_ita::TypeRuleView(type);
+      const RulePair pair = ReadRulePair(key, rule);
       EXPECT_EQ(pair.from.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
       EXPECT_EQ(pair.to.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
+      bool beginsAnItem = false;
+      for (int n = 1; n <= CountSlashes(rule) + 1; ++n)
+        beginsAnItem |= GetItem(std::string(rule) + "/", n).starts_with(key);
+      EXPECT_EQ(HasRuleKey(key, rule), beginsAnItem) << "type " << type << " key " << key;
     }
 }
 

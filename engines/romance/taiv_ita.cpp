@@ -76,7 +76,8 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
 }};
 
 // The rows of kPresentStemKeys whose key begins an item of the rule, as bits by row: what
-// HasRuleKey tells of each key, from one pass over the items (every key begins with "1").
+// HasRuleKey tells of each key in a type rule (none writes a negative number after a key), from
+// one pass over the items (every key begins with "1").
 std::uint32_t PresentStemKeysIn(std::string_view rule) {
   std::uint32_t rows = 0;
   for (std::size_t start = 0; start < rule.size();) {

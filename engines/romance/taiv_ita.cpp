@@ -35,7 +35,7 @@ std::string X(std::string_view x) { return StripMarkers(x); }
 
 // Ending item (class + base) * 6 + p of a regular class; "" for any other class, so that a verb
 // without a regular class never reads an item outside the list or of another tense's block.
-std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
+inline std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
   return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engines/romance/conj_fra.h"
 #include "engines/romance/taiv_fra.h"
+#include "kernel/engine_kit.h"
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
@@ -187,6 +188,32 @@ TEST(FrenchImperative, TakesPersonsTwoFourAndFive) {
       {"vouloir adds the subjunctive", Taiv_Fra::ImperativeForms(Rec("vouloir", 57)),
        "/veu*x;*veuil*le//voulons;*veuillons/voulez;*veuillez//"},
   });
+}
+
+// The imperative builds only the present persons it reads, on the ground that no type rule puts a
+// "/" into a present form: none of the pairs the present reads holds one.
+TEST(FrenchImperative, NoPresentRulePairHoldsASlash) {
+  const char* keys[] = {"1a", "1b", "1c", "1d", "1e", "1f", "1g", "1h", "1j", "1k", "1s", "1t"};
+  for (int type = 1; type <= 255; ++type)
+    for (const char* key : keys) {
+      const kernel::RulePair pair = kernel::ReadRulePair(key, Conj_Fra::TypeRule(type));
+      EXPECT_EQ(pair.from.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
+      EXPECT_EQ(pair.to.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
+    }
+}
+
+// Persons 2, 4 and 5 are items 1 (3 for aller), 4 and 5 of the present list, also where a "/" in
+// the stem splits each person into two items, so that the items are not the persons.
+TEST(FrenchImperative, TakesItemsOfThePresentList) {
+  for (const char* verb : {"parler", "pa/rler", "fi/nir", "re/cevoir"})
+    for (int type = 1; type <= 126; ++type) {
+      if (type == 57 || type == 58 || type == 59) continue;  // their own steps after the items
+      const TVerbRecord r = Rec(verb, type);
+      const std::string present = Taiv_Fra::PresentForms(WithMood(r, type == 1 || type == 2 ? 1 : 0));
+      const std::string want = "/" + GetItemOf(present, type == 31 ? 3 : 1) + "//" + GetItemOf(present, 4) + "/" +
+                               GetItemOf(present, 5) + "//";
+      EXPECT_EQ(Taiv_Fra::ImperativeForms(r), want) << verb << " type " << type;
+    }
 }
 
 TEST(FrenchImperfect, StemKeysSeamAndTypeAdjustments) {

@@ -8,6 +8,7 @@
 
 #include "engines/romance/conj_ita.h"
 #include "engines/romance/taiv_ita.h"
+#include "kernel/engine_kit.h"
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
@@ -243,6 +244,75 @@ TEST_F(ItalianNoDb, EveryTypeGivesWellFormedLists) {
       SCOPED_TRACE("type " + std::to_string(type) + " stem " + stems[k]);
       for (Slot s : finite) EXPECT_EQ(CountSlashes(Conjugate(r, s)), 6);
       for (Slot s : nominal) EXPECT_EQ(CountSlashes(Conjugate(r, s)), 1);
+    }
+}
+
+// The present reads the type rules on two grounds that every Italian rule keeps: no pair it reads
+// holds a "/" (so the imperative builds only the present persons it reads), and a key HasRuleKey
+// finds is one that begins an item (so one pass over the items tells which stem keys are there).
+TEST(ItalianCompanion, PresentRulesKeepTheGroundsTheirReadersRelyOn) {
+  const char* keys[] = {"1a", "1b", "1c", "1e", "1f", "1g", "1h", "1i", "1j", "1k", "1m", "1n", "1s", "1t"};
+  for (int type = 1; type <= 163; ++type)
+    for (const char* key : keys) {
+      const std::string_view rule = Conj_ita::TypeRuleView(type);
+      const RulePair pair = ReadRulePair(key, rule);
+      EXPECT_EQ(pair.from.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
+      EXPECT_EQ(pair.to.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
+      bool beginsAnItem = false;
+      for (int n = 1; n <= CountSlashes(rule) + 1; ++n)
+        beginsAnItem |= GetItem(std::string(rule) + "/", n).starts_with(key);
+      EXPECT_EQ(HasRuleKey(key, rule), beginsAnItem) << "type " << type << " key " << key;
+    }
+}
+
+// Imperative persons 3 and 6 are items 3 and 6 of the present subjunctive, and person 4 item 4 of
+// the indicative, for every type that leaves them as they are.
+TEST_F(ItalianNoDb, ImperativeTakesItemsOfThePresentLists) {
+  const std::string stems[] = {"parl", "b", std::string(27, 'c')};
+  for (int type = 1; type <= 163; ++type) {
+    if (type == 1 || type == 116 || type == 123) continue;  // their own imperative
+    const bool ownFourth = HasRuleKey("7e", Conj_ita::TypeRuleView(type));
+    for (const std::string& stem : stems)
+      for (std::uint8_t cls = 1; cls <= 3; ++cls) {
+        TVerbRecord r;
+        r.Language = 4;
+        r.Stem = stem;
+        r.VerbType = static_cast<std::uint8_t>(type);
+        r.VerbClass = cls;
+        SCOPED_TRACE("type " + std::to_string(type) + " stem " + stem + " class " + std::to_string(cls));
+        const std::string imperative = Conjugate(r, Slot::Imper);
+        const std::string subjunctive = Conjugate(r, Slot::Subj);
+        EXPECT_EQ(GetItem(imperative, 3), GetItem(subjunctive, 3));
+        EXPECT_EQ(GetItem(imperative, 6), GetItem(subjunctive, 6));
+        if (!ownFourth) {
+          EXPECT_EQ(GetItem(imperative, 4), GetItem(Conjugate(r, Slot::Pres), 4));
+        }
+      }
+  }
+}
+
+// A "/" in the stem splits each present person into two items: the imperative still takes the
+// items of the lists by number (here the regular types, and avere's persons 2 and 5 from the
+// subjunctive), not the persons.
+TEST_F(ItalianNoDb, ImperativeCountsItemsWhereTheStemHoldsASlash) {
+  for (const int type : {2, 3, 4, 5})
+    for (std::uint8_t cls = 1; cls <= 3; ++cls) {
+      TVerbRecord r;
+      r.Language = 4;
+      r.Stem = "pa/rl";
+      r.VerbType = static_cast<std::uint8_t>(type);
+      r.VerbClass = cls;
+      SCOPED_TRACE("type " + std::to_string(type) + " class " + std::to_string(cls));
+      const std::string ind = Conjugate(r, Slot::Pres);
+      const std::string subj = Conjugate(r, Slot::Subj);
+      std::string second = GetItem(ind, cls == 1 ? 3 : 2);
+      std::string fifth = GetItem(ind, 5);
+      if (type == 2) {
+        second = MarkIrregular(DropLast(GetItem(subj, 2), 1));
+        fifth = MarkIrregular(GetItem(subj, 5));
+      }
+      EXPECT_EQ(Conjugate(r, Slot::Imper),
+                Concat({"/", second, "/", GetItem(subj, 3), "/", GetItem(ind, 4), "/", fifth, "/", GetItem(subj, 6), "/"}));
     }
 }
 

@@ -39,9 +39,12 @@ enum class Seam {
 };
 
 Seam SeamOf(std::string_view stem, std::string_view ending) {
-  const char c = stem.empty() ? '\0' : stem.back();
-  const char v = ending.empty() ? '\0' : ending.front();
-  if (c == '\0' || v == '\0' || !kernel::IsVowelChar(v)) return Seam::Plain;
+  if (stem.empty() || ending.empty()) return Seam::Plain;
+  // Only a final c, g or u changes: the other stems, most of them, are done with one test.
+  const char c = stem.back();
+  if (c != 'c' && c != 'g' && c != 'u') return Seam::Plain;
+  const char v = ending.front();
+  if (!kernel::IsVowelChar(v)) return Seam::Plain;
   if (c == 'c' && !kernel::IsFrontVowel(v)) return Seam::Cedilla;
   if (c == 'g' && !kernel::IsFrontVowel(v)) return Seam::SoftG;
   if (c == 'u' && stem.size() >= 2 && stem[stem.size() - 2] == 'g' && v == 'e') return Seam::Diaeresis;
@@ -89,7 +92,7 @@ kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view endin
   return Join<kernel::Slot115>(stem, ending);
 }
 
-void AppendEnding(kernel::Slot115& slot, std::string_view ending) {
+void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending) {
   // Without a change at the seam the ending is appended where the slot ends.
   if (SeamOf(slot.view(), ending) == Seam::Plain)
     slot += ending;

@@ -21,8 +21,17 @@ char CircumflexVowel(char c);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
 // As JoinStemEnding, as a person slot (its first 115 characters), without a heap string.
 kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending);
-// The slot joined with the ending in place: slot = JoinStemEndingSlot(slot, ending).
-void AppendEnding(kernel::Slot115& slot, std::string_view ending);
+// As AppendEnding, for a slot that ends in c, g or u, the only letters the seam rule changes.
+void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending);
+// The slot joined with the ending in place: slot = JoinStemEndingSlot(slot, ending). Inline, as
+// most stems end in another letter and take the ending as it is.
+inline void AppendEnding(kernel::Slot115& slot, std::string_view ending) {
+  const char last = slot.empty() ? '\0' : slot[slot.size() - 1];
+  if (last == 'c' || last == 'g' || last == 'u')
+    AppendEndingAtSeam(slot, ending);
+  else
+    slot += ending;
+}
 // The verb's type and own rule text from the database, with the reflexive particle "se ".
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& ruleText);
 // The verb group 0 to 4 of a type, which selects the present endings.

@@ -41,6 +41,8 @@ Respelling RespellStem(std::string_view stem, std::string_view ending, std::uint
   const Respelling unchanged{stem.size(), "", false};
   if (stem.empty()) return unchanged;
   const char last = stem.back();
+  // Only a final c, g or i (of ci, gi, gli) is respelled: the other stems are done with one test.
+  if (last != 'c' && last != 'g' && last != 'i') return unchanged;
   const bool front = !ending.empty() && kFrontVowelTable[static_cast<unsigned char>(ending.front())];
   if (verbClass == 1 && front) {
     // Keep the hard c and g before e and i (cerc gives cerch), and drop the i that only softened
@@ -77,7 +79,7 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::
   return s;
 }
 
-void AppendEnding(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass) {
+void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass) {
   const Respelling r = RespellStem(slot, ending, verbClass);
   if (r.respelled)
     RespellAndAppend(slot, r, ending);

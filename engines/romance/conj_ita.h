@@ -38,9 +38,18 @@ bool IsFrontVowel(char c);
 // Stem and ending joined; where the sound of a final c, g, ci, gi or gli would change, the stem is
 // respelled and gets "+" in front (cerc + i gives +cerchi, cuoc + o gives +cuocio).
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
+// As AppendEnding, for a slot that ends in c, g or i, the only letters a respelling starts from.
+void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass);
 // slot := JoinStemEnding(slot, ending, verbClass), cut to the slot's 115 characters; a class
-// other than 1 to 3 appends the ending as it is.
-void AppendEnding(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass);
+// other than 1 to 3 appends the ending as it is. Inline, as most stems end in another letter and
+// take the ending as it is.
+inline void AppendEnding(kernel::Slot115& slot, std::string_view ending, std::uint8_t verbClass) {
+  const char last = slot.empty() ? '\0' : slot[slot.size() - 1];
+  if (last == 'c' || last == 'g' || last == 'i')
+    AppendEndingAtSeam(slot, ending, verbClass);
+  else
+    slot += ending;
+}
 
 // The verb's type (0 when neither the dictionary nor the guess types it); rules := its own rule text.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);

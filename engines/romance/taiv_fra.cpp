@@ -58,13 +58,13 @@ int PreteriteSeries(int type) {
 }
 
 // The stem the form routines cut from the infinitive: two characters less, three for the
-// -oir types (recevoir gives recev).
-kernel::Stem30 CutStem(const TVerbRecord& r) {
+// -oir types (recevoir gives recev). A view of the record's Stem.
+std::string_view CutStem(const TVerbRecord& r) {
   int t = r.VerbType;
   bool oir = (t >= 52 && t <= 72) || t == 116 || t == 125 || t == 126;
   const std::string_view stem = r.Stem.view();
   const std::size_t cut = oir ? 3 : 2;
-  return kernel::Stem30(stem.substr(0, cut >= stem.size() ? 0 : stem.size() - cut));
+  return stem.substr(0, cut >= stem.size() ? 0 : stem.size() - cut);
 }
 
 // Applies the circumflex to the next-to-last character of the slot.
@@ -111,10 +111,19 @@ constexpr StemKey kPresentKeys[] = {
     {"1k", 0, kernel::kSixPersons},
 };
 
-// Each person := the slot with from replaced by form p of the ","-closed list, "*" after.
-void ApplyPersonList(PersonSlots& s, const RulePair& pair) {
+// The present's endings of a verb group (1 to 4) are items block + 1 to block + 6; -1 for any other
+// group, which takes none.
+int PresentEndingBlock(int group, bool subjunctive) {
+  static constexpr int kIndicative[] = {-1, 0, 12, 24, 30};
+  static constexpr int kSubjunctive[] = {-1, 6, 18, 6, 6};
+  if (group < 1 || group > 4) return -1;
+  return subjunctive ? kSubjunctive[group] : kIndicative[group];
+}
+
+// Each person of the set := the slot with from replaced by form p of the ","-closed list, "*" after.
+void ApplyPersonList(PersonSlots& s, PersonSet persons, const RulePair& pair) {
   for (int p = 1; p <= 6; ++p)
-    s[p] = ReplaceLast(s[p], pair.from, kernel::PersonField(pair.to, p)) + "*";
+    if (kernel::InSet(persons, p)) s[p] = ReplaceLast(s[p], pair.from, kernel::PersonField(pair.to, p)) + "*";
 }
 
 }  // namespace
@@ -165,32 +174,38 @@ std::string InfinitiveForm(TVerbRecord record) {
 
 namespace {
 
-// The persons of the present in the mood of the record (indicative for Mood 0, subjunctive for 1).
-PersonSlots PresentSlots(const TVerbRecord& record) {
+// The persons of the set of the present in the mood of the record (indicative for Mood 0,
+// subjunctive for 1); the other persons stay empty, or hold what a type's step made of an empty
+// slot: read only the persons asked for.
+PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPersons) {
   const int type = record.VerbType;
-  const std::string_view rule = Conj_Fra::TypeRule(type);
-  const kernel::Stem30 stem = CutStem(record);
-  // Only the mood asked for starts from the stem: no step below reads one mood's persons into
-  // the other's, so the other stays empty and is never read.
+  // Every person is made from its own slot, but for type 102, whose fifth is made from its third.
+  if (type == 102 && kernel::InSet(persons, 5)) persons |= Persons({3});
+  // The present reads only keys that begin with "1": a rule without one reads as empty, and each
+  // key's search ends at once.
+  const std::string_view typeRule = Conj_Fra::TypeRule(type);
+  const std::string_view rule = HasRuleKey("1", typeRule) ? typeRule : std::string_view();
+  const std::string_view stem = CutStem(record);
+  // Only the mood asked for is built: no step below reads one mood's persons into the other's,
+  // so the other stays empty and is never read.
   const bool subjunctive = record.Mood == 1;
   PersonSlots asked;
   PersonSlots other;
   PersonSlots& ind = subjunctive ? other : asked;
   PersonSlots& sub = subjunctive ? asked : other;
-  kernel::SetPersons(asked, kernel::kSixPersons, stem);
+  kernel::SetPersons(asked, persons, stem);
 
-  if (HasRuleKey("1", rule)) {
+  if (!rule.empty())
     for (const StemKey& k : kPresentKeys) {
-      const RulePair pair = ReadRulePair(k.key, rule);
-      if (!pair.present) continue;
-      ChangePersons(ind, k.indicative, pair.from, pair.to, "");
-      ChangePersons(sub, k.subjunctive, pair.from, pair.to, "");
+      const PersonSet changed = (subjunctive ? k.subjunctive : k.indicative) & persons;
+      if (changed == 0) continue;
+      if (const RulePair pair = ReadRulePair(k.key, rule); pair.present)
+        ChangePersons(asked, changed, pair.from, pair.to, "");
     }
-    if (const RulePair s = ReadRulePair("1s", rule); s.present) ApplyPersonList(ind, s);
-    if (const RulePair t = ReadRulePair("1t", rule); t.present) ApplyPersonList(sub, t);
-  }
+  // The mood's person list ("1s", "1t") gives whole forms, which take no endings.
+  const RulePair list = ReadRulePair(subjunctive ? "1t" : "1s", rule);
+  if (list.present) ApplyPersonList(asked, persons, list);
 
-  const int group = record.VerbClass;
   // Type 3 joins its endings plainly; every other type through the seam rule.
   auto join = [type](kernel::Slot115& s, int k) {
     if (type == 3)
@@ -198,17 +213,10 @@ PersonSlots PresentSlots(const TVerbRecord& record) {
     else
       Conj_Fra::AppendEnding(s, E(k));
   };
-  // Only the mood asked for gets its endings.
-  if (!subjunctive && !HasRuleKey("1s", rule)) {
-    const int base = group == 1 ? 0 : group == 2 ? 12 : group == 3 ? 24 : group == 4 ? 30 : -1;
-    if (base >= 0)
-      for (int p = 1; p <= 6; ++p) join(ind[p], base + p);
-  }
-  if (subjunctive && !HasRuleKey("1t", rule)) {
-    const int base = group == 2 ? 18 : (group == 1 || group == 3 || group == 4) ? 6 : -1;
-    if (base >= 0)
-      for (int p = 1; p <= 6; ++p) join(sub[p], base + p);
-  }
+  const int block = PresentEndingBlock(record.VerbClass, subjunctive);
+  if (!list.present && block >= 0)
+    for (int p = 1; p <= 6; ++p)
+      if (kernel::InSet(persons, p)) join(asked[p], block + p);
   if (HasRuleKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
   switch (type) {
@@ -360,14 +368,24 @@ std::string PresentForms(TVerbRecord record) { return JoinPersons(PresentSlots(r
 std::string ImperativeForms(TVerbRecord record) {
   const int type = record.VerbType;
   record.Mood = (type == 1 || type == 2 || type == 59) ? 1 : 0;
-  // Items of the present list, read from its persons without joining them.
-  const PersonSlots present = PresentSlots(record);
-  const FirstItems items = FirstItemsOf(present);
+  const int secondItem = type == 31 ? 3 : 1;
   PersonSlots s;
-  s[2] = items[type == 31 ? 3 : 1];
+  // Items of the present list, read from its persons without joining them. Without a "/" in the
+  // stem each person is one item (no type rule or ending puts a "/" into a form), so item n is
+  // person n and only the persons read are built.
+  if (record.Stem.view().find('/') == std::string_view::npos) {
+    const PersonSlots present = PresentSlots(record, Persons({secondItem, 4, 5}));
+    s[2] = present[secondItem];
+    s[4] = present[4];
+    s[5] = present[5];
+  } else {
+    const PersonSlots present = PresentSlots(record);  // the items are views of its persons
+    const FirstItems items = FirstItemsOf(present);
+    s[2] = items[secondItem];
+    s[4] = items[4];
+    s[5] = items[5];
+  }
   if (type == 58) s[2] = kernel::GetVariant(s[2], 1);
-  s[4] = items[4];
-  s[5] = items[5];
   if (type == 57) {
     record.Mood = 1;
     const std::string subjunctive = PresentForms(record);
@@ -433,7 +451,7 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const kernel::Stem30 stem = CutStem(record);
+  const std::string_view stem = CutStem(record);
   const int series = PreteriteSeries(type);
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
@@ -441,14 +459,23 @@ std::string PreteriteForms(TVerbRecord record) {
   kernel::SetPersons(s, persons, stem);
   if (HasRuleKey("2", rule))
     if (const RulePair a = ReadRulePair("2a", rule); a.present) ChangePersons(s, persons, a.from, a.to, "*");
+  const bool changesEnding = type == 33 || type == 51 || type == 93 || type == 40;
   for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
-    std::string ending(E(36 + 6 * series + p));
-    if (!ending.empty() && (type == 33 || type == 51 || type == 93)) {
-      ending.front() = type == 93 ? "û"[0] : "ï"[0];
+    const std::string_view ending = E(36 + 6 * series + p);
+    if (!changesEnding || ending.empty()) {
+      Conj_Fra::AppendEnding(s[p], ending);
+      continue;
+    }
+    // Types 33, 51 and 93 put "ï" or "û" in place of the ending's vowel and "+" in front; type 40
+    // puts an n after the vowel.
+    std::string changed(ending);
+    if (type == 40) {
+      changed.insert(1, "n");
+    } else {
+      changed.front() = type == 93 ? "û"[0] : "ï"[0];
       s[p] = "+" + s[p].str();
     }
-    if (type == 40 && !ending.empty()) ending.insert(1, "n");
-    Conj_Fra::AppendEnding(s[p], ending);
+    Conj_Fra::AppendEnding(s[p], changed);
   }
   if (type == 49) {
     static constexpr std::string_view kForms = "jui/jeüs/jut/jeümes/jeüstes/jurent/";
@@ -527,12 +554,12 @@ std::string FutureForms(TVerbRecord record) {
 std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const kernel::Stem30 stem = CutStem(record);
+  const std::string_view stem = CutStem(record);
   std::string form;
   if (const RulePair a = ReadRulePair("4a", rule); a.present)
     form = ReplaceLast(stem, a.from, a.to);
   else
-    form = stem + ParticipleVowel(type);
+    form = Concat({stem, ParticipleVowel(type)});
   const std::string_view own = record.RuleText.view();
   if (const RulePair a = ReadRulePair("4a", own); a.present) form = a.to.str();
   if (const RulePair b = ReadRulePair("4b", own); b.present) form += ";" + b.to.str();
@@ -550,10 +577,12 @@ std::string PresentParticipleForm(TVerbRecord record) {
   if (st.cut.find('/') == std::string::npos && st.changed.view().find('/') == std::string_view::npos) {
     kernel::Slot115 sixth;
     ImperfectPerson(sixth, type, st, 6);
-    form = kernel::GetVariant(sixth, 1);
-  } else
-    form = kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1);
-  form = ReplaceLast(form, "aient", "ant");
+    // Its first alternative (GetVariant 1), read in place: there is no "/" in it.
+    const std::string_view text = sixth.view();
+    form = ReplaceLast(text.substr(0, text.find(';')), "aient", "ant");
+  } else {
+    form = ReplaceLast(kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1), "aient", "ant");
+  }
   switch (type) {
     case 1:
       form = "*" + ReplaceLast(form, "v", "y");

@@ -2,6 +2,7 @@
 // pairs, so nothing an earlier call left in the kernel's scratch variables reaches a result.
 #include "engines/romance/taiv_ita.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -34,7 +35,7 @@ std::string X(std::string_view x) { return StripMarkers(x); }
 
 // Ending item (class + base) * 6 + p of a regular class; "" for any other class, so that a verb
 // without a regular class never reads an item outside the list or of another tense's block.
-std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
+inline std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
   return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
 
@@ -74,11 +75,29 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
     {"1n", Persons({2, 4}), kAll},
 }};
 
-// Slot p := "*" + slot with from replaced by form p of the key's person list ("1s", "1t").
-void ApplyPersonList(std::string_view key, std::string_view t, PersonSlots& slots) {
+// The rows of kPresentStemKeys whose key begins an item of the rule, as bits by row: what
+// HasRuleKey tells of each key in a type rule (none writes a negative number after a key), from
+// one pass over the items (every key begins with "1").
+std::uint32_t PresentStemKeysIn(std::string_view rule) {
+  std::uint32_t rows = 0;
+  for (std::size_t start = 0; start < rule.size();) {
+    const std::size_t slash = rule.find('/', start);
+    const std::string_view item = rule.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (item.starts_with('1'))
+      for (std::size_t row = 0; row < kPresentStemKeys.size(); ++row)
+        if (item.starts_with(kPresentStemKeys[row].key)) rows |= 1u << row;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return rows;
+}
+
+// Each slot p of the set := "*" + slot with from replaced by form p of the key's person list
+// ("1s", "1t").
+void ApplyPersonList(std::string_view key, std::string_view t, PersonSet persons, PersonSlots& slots) {
   if (!HasRuleKey(key, t)) return;
   const RulePair pair = ReadRulePair(key, t);
-  kernel::ChangePersonsByList(slots, kAll, pair.from, pair.to, "*");
+  kernel::ChangePersonsByList(slots, persons, pair.from, pair.to, "*");
 }
 
 // The present after its endings, with the type's own adjustments; ind and subj are the slots.
@@ -300,33 +319,54 @@ enum class Column { Imperfect, Gerund, Future };
 // The stem (and class) with which the imperfect, the gerund or the future of some types start.
 void ExtendStem(TVerbRecord& r, Column c) {
   const Stem30 stem = r.Stem;
-  const std::uint8_t type = r.VerbType;
-  if (IsOneOf(type, {22, 99, 139}) && c != Column::Future) {
-    r.Stem = stem + "*ac";
-    r.VerbClass = 2;
-  } else if (type == 71 && c == Column::Gerund) {
-    r.Stem = stem + "*ic";
-  } else if (IsOneOf(type, {85, 104}) && c != Column::Future) {
-    r.Stem = stem + "*ic";
-    if (c == Column::Imperfect) r.VerbClass = 2;
-  } else if (type == 72) {
-    if (c == Column::Future)
-      r.Stem = stem == "b" ? stem + "*er" : R(stem, "ev", "*er");
-    else if (stem == "b")
-      r.Stem = stem + "*ev";
-  } else if (type == 77 && c != Column::Gerund) {
-    r.Stem = c == Column::Imperfect ? "*" + RemoveLast(stem, "i") : R(stem, "i", "*");
-    r.VerbClass = 3;
-  } else if (IsOneOf(type, {83, 113, 115, 117}) && c != Column::Future) {
-    r.Stem = R(stem, "uo", "*o");
-  } else if (type == 93 && c != Column::Gerund) {
-    r.Stem = R(stem, "g", "*ig");
-  } else if (type == 122 && c != Column::Future) {
-    r.Stem = stem + "*n";
-  } else if (type == 125 && c != Column::Future) {
-    r.Stem = stem + "*c";
-  } else if (type == 20 && c == Column::Gerund) {
-    r.Stem = stem + "i";
+  switch (r.VerbType) {
+    case 22:
+    case 99:
+    case 139:
+      if (c == Column::Future) break;
+      r.Stem = stem + "*ac";
+      r.VerbClass = 2;
+      break;
+    case 71:
+      if (c == Column::Gerund) r.Stem = stem + "*ic";
+      break;
+    case 85:
+    case 104:
+      if (c == Column::Future) break;
+      r.Stem = stem + "*ic";
+      if (c == Column::Imperfect) r.VerbClass = 2;
+      break;
+    case 72:
+      if (c == Column::Future)
+        r.Stem = stem == "b" ? stem + "*er" : R(stem, "ev", "*er");
+      else if (stem == "b")
+        r.Stem = stem + "*ev";
+      break;
+    case 77:
+      if (c == Column::Gerund) break;
+      r.Stem = c == Column::Imperfect ? "*" + RemoveLast(stem, "i") : R(stem, "i", "*");
+      r.VerbClass = 3;
+      break;
+    case 83:
+    case 113:
+    case 115:
+    case 117:
+      if (c != Column::Future) r.Stem = R(stem, "uo", "*o");
+      break;
+    case 93:
+      if (c != Column::Gerund) r.Stem = R(stem, "g", "*ig");
+      break;
+    case 122:
+      if (c != Column::Future) r.Stem = stem + "*n";
+      break;
+    case 125:
+      if (c != Column::Future) r.Stem = stem + "*c";
+      break;
+    case 20:
+      if (c == Column::Gerund) r.Stem = stem + "i";
+      break;
+    default:
+      break;
   }
 }
 
@@ -398,22 +438,25 @@ namespace {
 // subjunctive those of its own block and "1t".
 enum class PresentMood { Indicative, Subjunctive };
 
-// The persons of one mood: the stem with the changes of its stem keys and person list, then the
-// endings (none where a person list gave the whole mood or the verb has no regular class), and
-// the alternative stem "1b" on the stressed persons.
+// The persons of the set in one mood (the others stay empty): the stem with the changes of its
+// stem keys and person list, then the endings (none where a person list gave the whole mood or the
+// verb has no regular class), and the alternative stem "1b" on the stressed persons. Each person
+// is made from its own slot alone. t is the type rule, empty when it has no present key.
 void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view stem, PresentMood mood,
-                      PersonSlots& slots) {
+                      PersonSet persons, PersonSlots& slots) {
   const bool indicative = mood == PresentMood::Indicative;
   const std::string_view listKey = indicative ? "1s" : "1t";
-  SetPersons(slots, kAll, stem);
-  if (HasRuleKey("1", t)) {
-    for (const PresentStemKey& k : kPresentStemKeys) {
-      const PersonSet persons = indicative ? k.indicative : k.subjunctive;
-      if (persons == 0 || !HasRuleKey(k.key, t)) continue;  // most keys are absent: the cheaper test first
+  SetPersons(slots, persons, stem);
+  if (!t.empty()) {
+    const std::uint32_t keys = PresentStemKeysIn(t);
+    for (std::size_t row = 0; row < kPresentStemKeys.size(); ++row) {
+      const PresentStemKey& k = kPresentStemKeys[row];
+      const PersonSet changed = (indicative ? k.indicative : k.subjunctive) & persons;
+      if (changed == 0 || (keys >> row & 1u) == 0) continue;  // most keys are absent
       const RulePair pair = ReadRulePair(k.key, t);
-      kernel::ChangePersons(slots, persons, pair.from, pair.to, "");
+      kernel::ChangePersons(slots, changed, pair.from, pair.to, "");
     }
-    ApplyPersonList(listKey, t, slots);
+    ApplyPersonList(listKey, t, persons, slots);
   }
 
   const std::uint8_t cls = r.VerbClass;
@@ -424,25 +467,31 @@ void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view
   const int block = indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24;
   auto ending = [&](int p) { return Conj_ita::EndingView(block + p); };
   if (withEndings)
-    for (int p = 1; p <= 6; ++p) Conj_ita::AppendEnding(slots[p], ending(p), plain ? 0 : cls);
+    for (int p = 1; p <= 6; ++p)
+      if (InSet(persons, p)) Conj_ita::AppendEnding(slots[p], ending(p), plain ? 0 : cls);
 
   if (const RulePair pair = ReadRulePair("1b", t); pair.present) {
     const std::string alt = R(stem, pair.from, pair.to);
-    EachPerson(slots, kStressed, [&](const std::string& s, int p) {
+    EachPerson(slots, kStressed & persons, [&](const std::string& s, int p) {
       if (!withEndings) return Alt(s, alt);
       return Alt(s, plain ? Concat({alt, ending(p)}) : JoinStemEnding(alt, ending(p), cls));
     });
   }
 }
 
-// The present persons of the moods asked for, with the type's adjustments; a mood not asked for
-// is left empty.
-void PresentSlots(const TVerbRecord& r, bool withInd, bool withSubj, PersonSlots& ind, PersonSlots& subj) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+// The present persons of each mood's set, with the type's adjustments; a mood with no persons is
+// not built. A person outside its set stays empty, or holds what the type's adjustment made of
+// an empty slot: read only the persons asked for.
+void PresentSlots(const TVerbRecord& r, PersonSet indPersons, PersonSet subjPersons, PersonSlots& ind,
+                  PersonSlots& subj) {
+  // The present reads only keys that begin with "1": a rule without one reads as empty, and each
+  // key's search ends at once.
+  const std::string_view rule = Conj_ita::TypeRuleView(r.VerbType);
+  const std::string_view t = HasRuleKey("1", rule) ? rule : std::string_view();
   Stem30 stem = r.Stem;
   if (const RulePair pair = ReadRulePair("1h", t); pair.present) stem = R(stem, pair.from, pair.to);
-  if (withInd) PresentMoodSlots(r, t, stem, PresentMood::Indicative, ind);
-  if (withSubj) PresentMoodSlots(r, t, stem, PresentMood::Subjunctive, subj);
+  if (indPersons != 0) PresentMoodSlots(r, t, stem, PresentMood::Indicative, indPersons, ind);
+  if (subjPersons != 0) PresentMoodSlots(r, t, stem, PresentMood::Subjunctive, subjPersons, subj);
   AdjustPresent(r, stem.str(), ind, subj);
 }
 
@@ -450,7 +499,7 @@ void PresentSlots(const TVerbRecord& r, bool withInd, bool withSubj, PersonSlots
 
 std::string PresentForms(TVerbRecord r) {
   PersonSlots ind, subj;
-  PresentSlots(r, r.Mood == 0, r.Mood != 0, ind, subj);
+  PresentSlots(r, r.Mood == 0 ? kAll : 0, r.Mood != 0 ? kAll : 0, ind, subj);
   return JoinPersons(r.Mood == 0 ? ind : subj);
 }
 
@@ -477,17 +526,22 @@ std::string PreteriteForms(TVerbRecord r) {
   const std::uint8_t type = r.VerbType;
   std::string stem = r.Stem;
   if (const RulePair pair = ReadRulePair("2b", t); pair.present) stem = R(stem, pair.from, pair.to);
+  // The imperfect subjunctive is made from the second plural alone: only that person is built,
+  // and none of the strong persons.
+  const PersonSet persons = r.Mood != 0 ? Persons({5}) : kAll;
+  const PersonSet strongPersons = kStrong & persons;
   PersonSlots ft;
-  SetPersons(ft, kAll, stem);
-  if (const RulePair pair = ReadRulePair("2c", t); pair.present)
-    kernel::ChangePersonsByList(ft, kStrong, pair.from, pair.to, "*");
+  SetPersons(ft, persons, stem);
+  if (strongPersons != 0)
+    if (const RulePair pair = ReadRulePair("2c", t); pair.present)
+      kernel::ChangePersonsByList(ft, strongPersons, pair.from, pair.to, "*");
   if (IsOneOf(type, {84, 85, 104, 142})) r.VerbClass = 2;
   if (type == 77) {
-    SetPersons(ft, kAll, R(stem, "i", "*"));
+    SetPersons(ft, persons, R(stem, "i", "*"));
     r.VerbClass = 3;
   }
   if (type == 141 && stem.ends_with("ng"))
-    EachPerson(ft, kStrong, [](const std::string& s, int) { return R(s, "ng", "gn"); });
+    EachPerson(ft, strongPersons, [](const std::string& s, int) { return R(s, "ng", "gn"); });
 
   const std::uint8_t cls = r.VerbClass;
   auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
@@ -495,22 +549,24 @@ std::string PreteriteForms(TVerbRecord r) {
   const RulePair strongPair = ReadRulePair("2t", t);
   const bool own = ownPair.present;
   const bool strong = strongPair.present;
-  if (own) kernel::ChangePersonsByList(ft, kAll, ownPair.from, ownPair.to, "*");
+  if (own) kernel::ChangePersonsByList(ft, persons, ownPair.from, ownPair.to, "*");
   if (strong) {
     const RulePair& pair = strongPair;
-    EachPerson(ft, kAll, [&](const std::string& s, int p) {
+    EachPerson(ft, persons, [&](const std::string& s, int p) {
       return InSet(kStrong, p) ? R(s, pair.from, PersonField(pair.to, p)) : regular(stem, p);
     });
   }
   if (!own && !strong)
-    for (int p = 1; p <= 6; ++p) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
-  if (HasRuleKey("2u", t)) EachPerson(ft, kStrong, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
-  if (HasRuleKey("2a", t))
-    EachPerson(ft, kStrong,
+    for (int p = 1; p <= 6; ++p)
+      if (InSet(persons, p)) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
+  if (strongPersons != 0 && HasRuleKey("2u", t))
+    EachPerson(ft, strongPersons, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
+  if (strongPersons != 0 && HasRuleKey("2a", t))
+    EachPerson(ft, strongPersons,
                [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, Ending(p + 120), cls)); });
 
   // Strong forms of persons 1, 3 and 6 that the type adds beside or in front of the others.
-  auto strongForm = [&](auto fn) { EachPerson(ft, kStrong, fn); };
+  auto strongForm = [&](auto fn) { EachPerson(ft, strongPersons, fn); };
   auto sEnding = [](int p) { return Ending(p + 114); };
   switch (type) {
     case 25:
@@ -563,11 +619,11 @@ std::string PreteriteForms(TVerbRecord r) {
       ft[3] = Alt(ft[3], stem + "*ètte");
       break;
     case 142:
-      EachPerson(ft, kAll, [](const std::string& s, int) { return "*" + s; });
+      EachPerson(ft, persons, [](const std::string& s, int) { return "*" + s; });
       break;
     case 72:
       if (stem != "b*ev") {
-        EachPerson(ft, kAll, [](const std::string& s, int p) {
+        EachPerson(ft, persons, [](const std::string& s, int p) {
           const std::string f = RemoveLast(X(s), "ev");
           return InSet(kStrong, p) ? "*" + f : f;
         });
@@ -599,15 +655,21 @@ std::string FutureForms(TVerbRecord r) {
   const std::string unextended = r.Stem;
   ExtendStem(r, Column::Future);
   std::string stem = r.Stem;
-  if (const RulePair pair = ReadRulePair("3b", t); pair.present) stem = R(stem, pair.from, pair.to);
+  // A fifth of the types have future keys: one search for a "3" item spares the others the rest.
+  const bool futureKeys = HasRuleKey("3", t);
+  if (futureKeys)
+    if (const RulePair pair = ReadRulePair("3b", t); pair.present) stem = R(stem, pair.from, pair.to);
   const std::uint8_t cls = r.VerbClass;
   const bool future = r.SubTense == 1;
-  const bool contracted = HasRuleKey("3a", t);
-  const bool plain = HasRuleKey("3d", t);
+  const bool contracted = futureKeys && HasRuleKey("3a", t);
+  const bool plain = futureKeys && HasRuleKey("3d", t);
+  // The future's endings are items 85 to 96, the conditional's 97 to 108: six for the first two
+  // classes, then six for the third.
+  const int block = (future ? 84 : 96) + (cls == 3 ? 6 : 0);
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
   for (int p = 1; p <= 6 && RegularClass(cls); ++p) {
-    const std::string_view e = Conj_ita::EndingView((future ? 84 : 96) + (cls == 3 ? 6 : 0) + p);
+    const std::string_view e = Conj_ita::EndingView(block + p);
     // "3a": "*" in place of the ending's first letter; "3d": no respelling where stem and ending meet.
     const std::string shortened = contracted ? Concat({"*", e.substr(e.empty() ? 0 : 1)}) : std::string();
     Conj_ita::AppendEnding(ft[p], contracted ? std::string_view(shortened) : e, plain ? 0 : cls);
@@ -659,8 +721,10 @@ std::string GerundForm(TVerbRecord r) {
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {
-  std::string form = R(GetVariant(GerundForm(r), 1), "do", "te");
-  std::erase(form, '/');
+  // From the gerund's first alternative (GetVariant 1), read in place.
+  const std::string gerund = GerundForm(r);
+  const std::size_t end = std::min(gerund.find(';'), gerund.find('/'));
+  std::string form = R(std::string_view(gerund).substr(0, end), "do", "te");
   const std::string_view own = r.RuleText;
   if (HasRuleKey("5a", own)) {
     const RulePair pair = ReadRulePair("5a", own);
@@ -718,20 +782,41 @@ std::string ParticipleForm(TVerbRecord r) {
 std::string ImperativeForms(TVerbRecord r) {
   const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
   const std::string stem = r.Stem;
-  PersonSlots ind, subj;
-  PresentSlots(r, true, true, ind, subj);
+  // A dozen types have imperative keys: one search for a "7" item spares the others the rest.
+  const bool imperativeKeys = HasRuleKey("7", t);
+  const RulePair alternativeTwo = imperativeKeys ? ReadRulePair("7c", t) : RulePair{};
+  const bool personTwoFromIndicative = alternativeTwo.present;
+  const bool personTwoFromSubjunctive = imperativeKeys && HasRuleKey("7a", t);
+  const bool personFiveFromSubjunctive = imperativeKeys && HasRuleKey("7b", t);
+  const int personTwoItem = r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2;
 
-  // Items of the present lists, read from the slots without joining them.
+  // Items of the present lists, read from the slots without joining them. Without a "/" in the
+  // stem each slot is one item (no type rule or ending puts a "/" into a form), so item n is
+  // person n and only the persons read are built.
+  const bool itemIsPerson = stem.find('/') == std::string::npos;
+  PersonSet indPersons = kAll;
+  PersonSet subjPersons = kAll;
+  if (itemIsPerson) {
+    indPersons = Persons({personTwoItem, 4, 5});
+    subjPersons = Persons({3, 6});
+    if (personTwoFromSubjunctive) subjPersons |= Persons({2});
+    if (personFiveFromSubjunctive) subjPersons |= Persons({5});
+  }
+  PersonSlots ind, subj;
+  PresentSlots(r, indPersons, subjPersons, ind, subj);
+  auto item = [itemIsPerson](const PersonSlots& slots, int n) {
+    return itemIsPerson ? slots[n].view() : kernel::JoinedItem(slots, n);
+  };
+
   PersonSlots ft;
-  const bool personTwoFromIndicative = HasRuleKey("7c", t);
-  ft[2] = kernel::JoinedItem(ind, r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2);
-  ft[4] = kernel::JoinedItem(ind, 4);
-  ft[5] = kernel::JoinedItem(ind, 5);
-  ft[3] = kernel::JoinedItem(subj, 3);
-  ft[6] = kernel::JoinedItem(subj, 6);
+  ft[2] = item(ind, personTwoItem);
+  ft[4] = item(ind, 4);
+  ft[5] = item(ind, 5);
+  ft[3] = item(subj, 3);
+  ft[6] = item(subj, 6);
   // A subjunctive form that already carries "*" keeps a single one (abbia gives *abbi).
-  if (HasRuleKey("7a", t)) ft[2] = MarkIrregular(DropLast(kernel::JoinedItem(subj, 2), 1));
-  if (HasRuleKey("7b", t)) ft[5] = MarkIrregular(kernel::JoinedItem(subj, 5));
+  if (personTwoFromSubjunctive) ft[2] = MarkIrregular(DropLast(item(subj, 2), 1));
+  if (personFiveFromSubjunctive) ft[5] = MarkIrregular(item(subj, 5));
 
   switch (r.VerbType) {
     case 1:
@@ -751,17 +836,10 @@ std::string ImperativeForms(TVerbRecord r) {
     default:
       break;
   }
-  if (personTwoFromIndicative) {
-    const RulePair pair = ReadRulePair("7c", t);
-    ft[2] = Alt(ft[2], R(stem, pair.from, pair.to));
-  }
-  if (HasRuleKey("7d", t)) {
-    const RulePair pair = ReadRulePair("7d", t);
-    ft[2] = R(stem, pair.from, pair.to);
-  }
-  if (HasRuleKey("7e", t)) {
-    const RulePair pair = ReadRulePair("7e", t);
-    ft[4] = WithAlternative(ft[4], pair);
+  if (personTwoFromIndicative) ft[2] = Alt(ft[2], R(stem, alternativeTwo.from, alternativeTwo.to));
+  if (imperativeKeys) {
+    if (const RulePair pair = ReadRulePair("7d", t); pair.present) ft[2] = R(stem, pair.from, pair.to);
+    if (const RulePair pair = ReadRulePair("7e", t); pair.present) ft[4] = WithAlternative(ft[4], pair);
   }
   if (r.Reflexive) {
     // The pronoun follows every alternative: lavati, laviamoci, lavatevi.

@@ -10,11 +10,12 @@
 #include "kernel/kernel_state.h"
 #include "kernel/language_accessors.h"
 
+// The particle the Spanish lookup tries with a verb (an entry spelled verb + "se").
+inline constexpr char kSpanishParticle[] = "se";
+
 namespace Conj_Esp {
 
 inline constexpr std::uint8_t kLanguage = 1;
-// The particle the dictionary lookup tries with a verb: an entry spelled verb + "se" counts too.
-inline constexpr char kLookupParticle[] = "se";
 
 // The rule string of a Spanish conjugation type ("" for types without one).
 inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
@@ -22,7 +23,7 @@ inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule
 inline constexpr auto& Ending = kernel::LanguageAccessors<kLanguage>::Ending;
 // The verb's type (0 when not found) and its own rule text from the database; an entry spelled
 // verb + "se" counts too.
-inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage, kLookupParticle>::LookupVerb;
+inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage, kSpanishParticle>::LookupVerb;
 
 // One infinitive ending with its class (1 -ar, 2 -er, 3 -ir) and accent flag.
 struct InfinitiveEnding {

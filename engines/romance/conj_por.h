@@ -11,11 +11,12 @@
 #include "kernel/kernel_state.h"
 #include "kernel/language_accessors.h"
 
+// The particle the Portuguese lookup tries with a verb (an entry spelled verb + "-se").
+inline constexpr char kPortugueseParticle[] = "-se";
+
 namespace Conj_Por {
 
 inline constexpr std::uint8_t kLanguage = 2;
-// The particle the dictionary lookup tries with a verb: an entry spelled verb + "-se" counts too.
-inline constexpr char kLookupParticle[] = "-se";
 
 // The rule string of a Portuguese conjugation type ("" for types without one).
 inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
@@ -23,7 +24,7 @@ inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule
 inline constexpr auto& Ending = kernel::LanguageAccessors<kLanguage>::Ending;
 // The verb's type (0 when not found) and its own rule text from the database; an entry spelled
 // verb + "-se" counts too.
-inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage, kLookupParticle>::LookupVerb;
+inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage, kPortugueseParticle>::LookupVerb;
 
 // One infinitive ending with its class (1 -ar, 2 -er/-ôr/-or, 3 -ir).
 struct InfinitiveEnding {

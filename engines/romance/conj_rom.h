@@ -9,11 +9,12 @@
 #include "kernel/kernel_state.h"
 #include "kernel/language_accessors.h"
 
+// The particle the Romanian lookup tries with a verb (an entry spelled "se " + verb).
+inline constexpr char kRomanianParticle[] = "se";
+
 namespace Conj_Rom {
 
 inline constexpr std::uint8_t kLanguage = 5;
-// The particle the dictionary lookup tries with a verb: an entry spelled "se " + verb counts too.
-inline constexpr char kLookupParticle[] = "se";
 
 // The rule string of a Romanian conjugation type ("" for types without one).
 inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
@@ -21,7 +22,7 @@ inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule
 inline constexpr auto& Ending = kernel::LanguageAccessors<kLanguage>::Ending;
 // The verb's type (0 when not found) and its own rule text from the database; an entry spelled
 // "se " + verb counts too.
-inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage, kLookupParticle>::LookupVerb;
+inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage, kRomanianParticle>::LookupVerb;
 
 // Subject pronoun (flag 0) or reflexive pronoun (flag != 0) of a person, from 1.
 std::string Pronoun(std::uint8_t flag, std::uint8_t person);

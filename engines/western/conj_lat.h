@@ -10,12 +10,13 @@
 #include "kernel/kernel_state.h"
 #include "kernel/language_accessors.h"
 
+// The particle the Latin lookup passes to the kernel; the kernel tries no spelling with it for
+// language 9, so only the verb as written is found.
+inline constexpr char kLatinParticle[] = "se ";
+
 namespace Conj_Lat {
 
 inline constexpr std::uint8_t kLanguage = 9;
-// The particle the Latin lookup passes to the kernel; the kernel tries no spelling with it for
-// language 9, so only the verb as written is found.
-inline constexpr char kLookupParticle[] = "se ";
 
 // The rule string of a Latin conjugation type ("" for types without one).
 inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
@@ -23,7 +24,7 @@ inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule
 inline constexpr auto& Ending = kernel::LanguageAccessors<kLanguage>::Ending;
 // The verb's type (0 when not found) and its own rule text from the database, for the verb as
 // written.
-inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage, kLookupParticle>::LookupVerb;
+inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage, kLatinParticle>::LookupVerb;
 
 // The stress mark: it stands in front of the stressed vowel.
 inline constexpr char kStress = '"';

@@ -34,7 +34,7 @@ void ExpectTexts(const std::vector<TextCase>& cases) {
 }
 
 TEST(CatalanSeam, SpellingAtTheSeamByClass) {
-  constexpr auto JoinStemEnding = Conj_Cat::JoinStemEnding;
+  using Conj_Cat::JoinStemEnding;
   ExpectTexts({
       {JoinStemEnding("toc", "e", 1), "toqu+e", "c before a front vowel"},
       {JoinStemEnding("toc", "o", 1), "toco", "c before a back vowel"},

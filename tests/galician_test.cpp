@@ -53,7 +53,7 @@ void LoadOptions(const std::string& ini) {
 }
 
 TEST(GalicianSeam, SpellingAtTheSeamByClass) {
-  constexpr auto JoinStemEnding = Conj_Gal::JoinStemEnding;
+  using Conj_Gal::JoinStemEnding;
   ExpectTexts({
       {JoinStemEnding("fic", "e", 1, ""), "+fique", "class 1: c before a front vowel"},
       {JoinStemEnding("comez", "ei", 1, ""), "+comecei", "class 1: z to c"},

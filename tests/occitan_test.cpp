@@ -35,7 +35,7 @@ void ExpectTexts(const std::vector<TextCase>& cases) {
 }
 
 TEST(OccitanSeam, SpellingAtTheSeamByClass) {
-  constexpr auto JoinStemEnding = Conj_Occ::JoinStemEnding;
+  using Conj_Occ::JoinStemEnding;
   ExpectTexts({
       {JoinStemEnding("toc", "e", 1), "toqu+e", "c before a front vowel"},
       {JoinStemEnding("pag", "i", 1), "pag+ui", "g gets +u"},

@@ -35,7 +35,7 @@ void ExpectTexts(const std::vector<TextCase>& cases) {
 }
 
 TEST(OldOccitanSeam, SpellingAtTheSeam) {
-  constexpr auto JoinStemEnding = Conj_ooc::JoinStemEnding;
+  using Conj_ooc::JoinStemEnding;
   ExpectTexts({
       {JoinStemEnding("toc", "ém", 1), "toqu+ém", "class 1: c before a front vowel"},
       {JoinStemEnding("pag", "ét", 1), "pag+uét", "class 1: g gets +u"},

@@ -35,7 +35,7 @@ void ExpectTexts(const std::vector<TextCase>& cases) {
 }
 
 TEST(RomanshSeam, SpellingClassAndAgreement) {
-  constexpr auto JoinStemEnding = Conj_rha::JoinStemEnding;
+  using Conj_rha::JoinStemEnding;
   ExpectTexts({
       {JoinStemEnding("pac", "ein", 1), "pac+hein", "class 1: c before e"},
       {JoinStemEnding("pag", "i", 1), "pag+hi", "class 1: g before i"},

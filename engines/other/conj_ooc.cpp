@@ -5,6 +5,8 @@
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
+namespace Conj_ooc {
+
 namespace {
 
 // Before an empty ending, in this order: each test sees the stem the one before it left.
@@ -16,16 +18,16 @@ constexpr FinalLetter kBeforeEmptyEnding[] = {{"d", "t+"}, {"j", "i+"}, {"z", "s
 
 }  // namespace
 
-std::uint8_t Conj_ooc::InfinitiveClass(std::string_view infinitive) {
+std::uint8_t InfinitiveClass(std::string_view infinitive) {
   if (infinitive.size() < 2) return 0;
   return kernel::ClassByEnding(infinitive, InfinitiveEndings);
 }
 
-std::string Conj_ooc::UnaccentVowel(std::string_view text, std::string_view vowel) {
+std::string UnaccentVowel(std::string_view text, std::string_view vowel) {
   return RomanceKit::UnaccentVowel(text, vowel);
 }
 
-std::string Conj_ooc::JoinStemEnding(std::string_view stemIn, std::string_view endingIn, std::uint8_t verbClass) {
+std::string JoinStemEnding(std::string_view stemIn, std::string_view endingIn, std::uint8_t verbClass) {
   std::string stem(stemIn);
   std::string ending(endingIn);
   if (!stem.empty() && !ending.empty()) {
@@ -48,3 +50,5 @@ std::string Conj_ooc::JoinStemEnding(std::string_view stemIn, std::string_view e
   }
   return stem + ending;
 }
+
+}  // namespace Conj_ooc

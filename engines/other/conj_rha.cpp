@@ -3,13 +3,17 @@
 
 #include "kernel/engine_kit.h"
 
-std::uint8_t Conj_rha::InfinitiveClass(std::string_view infinitive) {
+namespace Conj_rha {
+
+std::uint8_t InfinitiveClass(std::string_view infinitive) {
   if (infinitive.size() < 2) return 0;
   return kernel::ClassByEnding(infinitive, InfinitiveEndings);
 }
 
-std::string Conj_rha::JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
   const bool keepHard = verbClass == 1 && (ending.starts_with('e') || ending.starts_with('i')) &&
                         (stem.ends_with('c') || stem.ends_with('g'));
   return kernel::Concat({stem, keepHard ? "+h" : "", ending});
 }
+
+}  // namespace Conj_rha

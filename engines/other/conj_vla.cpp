@@ -3,10 +3,14 @@
 
 #include "kernel/engine_kit.h"
 
-std::string Conj_vla::JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t) {
+namespace Conj_vla {
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t) {
   return kernel::Concat({stem, ending});
 }
 
-std::uint8_t Conj_vla::InfinitiveClass(std::string_view infinitive) {
+std::uint8_t InfinitiveClass(std::string_view infinitive) {
   return kernel::ClassByEnding(infinitive, InfinitiveEndings);
 }
+
+}  // namespace Conj_vla

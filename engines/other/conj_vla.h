@@ -10,17 +10,27 @@
 #include "kernel/kernel_state.h"
 #include "kernel/language_accessors.h"
 
-// TypeRule, Ending and LookupVerb (the dictionary only) come from the kernel's language access.
-struct Conj_vla : kernel::LanguageAccessors<44> {
-  // An infinitive ending with the class it gives (1 -are, 2 -ere, 4 -ire).
-  struct InfinitiveEnding {
-    std::string_view ending;
-    std::uint8_t verbClass;
-  };
-  static constexpr std::array<InfinitiveEnding, 3> InfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 4}}};
+namespace Conj_vla {
 
-  // Stem followed by ending; nothing changes at the seam.
-  static std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
-  // 1 for "are", 2 for "ere", 4 for "ire", 0 for any other infinitive.
-  static std::uint8_t InfinitiveClass(std::string_view infinitive);
+inline constexpr std::uint8_t kLanguage = 44;
+
+// The rule string of a language-44 conjugation type ("" for types without one).
+inline constexpr auto& TypeRule = kernel::LanguageAccessors<kLanguage>::TypeRule;
+// Item k of the language-44 ending list ("" outside it).
+inline constexpr auto& Ending = kernel::LanguageAccessors<kLanguage>::Ending;
+// The verb's type (0 when not found) and its own rule text from the database.
+inline constexpr auto& LookupVerb = kernel::LanguageAccessors<kLanguage>::LookupVerb;
+
+// An infinitive ending with the class it gives (1 -are, 2 -ere, 4 -ire).
+struct InfinitiveEnding {
+  std::string_view ending;
+  std::uint8_t verbClass;
 };
+inline constexpr std::array<InfinitiveEnding, 3> InfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 4}}};
+
+// Stem followed by ending; nothing changes at the seam.
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass);
+// 1 for "are", 2 for "ere", 4 for "ire", 0 for any other infinitive.
+std::uint8_t InfinitiveClass(std::string_view infinitive);
+
+}  // namespace Conj_vla

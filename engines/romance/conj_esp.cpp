@@ -4,26 +4,28 @@
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
+namespace Conj_Esp {
+
 namespace {
 
 // Index in InfinitiveEndings of the row the verb ends with, -1 when none.
-int InfinitiveRow(std::string_view verb) { return kernel::LastEndingRow(verb, Conj_Esp::InfinitiveEndings); }
+int InfinitiveRow(std::string_view verb) { return kernel::LastEndingRow(verb, InfinitiveEndings); }
 
 }  // namespace
 
-std::string Conj_Esp::Pronoun(std::uint8_t flag, std::uint8_t person) {
+std::string Pronoun(std::uint8_t flag, std::uint8_t person) {
   return kernel::LanguageAccess{kLanguage}.Pronoun(flag, person);
 }
 
-char Conj_Esp::StripAccent(char c) { return kernel::StripAccent(c); }
+char StripAccent(char c) { return kernel::StripAccent(c); }
 
-std::string Conj_Esp::StripAccents(std::string_view text) {
+std::string StripAccents(std::string_view text) {
   std::string r(text.substr(0, 60));
   for (char& c : r) c = StripAccent(c);
   return r;
 }
 
-std::string Conj_Esp::JoinStemEnding(std::string_view stemIn, std::string_view ending, std::uint8_t verbClass) {
+std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std::uint8_t verbClass) {
   std::string stem(stemIn);
   const std::string l1 = kernel::RightStr(stemIn, 1);
   const std::string l2 = kernel::RightStr(stemIn, 2);
@@ -75,25 +77,25 @@ std::string Conj_Esp::JoinStemEnding(std::string_view stemIn, std::string_view e
   return stem + end;
 }
 
-std::uint8_t Conj_Esp::InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }
 
-std::uint8_t Conj_Esp::InfinitiveAccent(std::string_view verb) {
+std::uint8_t InfinitiveAccent(std::string_view verb) {
   int row = InfinitiveRow(verb);
   return row < 0 ? 0 : InfinitiveEndings[static_cast<std::size_t>(row)].accent;
 }
 
-std::string_view Conj_Esp::InfinitiveEndingOf(std::uint8_t verbClass, bool accented) {
+std::string_view InfinitiveEndingOf(std::uint8_t verbClass, bool accented) {
   if (verbClass < 1 || verbClass > 3) return {};
   return InfinitiveEndings[static_cast<std::size_t>(2 * verbClass - (accented ? 1 : 2))].ending;
 }
 
-std::string Conj_Esp::VoseoForm(std::string_view form, std::uint8_t verbClass) {
+std::string VoseoForm(std::string_view form, std::uint8_t verbClass) {
   return kernel::MapVariants(form, [&](const std::string& alt) {
     return verbClass == 1 || verbClass == 2 ? kernel::ReplaceLast(alt, "i", "") : alt;
   });
 }
 
-std::string Conj_Esp::VosImperative(std::string_view form, std::uint8_t verbClass) {
+std::string VosImperative(std::string_view form, std::uint8_t verbClass) {
   return kernel::MapVariants(form, [&](const std::string& alt) {
     switch (verbClass) {
       case 1: return kernel::ReplaceLast(alt, "ad", "á");
@@ -103,3 +105,5 @@ std::string Conj_Esp::VosImperative(std::string_view form, std::uint8_t verbClas
     }
   });
 }
+
+}  // namespace Conj_Esp

@@ -4,30 +4,32 @@
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
+namespace Conj_Por {
+
 namespace {
 
 // Length of the norm tag that ends the alternative, 0 when it has none.
 std::size_t TagLength(std::string_view alt) {
-  if (alt.ends_with(Conj_Por::kBrazilTag) || alt.ends_with(Conj_Por::kEuropeTag)) return Conj_Por::kBrazilTag.size();
+  if (alt.ends_with(kBrazilTag) || alt.ends_with(kEuropeTag)) return kBrazilTag.size();
   return 0;
 }
 
 }  // namespace
 
-std::uint8_t Conj_Por::BrazilNorm() {
+std::uint8_t BrazilNorm() {
   std::uint8_t v = kernel::KernelOptions[kernel::optLPor_brazil];
   return v > 3 ? 0 : v;
 }
 
-std::string Conj_Por::Pronoun(std::uint8_t flag, std::uint8_t person) {
+std::string Pronoun(std::uint8_t flag, std::uint8_t person) {
   return kernel::LanguageAccess{kLanguage}.Pronoun(flag, person);
 }
 
-std::string Conj_Por::ReflexivePronoun(std::uint8_t reflexive, std::uint8_t person) {
+std::string ReflexivePronoun(std::uint8_t reflexive, std::uint8_t person) {
   return reflexive != 0 ? Pronoun(1, person) : std::string();
 }
 
-std::string Conj_Por::AttachEnclitic(std::string_view form, std::uint8_t reflexive, std::uint8_t person) {
+std::string AttachEnclitic(std::string_view form, std::uint8_t reflexive, std::uint8_t person) {
   if (reflexive == 0) return std::string(form);
   const std::string pronoun = ReflexivePronoun(reflexive, person);
   return kernel::MapVariants(form, [&](std::string alt) {
@@ -40,7 +42,7 @@ std::string Conj_Por::AttachEnclitic(std::string_view form, std::uint8_t reflexi
   });
 }
 
-std::string Conj_Por::JoinStemEnding(std::string_view stemIn, std::string_view ending, std::uint8_t verbClass,
+std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std::uint8_t verbClass,
                            std::string_view ruleText) {
   std::string stem(stemIn);
   const std::string l1 = kernel::RightStr(stemIn, 1);
@@ -89,27 +91,29 @@ std::string Conj_Por::JoinStemEnding(std::string_view stemIn, std::string_view e
   return stem + std::string(ending);
 }
 
-std::uint8_t Conj_Por::InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }
 
-std::string_view Conj_Por::ClassEnding(std::uint8_t verbClass) {
+std::string_view ClassEnding(std::uint8_t verbClass) {
   if (verbClass < 1 || verbClass > 3) return {};
   return InfinitiveEndings[verbClass - 1u].ending;
 }
 
-bool Conj_Por::IsFlaggedType(std::uint8_t type) {
+bool IsFlaggedType(std::uint8_t type) {
   for (std::uint8_t t : FlaggedTypes)
     if (t == type) return true;
   return false;
 }
 
-std::uint8_t Conj_Por::DefaultType(std::uint8_t verbClass) {
+std::uint8_t DefaultType(std::uint8_t verbClass) {
   if (verbClass < 1 || verbClass > 3) return 0;
   return DefaultTypes[verbClass - 1u];
 }
 
-std::string Conj_Por::ConsigoForms(std::string_view list, int firstPerson) {
+std::string ConsigoForms(std::string_view list, int firstPerson) {
   kernel::PersonSlots slots{};
   for (int p = firstPerson < 1 ? 1 : firstPerson; p <= 6; ++p)
     slots[p] = "*" + kernel::ReplaceLast(kernel::GetItem(list, p), kConsigoTail, ConsigoTails[p - 1u]);
   return kernel::JoinPersons(slots);
 }
+
+}  // namespace Conj_Por

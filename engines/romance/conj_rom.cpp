@@ -5,6 +5,8 @@
 
 #include "kernel/engine_kit.h"
 
+namespace Conj_Rom {
+
 namespace {
 
 struct InfinitiveEnding {
@@ -24,11 +26,11 @@ const std::array<InfinitiveEnding, 6> kInfinitiveEndings = {{
 
 }  // namespace
 
-std::string Conj_Rom::Pronoun(std::uint8_t flag, std::uint8_t person) {
+std::string Pronoun(std::uint8_t flag, std::uint8_t person) {
   return kernel::LanguageAccess{kLanguage}.Pronoun(flag, person);
 }
 
-std::string Conj_Rom::JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass,
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass,
                            std::string_view /*ruleText*/) {
   std::string s(stem);
   // Before a front vowel a class-1 stem in "c" keeps its hard sound with an "h".
@@ -41,6 +43,6 @@ std::string Conj_Rom::JoinStemEnding(std::string_view stem, std::string_view end
   return s;
 }
 
-std::uint8_t Conj_Rom::InfinitiveClass(std::string_view verb) {
-  return kernel::ClassByEnding(verb, kInfinitiveEndings);
-}
+std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, kInfinitiveEndings); }
+
+}  // namespace Conj_Rom

@@ -10,6 +10,8 @@ namespace Taiv_esp {
 
 using kernel::CharAt;
 using namespace kernel::Names;
+using Conj_Esp::Ending;
+using Conj_Esp::JoinStemEnding;
 
 namespace {
 
@@ -33,7 +35,7 @@ bool HasAcute(char c) {
 
 // The present indicative ending of a person; none for a verb without an infinitive class.
 std::string PresentIndEnding(std::uint8_t verbClass, int p) {
-  return RegularClass(verbClass) ? Conj_Esp::Ending((verbClass - 1) * 6 + p) : std::string();
+  return RegularClass(verbClass) ? Ending((verbClass - 1) * 6 + p) : std::string();
 }
 
 }  // namespace
@@ -163,14 +165,14 @@ std::string PresentForms(TVerbRecord r) {
     plain = HasRuleKey("1d4", t) || HasRuleKey("1c", t);
   if (RegularClass(cls)) {
     for (int p = 1; p <= 6; ++p) {
-      const std::string indEnd = Conj_Esp::Ending((cls - 1) * 6 + p);
-      const std::string subjEnd = Conj_Esp::Ending(cls == 1 ? 6 + p : p);
+      const std::string indEnd = Ending((cls - 1) * 6 + p);
+      const std::string subjEnd = Ending(cls == 1 ? 6 + p : p);
       if (plain) {
         ind[p] = ind[p] + indEnd;
         subj[p] = subj[p] + subjEnd;
       } else {
-        ind[p] = Conj_Esp::JoinStemEnding(ind[p], indEnd, cls);
-        subj[p] = Conj_Esp::JoinStemEnding(subj[p], subjEnd, cls);
+        ind[p] = JoinStemEnding(ind[p], indEnd, cls);
+        subj[p] = JoinStemEnding(subj[p], subjEnd, cls);
       }
     }
     subj[1] = subj[3];
@@ -231,7 +233,7 @@ std::string PresentForms(TVerbRecord r) {
   }
 
   // The regular form of a person, joined through the seam rules.
-  auto regular = [&](std::string_view ending) { return Conj_Esp::JoinStemEnding(stem, ending, cls); };
+  auto regular = [&](std::string_view ending) { return JoinStemEnding(stem, ending, cls); };
   switch (r.VerbType) {
     case 31:
       for (int p : {1, 2, 3, 6}) {
@@ -242,8 +244,8 @@ std::string PresentForms(TVerbRecord r) {
     case 32:
       if (stem == "err") {
         for (int p : {1, 2, 3, 6}) ind[p] = Concat({stem, PresentIndEnding(cls, p), ";", ind[p]});
-        for (int p : {2, 3, 6}) subj[p] = Concat({stem, Conj_Esp::Ending(6 + p), ";", subj[p]});
-        subj[1] = Concat({stem, Conj_Esp::Ending(9), ";", subj[1]});
+        for (int p : {2, 3, 6}) subj[p] = Concat({stem, Ending(6 + p), ";", subj[p]});
+        subj[1] = Concat({stem, Ending(9), ";", subj[1]});
       } else if (stem == "aberr") {
         for (int p : {1, 2, 3, 6}) {
           ind[p] = Concat({ind[p], ";", ReplaceLast(ind[p], "y", "i")});
@@ -288,14 +290,14 @@ std::string PresentForms(TVerbRecord r) {
     case 100:
       for (int p : {1, 2, 3, 6}) {
         ind[p] = Concat({ind[p], ";", regular(PresentIndEnding(cls, p))});
-        subj[p] = Concat({subj[p], ";", regular(Conj_Esp::Ending(cls == 1 ? 6 + p : p))});
+        subj[p] = Concat({subj[p], ";", regular(Ending(cls == 1 ? 6 + p : p))});
       }
       subj[1] = subj[3];
       break;
     case 101:
       for (int p : {1, 2, 3, 6}) {
         ind[p] = Concat({ind[p], ";\xBD", regular(PresentIndEnding(cls, p))});
-        subj[p] = Concat({subj[p], ";\xBD", regular(Conj_Esp::Ending(p))});
+        subj[p] = Concat({subj[p], ";\xBD", regular(Ending(p))});
       }
       subj[1] = subj[3];
       break;
@@ -304,9 +306,8 @@ std::string PresentForms(TVerbRecord r) {
       const std::string alt = "*balbuce";
       r.Stem = alt;
       r.VerbClass = 1;
-      ind[1] = Concat({"_", ind[1], ";", Conj_Esp::JoinStemEnding(alt, Conj_Esp::Ending(1), 1)});
-      for (int p = 1; p <= 6; ++p)
-        subj[p] = Concat({"_", subj[p], ";", Conj_Esp::JoinStemEnding(alt, Conj_Esp::Ending(6 + p), 1)});
+      ind[1] = Concat({"_", ind[1], ";", JoinStemEnding(alt, Ending(1), 1)});
+      for (int p = 1; p <= 6; ++p) subj[p] = Concat({"_", subj[p], ";", JoinStemEnding(alt, Ending(6 + p), 1)});
       subj[1] = subj[3];
       break;
     }
@@ -317,14 +318,12 @@ std::string PresentForms(TVerbRecord r) {
       }
       break;
     case 105: {
-      for (int p : {1, 2, 3, 6}) ind[p] = Concat({regular(Conj_Esp::Ending(12 + p)), ";", ind[p]});
-      for (int p = 1; p <= 6; ++p) subj[p] = Concat({regular(Conj_Esp::Ending(p)), ";", subj[p]});
+      for (int p : {1, 2, 3, 6}) ind[p] = Concat({regular(Ending(12 + p)), ";", ind[p]});
+      for (int p = 1; p <= 6; ++p) subj[p] = Concat({regular(Ending(p)), ";", subj[p]});
       if (kernel::RightStr(stem, 2) == "ed") {
         const std::string diph = ReplaceLast(stem, "e", "ie");
-        for (int p : {1, 2, 3, 6})
-          ind[p] = Concat({ind[p], ";", Conj_Esp::JoinStemEnding(diph, Conj_Esp::Ending(12 + p), cls)});
-        for (int p = 1; p <= 6; ++p)
-          subj[p] = Concat({subj[p], ";", Conj_Esp::JoinStemEnding(diph, Conj_Esp::Ending(p), cls)});
+        for (int p : {1, 2, 3, 6}) ind[p] = Concat({ind[p], ";", JoinStemEnding(diph, Ending(12 + p), cls)});
+        for (int p = 1; p <= 6; ++p) subj[p] = Concat({subj[p], ";", JoinStemEnding(diph, Ending(p), cls)});
       }
       subj[1] = subj[3];
       break;
@@ -356,7 +355,7 @@ std::string ImperfectForms(TVerbRecord r) {
     else if (irregular == 3)
       ft[p] = "*" + GetItem("era/eras/era/éramos/erais/eran/", p);
     else
-      ft[p] = stem + Conj_Esp::Ending((r.VerbClass + 2) * 6 + p);  // class 0 reads items 13 to 18
+      ft[p] = stem + Ending((r.VerbClass + 2) * 6 + p);  // class 0 reads items 13 to 18
   }
   if (r.Mood == 0 && Option(kernel::optLEsp_voseo) > 0) {
     const std::string vos = Conj_Esp::VoseoForm(ft[5], r.VerbClass);
@@ -416,19 +415,19 @@ std::string PreteriteForms(TVerbRecord r) {
   if (HasRuleKey("2b", t)) {
     // Strong preterite: the rule gives the first person; its last letter is that person's ending.
     std::array<kernel::FixedString<30>, 7> e;
-    for (int p = 1; p <= 6; ++p) e[p] = Conj_Esp::Ending(60 + p);
+    for (int p = 1; p <= 6; ++p) e[p] = Ending(60 + p);
     SetPersons(ft, Persons({3, 6}), stem);
     RulePair pair = ReadRulePair("2b", t);
     std::string to = pair.to;
     e[1] = kernel::RightStr(to, 1);
     to = DropLast(to, 1);
     if (!to.empty() && (to.back() == 'j' || to.back() == 'u')) e[6] = "eron";
-    for (int p = 1; p <= 6; ++p) ft[p] = "*" + Conj_Esp::JoinStemEnding(ReplaceLast(ft[p], pair.from, to), e[p], cls);
+    for (int p = 1; p <= 6; ++p) ft[p] = "*" + JoinStemEnding(ReplaceLast(ft[p], pair.from, to), e[p], cls);
   } else if (cls == 1) {
-    for (int p = 1; p <= 6; ++p) ft[p] = Conj_Esp::JoinStemEnding(ft[p], Conj_Esp::Ending(36 + p), 1);
+    for (int p = 1; p <= 6; ++p) ft[p] = JoinStemEnding(ft[p], Ending(36 + p), 1);
   } else if (cls == 2 || cls == 3) {
     const int base = GetRuleNumber("2c", t) == 1 ? 54 : (cls + 5) * 6;
-    for (int p = 1; p <= 6; ++p) ft[p] = Conj_Esp::JoinStemEnding(ft[p], Conj_Esp::Ending(base + p), cls);
+    for (int p = 1; p <= 6; ++p) ft[p] = JoinStemEnding(ft[p], Ending(base + p), cls);
   }
 
   switch (r.VerbType) {
@@ -465,11 +464,11 @@ std::string PreteriteForms(TVerbRecord r) {
     if (r.SubTense == 0) {
       for (int p = 1; p <= 6; ++p) {
         const std::string& v = p == 4 ? stressed : vowel;
-        ft[p] = Concat({base, v, Conj_Esp::Ending(66 + p), ";", base, v, Conj_Esp::Ending(72 + p)});
+        ft[p] = Concat({base, v, Ending(66 + p), ";", base, v, Ending(72 + p)});
       }
     } else {
       if (r.VerbType == 63) base.insert(0, "_");
-      for (int p = 1; p <= 6; ++p) ft[p] = Concat({base, p == 4 ? stressed : vowel, Conj_Esp::Ending(78 + p)});
+      for (int p = 1; p <= 6; ++p) ft[p] = Concat({base, p == 4 ? stressed : vowel, Ending(78 + p)});
     }
   }
 
@@ -567,7 +566,7 @@ std::string FutureForms(TVerbRecord r) {
   if (r.VerbType == 63) s.insert(0, "_");
   std::string result;
   for (int p = 1; p <= 6; ++p) {
-    Slot115 form = s + Conj_Esp::Ending(r.SubTense != 0 ? 84 + p : 24 + p);
+    Slot115 form = s + Ending(r.SubTense != 0 ? 84 + p : 24 + p);
     if (p == 1 && r.VerbType == 48) form = Concat({form, ";", ReplaceLast(form, "u", "o")});
     result += form.view();
     result.push_back('/');
@@ -583,7 +582,7 @@ std::string GerundOf(const std::string& stem, std::uint8_t verbClass, bool refle
   if (verbClass == 1)
     g += "ando";
   else if (verbClass == 2 || verbClass == 3)
-    g = Conj_Esp::JoinStemEnding(stem, "iendo", verbClass);
+    g = JoinStemEnding(stem, "iendo", verbClass);
   if (reflexive) {
     const std::string c = CharAt(g, static_cast<long>(g.size()) - 3);
     if (!c.empty()) g = ReplaceLast(g, c, kernel::AccentVowel(c));

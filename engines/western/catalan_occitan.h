@@ -1,5 +1,6 @@
-// What the Catalan and Occitan engines share: endings read by class from blocks of the ending
-// list, joined to the stem at the seam by the language's own rule, and the imperfect built on them.
+// What the Catalan and Occitan engines share: the infinitive class by a member's table, endings
+// read by class from blocks of the ending list, joined to the stem at the seam by the language's
+// own rule, and the imperfect built on them.
 #pragma once
 
 #include <array>
@@ -13,31 +14,17 @@
 #include "kernel/engine_kit.h"
 #include "kernel/fixed_string.h"
 #include "kernel/kernel_state.h"
-#include "kernel/language_accessors.h"
 
 namespace CatalanOccitan {
 
 using RomanceKit::FiniteSlots;
 
-// A member's companion: the kernel's accessors of its language (TypeRule, Ending, and LookupVerb
-// with the lookup's particle), the class of an infinitive by the member's table and the accent
-// routines. The member names itself: Conj_Cat is Companion<Conj_Cat, 7, ...> and holds its
-// InfinitiveEndings and its own seam rule.
-template <typename Module, std::uint8_t Language, const char* Particle>
-struct Companion : kernel::LanguageAccessors<Language, Particle> {
-  using InfinitiveEnding = RomanceKit::InfinitiveEnding;
-  // The class of the last row of the member's InfinitiveEndings that ends the infinitive; 0 when
-  // none does.
-  static std::uint8_t InfinitiveClass(std::string_view infinitive) {
-    return kernel::ClassByEnding(infinitive, Module::InfinitiveEndings);
-  }
-  // The last accented vowel of the stem ("" for none).
-  static std::string LastAccentedVowel(std::string_view stem) { return RomanceKit::LastAccentedVowel(stem); }
-  // The stem with the last occurrence of the accented vowel made plain.
-  static std::string UnaccentVowel(std::string_view stem, std::string_view vowel) {
-    return RomanceKit::UnaccentVowel(stem, vowel);
-  }
-};
+// The class of the last row of a member's infinitive table that ends the infinitive; 0 when none
+// does. A member names it for its table: Conj_Cat::InfinitiveClass is InfinitiveClassBy<Conj_Cat::InfinitiveEndings>.
+template <const auto& InfinitiveEndings>
+std::uint8_t InfinitiveClassBy(std::string_view infinitive) {
+  return kernel::ClassByEnding(infinitive, InfinitiveEndings);
+}
 
 // The imperfect before what a language adds, from the record's plain stem (PlainStem under the
 // type's rule): stem in six persons, the type's "5a", the endings of the class's block joined at

@@ -5,6 +5,8 @@
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
+namespace Conj_Cat {
+
 namespace {
 
 // "+" closes the stem and the ending's "i" becomes "ï"; a stem ending in "i" gives that "i" up for the mark.
@@ -20,7 +22,7 @@ bool LastIsVowel(const std::string& stem) { return !stem.empty() && kernel::IsVo
 
 }  // namespace
 
-std::string Conj_Cat::JoinStemEnding(std::string_view stemIn, std::string_view endingIn, std::uint8_t verbClass) {
+std::string JoinStemEnding(std::string_view stemIn, std::string_view endingIn, std::uint8_t verbClass) {
   std::string stem(stemIn);
   std::string ending(endingIn);
   if (stem.empty() || ending.empty()) return stem + ending;
@@ -42,3 +44,5 @@ std::string Conj_Cat::JoinStemEnding(std::string_view stemIn, std::string_view e
   }
   return stem + ending;
 }
+
+}  // namespace Conj_Cat

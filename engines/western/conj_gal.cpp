@@ -4,6 +4,8 @@
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
+namespace Conj_Gal {
+
 namespace {
 
 // A change of the stem's last letters before an ending.
@@ -34,21 +36,18 @@ std::string ChangeSeam(std::string_view stem, const SeamChange (&changes)[N], bo
 
 }  // namespace
 
-std::string Conj_Gal::Pronoun(std::uint8_t flag, std::uint8_t p) {
-  return kernel::LanguageAccess{kLanguage}.Pronoun(flag, p);
-}
+std::string Pronoun(std::uint8_t flag, std::uint8_t p) { return kernel::LanguageAccess{kLanguage}.Pronoun(flag, p); }
 
-std::string Conj_Gal::ClassEnding(int verbClass) {
+std::string ClassEnding(int verbClass) {
   if (verbClass < 1 || verbClass > static_cast<int>(InfinitiveEndings.size())) return {};
   return std::string(InfinitiveEndings[static_cast<std::size_t>(verbClass - 1)].ending);
 }
 
-std::uint8_t Conj_Gal::InfinitiveClass(std::string_view infinitive) {
+std::uint8_t InfinitiveClass(std::string_view infinitive) {
   return kernel::ClassByEnding(infinitive, InfinitiveEndings);
 }
 
-std::string Conj_Gal::JoinStemEnding(std::string_view stemIn, std::string_view ending, int verbClass,
-                                     std::string_view ruleText) {
+std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, int verbClass, std::string_view ruleText) {
   std::string stem(stemIn);
   const bool front = kernel::StartsWithFrontVowel(ending);
   if (verbClass == 1 && front) {
@@ -66,11 +65,9 @@ std::string Conj_Gal::JoinStemEnding(std::string_view stemIn, std::string_view e
   return stem + tail;
 }
 
-std::string Conj_Gal::ReflexivePronoun(std::uint8_t flag, std::uint8_t p) {
-  return flag != 0 ? Pronoun(flag, p) : std::string();
-}
+std::string ReflexivePronoun(std::uint8_t flag, std::uint8_t p) { return flag != 0 ? Pronoun(flag, p) : std::string(); }
 
-std::string Conj_Gal::AttachEnclitic(std::string_view form, std::uint8_t flag, std::uint8_t p) {
+std::string AttachEnclitic(std::string_view form, std::uint8_t flag, std::uint8_t p) {
   if (flag == 0) return std::string(form);
   const std::string pronoun = ReflexivePronoun(flag, p);
   return kernel::MapVariants(form, [&](std::string alt) {
@@ -78,3 +75,5 @@ std::string Conj_Gal::AttachEnclitic(std::string_view form, std::uint8_t flag, s
     return alt + pronoun;
   });
 }
+
+}  // namespace Conj_Gal

@@ -4,6 +4,8 @@
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
+namespace Conj_Lat {
+
 namespace {
 
 // Sixty endings per class, six per block.
@@ -12,13 +14,13 @@ constexpr int kBlockItems = 6;
 
 }  // namespace
 
-std::string Conj_Lat::ClassEnding(int verbClass, Block block, int person) {
+std::string ClassEnding(int verbClass, Block block, int person) {
   // Outside 1 to 4 the formula would reach the pronoun rows after item 240.
   if (verbClass < 1 || verbClass > 4) return {};
   return Ending(kClassItems * (verbClass - 1) + kBlockItems * block + person);
 }
 
-std::string Conj_Lat::MarkStress(std::string_view text) {
+std::string MarkStress(std::string_view text) {
   std::string s(text);
   for (std::size_t i = s.size(); i-- > 0;)
     if (kernel::IsVowel(std::string_view(&s[i], 1))) {
@@ -28,17 +30,17 @@ std::string Conj_Lat::MarkStress(std::string_view text) {
   return s;
 }
 
-std::string Conj_Lat::JoinStemEnding(std::string_view stem, std::string_view ending) {
+std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
   std::string s(stem);
   s += ending;
   return s;
 }
 
-std::uint8_t Conj_Lat::InfinitiveClass(std::string_view lemma) {
-  return kernel::ClassByEnding(lemma, InfinitiveEndings);
-}
+std::uint8_t InfinitiveClass(std::string_view lemma) { return kernel::ClassByEnding(lemma, InfinitiveEndings); }
 
-int Conj_Lat::AlternativeClass(std::string_view ruleText) {
+int AlternativeClass(std::string_view ruleText) {
   const int n = kernel::GetRuleNumber("1H", ruleText);
   return n >= 1 && n <= 4 ? n : 0;
 }
+
+}  // namespace Conj_Lat

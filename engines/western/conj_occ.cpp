@@ -5,7 +5,9 @@
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 
-std::string Conj_Occ::JoinStemEnding(std::string_view stemIn, std::string_view ending, std::uint8_t verbClass) {
+namespace Conj_Occ {
+
+std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std::uint8_t verbClass) {
   std::string stem(stemIn);
   if (stem.empty() || ending.empty() || !kernel::IsVowel(ending.substr(0, 1))) return stem + std::string(ending);
   const bool front = kernel::IsFrontVowel(ending.front());
@@ -15,3 +17,5 @@ std::string Conj_Occ::JoinStemEnding(std::string_view stemIn, std::string_view e
     RomanceKit::KeepSoundBeforeBackVowel(stem, true);
   return stem + std::string(ending);
 }
+
+}  // namespace Conj_Occ

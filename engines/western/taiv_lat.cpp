@@ -10,7 +10,9 @@
 
 namespace Taiv_Lat {
 
-using Block = Conj_Lat::Block;
+using Conj_Lat::Block;
+using Conj_Lat::ClassEnding;
+using Conj_Lat::MarkStress;
 using namespace kernel::Names;
 using kernel::ReplaceLastInVariants;
 
@@ -130,7 +132,7 @@ void MarkPersons(PersonSlots& slots, PersonSet set, std::string_view mark) {
 }
 
 void StressPersons(PersonSlots& slots, PersonSet set, std::string_view mark = "") {
-  EachPerson(slots, set, [&](const std::string& s, int) { return std::string(mark) + Conj_Lat::MarkStress(s); });
+  EachPerson(slots, set, [&](const std::string& s, int) { return std::string(mark) + MarkStress(s); });
 }
 
 // Every slot of the set gets the alternative fn(slot, person).
@@ -141,7 +143,7 @@ void AddAlternative(PersonSlots& slots, PersonSet set, Fn fn) {
 
 void AddEndings(PersonSlots& slots, int verbClass, Block block) {
   EachPerson(slots, kSixPersons, [&](const std::string& s, int p) {
-    return Conj_Lat::JoinStemEnding(s, Conj_Lat::ClassEnding(verbClass, block, p));
+    return Conj_Lat::JoinStemEnding(s, ClassEnding(verbClass, block, p));
   });
 }
 
@@ -205,7 +207,7 @@ std::string PresentParticipleOf(std::string_view stem, int verbClass) {
 
 std::string PerfectParticipleOf(std::string_view stem, int verbClass) {
   const NominalEndings& e = NominalOf(verbClass);
-  return (e.stressedStem ? Conj_Lat::MarkStress(stem) : std::string(stem)) + std::string(e.perfectParticiple);
+  return (e.stressedStem ? MarkStress(stem) : std::string(stem)) + std::string(e.perfectParticiple);
 }
 
 // --- Present ---
@@ -648,8 +650,8 @@ std::string PresentList(TVerbRecord record, bool markNoPassive) {
   if (passive) {
     if (verbClass == 3) StressPersons(ind, Persons({2, 3, 4}));
     if (verbClass == 4) {
-      if (InTypes(type, kIoTypes)) sub[1] = "+" + Conj_Lat::MarkStress(sub[1]);
-      ind[1] = Conj_Lat::MarkStress(ind[1]);
+      if (InTypes(type, kIoTypes)) sub[1] = "+" + MarkStress(sub[1]);
+      ind[1] = MarkStress(ind[1]);
     }
   } else if (verbClass == 3) {
     StressPersons(ind, kFirstSecondPlural);
@@ -699,11 +701,10 @@ std::string PresentList(TVerbRecord record, bool markNoPassive) {
 
   if (const int n = Conj_Lat::AlternativeClass(own); n != 0) {
     const PersonSet indicative = Persons({2, 3, 4, 5, 6});
-    AddAlternative(ind, indicative, [&](const std::string&, int p) {
-      return stem + Conj_Lat::ClassEnding(n, Conj_Lat::kPresentBlock, p);
-    });
+    AddAlternative(ind, indicative,
+                   [&](const std::string&, int p) { return stem + ClassEnding(n, Conj_Lat::kPresentBlock, p); });
     AddAlternative(sub, kSixPersons, [&](const std::string&, int p) {
-      return stem + Conj_Lat::ClassEnding(n, Conj_Lat::kPresentSubjunctiveBlock, p);
+      return stem + ClassEnding(n, Conj_Lat::kPresentSubjunctiveBlock, p);
     });
     // The last occurrence is in the appended alternative, which the lists of its own class
     // convert (those of class 1 would leave the endings of another class active).
@@ -734,7 +735,7 @@ std::string InfinitiveForm(TVerbRecord record) {
     switch (c) {
       case 1: return stem + "\"äre";
       case 2: return stem + "\"ëre";
-      case 3: return Conj_Lat::MarkStress(stem) + "ere";
+      case 3: return MarkStress(stem) + "ere";
       case 4: return stem + "\"ïre";
       default: return stem;
     }
@@ -788,7 +789,7 @@ std::string ImperfectForms(TVerbRecord record) {
   if (InTypes(type, kIoTypes) && mood == 1) {
     verbClass = 3;
     if (passive)
-      s[1] = "+" + Conj_Lat::MarkStress(s[1]);
+      s[1] = "+" + MarkStress(s[1]);
     else
       StressPersons(s, kSingularAndThirdPlural, "+");
   }
@@ -817,9 +818,7 @@ std::string ImperfectForms(TVerbRecord record) {
 
   if (const int n = Conj_Lat::AlternativeClass(own); n != 0) {
     const Block block = mood == 0 ? Conj_Lat::kImperfectBlock : Conj_Lat::kImperfectSubjunctiveBlock;
-    AddAlternative(s, kSixPersons, [&](const std::string&, int p) {
-      return stem + Conj_Lat::ClassEnding(n, block, p);
-    });
+    AddAlternative(s, kSixPersons, [&](const std::string&, int p) { return stem + ClassEnding(n, block, p); });
     if (passive) ImperfectPassive(s, mood);
   }
   return JoinPersons(s);
@@ -857,9 +856,7 @@ std::string PreteriteForms(TVerbRecord record) {
 
   if (const int n = Conj_Lat::AlternativeClass(own); n != 0 && !passive) {
     const Block block = mood == 0 ? Conj_Lat::kPerfectBlock : Conj_Lat::kPerfectSubjunctiveBlock;
-    AddAlternative(s, kSixPersons, [&](const std::string&, int p) {
-      return stem + Conj_Lat::ClassEnding(n, block, p);
-    });
+    AddAlternative(s, kSixPersons, [&](const std::string&, int p) { return stem + ClassEnding(n, block, p); });
   }
   return JoinPersons(s);
 }
@@ -893,9 +890,7 @@ std::string PluperfectForms(TVerbRecord record) {
 
   if (const int n = Conj_Lat::AlternativeClass(own); n != 0 && !passive) {
     const Block block = mood == 0 ? Conj_Lat::kPluperfectBlock : Conj_Lat::kPluperfectSubjunctiveBlock;
-    AddAlternative(s, kSixPersons, [&](const std::string&, int p) {
-      return stem + Conj_Lat::ClassEnding(n, block, p);
-    });
+    AddAlternative(s, kSixPersons, [&](const std::string&, int p) { return stem + ClassEnding(n, block, p); });
   }
   return JoinPersons(s);
 }
@@ -948,13 +943,12 @@ std::string FutureForms(TVerbRecord record) {
 
   if (const int n = Conj_Lat::AlternativeClass(own); n != 0) {
     if (mood == 0) {
-      AddAlternative(s, kSixPersons, [&](const std::string&, int p) {
-        return stem + Conj_Lat::ClassEnding(n, Conj_Lat::kFutureBlock, p);
-      });
+      AddAlternative(s, kSixPersons,
+                     [&](const std::string&, int p) { return stem + ClassEnding(n, Conj_Lat::kFutureBlock, p); });
       if (passive) Convert(s, kSixPersons, ByClass(kFuturePassive, n));
     } else if (!passive) {
       AddAlternative(s, kSixPersons, [&](const std::string&, int p) {
-        return stem + Conj_Lat::ClassEnding(n, Conj_Lat::kFuturePerfectBlock, p);
+        return stem + ClassEnding(n, Conj_Lat::kFuturePerfectBlock, p);
       });
     }
   }

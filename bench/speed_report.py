@@ -4,8 +4,8 @@ per verb against verbiste, and the French batch against the floor program.
 
   bench/speed_report.py [--build DIR] [--client DIR] [--baseline DIR] [--rounds N] [--only PARTS]
 
-  --build DIR    build folder of this tree (Release, with the sample dictionary; configured and
-                 built here when it lacks the programs); default build/bench
+  --build DIR    build folder of this tree (Release, with the sample dictionary; configured here
+                 when new, and always brought up to date first); default build/bench
   --client DIR   a folder with another zendal and libzendal.so to measure (say, of an older
                  revision); default the build's own
   --baseline DIR a folder with another zendal and libzendal.so measured in the same run beside
@@ -49,8 +49,11 @@ def run(cmd, **kw):
 
 
 def build(folder):
-    run(["cmake", "-S", HERE, "-B", folder, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DZENDAL_SANITIZE=OFF",
-         "-DZENDAL_SAMPLE_DB=ON"], stdout=subprocess.DEVNULL)
+    """Brings the build folder's programs up to date with the tree (configured first when new), so
+    that a report never measures an older build."""
+    if not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
+        run(["cmake", "-S", HERE, "-B", folder, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DZENDAL_SANITIZE=OFF",
+             "-DZENDAL_SAMPLE_DB=ON"], stdout=subprocess.DEVNULL)
     run(["cmake", "--build", folder, "-j6", "--target", "zendal", "zendal_shared", "reference_batch", "sample_verbdb"],
         stdout=subprocess.DEVNULL)
 
@@ -245,9 +248,8 @@ def main():
     args = parser.parse_args()
     parts = set(args.only.split(","))
     build_dir = os.path.abspath(args.build)
-    if not all(os.path.exists(os.path.join(build_dir, p)) for p in ("cli/zendal", "cli/verb.db", "bench/reference_batch")):
-        print(f"building {build_dir} ...")
-        build(build_dir)
+    print(f"building {build_dir} ...")
+    build(build_dir)
     clients = {"zendal": os.path.abspath(args.client) if args.client else os.path.join(build_dir, "cli")}
     if args.baseline:
         clients["baseline"] = os.path.abspath(args.baseline)

@@ -1,6 +1,8 @@
 // Conjugation entry: the record of a request, the engine's analysis, then the tense map.
 #include "kernel/entry.h"
 
+#include <cstring>
+
 #include "kernel/engine_table.h"
 #include "kernel/pronouns.h"
 #include "kernel/rules.h"
@@ -21,10 +23,11 @@ struct AnalysisContext {
   static AnalysisContext Now() {
     return {KernelOptions, Verb_zendal4::DatabaseGeneration(), EngineTableVersion()};
   }
-  // True when an analysis made now would have this context (compared in place, without a copy).
+  // True when an analysis made now would have this context (compared in place, without a copy;
+  // the option bytes by a compare of their fixed size, which the compiler does in a few words).
   bool IsNow() const {
     return database == Verb_zendal4::DatabaseGeneration() && engines == EngineTableVersion() &&
-           options == KernelOptions;
+           std::memcmp(options.data(), KernelOptions.data(), kOptionCount) == 0;
   }
 };
 
@@ -60,24 +63,30 @@ bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
          a.Language == b.Language && a.AuxChoice == b.AuxChoice && a.RuleText == b.RuleText;
 }
 
+// Analyses the verb (at most 30 characters) in the language into the last analysis. Out of
+// line, so that the common case, the same verb again, costs a few instructions.
+[[gnu::noinline]] void AnalyseAsLast(std::uint8_t language, std::string_view verb) {
+  LastAnalysis& last = gLastAnalysis;
+  last.valid = false;
+  last.context = AnalysisContext::Now();  // taken before the analysis, which it keys
+  TVerbRecord& record = last.record;
+  record = TVerbRecord{};
+  record.Stem = verb;
+  record.Language = language;
+  last.footnote = AnalyseVerbRecord(record.Stem.str(), record);
+  last.valid = true;
+  last.language = language;
+  last.verb = verb;
+}
+
 // The record of the verb (cut to 30 characters) in the language, analysed by its engine; it
 // stays valid until the next analysis (no engine routine asks for one).
 const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::int32_t* footnote = nullptr) {
   CurrentLanguage = language;
-  LastAnalysis& last = gLastAnalysis;
+  const LastAnalysis& last = gLastAnalysis;
   verb = verb.substr(0, Stem30::kCapacity);
-  if (!(last.valid && last.language == language && last.verb == verb && last.context.IsNow())) {
-    last.valid = false;
-    last.context = AnalysisContext::Now();  // taken before the analysis, which it keys
-    TVerbRecord& record = last.record;
-    record = TVerbRecord{};
-    record.Stem = verb;
-    record.Language = language;
-    last.footnote = AnalyseVerbRecord(record.Stem.str(), record);
-    last.valid = true;
-    last.language = language;
-    last.verb = verb;
-  }
+  if (!(last.valid && last.language == language && last.verb == verb && last.context.IsNow()))
+    AnalyseAsLast(language, verb);
   if (footnote) *footnote = last.footnote;
   return last.record;
 }

@@ -196,39 +196,48 @@ struct Closing {
   }
 };
 
+// A composition's cell for the record: the auxiliary, on a copy of the record switched to it,
+// joined with the main verb's participle. Out of line, so that the role functions call a
+// simple tense's routine straight.
+[[gnu::noinline]] std::string PerformComposed(const TVerbRecord& r, const Cell& c, std::uint8_t n, AuxArg auxArg,
+                                              std::int8_t st) {
+  if (c.act == Act::PortuguesePerfect) {
+    // The compound present: the present of "ter" or "haver" with the participle.
+    TVerbRecord aux = r;
+    aux.Compound = 0;
+    const std::string p = MakeParticiple(aux, 0);
+    SwitchToAuxiliary(aux);
+    if (aux.VerbType == 0) return {};
+    const std::string a = CallSlot(Slot::Present, aux);
+    return ComposeCompound(a, "", p, kPortuguese, 0, aux.Mood);
+  }
+  const std::string p = MakeParticiple(r, n);
+  TVerbRecord aux = r;
+  SwitchToAuxiliary(aux);
+  // An auxiliary that its engine does not recognise has no forms to join.
+  if (aux.VerbType == 0) return {};
+  const std::string a = CallSlot(c.slot, aux, st);
+  std::uint8_t choice = 0;
+  if (c.auxPassed || auxArg == AuxArg::MainVerb) choice = r.AuxChoice;
+  else if (auxArg == AuxArg::Switched) choice = aux.AuxChoice;
+  return ComposeCompound(a, c.extra, p, aux.Language, choice, aux.Mood);
+}
+
 // Carries out one cell for the record (a composition switches a copy to its auxiliary). n is
 // the participle number of a composition, auxArg the auxiliary choice it passes unless the cell
 // passes the main verb's, subTense a value that the role function sets for every call (-1 for
 // none).
-std::string Perform(const TVerbRecord& r, const Cell& c, std::uint8_t n, AuxArg auxArg, std::int8_t subTense = -1) {
+inline std::string Perform(const TVerbRecord& r, const Cell& c, std::uint8_t n, AuxArg auxArg,
+                           std::int8_t subTense = -1) {
   const std::int8_t st = c.subTense >= 0 ? c.subTense : subTense;
   switch (c.act) {
     case Act::Empty:
       return {};
     case Act::Call:
       return CallSlot(c.slot, r, st, c.mood);
-    case Act::Compose: {
-      const std::string p = MakeParticiple(r, n);
-      TVerbRecord aux = r;
-      SwitchToAuxiliary(aux);
-      // An auxiliary that its engine does not recognise has no forms to join.
-      if (aux.VerbType == 0) return {};
-      const std::string a = CallSlot(c.slot, aux, st);
-      std::uint8_t choice = 0;
-      if (c.auxPassed || auxArg == AuxArg::MainVerb) choice = r.AuxChoice;
-      else if (auxArg == AuxArg::Switched) choice = aux.AuxChoice;
-      return ComposeCompound(a, c.extra, p, aux.Language, choice, aux.Mood);
-    }
-    case Act::PortuguesePerfect: {
-      // The compound present: the present of "ter" or "haver" with the participle.
-      TVerbRecord aux = r;
-      aux.Compound = 0;
-      const std::string p = MakeParticiple(aux, 0);
-      SwitchToAuxiliary(aux);
-      if (aux.VerbType == 0) return {};
-      const std::string a = CallSlot(Slot::Present, aux);
-      return ComposeCompound(a, "", p, kPortuguese, 0, aux.Mood);
-    }
+    case Act::Compose:
+    case Act::PortuguesePerfect:
+      return PerformComposed(r, c, n, auxArg, st);
   }
   return {};
 }

@@ -52,8 +52,10 @@ RulePair ReadBlockPair(std::string_view key, std::string_view text) {
 }
 
 void SetPersons(PersonSlots& slots, PersonSet set, std::string_view text) {
+  // Made once and copied whole into each slot (the text may lie in one of the slots).
+  const Slot115 value(text);
   for (int p = 1; p < static_cast<int>(slots.size()); ++p)
-    if (InSet(set, p)) slots[p] = text;
+    if (InSet(set, p)) slots[p] = value;
 }
 
 void ChangePersons(PersonSlots& slots, PersonSet set, std::string_view from, std::string_view to,

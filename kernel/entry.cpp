@@ -91,18 +91,23 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
   return last.record;
 }
 
+// The body of GetForms and AnalyseAndInflect, in each of them (the list goes straight into the
+// caller's string).
+inline std::string FormsOf(std::uint8_t language, std::uint16_t tense, std::string_view verb, bool pronouns) {
+  const TVerbRecord& record = Analysed(language, verb);
+  if (record.VerbType == 0) return {};
+  if (!pronouns) return InflectRecord(record, tense);
+  return MakePronouns(record, tense, InflectRecord(record, tense));
+}
+
 }  // namespace
 
 std::string GetForms(std::uint8_t language, std::uint16_t tense, std::string_view verb, bool pronouns) {
-  return AnalyseAndInflect(language, tense, verb, pronouns);
+  return FormsOf(language, tense, verb, pronouns);
 }
 
 std::string AnalyseAndInflect(std::uint8_t language, std::uint16_t tense, std::string_view verb, bool pronouns) {
-  const TVerbRecord& record = Analysed(language, verb);
-  if (record.VerbType == 0) return {};
-  std::string forms = InflectRecord(record, tense);
-  if (!pronouns) return forms;
-  return MakePronouns(record, tense, forms);
+  return FormsOf(language, tense, verb, pronouns);
 }
 
 std::uint8_t VerbTypeOf(std::uint8_t language, std::string_view verb) {

@@ -89,16 +89,15 @@ void ChangePersonsByList(PersonSlots& slots, PersonSet set, std::string_view fro
 
 std::string JoinPersons(const PersonSlots& slots, int count) {
   const int last = std::min(count, static_cast<int>(slots.size()) - 1);
-  std::size_t size = 0;
-  for (int p = 1; p <= last; ++p) size += slots[p].size() + 1;
-  // Made at its full size in one go: every slot is copied in front of its "/".
-  std::string r(size, '/');
+  // Joined in one pass on the stack, each slot copied in whole blocks and its "/" written over
+  // what the last block took past it; then made a string at its size in one go.
+  char joined[(Slot115::kCapacity + 1) * (std::tuple_size_v<PersonSlots> - 1) + Slot115::kBlock];
   std::size_t at = 0;
   for (int p = 1; p <= last; ++p) {
-    MoveBytes(r.data() + at, slots[p].c_str(), slots[p].size());
-    at += slots[p].size() + 1;
+    at += slots[p].CopyBlocksTo(joined + at);
+    joined[at++] = '/';
   }
-  return r;
+  return std::string(joined, at);
 }
 
 std::string_view JoinedItem(const PersonSlots& slots, int n, int count) {

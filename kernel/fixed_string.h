@@ -103,6 +103,15 @@ class FixedString {
   }
   char operator[](std::size_t i) const { return data_[i]; }
 
+  // Bytes are copied between these strings in whole blocks of this size.
+  static constexpr std::size_t kBlock = 16;
+  // Writes the characters to out in whole blocks (a few bytes past them may be written too, as
+  // many as make a whole block) and gives their count: out needs room for size() + kBlock bytes.
+  std::size_t CopyBlocksTo(char* out) const {
+    for (std::size_t at = 0; at <= size_; at += kBlock) std::memcpy(out + at, data_ + at, kBlock);
+    return size_;
+  }
+
   friend bool operator==(const FixedString& a, std::string_view b) { return a.view() == b; }
   friend bool operator==(const FixedString& a, const char* b) { return a.view() == std::string_view(b); }
   template <std::size_t M>
@@ -133,14 +142,10 @@ class FixedString {
   }
 
   // The characters of another string of this capacity and their terminator, copied in whole
-  // blocks of kBlock bytes: the last block may take bytes past the terminator, never past the
-  // buffer, which holds a whole number of blocks.
-  void CopyFrom(const FixedString& o) {
-    size_ = o.size_;
-    for (std::size_t at = 0; at <= size_; at += kBlock) std::memcpy(data_ + at, o.data_ + at, kBlock);
-  }
+  // blocks: the last block may take bytes past the terminator, never past the buffer, which
+  // holds a whole number of blocks.
+  void CopyFrom(const FixedString& o) { size_ = o.CopyBlocksTo(data_); }
 
-  static constexpr std::size_t kBlock = 16;
   std::size_t size_ = 0;
   char data_[(N + kBlock) / kBlock * kBlock];  // N + 1 bytes, rounded up to whole blocks
 };

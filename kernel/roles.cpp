@@ -2,7 +2,6 @@
 #include "kernel/roles.h"
 
 #include <array>
-#include <utility>
 
 #include "kernel/compound.h"
 #include "kernel/engine_table.h"
@@ -99,9 +98,9 @@ TVerbRecord ForRoutine(const TVerbRecord& r, std::int8_t subTense, std::int8_t m
 std::string CallSlot(Slot s, const TVerbRecord& r, std::int8_t subTense = -1, std::int8_t mood = -1) {
   const FormsFn fn = Routine(EngineOf(r.Language), s);
   if (!fn) return {};
-  std::string list = fn(ForRoutine(r, subTense, mood));  // the one copy, made in the argument
-  if (s == Slot::FirstImperative) return GetItem(list, 1) + "/";
-  return list;
+  // The one copy of the record is made in the argument; the list goes straight to the caller.
+  if (s != Slot::FirstImperative) return fn(ForRoutine(r, subTense, mood));
+  return GetItem(fn(ForRoutine(r, subTense, mood)), 1) + "/";
 }
 
 enum class Act : std::uint8_t { Empty, Call, Compose, PortuguesePerfect };
@@ -181,18 +180,16 @@ struct Closing {
 
   // The rule of the verb's type, a view of the constant table.
   std::string_view TypeRule() const { return typetables::TypeRule(language, verbType); }
-  // The defective, impersonal and archaic marks of the verb on the slot's list.
-  std::string Marks(std::uint8_t key, std::string list) const {
+  // The defective, impersonal and archaic marks of the verb on the slot's list, in place.
+  void Marks(std::uint8_t key, std::string& list) const {
     MarkDefectiveTenseIn(ruleText, key, list);
     MarkImpersonalIn(TypeRule(), ruleText, list);
     FilterArchaicIn(list);
-    return list;
   }
   // The defective and archaic marks only.
-  std::string DefectiveMarks(std::uint8_t key, std::string list) const {
+  void DefectiveMarks(std::uint8_t key, std::string& list) const {
     MarkDefectiveTenseIn(ruleText, key, list);
     FilterArchaicIn(list);
-    return list;
   }
 };
 
@@ -437,7 +434,8 @@ std::string MakePresent(const TVerbRecord& r) {
   // The Swedish compound subjunctive counts as archaic where the subjunctive is shown.
   if (r.Language == kSwedish && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[OptLSve_conjunctive] != 0)
     list = MarkAllArchaic(list);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
 std::string MakeImperfect(const TVerbRecord& r) {
@@ -447,7 +445,8 @@ std::string MakeImperfect(const TVerbRecord& r) {
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound past subjunctive counts as archaic.
   if (r.Language == kSwedish && cell.act == Act::Compose && r.Mood == 1) list = MarkAllArchaic(list);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
 std::string MakePreterite(const TVerbRecord& r) {
@@ -456,7 +455,8 @@ std::string MakePreterite(const TVerbRecord& r) {
   std::uint8_t key = cell.act == Act::Compose ? 15 : 5;
   if (cell.act == Act::PortuguesePerfect) key = r.Mood != 0 ? 12 : 11;
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
 std::string MakePluperfect(const TVerbRecord& r) {
@@ -464,8 +464,11 @@ std::string MakePluperfect(const TVerbRecord& r) {
   const Closing closing(r);
   const bool plain = r.Language == kLanguage44;  // its pluperfect carries no defective or impersonal marks
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
-  if (plain) return FilterArchaic(list);
-  return closing.Marks(10, std::move(list));
+  if (plain)
+    FilterArchaicIn(list);
+  else
+    closing.Marks(10, list);
+  return list;
 }
 
 std::string MakeFuture(const TVerbRecord& r) {
@@ -476,7 +479,8 @@ std::string MakeFuture(const TVerbRecord& r) {
   // The Spanish compound future subjunctive is archaic when archaic forms are shown as such.
   if (r.Language == kSpanish && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[optLEsp_archaic] != 0)
     list = MarkAllArchaic(list);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
 std::string MakeConditional(const TVerbRecord& r) {
@@ -484,7 +488,8 @@ std::string MakeConditional(const TVerbRecord& r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 18 : 8;
   std::string list = Perform(r, cell, 2, AuxArg::MainVerb, 0);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
 std::string MakeImperative(const TVerbRecord& r) {
@@ -506,7 +511,8 @@ std::string MakeImperative(const TVerbRecord& r) {
   MarkImpersonalIn(closing.TypeRule(), closing.ruleText, list);
   // Only the third persons of the compound imperative hold forms.
   if (composes) list = ComposeCompound(list, "36", participle, kFinnish, aux.AuxChoice, aux.Mood);
-  return closing.DefectiveMarks(key, std::move(list));
+  closing.DefectiveMarks(key, list);
+  return list;
 }
 
 std::string MakeInfinitive(const TVerbRecord& r) {
@@ -514,7 +520,8 @@ std::string MakeInfinitive(const TVerbRecord& r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 31 : 21;
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
-  return closing.DefectiveMarks(key, std::move(list));
+  closing.DefectiveMarks(key, list);
+  return list;
 }
 
 std::string MakeInflectedInfinitive(const TVerbRecord& r) {
@@ -537,7 +544,8 @@ std::string MakeGerund(const TVerbRecord& r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 32 : 22;
   std::string list = Perform(r, cell, 2, AuxArg::Switched);
-  return closing.DefectiveMarks(key, std::move(list));
+  closing.DefectiveMarks(key, list);
+  return list;
 }
 
 std::string MakeParticiple(const TVerbRecord& r, std::uint8_t n) {
@@ -579,7 +587,8 @@ std::string MakePresentParticiple(const TVerbRecord& r) {
   const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 34 : 24;
   std::string list = Perform(r, cell, 1, AuxArg::Switched);
-  return closing.DefectiveMarks(key, std::move(list));
+  closing.DefectiveMarks(key, list);
+  return list;
 }
 
 }  // namespace kernel

@@ -124,12 +124,13 @@ void AppendWithBlank(std::string& out, std::string_view x, std::string_view y) {
 
 // Reduces every run of blanks to one and drops one leading blank.
 std::string TidyBlanks(std::string s) {
-  std::string r;
-  r.reserve(s.size());
-  for (char c : s)
-    if (!(c == ' ' && !r.empty() && r.back() == ' ')) r.push_back(c);
-  if (!r.empty() && r.front() == ' ') r.erase(0, 1);
-  return r;
+  // In place, in one pass: a character is kept unless it is a blank after a kept blank.
+  std::size_t kept = 0;
+  for (const char c : s)
+    if (!(c == ' ' && kept > 0 && s[kept - 1] == ' ')) s[kept++] = c;
+  s.resize(kept);
+  if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
 }
 
 }  // namespace

@@ -39,12 +39,7 @@ RulePair ReadRulePair(std::string_view key, std::string_view text) {
 RulePair ReadBlockPair(std::string_view key, std::string_view text) {
   RulePair pair;
   // The key counts at the start of the text or right after a "/", as GetRuleNumber finds it.
-  std::size_t end = std::string_view::npos;
-  if (!key.empty() && text.starts_with(key)) {
-    end = key.size();
-  } else if (const std::size_t slash = text.find("/" + std::string(key)); slash != std::string_view::npos) {
-    end = slash + 1 + key.size();
-  }
+  const std::size_t end = FindKeyEnd(key, text);
   if (end == std::string_view::npos) return pair;
   pair.present = true;
   if (end < text.size() && text[end] == '{') GetRuleChange(key, text, pair.from, pair.to);

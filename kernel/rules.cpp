@@ -51,14 +51,22 @@ bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
   return true;
 }
 
-// The text that follows the item beginning with key, or npos when none does:
-// at the start of the text, else after the first "/" followed by the key.
-std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
-  if (!key.empty() && KeyAt(key, text, 0)) return key.size();
-  // The first "/" followed by the key.
-  for (std::size_t p = text.find('/'); p != std::string_view::npos; p = text.find('/', p + 1))
-    if (KeyAt(key, text, p + 1)) return p + 1 + key.size();
-  return std::string_view::npos;
+// Reads the brace block of the item whose key ends at end into from and to (see ParseRuleChange).
+void ParseBlockAt(std::string_view text, std::size_t end, Slot115& from, Slot115& to) {
+  std::string_view rest = text.substr(std::min(end + 1, text.size()));
+  // The ">" counts only inside the block: before the block's first "}".
+  std::size_t close = rest.find('}');
+  std::size_t gt = rest.substr(0, close).find('>');
+  if (gt == std::string_view::npos || gt == 0)
+    from.clear();
+  else
+    from = rest.substr(0, gt);
+  if (gt != std::string_view::npos) rest.remove_prefix(gt + 1);
+  close = rest.find('}');
+  if (close == std::string_view::npos)
+    to.clear();
+  else
+    to = rest.substr(0, close);
 }
 
 bool IsDigitIn(char c, bool hex) {
@@ -203,6 +211,14 @@ char StripAccent(char c) {
   return c;
 }
 
+std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
+  if (!key.empty() && KeyAt(key, text, 0)) return key.size();
+  // The first "/" followed by the key.
+  for (std::size_t p = text.find('/'); p != std::string_view::npos; p = text.find('/', p + 1))
+    if (KeyAt(key, text, p + 1)) return p + 1 + key.size();
+  return std::string_view::npos;
+}
+
 int GetRuleNumber(std::string_view key, std::string_view text) {
   if (text.empty()) return -1;  // most rule texts: no item at all
   std::size_t end = FindKeyEnd(key, text);
@@ -213,35 +229,18 @@ int GetRuleNumber(std::string_view key, std::string_view text) {
 }
 
 void ParseRuleChange(std::string_view key, std::string_view text, Slot115& from, Slot115& to) {
-  std::size_t end = FindKeyEnd(key, text);
-  if (end == std::string_view::npos) {
-    from.clear();
-    to.clear();
-    return;
-  }
-  std::string_view rest = text.substr(std::min(end + 1, text.size()));
-  // The ">" counts only inside the block: before the block's first "}".
-  std::size_t close = rest.find('}');
-  std::size_t gt = rest.substr(0, close).find('>');
-  if (gt == std::string_view::npos || gt == 0)
-    from.clear();
-  else
-    from = rest.substr(0, gt);
-  if (gt != std::string_view::npos) rest.remove_prefix(gt + 1);
-  close = rest.find('}');
-  if (close == std::string_view::npos)
-    to.clear();
-  else
-    to = rest.substr(0, close);
+  GetRuleChange(key, text, from, to);
 }
 
 bool GetRuleChange(std::string_view key, std::string_view text, Slot115& from, Slot115& to) {
-  if (GetRuleNumber(key, text) == -1) {
+  // The item is found once (no item in an empty text: GetRuleNumber gives -1 there too).
+  const std::size_t end = FindKeyEnd(key, text);
+  if (end == std::string_view::npos) {
     from.clear();
     to.clear();
     return false;
   }
-  ParseRuleChange(key, text, from, to);
+  ParseBlockAt(text, end, from, to);
   return true;
 }
 

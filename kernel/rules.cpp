@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kernel {
 
@@ -49,6 +54,25 @@ bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
   for (std::size_t i = 0; i < key.size(); ++i)
     if (text[pos + i] != key[i]) return false;
   return true;
+}
+
+// Position of the first "/" at or after from that c follows; npos when none does. Rule texts
+// hold an item every few bytes, so 16 positions are tested at a time where the machine can.
+std::size_t FindSlashBefore(std::string_view text, char c, std::size_t from) {
+  std::size_t p = from;
+#if defined(__SSE2__)
+  const __m128i slash = _mm_set1_epi8('/');
+  const __m128i next = _mm_set1_epi8(c);
+  for (; p + 16 < text.size(); p += 16) {  // the bytes p to p + 16 all lie in the text
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + p));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + p + 1));
+    const int hits = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, slash), _mm_cmpeq_epi8(after, next)));
+    if (hits != 0) return p + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+  }
+#endif
+  for (; p + 1 < text.size(); ++p)
+    if (text[p] == '/' && text[p + 1] == c) return p;
+  return std::string_view::npos;
 }
 
 // Reads the brace block of the item whose key ends at end into from and to (see ParseRuleChange).
@@ -212,9 +236,14 @@ char StripAccent(char c) {
 }
 
 std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
-  if (!key.empty() && KeyAt(key, text, 0)) return key.size();
-  // The first "/" followed by the key.
-  for (std::size_t p = text.find('/'); p != std::string_view::npos; p = text.find('/', p + 1))
+  if (key.empty()) {  // every item begins with the empty key: the first after a "/"
+    const std::size_t slash = text.find('/');
+    return slash == std::string_view::npos ? slash : slash + 1;
+  }
+  if (KeyAt(key, text, 0)) return key.size();
+  // The first "/" followed by the key: among those followed by its first letter.
+  for (std::size_t p = FindSlashBefore(text, key[0], 0); p != std::string_view::npos;
+       p = FindSlashBefore(text, key[0], p + 1))
     if (KeyAt(key, text, p + 1)) return p + 1 + key.size();
   return std::string_view::npos;
 }

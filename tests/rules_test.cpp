@@ -109,6 +109,31 @@ TEST(RuleNumbers, FollowTheKeyAsAPrefixOfAnItem) {
   for (const auto& c : cases) EXPECT_EQ(GetRuleNumber(c.key, c.text), c.want) << c.key << " in " << c.text;
 }
 
+// The key's item is found wherever it stands in a text of any length (the search tests many
+// positions at a time): the end of the key at the start, else after the first "/" followed by
+// the key, as a plain search finds it; near misses ("/" followed by the key's first letter
+// only, the key at a text's last byte) are passed over.
+TEST(RuleNumbers, TheKeyIsFoundAtEveryPosition) {
+  auto plain = [](std::string_view key, std::string_view text) -> std::size_t {
+    if (!key.empty() && text.starts_with(key)) return key.size();
+    for (std::size_t p = 0; p < text.size(); ++p)
+      if (text[p] == '/' && text.substr(p + 1).starts_with(key)) return p + 1 + key.size();
+    return std::string_view::npos;
+  };
+  for (std::size_t size = 0; size <= 40; ++size)
+    for (std::size_t at = 0; at <= size; ++at) {
+      std::string text(size, 'x');
+      for (std::size_t i = 3; i < size; i += 7) text[i] = '/';  // items, some followed by a near miss
+      for (std::size_t i = 4; i < size; i += 14) text[i] = '2';
+      for (const std::string_view put : {"/2b", "/2", "/", "2b"}) {
+        std::string t = text;
+        t.replace(at, std::min(put.size(), size - at), put.substr(0, size - at));
+        for (const std::string_view key : {"2b", "2", "", "x"})
+          EXPECT_EQ(FindKeyEnd(key, t), plain(key, t)) << key << " in " << t;
+      }
+    }
+}
+
 TEST(Counts, OfItemsAlternativesAndPositions) {
   EXPECT_EQ(CountSlashes("a/b/c/"), 3);
   EXPECT_EQ(CountVariants(""), 1);

@@ -23,6 +23,15 @@ constexpr std::size_t kMaxGlobalRuleSteps = 10000;
 
 std::string_view Cut(std::string_view s, std::size_t n) { return s.substr(0, n); }
 
+// True when the key stands in the text at pos, pos at most the text's size (keys and rule
+// sides are a few letters: compared in place).
+bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
+  if (text.size() - pos < key.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (text[pos + i] != key[i]) return false;
+  return true;
+}
+
 // As text.rfind(from, start) for a from that is not empty: the candidates are found by their
 // first byte from the end backwards, and only they are compared.
 std::size_t LastOccurrence(std::string_view text, std::string_view from, std::size_t start) {
@@ -31,7 +40,7 @@ std::size_t LastOccurrence(std::string_view text, std::string_view from, std::si
     const void* hit = memrchr(text.data(), from[0], end);
     if (hit == nullptr) break;
     const auto p = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-    if (text.substr(p, from.size()) == from) return p;
+    if (KeyAt(from, text, p)) return p;
     end = p;
   }
   return std::string_view::npos;
@@ -46,14 +55,6 @@ std::vector<std::string> Variants(std::string_view form) {
   for (std::size_t slash; (slash = t.find('/', pos)) != std::string::npos; pos = slash + 1)
     r.push_back(t.substr(pos, slash - pos));
   return r;
-}
-
-// True when the key stands in the text at pos (keys are a few letters: compared in place).
-bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
-  if (text.size() - pos < key.size()) return false;
-  for (std::size_t i = 0; i < key.size(); ++i)
-    if (text[pos + i] != key[i]) return false;
-  return true;
 }
 
 // Position of the first "/" at or after from that c follows; npos when none does. Rule texts

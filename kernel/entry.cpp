@@ -1,6 +1,7 @@
 // Conjugation entry: the record of a request, the engine's analysis, then the tense map.
 #include "kernel/entry.h"
 
+#include <array>
 #include <cstring>
 
 #include "kernel/engine_table.h"
@@ -43,11 +44,12 @@ struct LastAnalysis {
 };
 LastAnalysis gLastAnalysis;
 
-// The last analysis of a record handed over whole (the switch of a compound tense analyses the
-// main verb's record as its auxiliary, once for every compound tense). The analysis may keep or
-// read any field of that record, so the whole record is part of the key, with the verb, the
+// The last analyses of records handed over whole (the switch of a compound tense analyses the
+// main verb's record as its auxiliary, once for every compound tense, and a verb's compound
+// tenses take its two moods in turn, so two are kept). The analysis may keep
+// or read any field of that record, so the whole record is part of the key, with the verb, the
 // option bytes, the open verb database and the language's engine.
-struct LastRecordAnalysis {
+struct RecordAnalysis {
   bool valid = false;
   TVerbRecord before;
   std::string verb;
@@ -55,7 +57,8 @@ struct LastRecordAnalysis {
   TVerbRecord after;
   std::int32_t footnote = 0;
 };
-LastRecordAnalysis gLastRecordAnalysis;
+std::array<RecordAnalysis, 2> gRecordAnalyses;
+std::size_t gNextRecordAnalysis = 0;  // the entry a new analysis takes, each in turn
 
 bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
   return a.Stem == b.Stem && a.VerbType == b.VerbType && a.VerbClass == b.VerbClass && a.VerbFlag == b.VerbFlag &&
@@ -122,7 +125,7 @@ std::int32_t FootnoteOf(std::uint8_t language, std::string_view verb) {
 
 void ForgetLastAnalysis() {
   gLastAnalysis.valid = false;
-  gLastRecordAnalysis.valid = false;
+  for (RecordAnalysis& kept : gRecordAnalyses) kept.valid = false;
 }
 
 std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
@@ -137,11 +140,13 @@ std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
 }
 
 std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record) {
-  LastRecordAnalysis& last = gLastRecordAnalysis;
-  if (last.valid && last.verb == verb && SameRecord(last.before, record) && last.context.IsNow()) {
-    record = last.after;
-    return last.footnote;
-  }
+  for (const RecordAnalysis& kept : gRecordAnalyses)
+    if (kept.valid && kept.verb == verb && SameRecord(kept.before, record) && kept.context.IsNow()) {
+      record = kept.after;
+      return kept.footnote;
+    }
+  RecordAnalysis& last = gRecordAnalyses[gNextRecordAnalysis];
+  gNextRecordAnalysis = (gNextRecordAnalysis + 1) % gRecordAnalyses.size();
   last.valid = false;
   last.context = AnalysisContext::Now();  // taken before the analysis, which it keys
   last.before = record;

@@ -128,8 +128,15 @@ std::string Alt(std::string_view a, std::string_view b) {
 }
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
-  std::string r;
-  for (std::string_view s : parts) r += s;
+  // Made at its full size in one go, then each part copied into its place.
+  std::size_t size = 0;
+  for (std::string_view s : parts) size += s.size();
+  std::string r(size, '\0');
+  char* out = r.data();
+  for (std::string_view s : parts) {
+    MoveBytes(out, s.data(), s.size());
+    out += s.size();
+  }
   return r;
 }
 

@@ -318,7 +318,6 @@ GlobalRules::GlobalRules(std::string_view list) {
 std::string GlobalRules::Apply(std::string_view text) const {
   std::string r(text);
   for (const Rule& rule : rules_) {
-    if (r.find(rule.from[0]) == std::string::npos) continue;  // most rules find nothing
     // In place, as ReplaceLast does it (both sides are already cut to their capacity).
     // Nothing after the text just put in can start a new occurrence, so the search for
     // the next last occurrence starts there instead of at the end.

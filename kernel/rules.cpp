@@ -76,6 +76,23 @@ std::size_t FindSlashBefore(std::string_view text, char c, std::size_t from) {
   return std::string_view::npos;
 }
 
+// Position of the n-th "/" (n from 1) at or after from; npos when fewer follow. Lists hold an
+// item every few bytes, so 16 bytes are tested at a time where the machine can.
+std::size_t NthSlash(std::string_view text, std::size_t from, std::int32_t n) {
+  std::size_t p = from;
+#if defined(__SSE2__)
+  const __m128i slash = _mm_set1_epi8('/');
+  for (; p + 16 <= text.size(); p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + p));
+    for (auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, slash))); hits != 0; hits &= hits - 1)
+      if (--n == 0) return p + static_cast<std::size_t>(std::countr_zero(hits));
+  }
+#endif
+  for (; p < text.size(); ++p)
+    if (text[p] == '/' && --n == 0) return p;
+  return std::string_view::npos;
+}
+
 // Reads the brace block of the item whose key ends at end into from and to (see ParseRuleChange).
 void ParseBlockAt(std::string_view text, std::size_t end, Slot115& from, Slot115& to) {
   std::string_view rest = text.substr(std::min(end + 1, text.size()));
@@ -136,15 +153,16 @@ int ReadNumber(std::string_view s) {
 }  // namespace
 
 std::string GetItem(std::string_view list, std::int32_t n) {
-  std::size_t pos = 0;
-  for (std::int32_t i = 1; i < n; ++i) {
-    std::size_t slash = list.find('/', pos);
-    if (slash == std::string_view::npos) return {};
-    pos = slash + 1;
+  // Item n (0 and below read as 1) begins after the "/" before it and ends at the next "/".
+  std::size_t begin = 0;
+  if (n > 1) {
+    const std::size_t before = NthSlash(list, 0, n - 1);
+    if (before == std::string_view::npos) return {};
+    begin = before + 1;
   }
-  std::size_t slash = list.find('/', pos);
-  if (slash == std::string_view::npos) return {};
-  return std::string(list.substr(pos, slash - pos));
+  const std::size_t end = NthSlash(list, begin, 1);
+  if (end == std::string_view::npos) return {};
+  return std::string(list.substr(begin, end - begin));
 }
 
 int CountSlashes(std::string_view text) {

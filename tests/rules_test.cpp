@@ -134,6 +134,28 @@ TEST(RuleNumbers, TheKeyIsFoundAtEveryPosition) {
     }
 }
 
+// Item n of a list of any length, wherever its "/"s stand (the search tests many bytes at a
+// time), is the one a plain walk from "/" to "/" finds; 0 and below read as 1, past the end
+// (or after the last "/") is empty.
+TEST(RuleNumbers, ItemsAreFoundAtEveryPosition) {
+  auto plain = [](std::string_view list, int n) -> std::string {
+    std::size_t pos = 0;
+    for (int i = 1; i < n; ++i) {
+      const std::size_t slash = list.find('/', pos);
+      if (slash == std::string_view::npos) return {};
+      pos = slash + 1;
+    }
+    const std::size_t slash = list.find('/', pos);
+    return slash == std::string_view::npos ? std::string() : std::string(list.substr(pos, slash - pos));
+  };
+  for (std::size_t size = 0; size <= 50; ++size)
+    for (std::size_t step : {1, 2, 3, 7, 16, 17}) {
+      std::string list;
+      for (std::size_t i = 0; i < size; ++i) list.push_back(i % step == step - 1 ? '/' : static_cast<char>('a' + i % 26));
+      for (int n = -1; n <= 52; ++n) EXPECT_EQ(GetItem(list, n), plain(list, n)) << n << " of " << list;
+    }
+}
+
 TEST(Counts, OfItemsAlternativesAndPositions) {
   EXPECT_EQ(CountSlashes("a/b/c/"), 3);
   EXPECT_EQ(CountVariants(""), 1);

@@ -124,12 +124,13 @@ void AppendWithBlank(std::string& out, std::string_view x, std::string_view y) {
 
 // Reduces every run of blanks to one and drops one leading blank.
 std::string TidyBlanks(std::string s) {
-  std::string r;
-  r.reserve(s.size());
-  for (char c : s)
-    if (!(c == ' ' && !r.empty() && r.back() == ' ')) r.push_back(c);
-  if (!r.empty() && r.front() == ' ') r.erase(0, 1);
-  return r;
+  // In place, in one pass: a character is kept unless it is a blank after a kept blank.
+  std::size_t kept = 0;
+  for (const char c : s)
+    if (!(c == ' ' && kept > 0 && s[kept - 1] == ' ')) s[kept++] = c;
+  s.resize(kept);
+  if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
 }
 
 }  // namespace
@@ -273,12 +274,16 @@ std::string ComposeCompound(std::string_view a, std::string_view extra, std::str
 
 namespace {
 
+// False when neither text holds a "U" or an "I", so neither holds an impersonal item (most verbs).
+bool MayBeImpersonal(std::string_view typeRule, std::string_view ruleText) {
+  return HasAnyOf(typeRule, "UI") || HasAnyOf(ruleText, "UI");
+}
+
 // The persons MarkImpersonal keeps unmarked: "U" (which wins) keeps the third singular and
 // plural, "I" the third singular; false when neither item is there and the list stays as it is.
 bool ImpersonalItems(std::string_view typeRule, std::string_view ruleText, bool& u) {
   u = false;
-  // Texts without either letter hold neither item (most verbs).
-  if (!HasAnyOf(typeRule, "UI") && !HasAnyOf(ruleText, "UI")) return false;
+  if (!MayBeImpersonal(typeRule, ruleText)) return false;
   u = HasItem("U", typeRule) || HasItem("U", ruleText);
   return u || HasItem("I", typeRule) || HasItem("I", ruleText);
 }
@@ -295,12 +300,15 @@ std::string ImpersonalMarked(bool u, std::string_view list) {
   return r;
 }
 
+// False when the rule text declares no missing persons for any slot: every key of such an item
+// begins with "y", "z" or "Y" (most verbs have none of them).
+bool MayDeclareMissing(std::string_view ruleText) { return HasAnyOf(ruleText, "yzY"); }
+
 // The mask of missing persons that the rule text declares for the slot key ("0" marks a
 // person); false when the text declares nothing for the key and the list stays as it is.
 // Reading a "z" item leaves its sides in RuleFrom and RuleTo (emptied when there is none).
 bool DefectiveMask(std::string_view ruleText, std::uint8_t key, std::string& mask) {
-  // Every key below begins with "y", "z" or "Y": a text without them declares nothing.
-  if (!HasAnyOf(ruleText, "yzY")) {
+  if (!MayDeclareMissing(ruleText)) {
     RuleFrom.clear();
     RuleTo.clear();
     return false;
@@ -361,9 +369,24 @@ std::string MarkImpersonal(std::string_view typeRule, std::string_view ruleText,
   return ImpersonalMarked(u, list);
 }
 
-void MarkImpersonalIn(std::string_view typeRule, std::string_view ruleText, std::string& list) {
+namespace {
+
+// MarkImpersonalIn and MarkDefectiveTenseIn past their first test, out of line so that the
+// common case (a verb with no such items) costs a few instructions.
+[[gnu::noinline]] void MarkImpersonalItemsIn(std::string_view typeRule, std::string_view ruleText, std::string& list) {
   bool u = false;
   if (ImpersonalItems(typeRule, ruleText, u)) list = ImpersonalMarked(u, list);
+}
+
+[[gnu::noinline]] void MarkMissingPersonsIn(std::string_view ruleText, std::uint8_t key, std::string& list) {
+  std::string mask;
+  if (DefectiveMask(ruleText, key, mask) && !list.empty()) list = DefectiveMarked(mask, key, list);
+}
+
+}  // namespace
+
+void MarkImpersonalIn(std::string_view typeRule, std::string_view ruleText, std::string& list) {
+  if (MayBeImpersonal(typeRule, ruleText)) MarkImpersonalItemsIn(typeRule, ruleText, list);
 }
 
 std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std::string_view list) {
@@ -373,8 +396,13 @@ std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std:
 }
 
 void MarkDefectiveTenseIn(std::string_view ruleText, std::uint8_t key, std::string& list) {
-  std::string mask;
-  if (DefectiveMask(ruleText, key, mask) && !list.empty()) list = DefectiveMarked(mask, key, list);
+  if (MayDeclareMissing(ruleText)) {
+    MarkMissingPersonsIn(ruleText, key, list);
+    return;
+  }
+  // As DefectiveMask leaves them for a text without such items.
+  RuleFrom.clear();
+  RuleTo.clear();
 }
 
 namespace {
@@ -422,9 +450,17 @@ std::string FilterArchaic(std::string_view list) {
   return ResultBuffer;
 }
 
+namespace {
+
+// FilterArchaicIn where alternatives go; out of line, so that the common case (nothing to
+// remove) costs a few instructions.
+[[gnu::noinline]] void DropArchaicIn(std::string& list) { list = FilterArchaic(list); }
+
+}  // namespace
+
 void FilterArchaicIn(std::string& list) {
   if (!KeepsEveryAlternative(list)) {
-    list = FilterArchaic(list);
+    DropArchaicIn(list);
     return;
   }
   // Nothing to remove: the list is cut after its last "/" in place (no one reads what a filter

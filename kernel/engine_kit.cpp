@@ -39,12 +39,7 @@ RulePair ReadRulePair(std::string_view key, std::string_view text) {
 RulePair ReadBlockPair(std::string_view key, std::string_view text) {
   RulePair pair;
   // The key counts at the start of the text or right after a "/", as GetRuleNumber finds it.
-  std::size_t end = std::string_view::npos;
-  if (!key.empty() && text.starts_with(key)) {
-    end = key.size();
-  } else if (const std::size_t slash = text.find("/" + std::string(key)); slash != std::string_view::npos) {
-    end = slash + 1 + key.size();
-  }
+  const std::size_t end = FindKeyEnd(key, text);
   if (end == std::string_view::npos) return pair;
   pair.present = true;
   if (end < text.size() && text[end] == '{') GetRuleChange(key, text, pair.from, pair.to);
@@ -52,8 +47,10 @@ RulePair ReadBlockPair(std::string_view key, std::string_view text) {
 }
 
 void SetPersons(PersonSlots& slots, PersonSet set, std::string_view text) {
+  // Made once and copied whole into each slot (the text may lie in one of the slots).
+  const Slot115 value(text);
   for (int p = 1; p < static_cast<int>(slots.size()); ++p)
-    if (InSet(set, p)) slots[p] = text;
+    if (InSet(set, p)) slots[p] = value;
 }
 
 void ChangePersons(PersonSlots& slots, PersonSet set, std::string_view from, std::string_view to,
@@ -87,16 +84,15 @@ void ChangePersonsByList(PersonSlots& slots, PersonSet set, std::string_view fro
 
 std::string JoinPersons(const PersonSlots& slots, int count) {
   const int last = std::min(count, static_cast<int>(slots.size()) - 1);
-  std::size_t size = 0;
-  for (int p = 1; p <= last; ++p) size += slots[p].size() + 1;
-  // Made at its full size in one go: every slot is copied in front of its "/".
-  std::string r(size, '/');
+  // Joined in one pass on the stack, each slot copied in whole blocks and its "/" written over
+  // what the last block took past it; then made a string at its size in one go.
+  char joined[(Slot115::kCapacity + 1) * (std::tuple_size_v<PersonSlots> - 1) + Slot115::kBlock];
   std::size_t at = 0;
   for (int p = 1; p <= last; ++p) {
-    MoveBytes(r.data() + at, slots[p].c_str(), slots[p].size());
-    at += slots[p].size() + 1;
+    at += slots[p].CopyBlocksTo(joined + at);
+    joined[at++] = '/';
   }
-  return r;
+  return std::string(joined, at);
 }
 
 std::string_view JoinedItem(const PersonSlots& slots, int n, int count) {
@@ -132,8 +128,15 @@ std::string Alt(std::string_view a, std::string_view b) {
 }
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
-  std::string r;
-  for (std::string_view s : parts) r += s;
+  // Made at its full size in one go, then each part copied into its place.
+  std::size_t size = 0;
+  for (std::string_view s : parts) size += s.size();
+  std::string r(size, '\0');
+  char* out = r.data();
+  for (std::string_view s : parts) {
+    MoveBytes(out, s.data(), s.size());
+    out += s.size();
+  }
   return r;
 }
 

@@ -1,6 +1,9 @@
 // Conjugation entry: the record of a request, the engine's analysis, then the tense map.
 #include "kernel/entry.h"
 
+#include <array>
+#include <cstring>
+
 #include "kernel/engine_table.h"
 #include "kernel/pronouns.h"
 #include "kernel/rules.h"
@@ -21,10 +24,11 @@ struct AnalysisContext {
   static AnalysisContext Now() {
     return {KernelOptions, Verb_zendal4::DatabaseGeneration(), EngineTableVersion()};
   }
-  // True when an analysis made now would have this context (compared in place, without a copy).
+  // True when an analysis made now would have this context (compared in place, without a copy;
+  // the option bytes by a compare of their fixed size, which the compiler does in a few words).
   bool IsNow() const {
     return database == Verb_zendal4::DatabaseGeneration() && engines == EngineTableVersion() &&
-           options == KernelOptions;
+           std::memcmp(options.data(), KernelOptions.data(), kOptionCount) == 0;
   }
 };
 
@@ -40,11 +44,12 @@ struct LastAnalysis {
 };
 LastAnalysis gLastAnalysis;
 
-// The last analysis of a record handed over whole (the switch of a compound tense analyses the
-// main verb's record as its auxiliary, once for every compound tense). The analysis may keep or
-// read any field of that record, so the whole record is part of the key, with the verb, the
+// The last analyses of records handed over whole (the switch of a compound tense analyses the
+// main verb's record as its auxiliary, once for every compound tense, and a verb's compound
+// tenses take its two moods in turn, so two are kept). The analysis may keep
+// or read any field of that record, so the whole record is part of the key, with the verb, the
 // option bytes, the open verb database and the language's engine.
-struct LastRecordAnalysis {
+struct RecordAnalysis {
   bool valid = false;
   TVerbRecord before;
   std::string verb;
@@ -52,7 +57,8 @@ struct LastRecordAnalysis {
   TVerbRecord after;
   std::int32_t footnote = 0;
 };
-LastRecordAnalysis gLastRecordAnalysis;
+std::array<RecordAnalysis, 2> gRecordAnalyses;
+std::size_t gNextRecordAnalysis = 0;  // the entry a new analysis takes, each in turn
 
 bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
   return a.Stem == b.Stem && a.VerbType == b.VerbType && a.VerbClass == b.VerbClass && a.VerbFlag == b.VerbFlag &&
@@ -60,40 +66,51 @@ bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
          a.Language == b.Language && a.AuxChoice == b.AuxChoice && a.RuleText == b.RuleText;
 }
 
+// Analyses the verb (at most 30 characters) in the language into the last analysis. Out of
+// line, so that the common case, the same verb again, costs a few instructions.
+[[gnu::noinline]] void AnalyseAsLast(std::uint8_t language, std::string_view verb) {
+  LastAnalysis& last = gLastAnalysis;
+  last.valid = false;
+  last.context = AnalysisContext::Now();  // taken before the analysis, which it keys
+  TVerbRecord& record = last.record;
+  record = TVerbRecord{};
+  record.Stem = verb;
+  record.Language = language;
+  last.footnote = AnalyseVerbRecord(record.Stem.str(), record);
+  last.valid = true;
+  last.language = language;
+  last.verb = verb;
+}
+
 // The record of the verb (cut to 30 characters) in the language, analysed by its engine; it
 // stays valid until the next analysis (no engine routine asks for one).
 const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::int32_t* footnote = nullptr) {
   CurrentLanguage = language;
-  LastAnalysis& last = gLastAnalysis;
+  const LastAnalysis& last = gLastAnalysis;
   verb = verb.substr(0, Stem30::kCapacity);
-  if (!(last.valid && last.language == language && last.verb == verb && last.context.IsNow())) {
-    last.valid = false;
-    last.context = AnalysisContext::Now();  // taken before the analysis, which it keys
-    TVerbRecord& record = last.record;
-    record = TVerbRecord{};
-    record.Stem = verb;
-    record.Language = language;
-    last.footnote = AnalyseVerbRecord(record.Stem.str(), record);
-    last.valid = true;
-    last.language = language;
-    last.verb = verb;
-  }
+  if (!(last.valid && last.language == language && last.verb == verb && last.context.IsNow()))
+    AnalyseAsLast(language, verb);
   if (footnote) *footnote = last.footnote;
   return last.record;
+}
+
+// The body of GetForms and AnalyseAndInflect, in each of them (the list goes straight into the
+// caller's string).
+inline std::string FormsOf(std::uint8_t language, std::uint16_t tense, std::string_view verb, bool pronouns) {
+  const TVerbRecord& record = Analysed(language, verb);
+  if (record.VerbType == 0) return {};
+  if (!pronouns) return InflectRecord(record, tense);
+  return MakePronouns(record, tense, InflectRecord(record, tense));
 }
 
 }  // namespace
 
 std::string GetForms(std::uint8_t language, std::uint16_t tense, std::string_view verb, bool pronouns) {
-  return AnalyseAndInflect(language, tense, verb, pronouns);
+  return FormsOf(language, tense, verb, pronouns);
 }
 
 std::string AnalyseAndInflect(std::uint8_t language, std::uint16_t tense, std::string_view verb, bool pronouns) {
-  const TVerbRecord& record = Analysed(language, verb);
-  if (record.VerbType == 0) return {};
-  std::string forms = InflectRecord(record, tense);
-  if (!pronouns) return forms;
-  return MakePronouns(record, tense, forms);
+  return FormsOf(language, tense, verb, pronouns);
 }
 
 std::uint8_t VerbTypeOf(std::uint8_t language, std::string_view verb) {
@@ -108,7 +125,7 @@ std::int32_t FootnoteOf(std::uint8_t language, std::string_view verb) {
 
 void ForgetLastAnalysis() {
   gLastAnalysis.valid = false;
-  gLastRecordAnalysis.valid = false;
+  for (RecordAnalysis& kept : gRecordAnalyses) kept.valid = false;
 }
 
 std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
@@ -123,11 +140,13 @@ std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
 }
 
 std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record) {
-  LastRecordAnalysis& last = gLastRecordAnalysis;
-  if (last.valid && last.verb == verb && SameRecord(last.before, record) && last.context.IsNow()) {
-    record = last.after;
-    return last.footnote;
-  }
+  for (const RecordAnalysis& kept : gRecordAnalyses)
+    if (kept.valid && kept.verb == verb && SameRecord(kept.before, record) && kept.context.IsNow()) {
+      record = kept.after;
+      return kept.footnote;
+    }
+  RecordAnalysis& last = gRecordAnalyses[gNextRecordAnalysis];
+  gNextRecordAnalysis = (gNextRecordAnalysis + 1) % gRecordAnalyses.size();
   last.valid = false;
   last.context = AnalysisContext::Now();  // taken before the analysis, which it keys
   last.before = record;

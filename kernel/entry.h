@@ -20,8 +20,8 @@ std::int32_t FootnoteOf(std::uint8_t language, std::string_view verb);
 void ForgetLastAnalysis();
 // Fills the record by the engine's analysis; result as FootnoteOf.
 std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record);
-// As AnalyseVerbRecord, with the last result kept: the same record, verb, option bytes, open
-// database and engine give the kept record and footnote without analysing again.
+// As AnalyseVerbRecord, with the last two results kept: the same record, verb, option bytes,
+// open database and engine give the kept record and footnote without analysing again.
 std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record);
 
 }  // namespace kernel

@@ -41,8 +41,8 @@ inline void MoveBytes(char* dst, const char* src, std::size_t n) {
   }
 }
 
-// The characters live inside the object (N + 1 bytes, always "\0"-terminated), so making,
-// copying and dropping one never touches the heap.
+// The characters live inside the object (at least N + 1 bytes, always "\0"-terminated), so
+// making, copying and dropping one never touches the heap.
 template <std::size_t N>
 class FixedString {
  public:
@@ -54,11 +54,11 @@ class FixedString {
   FixedString(const std::string& s) : FixedString(std::string_view(s)) {}
   template <std::size_t M>
   FixedString(const FixedString<M>& o) : FixedString(o.view()) {}
-  // Copies only the characters in use.
-  FixedString(const FixedString& o) { Assign(o.view()); }
+  // Copies only the characters in use, with their terminator.
+  FixedString(const FixedString& o) { CopyFrom(o); }
 
   FixedString& operator=(const FixedString& o) {
-    if (this != &o) Assign(o.view());
+    if (this != &o) CopyFrom(o);
     return *this;
   }
   FixedString& operator=(std::string_view s) {
@@ -103,6 +103,15 @@ class FixedString {
   }
   char operator[](std::size_t i) const { return data_[i]; }
 
+  // Bytes are copied between these strings in whole blocks of this size.
+  static constexpr std::size_t kBlock = 16;
+  // Writes the characters to out in whole blocks (a few bytes past them may be written too, as
+  // many as make a whole block) and gives their count: out needs room for size() + kBlock bytes.
+  std::size_t CopyBlocksTo(char* out) const {
+    for (std::size_t at = 0; at <= size_; at += kBlock) std::memcpy(out + at, data_ + at, kBlock);
+    return size_;
+  }
+
   friend bool operator==(const FixedString& a, std::string_view b) { return a.view() == b; }
   friend bool operator==(const FixedString& a, const char* b) { return a.view() == std::string_view(b); }
   template <std::size_t M>
@@ -132,8 +141,13 @@ class FixedString {
     data_[size_] = '\0';
   }
 
+  // The characters of another string of this capacity and their terminator, copied in whole
+  // blocks: the last block may take bytes past the terminator, never past the buffer, which
+  // holds a whole number of blocks.
+  void CopyFrom(const FixedString& o) { size_ = o.CopyBlocksTo(data_); }
+
   std::size_t size_ = 0;
-  char data_[N + 1];
+  char data_[(N + kBlock) / kBlock * kBlock];  // N + 1 bytes, rounded up to whole blocks
 };
 
 }  // namespace kernel

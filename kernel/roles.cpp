@@ -2,7 +2,6 @@
 #include "kernel/roles.h"
 
 #include <array>
-#include <utility>
 
 #include "kernel/compound.h"
 #include "kernel/engine_table.h"
@@ -86,13 +85,22 @@ FormsFn Routine(const TEngine& e, Slot s) {
   return nullptr;
 }
 
-// Calls the slot's routine of the record's engine; "" when the engine lacks it.
-std::string CallSlot(Slot s, const TVerbRecord& r) {
+// The routine's own copy of the record, with SubTense and Mood set where they are 0 or more.
+TVerbRecord ForRoutine(const TVerbRecord& r, std::int8_t subTense, std::int8_t mood) {
+  TVerbRecord copy = r;
+  if (subTense >= 0) copy.SubTense = static_cast<std::uint8_t>(subTense);
+  if (mood >= 0) copy.Mood = static_cast<std::uint8_t>(mood);
+  return copy;
+}
+
+// Calls the slot's routine of the record's engine on its own copy of the record, with SubTense
+// and Mood set where they are 0 or more; "" when the engine lacks the routine.
+std::string CallSlot(Slot s, const TVerbRecord& r, std::int8_t subTense = -1, std::int8_t mood = -1) {
   const FormsFn fn = Routine(EngineOf(r.Language), s);
   if (!fn) return {};
-  std::string list = fn(r);
-  if (s == Slot::FirstImperative) return GetItem(list, 1) + "/";
-  return list;
+  // The one copy of the record is made in the argument; the list goes straight to the caller.
+  if (s != Slot::FirstImperative) return fn(ForRoutine(r, subTense, mood));
+  return GetItem(fn(ForRoutine(r, subTense, mood)), 1) + "/";
 }
 
 enum class Act : std::uint8_t { Empty, Call, Compose, PortuguesePerfect };
@@ -159,81 +167,74 @@ const Cell& Lookup(const TVerbRecord& r) {
   return kRows[row].cells[r.Compound != 0][r.Mood != 0];
 }
 
-// What every role function keeps of the verb before it switches the record to an auxiliary.
-// The type rule is looked up only by the marks that read it (the language and type are kept).
-// The rule text is a view of the record's own while the record keeps it; where the record is to
-// be switched to its auxiliary (which rewrites the rule text), it is copied first. The record
-// must outlive the object.
+// What the closing marks read of the verb: its language and type (the type rule is looked up
+// only by the marks that read it) and a view of its rule text. The record, which no role
+// function changes, must outlive the object.
 struct Closing {
   std::uint8_t language;
   std::uint8_t verbType;
-  RuleText240 kept;  // the verb's rule text, copied only where the record switches
   std::string_view ruleText;
-  Closing(const TVerbRecord& r, bool switches)
-      : language(r.Language), verbType(r.VerbType), ruleText(r.RuleText.view()) {
-    if (switches) {
-      kept = r.RuleText;
-      ruleText = kept.view();
-    }
-  }
-  // For the role function that carries out the cell: a composition switches the record.
-  Closing(const TVerbRecord& r, const Cell& c) : Closing(r, Switches(c)) {}
+  explicit Closing(const TVerbRecord& r) : language(r.Language), verbType(r.VerbType), ruleText(r.RuleText.view()) {}
   Closing(const Closing&) = delete;
   Closing& operator=(const Closing&) = delete;
 
-  static bool Switches(const Cell& c) { return c.act == Act::Compose || c.act == Act::PortuguesePerfect; }
   // The rule of the verb's type, a view of the constant table.
   std::string_view TypeRule() const { return typetables::TypeRule(language, verbType); }
-  // The defective, impersonal and archaic marks of the verb on the slot's list.
-  std::string Marks(std::uint8_t key, std::string list) const {
+  // The defective, impersonal and archaic marks of the verb on the slot's list, in place.
+  void Marks(std::uint8_t key, std::string& list) const {
     MarkDefectiveTenseIn(ruleText, key, list);
     MarkImpersonalIn(TypeRule(), ruleText, list);
     FilterArchaicIn(list);
-    return list;
   }
   // The defective and archaic marks only.
-  std::string DefectiveMarks(std::uint8_t key, std::string list) const {
+  void DefectiveMarks(std::uint8_t key, std::string& list) const {
     MarkDefectiveTenseIn(ruleText, key, list);
     FilterArchaicIn(list);
-    return list;
   }
 };
 
-// Carries out one cell on the copy r. n is the participle number of a composition, auxArg the
-// auxiliary choice it passes unless the cell passes the main verb's, subTense a value that the
-// role function sets for every call (-1 for none).
-std::string Perform(TVerbRecord& r, const Cell& c, std::uint8_t n, AuxArg auxArg, std::int8_t subTense = -1) {
+// A composition's cell for the record: the auxiliary, on a copy of the record switched to it,
+// joined with the main verb's participle. Out of line, so that the role functions call a
+// simple tense's routine straight.
+[[gnu::noinline]] std::string PerformComposed(const TVerbRecord& r, const Cell& c, std::uint8_t n, AuxArg auxArg,
+                                              std::int8_t st) {
+  if (c.act == Act::PortuguesePerfect) {
+    // The compound present: the present of "ter" or "haver" with the participle.
+    TVerbRecord aux = r;
+    aux.Compound = 0;
+    const std::string p = MakeParticiple(aux, 0);
+    SwitchToAuxiliary(aux);
+    if (aux.VerbType == 0) return {};
+    const std::string a = CallSlot(Slot::Present, aux);
+    return ComposeCompound(a, "", p, kPortuguese, 0, aux.Mood);
+  }
+  const std::string p = MakeParticiple(r, n);
+  TVerbRecord aux = r;
+  SwitchToAuxiliary(aux);
+  // An auxiliary that its engine does not recognise has no forms to join.
+  if (aux.VerbType == 0) return {};
+  const std::string a = CallSlot(c.slot, aux, st);
+  std::uint8_t choice = 0;
+  if (c.auxPassed || auxArg == AuxArg::MainVerb) choice = r.AuxChoice;
+  else if (auxArg == AuxArg::Switched) choice = aux.AuxChoice;
+  return ComposeCompound(a, c.extra, p, aux.Language, choice, aux.Mood);
+}
+
+// Carries out one cell for the record (a composition switches a copy to its auxiliary). n is
+// the participle number of a composition, auxArg the auxiliary choice it passes unless the cell
+// passes the main verb's, subTense a value that the role function sets for every call (-1 for
+// none).
+inline std::string Perform(const TVerbRecord& r, const Cell& c, std::uint8_t n, AuxArg auxArg,
+                           std::int8_t subTense = -1) {
   const std::int8_t st = c.subTense >= 0 ? c.subTense : subTense;
   switch (c.act) {
     case Act::Empty:
       return {};
     case Act::Call:
-      if (st >= 0) r.SubTense = static_cast<std::uint8_t>(st);
-      if (c.mood >= 0) r.Mood = static_cast<std::uint8_t>(c.mood);
-      return CallSlot(c.slot, r);
-    case Act::Compose: {
-      const std::uint8_t mainAux = r.AuxChoice;
-      const std::string p = MakeParticiple(r, n);
-      SwitchToAuxiliary(r);
-      // An auxiliary that its engine does not recognise has no forms to join.
-      if (r.VerbType == 0) return {};
-      if (st >= 0) r.SubTense = static_cast<std::uint8_t>(st);
-      const std::string a = CallSlot(c.slot, r);
-      std::uint8_t choice = 0;
-      if (c.auxPassed || auxArg == AuxArg::MainVerb) choice = mainAux;
-      else if (auxArg == AuxArg::Switched) choice = r.AuxChoice;
-      return ComposeCompound(a, c.extra, p, r.Language, choice, r.Mood);
-    }
-    case Act::PortuguesePerfect: {
-      // The compound present: the present of "ter" or "haver" with the participle.
-      r.Compound = 0;
-      const std::string p = MakeParticiple(r, 0);
-      SwitchToAuxiliary(r);
-      if (r.VerbType == 0) return {};
-      const std::string a = CallSlot(Slot::Present, r);
-      r.Compound = 1;
-      return ComposeCompound(a, "", p, kPortuguese, 0, r.Mood);
-    }
+      return CallSlot(c.slot, r, st, c.mood);
+    case Act::Compose:
+    case Act::PortuguesePerfect:
+      return PerformComposed(r, c, n, auxArg, st);
   }
   return {};
 }
@@ -425,93 +426,107 @@ constexpr Row kPresentParticiple[] = {
 
 }  // namespace
 
-std::string MakePresent(TVerbRecord r) {
+std::string MakePresent(const TVerbRecord& r) {
   const Cell& cell = Lookup<kPresent>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   const std::uint8_t key = Key(r, 1, 2, 11, 12);
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound subjunctive counts as archaic where the subjunctive is shown.
   if (r.Language == kSwedish && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[OptLSve_conjunctive] != 0)
     list = MarkAllArchaic(list);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
-std::string MakeImperfect(TVerbRecord r) {
+std::string MakeImperfect(const TVerbRecord& r) {
   const Cell& cell = Lookup<kImperfect>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   const std::uint8_t key = Key(r, 3, 4, 13, 14);
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
   // The Swedish compound past subjunctive counts as archaic.
   if (r.Language == kSwedish && cell.act == Act::Compose && r.Mood == 1) list = MarkAllArchaic(list);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
-std::string MakePreterite(TVerbRecord r) {
+std::string MakePreterite(const TVerbRecord& r) {
   const Cell& cell = Lookup<kPreterite>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   std::uint8_t key = cell.act == Act::Compose ? 15 : 5;
   if (cell.act == Act::PortuguesePerfect) key = r.Mood != 0 ? 12 : 11;
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
-std::string MakePluperfect(TVerbRecord r) {
+std::string MakePluperfect(const TVerbRecord& r) {
   const Cell& cell = Lookup<kPluperfect>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   const bool plain = r.Language == kLanguage44;  // its pluperfect carries no defective or impersonal marks
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
-  if (plain) return FilterArchaic(list);
-  return closing.Marks(10, std::move(list));
+  if (plain)
+    FilterArchaicIn(list);
+  else
+    closing.Marks(10, list);
+  return list;
 }
 
-std::string MakeFuture(TVerbRecord r) {
+std::string MakeFuture(const TVerbRecord& r) {
   const Cell& cell = Lookup<kFuture>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   const std::uint8_t key = Key(r, 6, 7, 16, 17);
   std::string list = Perform(r, cell, 2, AuxArg::MainVerb, 1);
   // The Spanish compound future subjunctive is archaic when archaic forms are shown as such.
   if (r.Language == kSpanish && cell.act == Act::Compose && r.Mood == 1 && KernelOptions[optLEsp_archaic] != 0)
     list = MarkAllArchaic(list);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
-std::string MakeConditional(TVerbRecord r) {
+std::string MakeConditional(const TVerbRecord& r) {
   const Cell& cell = Lookup<kConditional>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 18 : 8;
   std::string list = Perform(r, cell, 2, AuxArg::MainVerb, 0);
-  return closing.Marks(key, std::move(list));
+  closing.Marks(key, list);
+  return list;
 }
 
-std::string MakeImperative(TVerbRecord r) {
+std::string MakeImperative(const TVerbRecord& r) {
   const bool composes = r.Language == kFinnish && r.Compound != 0;
   const Cell& cell = Lookup<kImperative>(r);
-  const Closing closing(r, composes || Closing::Switches(cell));
+  const Closing closing(r);
   const std::uint8_t key = r.Language == kLatin && r.Compound != 0 ? 19 : 9;
   std::string participle;
+  TVerbRecord aux;  // the auxiliary's record where the imperative composes
+  const TVerbRecord* performed = &r;
   if (composes) {
     participle = MakeParticiple(r, 2);
-    SwitchToAuxiliary(r);
-    if (r.VerbType == 0) return {};
+    aux = r;
+    SwitchToAuxiliary(aux);
+    if (aux.VerbType == 0) return {};
+    performed = &aux;
   }
-  std::string list = Perform(r, cell, 2, AuxArg::Zero);
+  std::string list = Perform(*performed, cell, 2, AuxArg::Zero);
   MarkImpersonalIn(closing.TypeRule(), closing.ruleText, list);
   // Only the third persons of the compound imperative hold forms.
-  if (composes) list = ComposeCompound(list, "36", participle, kFinnish, r.AuxChoice, r.Mood);
-  return closing.DefectiveMarks(key, std::move(list));
+  if (composes) list = ComposeCompound(list, "36", participle, kFinnish, aux.AuxChoice, aux.Mood);
+  closing.DefectiveMarks(key, list);
+  return list;
 }
 
-std::string MakeInfinitive(TVerbRecord r) {
+std::string MakeInfinitive(const TVerbRecord& r) {
   const Cell& cell = Lookup<kInfinitive>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 31 : 21;
   std::string list = Perform(r, cell, 2, AuxArg::Zero);
-  return closing.DefectiveMarks(key, std::move(list));
+  closing.DefectiveMarks(key, list);
+  return list;
 }
 
-std::string MakeInflectedInfinitive(TVerbRecord r) {
+std::string MakeInflectedInfinitive(const TVerbRecord& r) {
   const Cell& cell = Lookup<kInflectedInfinitive>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   const std::uint8_t language = r.Language;
   const std::string list = Perform(r, cell, 2, AuxArg::Zero);
   switch (language) {
@@ -524,16 +539,17 @@ std::string MakeInflectedInfinitive(TVerbRecord r) {
   }
 }
 
-std::string MakeGerund(TVerbRecord r) {
+std::string MakeGerund(const TVerbRecord& r) {
   const Cell& cell = Lookup<kGerund>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 32 : 22;
   std::string list = Perform(r, cell, 2, AuxArg::Switched);
-  return closing.DefectiveMarks(key, std::move(list));
+  closing.DefectiveMarks(key, list);
+  return list;
 }
 
-std::string MakeParticiple(TVerbRecord r, std::uint8_t n) {
-  const std::string_view ruleText = r.RuleText.view();  // the engine gets its own copy of r
+std::string MakeParticiple(const TVerbRecord& r, std::uint8_t n) {
+  const std::string_view ruleText = r.RuleText.view();
   const TEngine& e = EngineOf(r.Language);
   std::string list;
   switch (r.Language) {
@@ -566,12 +582,13 @@ std::string MakeParticiple(TVerbRecord r, std::uint8_t n) {
   return list;
 }
 
-std::string MakePresentParticiple(TVerbRecord r) {
+std::string MakePresentParticiple(const TVerbRecord& r) {
   const Cell& cell = Lookup<kPresentParticiple>(r);
-  const Closing closing(r, cell);
+  const Closing closing(r);
   const std::uint8_t key = r.Compound != 0 ? 34 : 24;
   std::string list = Perform(r, cell, 1, AuxArg::Switched);
-  return closing.DefectiveMarks(key, std::move(list));
+  closing.DefectiveMarks(key, list);
+  return list;
 }
 
 }  // namespace kernel

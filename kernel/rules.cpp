@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kernel {
 
@@ -18,6 +23,15 @@ constexpr std::size_t kMaxGlobalRuleSteps = 10000;
 
 std::string_view Cut(std::string_view s, std::size_t n) { return s.substr(0, n); }
 
+// True when the key stands in the text at pos, pos at most the text's size (keys and rule
+// sides are a few letters: compared in place).
+bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
+  if (text.size() - pos < key.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (text[pos + i] != key[i]) return false;
+  return true;
+}
+
 // As text.rfind(from, start) for a from that is not empty: the candidates are found by their
 // first byte from the end backwards, and only they are compared.
 std::size_t LastOccurrence(std::string_view text, std::string_view from, std::size_t start) {
@@ -26,7 +40,7 @@ std::size_t LastOccurrence(std::string_view text, std::string_view from, std::si
     const void* hit = memrchr(text.data(), from[0], end);
     if (hit == nullptr) break;
     const auto p = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-    if (text.substr(p, from.size()) == from) return p;
+    if (KeyAt(from, text, p)) return p;
     end = p;
   }
   return std::string_view::npos;
@@ -43,22 +57,58 @@ std::vector<std::string> Variants(std::string_view form) {
   return r;
 }
 
-// True when the key stands in the text at pos (keys are a few letters: compared in place).
-bool KeyAt(std::string_view key, std::string_view text, std::size_t pos) {
-  if (text.size() - pos < key.size()) return false;
-  for (std::size_t i = 0; i < key.size(); ++i)
-    if (text[pos + i] != key[i]) return false;
-  return true;
+// Position of the first "/" at or after from that c follows; npos when none does. Rule texts
+// hold an item every few bytes, so 16 positions are tested at a time where the machine can.
+std::size_t FindSlashBefore(std::string_view text, char c, std::size_t from) {
+  std::size_t p = from;
+#if defined(__SSE2__)
+  const __m128i slash = _mm_set1_epi8('/');
+  const __m128i next = _mm_set1_epi8(c);
+  for (; p + 16 < text.size(); p += 16) {  // the bytes p to p + 16 all lie in the text
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + p));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + p + 1));
+    const int hits = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, slash), _mm_cmpeq_epi8(after, next)));
+    if (hits != 0) return p + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+  }
+#endif
+  for (; p + 1 < text.size(); ++p)
+    if (text[p] == '/' && text[p + 1] == c) return p;
+  return std::string_view::npos;
 }
 
-// The text that follows the item beginning with key, or npos when none does:
-// at the start of the text, else after the first "/" followed by the key.
-std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
-  if (!key.empty() && KeyAt(key, text, 0)) return key.size();
-  // The first "/" followed by the key.
-  for (std::size_t p = text.find('/'); p != std::string_view::npos; p = text.find('/', p + 1))
-    if (KeyAt(key, text, p + 1)) return p + 1 + key.size();
+// Position of the n-th "/" (n from 1) at or after from; npos when fewer follow. Lists hold an
+// item every few bytes, so 16 bytes are tested at a time where the machine can.
+std::size_t NthSlash(std::string_view text, std::size_t from, std::int32_t n) {
+  std::size_t p = from;
+#if defined(__SSE2__)
+  const __m128i slash = _mm_set1_epi8('/');
+  for (; p + 16 <= text.size(); p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + p));
+    for (auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, slash))); hits != 0; hits &= hits - 1)
+      if (--n == 0) return p + static_cast<std::size_t>(std::countr_zero(hits));
+  }
+#endif
+  for (; p < text.size(); ++p)
+    if (text[p] == '/' && --n == 0) return p;
   return std::string_view::npos;
+}
+
+// Reads the brace block of the item whose key ends at end into from and to (see ParseRuleChange).
+void ParseBlockAt(std::string_view text, std::size_t end, Slot115& from, Slot115& to) {
+  std::string_view rest = text.substr(std::min(end + 1, text.size()));
+  // The ">" counts only inside the block: before the block's first "}".
+  std::size_t close = rest.find('}');
+  std::size_t gt = rest.substr(0, close).find('>');
+  if (gt == std::string_view::npos || gt == 0)
+    from.clear();
+  else
+    from = rest.substr(0, gt);
+  if (gt != std::string_view::npos) rest.remove_prefix(gt + 1);
+  close = rest.find('}');
+  if (close == std::string_view::npos)
+    to.clear();
+  else
+    to = rest.substr(0, close);
 }
 
 bool IsDigitIn(char c, bool hex) {
@@ -103,15 +153,16 @@ int ReadNumber(std::string_view s) {
 }  // namespace
 
 std::string GetItem(std::string_view list, std::int32_t n) {
-  std::size_t pos = 0;
-  for (std::int32_t i = 1; i < n; ++i) {
-    std::size_t slash = list.find('/', pos);
-    if (slash == std::string_view::npos) return {};
-    pos = slash + 1;
+  // Item n (0 and below read as 1) begins after the "/" before it and ends at the next "/".
+  std::size_t begin = 0;
+  if (n > 1) {
+    const std::size_t before = NthSlash(list, 0, n - 1);
+    if (before == std::string_view::npos) return {};
+    begin = before + 1;
   }
-  std::size_t slash = list.find('/', pos);
-  if (slash == std::string_view::npos) return {};
-  return std::string(list.substr(pos, slash - pos));
+  const std::size_t end = NthSlash(list, begin, 1);
+  if (end == std::string_view::npos) return {};
+  return std::string(list.substr(begin, end - begin));
 }
 
 int CountSlashes(std::string_view text) {
@@ -203,6 +254,19 @@ char StripAccent(char c) {
   return c;
 }
 
+std::size_t FindKeyEnd(std::string_view key, std::string_view text) {
+  if (key.empty()) {  // every item begins with the empty key: the first after a "/"
+    const std::size_t slash = text.find('/');
+    return slash == std::string_view::npos ? slash : slash + 1;
+  }
+  if (KeyAt(key, text, 0)) return key.size();
+  // The first "/" followed by the key: among those followed by its first letter.
+  for (std::size_t p = FindSlashBefore(text, key[0], 0); p != std::string_view::npos;
+       p = FindSlashBefore(text, key[0], p + 1))
+    if (KeyAt(key, text, p + 1)) return p + 1 + key.size();
+  return std::string_view::npos;
+}
+
 int GetRuleNumber(std::string_view key, std::string_view text) {
   if (text.empty()) return -1;  // most rule texts: no item at all
   std::size_t end = FindKeyEnd(key, text);
@@ -213,35 +277,18 @@ int GetRuleNumber(std::string_view key, std::string_view text) {
 }
 
 void ParseRuleChange(std::string_view key, std::string_view text, Slot115& from, Slot115& to) {
-  std::size_t end = FindKeyEnd(key, text);
-  if (end == std::string_view::npos) {
-    from.clear();
-    to.clear();
-    return;
-  }
-  std::string_view rest = text.substr(std::min(end + 1, text.size()));
-  // The ">" counts only inside the block: before the block's first "}".
-  std::size_t close = rest.find('}');
-  std::size_t gt = rest.substr(0, close).find('>');
-  if (gt == std::string_view::npos || gt == 0)
-    from.clear();
-  else
-    from = rest.substr(0, gt);
-  if (gt != std::string_view::npos) rest.remove_prefix(gt + 1);
-  close = rest.find('}');
-  if (close == std::string_view::npos)
-    to.clear();
-  else
-    to = rest.substr(0, close);
+  GetRuleChange(key, text, from, to);
 }
 
 bool GetRuleChange(std::string_view key, std::string_view text, Slot115& from, Slot115& to) {
-  if (GetRuleNumber(key, text) == -1) {
+  // The item is found once (no item in an empty text: GetRuleNumber gives -1 there too).
+  const std::size_t end = FindKeyEnd(key, text);
+  if (end == std::string_view::npos) {
     from.clear();
     to.clear();
     return false;
   }
-  ParseRuleChange(key, text, from, to);
+  ParseBlockAt(text, end, from, to);
   return true;
 }
 
@@ -289,7 +336,6 @@ GlobalRules::GlobalRules(std::string_view list) {
 std::string GlobalRules::Apply(std::string_view text) const {
   std::string r(text);
   for (const Rule& rule : rules_) {
-    if (r.find(rule.from[0]) == std::string::npos) continue;  // most rules find nothing
     // In place, as ReplaceLast does it (both sides are already cut to their capacity).
     // Nothing after the text just put in can start a new occurrence, so the search for
     // the next last occurrence starts there instead of at the end.

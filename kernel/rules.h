@@ -63,6 +63,9 @@ char StripAccent(char c);
 
 // --- Rule routines ---
 
+// Where the text after the key of the first item beginning with it starts: the key at the
+// start of the text, else right after the first "/" followed by it; npos when no item does.
+std::size_t FindKeyEnd(std::string_view key, std::string_view text);
 // Number after the key in the first item that begins with it; 0 when none follows, -1 when no item.
 int GetRuleNumber(std::string_view key, std::string_view text);
 // Reads the brace block of the first item beginning with the key into from and to; ">" counts

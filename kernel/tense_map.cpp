@@ -1,6 +1,8 @@
 // Tense map: selectors of each tense number, per-language exceptions and assembled tenses.
 #include "kernel/tense_map.h"
 
+#include <optional>
+
 #include "kernel/compound.h"
 #include "kernel/engine_kit.h"
 #include "kernel/engine_table.h"
@@ -15,13 +17,25 @@ using namespace lang;
 
 namespace {
 
-// A copy of the record with the two selectors set (one copy, returned in place).
-TVerbRecord With(const TVerbRecord& record, std::uint8_t mood, std::uint8_t compound) {
-  TVerbRecord r = record;
-  r.Mood = mood;
-  r.Compound = compound;
-  return r;
-}
+// The record with the two selectors set, for the length of one call: the record itself where
+// it has them already (the analysed record mostly has both 0), else a copy with them set.
+class With {
+ public:
+  With(const TVerbRecord& record, std::uint8_t mood, std::uint8_t compound) : record_(&record) {
+    if (record.Mood == mood && record.Compound == compound) return;
+    TVerbRecord& copy = copy_.emplace(record);
+    copy.Mood = mood;
+    copy.Compound = compound;
+    record_ = &copy;
+  }
+  With(const With&) = delete;
+  With& operator=(const With&) = delete;
+  operator const TVerbRecord&() const { return *record_; }
+
+ private:
+  std::optional<TVerbRecord> copy_;
+  const TVerbRecord* record_;
+};
 
 // Item k of a list as a one-item list.
 std::string ItemOf(const std::string& list, int k) { return GetItem(list, k) + "/"; }
@@ -76,8 +90,8 @@ std::string Romanian(const TVerbRecord& r, int t) {
 
 // Finnish infinitive tenses: chosen items of the inflected infinitives under forced options.
 std::string FinnishInfinitives(const TVerbRecord& r, int t) {
-  const TVerbRecord active = With(r, 0, 0);
-  const TVerbRecord passive = With(r, 1, 0);
+  const With active(r, 0, 0);
+  const With passive(r, 1, 0);
   auto part = [](const TVerbRecord& rec, OptionIndex option, std::uint8_t value, int item) {
     ForcedOption forced(option, value);
     return ItemOf(MakeInflectedInfinitive(rec), item);
@@ -143,7 +157,7 @@ std::string LanguageTense(const TVerbRecord& r, int t) {
 }
 
 // Tenses 33 to 244.
-std::string OwnNumberedTense(TVerbRecord r, int t) {
+std::string OwnNumberedTense(const TVerbRecord& r, int t) {
   switch (r.Language) {
     case kLatin:
       return MakeInfinitive(With(r, 0, 0));
@@ -151,9 +165,8 @@ std::string OwnNumberedTense(TVerbRecord r, int t) {
       return TurkishTense(r, t);
     case kHindi: case kUrdu: case kTamil: {
       // Above 100 the same tenses in the native script.
-      r.Compound = t > 100 ? 1 : 0;
       const int s = t > 100 ? t - 100 : t;
-      return OwnTense(r, s - 40);
+      return OwnTense(With(r, r.Mood, t > 100 ? 1 : 0), s - 40);
     }
     case kRomansh:
       return OwnTense(r, t - 40);
@@ -219,8 +232,7 @@ std::string InflectRecord(const TVerbRecord& r, std::uint16_t tense) {
         // All six Finnish participles: present, past and agent, active then passive.
         std::string all;
         for (std::uint8_t mood = 0; mood <= 1; ++mood) {
-          TVerbRecord p = r;
-          p.Mood = mood;
+          const With p(r, mood, r.Compound);
           for (std::uint8_t n = 1; n <= 3; ++n) all += MakeParticiple(p, n);
         }
         return all;

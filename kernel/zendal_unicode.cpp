@@ -173,6 +173,7 @@ std::u16string ConvertHindustani(std::string_view text) {
 // reach it byte for byte as Windows-1252; every other item is transliteration.
 std::u16string ConvertUrdu(std::string_view text) {
   std::u16string r;
+  r.reserve(text.size());  // a unit or more a byte: the items are appended without regrowing from empty
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t slash = text.find('/', pos);

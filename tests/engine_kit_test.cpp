@@ -42,6 +42,30 @@ TEST(EngineKit, JoinedItemReadsTheJoinedList) {
   EXPECT_EQ(JoinedItem(slots, 3), "c");
 }
 
+// Slots are copied and joined in whole blocks: at every length up to the capacity (across the
+// block edges), a copy, a set of persons (also from a text in one of the slots) and the joined
+// list hold exactly the characters, never a byte left over from before.
+TEST(EngineKit, SlotsCopyAndJoinAtEveryLength) {
+  std::string letters;
+  for (std::size_t i = 0; i < Slot115::kCapacity; ++i) letters.push_back(static_cast<char>('a' + i % 26));
+  for (std::size_t size = 0; size <= Slot115::kCapacity; ++size) {
+    const std::string text = letters.substr(0, size);
+    PersonSlots slots;
+    SetPersons(slots, Persons({1, 2, 3, 4, 5, 6, 7, 8}), std::string(Slot115::kCapacity, 'Z'));
+    SetPersons(slots, Persons({2, 4, 5}), text);
+    slots[3] = slots[2];
+    const Slot115 copied(slots[4]);
+    EXPECT_EQ(copied.view(), text) << size;
+    EXPECT_EQ(std::string(copied.c_str()), text) << size;
+    SetPersons(slots, Persons({1, 6, 7}), slots[5].view().substr(size / 2));
+    const std::string half = text.substr(size / 2);
+    std::string expected;
+    for (const std::string& s : {half, text, text, text, text, half}) expected += s + "/";
+    EXPECT_EQ(JoinPersons(slots), expected) << size;
+    EXPECT_EQ(JoinPersons(slots, 8), expected + half + "/" + std::string(Slot115::kCapacity, 'Z') + "/") << size;
+  }
+}
+
 TEST(EngineKit, SlotsKeepTheirCapacity) {
   PersonSlots slots;
   SetPersons(slots, Persons({1}), std::string(200, 'a'));

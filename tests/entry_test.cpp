@@ -146,6 +146,8 @@ void MoodReadingAnalyse(std::uint8_t, std::string_view verb, TVerbRecord& r) {
 
 // The analysis of a whole record handed over (the auxiliary of a compound tense) is kept for
 // the same record, verb, option bytes, database and engine, and made again when any differs.
+// The last two are kept (a verb's compound tenses take its two moods in turn); a third evicts
+// the older.
 TEST_F(Entry, AKeptRecordAnalysisIsReusedOnlyForTheSameRecordVerbOptionsDatabaseAndEngine) {
   TEngine reading{};
   reading.AnalyseVerb = MoodReadingAnalyse;
@@ -170,8 +172,9 @@ TEST_F(Entry, AKeptRecordAnalysisIsReusedOnlyForTheSameRecordVerbOptionsDatabase
       {"first switch", [] {}, "haber", 10, 1},
       {"same again", [] {}, "haber", 10, 1},
       {"a field of the record changed", [&] { main.Mood = 1; }, "haber", 11, 2},
-      {"the field back", [&] { main.Mood = 0; }, "haber", 10, 3},
-      {"another verb", [] {}, "ser", 10, 4},
+      {"the field back: both kept", [&] { main.Mood = 0; }, "haber", 10, 2},
+      {"another verb", [] {}, "ser", 10, 3},
+      {"the first record again, after two others", [] {}, "haber", 10, 4},
       {"an option byte changed", [] { KernelOptions[OptLAll_archaism] = 1; }, "ser", 15, 5},
       {"the database closed", [] { Verb_zendal4::CloseVerbDatabase(); }, "ser", 15, 6},
       {"forgotten", [] { ForgetLastAnalysis(); }, "ser", 15, 7},

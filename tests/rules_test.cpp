@@ -109,6 +109,53 @@ TEST(RuleNumbers, FollowTheKeyAsAPrefixOfAnItem) {
   for (const auto& c : cases) EXPECT_EQ(GetRuleNumber(c.key, c.text), c.want) << c.key << " in " << c.text;
 }
 
+// The key's item is found wherever it stands in a text of any length (the search tests many
+// positions at a time): the end of the key at the start, else after the first "/" followed by
+// the key, as a plain search finds it; near misses ("/" followed by the key's first letter
+// only, the key at a text's last byte) are passed over.
+TEST(RuleNumbers, TheKeyIsFoundAtEveryPosition) {
+  auto plain = [](std::string_view key, std::string_view text) -> std::size_t {
+    if (!key.empty() && text.starts_with(key)) return key.size();
+    for (std::size_t p = 0; p < text.size(); ++p)
+      if (text[p] == '/' && text.substr(p + 1).starts_with(key)) return p + 1 + key.size();
+    return std::string_view::npos;
+  };
+  for (std::size_t size = 0; size <= 40; ++size)
+    for (std::size_t at = 0; at <= size; ++at) {
+      std::string text(size, 'x');
+      for (std::size_t i = 3; i < size; i += 7) text[i] = '/';  // items, some followed by a near miss
+      for (std::size_t i = 4; i < size; i += 14) text[i] = '2';
+      for (const std::string_view put : {"/2b", "/2", "/", "2b"}) {
+        std::string t = text;
+        t.replace(at, std::min(put.size(), size - at), put.substr(0, size - at));
+        for (const std::string_view key : {"2b", "2", "", "x"})
+          EXPECT_EQ(FindKeyEnd(key, t), plain(key, t)) << key << " in " << t;
+      }
+    }
+}
+
+// Item n of a list of any length, wherever its "/"s stand (the search tests many bytes at a
+// time), is the one a plain walk from "/" to "/" finds; 0 and below read as 1, past the end
+// (or after the last "/") is empty.
+TEST(RuleNumbers, ItemsAreFoundAtEveryPosition) {
+  auto plain = [](std::string_view list, int n) -> std::string {
+    std::size_t pos = 0;
+    for (int i = 1; i < n; ++i) {
+      const std::size_t slash = list.find('/', pos);
+      if (slash == std::string_view::npos) return {};
+      pos = slash + 1;
+    }
+    const std::size_t slash = list.find('/', pos);
+    return slash == std::string_view::npos ? std::string() : std::string(list.substr(pos, slash - pos));
+  };
+  for (std::size_t size = 0; size <= 50; ++size)
+    for (std::size_t step : {1, 2, 3, 7, 16, 17}) {
+      std::string list;
+      for (std::size_t i = 0; i < size; ++i) list.push_back(i % step == step - 1 ? '/' : static_cast<char>('a' + i % 26));
+      for (int n = -1; n <= 52; ++n) EXPECT_EQ(GetItem(list, n), plain(list, n)) << n << " of " << list;
+    }
+}
+
 TEST(Counts, OfItemsAlternativesAndPositions) {
   EXPECT_EQ(CountSlashes("a/b/c/"), 3);
   EXPECT_EQ(CountVariants(""), 1);

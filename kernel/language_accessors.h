@@ -17,7 +17,8 @@ inline constexpr char kNoParticle[] = "";
 
 // A companion module that holds nothing but the accessors names this class for its language
 // (Conj_ono is LanguageAccessors<17, Nordic::kMiddleVoiceParticle>); a companion with routines of
-// its own derives from it.
+// its own stays a namespace and names these by reference (inline constexpr auto& TypeRule =
+// kernel::LanguageAccessors<kLanguage>::TypeRule, as Conj_eng does).
 template <std::uint8_t Language, const char* Particle = kNoParticle>
 struct LanguageAccessors {
   static constexpr std::uint8_t kLanguage = Language;

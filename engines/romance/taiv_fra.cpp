@@ -111,6 +111,24 @@ constexpr StemKey kPresentKeys[] = {
     {"1k", 0, kernel::kSixPersons},
 };
 
+// The present's keys are "1" and a letter. The letters of those that begin an item of the rule, as
+// bits (a is bit 0), from one pass over its items: what HasRuleKey tells of each key, as no French
+// type rule writes a negative number after one (a test pins it).
+std::uint32_t PresentKeyLettersIn(std::string_view rule) {
+  std::uint32_t letters = 0;
+  for (std::size_t start = 0; start < rule.size();) {
+    const std::size_t slash = rule.find('/', start);
+    const std::string_view item = rule.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (item.size() >= 2 && item[0] == '1' && item[1] >= 'a' && item[1] <= 'z') letters |= 1u << (item[1] - 'a');
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return letters;
+}
+
+// True when the key ("1" and a letter) is among the letters of PresentKeyLettersIn.
+bool HasPresentKey(std::uint32_t letters, std::string_view key) { return (letters >> (key[1] - 'a') & 1u) != 0; }
+
 // The present's endings of a verb group (1 to 4) are items block + 1 to block + 6; -1 for any other
 // group, which takes none.
 int PresentEndingBlock(int group, bool subjunctive) {
@@ -181,10 +199,10 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
   const int type = record.VerbType;
   // Every person is made from its own slot, but for type 102, whose fifth is made from its third.
   if (type == 102 && kernel::InSet(persons, 5)) persons |= Persons({3});
-  // The present reads only keys that begin with "1": a rule without one reads as empty, and each
-  // key's search ends at once.
-  const std::string_view typeRule = Conj_Fra::TypeRule(type);
-  const std::string_view rule = HasRuleKey("1", typeRule) ? typeRule : std::string_view();
+  // The present reads only keys that begin with "1", each searched for only where the one pass
+  // found it.
+  const std::string_view rule = Conj_Fra::TypeRule(type);
+  const std::uint32_t keys = PresentKeyLettersIn(rule);
   const std::string_view stem = CutStem(record);
   // Only the mood asked for is built: no step below reads one mood's persons into the other's,
   // so the other stays empty and is never read.
@@ -195,16 +213,17 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
   PersonSlots& sub = subjunctive ? asked : other;
   kernel::SetPersons(asked, persons, stem);
 
-  if (!rule.empty())
+  if (keys != 0)  // most rules hold no present key
     for (const StemKey& k : kPresentKeys) {
       const PersonSet changed = (subjunctive ? k.subjunctive : k.indicative) & persons;
-      if (changed == 0) continue;
-      if (const RulePair pair = ReadRulePair(k.key, rule); pair.present)
-        ChangePersons(asked, changed, pair.from, pair.to, "");
+      if (changed == 0 || !HasPresentKey(keys, k.key)) continue;
+      const RulePair pair = ReadRulePair(k.key, rule);
+      ChangePersons(asked, changed, pair.from, pair.to, "");
     }
   // The mood's person list ("1s", "1t") gives whole forms, which take no endings.
-  const RulePair list = ReadRulePair(subjunctive ? "1t" : "1s", rule);
-  if (list.present) ApplyPersonList(asked, persons, list);
+  const std::string_view listKey = subjunctive ? "1t" : "1s";
+  const bool hasList = HasPresentKey(keys, listKey);
+  if (hasList) ApplyPersonList(asked, persons, ReadRulePair(listKey, rule));
 
   // Type 3 joins its endings plainly; every other type through the seam rule.
   auto join = [type](kernel::Slot115& s, int k) {
@@ -214,10 +233,10 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
       Conj_Fra::AppendEnding(s, E(k));
   };
   const int block = PresentEndingBlock(record.VerbClass, subjunctive);
-  if (!list.present && block >= 0)
+  if (!hasList && block >= 0)
     for (int p = 1; p <= 6; ++p)
       if (kernel::InSet(persons, p)) join(asked[p], block + p);
-  if (HasRuleKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
+  if (HasPresentKey(keys, "1i") && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
   switch (type) {
     case 8:

@@ -279,6 +279,8 @@ TEST(FrenchPreterite, ImperfectSubjunctiveFromTheThirdPlural) {
       {"manger", is("manger", 17),
        "+mangeasse/+mangeasses/+mangeât/+mangeassions/+mangeassiez/+mangeassent/"},
       {"finir", is("finir", 32), "finisse/finisses/finît/finissions/finissiez/finissent/"},
+      {"the seam before the vowel, also its circumflex form", is("commencer", 3),
+       "+commençasse/+commençasses/+commençât/+commençassions/+commençassiez/+commençassent/"},
       {"croître", GetItemOf(is("croître", 93), 1), "+*cr*ûsse;*crusse"},
   });
 }

@@ -503,19 +503,25 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1) {
     // Imperfect subjunctive: the thematic vowel of the third plural (the "è" of -èrent
     // becomes "a") on the third plural without its last five characters.
-    std::string base = s[6].str();
-    std::string vowel;
-    if (base.size() >= 5) {
-      vowel.assign(1, base[base.size() - 5]);
-      base.resize(base.size() - 5);
+    const std::string_view third = s[6].view();
+    const bool hasVowel = third.size() >= 5;
+    const char vowel = !hasVowel ? '\0' : third[third.size() - 5] == "è"[0] ? 'a' : third[third.size() - 5];
+    // The seam rule reads and changes nothing past the first letter of an ending, so the vowel meets
+    // the base once (its circumflex form once for the third singular) and each person's ending
+    // follows as it is.
+    kernel::Slot115 joined = hasVowel ? third.substr(0, third.size() - 5) : third;
+    kernel::Slot115 joinedThird = joined;
+    if (hasVowel) {
+      Conj_Fra::AppendEnding(joined, std::string_view(&vowel, 1));
+      const char circumflex = Conj_Fra::CircumflexVowel(vowel);
+      Conj_Fra::AppendEnding(joinedThird, std::string_view(&circumflex, 1));
     }
-    if (vowel == "è") vowel = "a";
     for (int p = 1; p <= 6; ++p) {
-      kernel::Slot115 ending;  // the vowel (one character or none), then the person's ending
-      if (!vowel.empty()) ending += p == 3 ? Conj_Fra::CircumflexVowel(vowel[0]) : vowel[0];
-      ending += E(60 + p);
-      s[p] = base;  // at most 110 characters: the slot holds all of it
-      Conj_Fra::AppendEnding(s[p], ending);
+      s[p] = p == 3 ? joinedThird : joined;
+      if (hasVowel)
+        s[p] += E(60 + p);
+      else
+        Conj_Fra::AppendEnding(s[p], E(60 + p));
     }
     if (type == 40) s[3] = ReplaceLast(s[3], "i", "î") + "+";
     if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3].str();

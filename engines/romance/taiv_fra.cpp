@@ -187,7 +187,8 @@ std::string InfinitiveForm(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   if (const RulePair a = ReadRulePair("0a", own); a.present) form = ReplaceLast(form, a.from, a.to);
   if (const RulePair b = ReadRulePair("0b", own); b.present) form += ";" + b.to.str();
-  return form + "/";
+  form += "/";  // in place, not a copy
+  return form;
 }
 
 namespace {
@@ -457,6 +458,18 @@ void ImperfectPerson(kernel::Slot115& s, int type, const ImperfectStems& st, int
   }
 }
 
+// ReplaceLast(text, from, to), without a search where the text ends with from (its last
+// occurrence begins there): the third plural imperfect almost always ends with the "aient" the
+// present participle replaces.
+std::string ReplaceLastAtEnd(std::string_view text, std::string_view from, std::string_view to) {
+  if (from.empty() || !text.ends_with(from)) return ReplaceLast(text, from, to);
+  std::string r;
+  r.reserve(text.size() - from.size() + to.size());
+  r.append(text.substr(0, text.size() - from.size()));
+  r.append(to);
+  return r;
+}
+
 }  // namespace
 
 std::string ImperfectForms(TVerbRecord record) {
@@ -589,7 +602,8 @@ std::string ParticipleForm(TVerbRecord record) {
   if (const RulePair a = ReadRulePair("4a", own); a.present) form = a.to.str();
   if (const RulePair b = ReadRulePair("4b", own); b.present) form += ";" + b.to.str();
   if (record.Reflexive == 1) form = "_" + form;
-  return form + "/";
+  form += "/";  // in place, not a copy
+  return form;
 }
 
 std::string PresentParticipleForm(TVerbRecord record) {
@@ -604,7 +618,7 @@ std::string PresentParticipleForm(TVerbRecord record) {
     ImperfectPerson(sixth, type, st, 6);
     // Its first alternative (GetVariant 1), read in place: there is no "/" in it.
     const std::string_view text = sixth.view();
-    form = ReplaceLast(text.substr(0, text.find(';')), "aient", "ant");
+    form = ReplaceLastAtEnd(text.substr(0, text.find(';')), "aient", "ant");
   } else {
     form = ReplaceLast(kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1), "aient", "ant");
   }
@@ -633,7 +647,8 @@ std::string PresentParticipleForm(TVerbRecord record) {
       break;
   }
   if (const RulePair a = ReadRulePair("6a", record.RuleText.view()); a.present) form = a.to.str();
-  return form + "/";
+  form += "/";  // in place, not a copy
+  return form;
 }
 
 constinit const kernel::TEngine kEngine{

@@ -389,15 +389,14 @@ std::string ImperativeForms(TVerbRecord record) {
   const int type = record.VerbType;
   record.Mood = (type == 1 || type == 2 || type == 59) ? 1 : 0;
   const int secondItem = type == 31 ? 3 : 1;
-  PersonSlots s;
   // Items of the present list, read from its persons without joining them. Without a "/" in the
   // stem each person is one item (no type rule or ending puts a "/" into a form), so item n is
-  // person n and only the persons read are built.
-  if (record.Stem.view().find('/') == std::string_view::npos) {
-    const PersonSlots present = PresentSlots(record, Persons({secondItem, 4, 5}));
-    s[2] = present[secondItem];
-    s[4] = present[4];
-    s[5] = present[5];
+  // person n: only the persons read are built, in the slots the imperative returns.
+  const bool itemIsPerson = record.Stem.view().find('/') == std::string_view::npos;
+  PersonSlots s = itemIsPerson ? PresentSlots(record, Persons({secondItem, 4, 5})) : PersonSlots{};
+  if (itemIsPerson) {
+    s[2] = s[secondItem];
+    for (int p : {1, 3, 6}) s[p].clear();
   } else {
     const PersonSlots present = PresentSlots(record);  // the items are views of its persons
     const FirstItems items = FirstItemsOf(present);
@@ -551,21 +550,20 @@ std::string PreteriteForms(TVerbRecord record) {
 std::string FutureForms(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const std::string inf = record.Stem.str();
-  std::string stem;
+  const std::string_view inf = record.Stem.view();
+  std::string changed;           // made only where the type changes the infinitive
+  std::string_view stem = inf;  // the infinitive, or changed
   if ((type >= 52 && type <= 62) || type == 116)
-    stem = "*" + ReplaceLast(inf, "oir", "r");
+    stem = changed = "*" + ReplaceLast(inf, "oir", "r");
   else if ((type >= 73 && type <= 115) || type == 121 || type == 124)
-    stem = RemoveLast(inf, "e");
+    stem = changed = RemoveLast(inf, "e");
   else if (type == 125 || type == 126)
-    stem = "*" + RemoveLast(inf, "oir");
-  else
-    stem = inf;
+    stem = changed = "*" + RemoveLast(inf, "oir");
   // lever: the mute e that the present opens (lève) is open in the future and conditional too
   // (lèverai); the present's stem change is applied to the cut stem and "er" put back.
   if (type == 19)
     if (const RulePair a = ReadRulePair("1a", rule); a.present)
-      stem = ReplaceLast(CutStem(record), a.from, a.to) + "er";
+      stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
   PersonSlots s = SixOf(stem);
   if (const RulePair a = ReadRulePair("5a", rule); a.present)
     ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");

@@ -119,7 +119,8 @@ std::uint32_t PresentKeyLettersIn(std::string_view rule) {
   for (std::size_t start = 0; start < rule.size();) {
     const std::size_t slash = rule.find('/', start);
     const std::string_view item = rule.substr(start, slash == std::string_view::npos ? slash : slash - start);
-    if (item.size() >= 2 && item[0] == '1' && item[1] >= 'a' && item[1] <= 'z') letters |= 1u << (item[1] - 'a');
+    if (item.size() >= 2 && item[0] == '1' && item[1] >= 'a' && item[1] <= 'z')
+      letters |= 1u << (item[1] - 'a');
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
@@ -127,7 +128,9 @@ std::uint32_t PresentKeyLettersIn(std::string_view rule) {
 }
 
 // True when the key ("1" and a letter) is among the letters of PresentKeyLettersIn.
-bool HasPresentKey(std::uint32_t letters, std::string_view key) { return (letters >> (key[1] - 'a') & 1u) != 0; }
+bool HasPresentKey(std::uint32_t letters, std::string_view key) {
+  return (letters >> (key[1] - 'a') & 1u) != 0;
+}
 
 // The present's endings of a verb group (1 to 4) are items block + 1 to block + 6; -1 for any other
 // group, which takes none.

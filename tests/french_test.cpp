@@ -202,6 +202,24 @@ TEST(FrenchImperative, NoPresentRulePairHoldsASlash) {
     }
 }
 
+// The present finds its keys ("1" and a letter) in one pass over the items of the type rule, on the
+// ground that HasRuleKey holds a key exactly where an item begins with it: no type rule writes a
+// negative number after a present key.
+TEST(FrenchPresent, KeyFoundWhereAnItemBeginsWithIt) {
+  const char* keys[] = {"1a", "1b", "1c", "1d", "1e", "1f", "1g", "1h", "1i", "1j", "1k", "1s", "1t"};
+  for (int type = 1; type <= 255; ++type) {
+    const std::string_view rule = Conj_Fra::TypeRule(type);
+    for (const char* key : keys) {
+      bool begins = false;
+      for (std::size_t start = 0; start <= rule.size(); start = rule.find('/', start) + 1) {
+        begins = begins || rule.substr(start).starts_with(key);
+        if (rule.find('/', start) == std::string_view::npos) break;
+      }
+      EXPECT_EQ(kernel::HasRuleKey(key, rule), begins) << "type " << type << " key " << key;
+    }
+  }
+}
+
 // Persons 2, 4 and 5 are items 1 (3 for aller), 4 and 5 of the present list, also where a "/" in
 // the stem splits each person into two items, so that the items are not the persons.
 TEST(FrenchImperative, TakesItemsOfThePresentList) {
@@ -261,6 +279,8 @@ TEST(FrenchPreterite, ImperfectSubjunctiveFromTheThirdPlural) {
       {"manger", is("manger", 17),
        "+mangeasse/+mangeasses/+mangeât/+mangeassions/+mangeassiez/+mangeassent/"},
       {"finir", is("finir", 32), "finisse/finisses/finît/finissions/finissiez/finissent/"},
+      {"the seam before the vowel, also its circumflex form", is("commencer", 3),
+       "+commençasse/+commençasses/+commençât/+commençassions/+commençassiez/+commençassent/"},
       {"croître", GetItemOf(is("croître", 93), 1), "+*cr*ûsse;*crusse"},
   });
 }

@@ -111,6 +111,27 @@ constexpr StemKey kPresentKeys[] = {
     {"1k", 0, kernel::kSixPersons},
 };
 
+// The present's keys are "1" and a letter. The letters of those that begin an item of the rule, as
+// bits (a is bit 0), from one pass over its items: what HasRuleKey tells of each key, as no French
+// type rule writes a negative number after one (a test pins it).
+std::uint32_t PresentKeyLettersIn(std::string_view rule) {
+  std::uint32_t letters = 0;
+  for (std::size_t start = 0; start < rule.size();) {
+    const std::size_t slash = rule.find('/', start);
+    const std::string_view item = rule.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (item.size() >= 2 && item[0] == '1' && item[1] >= 'a' && item[1] <= 'z')
+      letters |= 1u << (item[1] - 'a');
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return letters;
+}
+
+// True when the key ("1" and a letter) is among the letters of PresentKeyLettersIn.
+bool HasPresentKey(std::uint32_t letters, std::string_view key) {
+  return (letters >> (key[1] - 'a') & 1u) != 0;
+}
+
 // The present's endings of a verb group (1 to 4) are items block + 1 to block + 6; -1 for any other
 // group, which takes none.
 int PresentEndingBlock(int group, bool subjunctive) {
@@ -169,7 +190,8 @@ std::string InfinitiveForm(TVerbRecord record) {
   const std::string_view own = record.RuleText.view();
   if (const RulePair a = ReadRulePair("0a", own); a.present) form = ReplaceLast(form, a.from, a.to);
   if (const RulePair b = ReadRulePair("0b", own); b.present) form += ";" + b.to.str();
-  return form + "/";
+  form += "/";  // in place, not a copy
+  return form;
 }
 
 namespace {
@@ -181,10 +203,10 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
   const int type = record.VerbType;
   // Every person is made from its own slot, but for type 102, whose fifth is made from its third.
   if (type == 102 && kernel::InSet(persons, 5)) persons |= Persons({3});
-  // The present reads only keys that begin with "1": a rule without one reads as empty, and each
-  // key's search ends at once.
-  const std::string_view typeRule = Conj_Fra::TypeRule(type);
-  const std::string_view rule = HasRuleKey("1", typeRule) ? typeRule : std::string_view();
+  // The present reads only keys that begin with "1", each searched for only where the one pass
+  // found it.
+  const std::string_view rule = Conj_Fra::TypeRule(type);
+  const std::uint32_t keys = PresentKeyLettersIn(rule);
   const std::string_view stem = CutStem(record);
   // Only the mood asked for is built: no step below reads one mood's persons into the other's,
   // so the other stays empty and is never read.
@@ -195,16 +217,17 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
   PersonSlots& sub = subjunctive ? asked : other;
   kernel::SetPersons(asked, persons, stem);
 
-  if (!rule.empty())
+  if (keys != 0)  // most rules hold no present key
     for (const StemKey& k : kPresentKeys) {
       const PersonSet changed = (subjunctive ? k.subjunctive : k.indicative) & persons;
-      if (changed == 0) continue;
-      if (const RulePair pair = ReadRulePair(k.key, rule); pair.present)
-        ChangePersons(asked, changed, pair.from, pair.to, "");
+      if (changed == 0 || !HasPresentKey(keys, k.key)) continue;
+      const RulePair pair = ReadRulePair(k.key, rule);
+      ChangePersons(asked, changed, pair.from, pair.to, "");
     }
   // The mood's person list ("1s", "1t") gives whole forms, which take no endings.
-  const RulePair list = ReadRulePair(subjunctive ? "1t" : "1s", rule);
-  if (list.present) ApplyPersonList(asked, persons, list);
+  const std::string_view listKey = subjunctive ? "1t" : "1s";
+  const bool hasList = HasPresentKey(keys, listKey);
+  if (hasList) ApplyPersonList(asked, persons, ReadRulePair(listKey, rule));
 
   // Type 3 joins its endings plainly; every other type through the seam rule.
   auto join = [type](kernel::Slot115& s, int k) {
@@ -214,10 +237,10 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
       Conj_Fra::AppendEnding(s, E(k));
   };
   const int block = PresentEndingBlock(record.VerbClass, subjunctive);
-  if (!list.present && block >= 0)
+  if (!hasList && block >= 0)
     for (int p = 1; p <= 6; ++p)
       if (kernel::InSet(persons, p)) join(asked[p], block + p);
-  if (HasRuleKey("1i", rule) && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
+  if (HasPresentKey(keys, "1i") && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
   switch (type) {
     case 8:
@@ -369,15 +392,14 @@ std::string ImperativeForms(TVerbRecord record) {
   const int type = record.VerbType;
   record.Mood = (type == 1 || type == 2 || type == 59) ? 1 : 0;
   const int secondItem = type == 31 ? 3 : 1;
-  PersonSlots s;
   // Items of the present list, read from its persons without joining them. Without a "/" in the
   // stem each person is one item (no type rule or ending puts a "/" into a form), so item n is
-  // person n and only the persons read are built.
-  if (record.Stem.view().find('/') == std::string_view::npos) {
-    const PersonSlots present = PresentSlots(record, Persons({secondItem, 4, 5}));
-    s[2] = present[secondItem];
-    s[4] = present[4];
-    s[5] = present[5];
+  // person n: only the persons read are built, in the slots the imperative returns.
+  const bool itemIsPerson = record.Stem.view().find('/') == std::string_view::npos;
+  PersonSlots s = itemIsPerson ? PresentSlots(record, Persons({secondItem, 4, 5})) : PersonSlots{};
+  if (itemIsPerson) {
+    s[2] = s[secondItem];
+    for (int p : {1, 3, 6}) s[p].clear();
   } else {
     const PersonSlots present = PresentSlots(record);  // the items are views of its persons
     const FirstItems items = FirstItemsOf(present);
@@ -438,6 +460,18 @@ void ImperfectPerson(kernel::Slot115& s, int type, const ImperfectStems& st, int
   }
 }
 
+// ReplaceLast(text, from, to), without a search where the text ends with from (its last
+// occurrence begins there): the third plural imperfect almost always ends with the "aient" the
+// present participle replaces.
+std::string ReplaceLastAtEnd(std::string_view text, std::string_view from, std::string_view to) {
+  if (from.empty() || !text.ends_with(from)) return ReplaceLast(text, from, to);
+  std::string r;
+  r.reserve(text.size() - from.size() + to.size());
+  r.append(text.substr(0, text.size() - from.size()));
+  r.append(to);
+  return r;
+}
+
 }  // namespace
 
 std::string ImperfectForms(TVerbRecord record) {
@@ -484,19 +518,25 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1) {
     // Imperfect subjunctive: the thematic vowel of the third plural (the "è" of -èrent
     // becomes "a") on the third plural without its last five characters.
-    std::string base = s[6].str();
-    std::string vowel;
-    if (base.size() >= 5) {
-      vowel.assign(1, base[base.size() - 5]);
-      base.resize(base.size() - 5);
+    const std::string_view third = s[6].view();
+    const bool hasVowel = third.size() >= 5;
+    const char vowel = !hasVowel ? '\0' : third[third.size() - 5] == "è"[0] ? 'a' : third[third.size() - 5];
+    // The seam rule reads and changes nothing past the first letter of an ending, so the vowel meets
+    // the base once (its circumflex form once for the third singular) and each person's ending
+    // follows as it is.
+    kernel::Slot115 joined = hasVowel ? third.substr(0, third.size() - 5) : third;
+    kernel::Slot115 joinedThird = joined;
+    if (hasVowel) {
+      Conj_Fra::AppendEnding(joined, std::string_view(&vowel, 1));
+      const char circumflex = Conj_Fra::CircumflexVowel(vowel);
+      Conj_Fra::AppendEnding(joinedThird, std::string_view(&circumflex, 1));
     }
-    if (vowel == "è") vowel = "a";
     for (int p = 1; p <= 6; ++p) {
-      kernel::Slot115 ending;  // the vowel (one character or none), then the person's ending
-      if (!vowel.empty()) ending += p == 3 ? Conj_Fra::CircumflexVowel(vowel[0]) : vowel[0];
-      ending += E(60 + p);
-      s[p] = base;  // at most 110 characters: the slot holds all of it
-      Conj_Fra::AppendEnding(s[p], ending);
+      s[p] = p == 3 ? joinedThird : joined;
+      if (hasVowel)
+        s[p] += E(60 + p);
+      else
+        Conj_Fra::AppendEnding(s[p], E(60 + p));
     }
     if (type == 40) s[3] = ReplaceLast(s[3], "i", "î") + "+";
     if (type == 44) s[3] = ReplaceLast(s[3], "î", "i") + "+;" + s[3].str();
@@ -513,21 +553,20 @@ std::string PreteriteForms(TVerbRecord record) {
 std::string FutureForms(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const std::string inf = record.Stem.str();
-  std::string stem;
+  const std::string_view inf = record.Stem.view();
+  std::string changed;           // made only where the type changes the infinitive
+  std::string_view stem = inf;  // the infinitive, or changed
   if ((type >= 52 && type <= 62) || type == 116)
-    stem = "*" + ReplaceLast(inf, "oir", "r");
+    stem = changed = "*" + ReplaceLast(inf, "oir", "r");
   else if ((type >= 73 && type <= 115) || type == 121 || type == 124)
-    stem = RemoveLast(inf, "e");
+    stem = changed = RemoveLast(inf, "e");
   else if (type == 125 || type == 126)
-    stem = "*" + RemoveLast(inf, "oir");
-  else
-    stem = inf;
+    stem = changed = "*" + RemoveLast(inf, "oir");
   // lever: the mute e that the present opens (lève) is open in the future and conditional too
   // (lèverai); the present's stem change is applied to the cut stem and "er" put back.
   if (type == 19)
     if (const RulePair a = ReadRulePair("1a", rule); a.present)
-      stem = ReplaceLast(CutStem(record), a.from, a.to) + "er";
+      stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
   PersonSlots s = SixOf(stem);
   if (const RulePair a = ReadRulePair("5a", rule); a.present)
     ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
@@ -564,7 +603,8 @@ std::string ParticipleForm(TVerbRecord record) {
   if (const RulePair a = ReadRulePair("4a", own); a.present) form = a.to.str();
   if (const RulePair b = ReadRulePair("4b", own); b.present) form += ";" + b.to.str();
   if (record.Reflexive == 1) form = "_" + form;
-  return form + "/";
+  form += "/";  // in place, not a copy
+  return form;
 }
 
 std::string PresentParticipleForm(TVerbRecord record) {
@@ -579,7 +619,7 @@ std::string PresentParticipleForm(TVerbRecord record) {
     ImperfectPerson(sixth, type, st, 6);
     // Its first alternative (GetVariant 1), read in place: there is no "/" in it.
     const std::string_view text = sixth.view();
-    form = ReplaceLast(text.substr(0, text.find(';')), "aient", "ant");
+    form = ReplaceLastAtEnd(text.substr(0, text.find(';')), "aient", "ant");
   } else {
     form = ReplaceLast(kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1), "aient", "ant");
   }
@@ -608,7 +648,8 @@ std::string PresentParticipleForm(TVerbRecord record) {
       break;
   }
   if (const RulePair a = ReadRulePair("6a", record.RuleText.view()); a.present) form = a.to.str();
-  return form + "/";
+  form += "/";  // in place, not a copy
+  return form;
 }
 
 constinit const kernel::TEngine kEngine{

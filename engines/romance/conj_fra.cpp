@@ -4,7 +4,6 @@
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
-#include "typetables/c_tables.h"
 
 namespace Conj_Fra {
 
@@ -14,12 +13,7 @@ constexpr kernel::LanguageAccess kFrench{kLanguage};
 
 }  // namespace
 
-// The French table itself, with the kit's range check (LanguageAccess::TypeRuleView): every form
-// routine reads the rule once a call, and the table found by language number costs three calls more.
-std::string_view TypeRule(int type) {
-  if (type < 1 || type > 0xFFFF) return {};
-  return C_fra::GetTypeRule_fra(static_cast<std::uint16_t>(type));
-}
+std::string_view TypeRule(int type) { return kFrench.TypeRuleView(type); }
 
 std::string_view Ending(int k) { return kFrench.EndingView(k); }
 

@@ -16,11 +16,6 @@ std::string LanguageAccess::Pronoun(std::uint8_t flag, std::uint8_t person) cons
   return std::string(PronounView(flag, person));
 }
 
-std::string_view LanguageAccess::TypeRuleView(int type) const {
-  if (type < 1 || type > 0xFFFF) return {};
-  return typetables::TypeRule(language, static_cast<std::uint16_t>(type));
-}
-
 std::string_view LanguageAccess::EndingView(int n) const { return Suf::SuffixView(language, n); }
 
 std::string_view LanguageAccess::PronounView(std::uint8_t flag, std::uint8_t person) const {

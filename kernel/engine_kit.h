@@ -23,6 +23,7 @@
 
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
+#include "typetables/type_rules.h"
 
 namespace kernel {
 
@@ -38,7 +39,10 @@ struct LanguageAccess {
   // Subject pronoun (flag 0) or second-row item (flag != 0) of a person.
   std::string Pronoun(std::uint8_t flag, std::uint8_t person) const;
   // The same three as views of the constant tables, for callers that only read them.
-  std::string_view TypeRuleView(int type) const;
+  std::string_view TypeRuleView(int type) const {
+    if (type < 1 || type > 0xFFFF) return {};
+    return typetables::TypeRule(language, static_cast<std::uint16_t>(type));
+  }
   std::string_view EndingView(int n) const;
   std::string_view PronounView(std::uint8_t flag, std::uint8_t person) const;
 };

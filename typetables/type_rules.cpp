@@ -10,10 +10,6 @@ namespace typetables {
 
 namespace {
 
-// The lookup of each language number's table (nullptr for a language without one), found by
-// index so that a request does not walk a switch of seventy cases.
-using TableFn = std::string_view (*)(std::uint16_t type);
-
 constexpr std::array<TableFn, 256> MakeTables() {
   std::array<TableFn, 256> table{};
   table[1] = C_esp::GetTypeRule_esp;
@@ -91,7 +87,11 @@ constexpr std::array<TableFn, 256> MakeTables() {
   return table;
 }
 
-constexpr std::array<TableFn, 256> kTables = MakeTables();
+}  // namespace
+
+constinit const std::array<TableFn, 256> kTables = MakeTables();
+
+namespace {
 
 // The type's rule as a view of the language's constant table; nullopt for a language without one.
 std::optional<std::string_view> TableRule(int language, std::uint16_t type) {
@@ -108,6 +108,5 @@ void GetTypeRules(int language, std::uint16_t type, std::string& rule) {
   if (const std::optional<std::string_view> r = TableRule(language, type)) rule.assign(*r);
 }
 
-std::string_view TypeRule(int language, std::uint16_t type) { return TableRule(language, type).value_or(""); }
 
 }  // namespace typetables

@@ -191,21 +191,16 @@ class Client {
   // gives back with Free), and the member called in *called.
   bool Invoke(std::string_view name, std::span<const std::string_view> args, com::VARIANT& result, Failure& f,
               const com::MemberInfo** called = nullptr) {
+    // The failures are put into f out of line, so that the usual call's path stays short.
     result = com::VARIANT{};
     const Resolved* r = Resolve(name);
-    if (r == nullptr) {
-      f = {com::DISP_E_UNKNOWNNAME, "unknown member '" + std::string(name) + "' (zendal --help lists them)"};
-      return false;
-    }
+    if (r == nullptr) return UnknownMember(name, f);
     const com::MemberInfo* member = r->member;
     const com::DISPID id = r->id;
     if (called != nullptr) *called = member;
     const bool put = member->kind == com::MemberKind::Put;
     const std::size_t expected = put ? 1 : static_cast<std::size_t>(member->argCount);
-    if (args.size() != expected) {
-      f = {com::DISP_E_BADPARAMCOUNT, "usage: zendal " + Signature(*member)};
-      return false;
-    }
+    if (args.size() != expected) return WrongCount(*member, f);
     std::array<com::VARIANT, com::kMaxArgs> v{};
     for (std::size_t a = 0; a < expected; ++a) {
       com::VARIANT& slot = v[expected - 1 - a];  // last argument first (v starts empty)
@@ -214,9 +209,7 @@ class Client {
         slot.vt = com::VT_BSTR;
         slot.bstrVal = texts_[a].Set(args[a]);
       } else if (!ParseInt(args[a], slot.lVal)) {
-        f = {com::DISP_E_TYPEMISMATCH, "argument " + std::to_string(a + 1) + " of " + member->name +
-                                           " must be a whole number, not '" + std::string(args[a]) + "'"};
-        return false;
+        return NotANumber(*member, a, args[a], f);
       } else {
         slot.vt = com::VT_I4;
       }
@@ -226,18 +219,8 @@ class Client {
     com::EXCEPINFO info{};
     HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
                                &params, put ? nullptr : &result, &info, nullptr);
-    if (com::Failed(hr)) {
-      f.hr = hr;
-      f.description = DescribeStandard(hr);
-      if (hr == com::DISP_E_EXCEPTION) {
-        if (info.scode != 0) f.hr = info.scode;
-        if (info.bstrDescription != nullptr) f.description = ToUtf8(lib_.View(info.bstrDescription));
-      }
-      lib_.free(info.bstrSource);
-      lib_.free(info.bstrDescription);
-      lib_.free(info.bstrHelpFile);
-      return false;
-    }
+    if (com::Failed(hr)) [[unlikely]]
+      return CallFailed(hr, info, f);
     return true;
   }
 
@@ -256,6 +239,35 @@ class Client {
   }
 
  private:
+  // The failures of Invoke: each puts its result and description into f and gives false.
+  [[gnu::noinline, gnu::cold]] static bool UnknownMember(std::string_view name, Failure& f) {
+    f = {com::DISP_E_UNKNOWNNAME, "unknown member '" + std::string(name) + "' (zendal --help lists them)"};
+    return false;
+  }
+  [[gnu::noinline, gnu::cold]] static bool WrongCount(const com::MemberInfo& member, Failure& f) {
+    f = {com::DISP_E_BADPARAMCOUNT, "usage: zendal " + Signature(member)};
+    return false;
+  }
+  [[gnu::noinline, gnu::cold]] static bool NotANumber(const com::MemberInfo& member, std::size_t a, std::string_view arg,
+                                                      Failure& f) {
+    f = {com::DISP_E_TYPEMISMATCH, "argument " + std::to_string(a + 1) + " of " + member.name +
+                                       " must be a whole number, not '" + std::string(arg) + "'"};
+    return false;
+  }
+  // A failed call: its error information (freed here) where it gave some.
+  [[gnu::noinline, gnu::cold]] bool CallFailed(HRESULT hr, com::EXCEPINFO& info, Failure& f) const {
+    f.hr = hr;
+    f.description = DescribeStandard(hr);
+    if (hr == com::DISP_E_EXCEPTION) {
+      if (info.scode != 0) f.hr = info.scode;
+      if (info.bstrDescription != nullptr) f.description = ToUtf8(lib_.View(info.bstrDescription));
+    }
+    lib_.free(info.bstrSource);
+    lib_.free(info.bstrDescription);
+    lib_.free(info.bstrHelpFile);
+    return false;
+  }
+
   static bool ParseInt(std::string_view text, std::int32_t& out) {
     if (text.empty()) return false;
     std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;

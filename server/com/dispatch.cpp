@@ -57,7 +57,7 @@ namespace {
   VARIANT local;  // the value of a query whose caller wants none, cleared after the call
   VARIANT* out = result != nullptr ? result : &local;
   VariantInit(out);
-  SetErrorInfo(nullptr);
+  ClearErrorInfo();
   HRESULT hr = invoker(object, member, args, out);
   if (result == nullptr) VariantClear(&local);
   if (Succeeded(hr)) return hr;

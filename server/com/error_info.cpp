@@ -57,13 +57,12 @@ class ErrorInfo final : public IErrorInfo {
 
 thread_local IErrorInfo* tErrorInfo = nullptr;
 
-// How many threads' slots hold an object. While none does, clearing a slot needs no lookup of
-// the thread's slot (in a shared object a call a request). Each thread's changes of the count
-// follow its own slot's, so a thread whose slot is full reads at least 1; a thread that ends
-// with its slot full leaves it counted, which costs only the lookup.
-std::atomic<int> gFullSlots{0};
-
 }  // namespace
+
+// Each thread's changes of the count follow its own slot's, so a thread whose slot is full
+// reads at least 1; a thread that ends with its slot full leaves it counted, which costs only
+// the lookups of ClearErrorInfo.
+std::atomic<int> detail::gFullErrorSlots{0};
 
 IErrorInfo* CreateErrorInfo(const GUID& iid, std::u16string_view source, std::u16string_view description) {
   return new ErrorInfo(iid, source, description);
@@ -72,10 +71,10 @@ IErrorInfo* CreateErrorInfo(const GUID& iid, std::u16string_view source, std::u1
 // The thread's slot is read and written with no call in between, so that it is looked up
 // once (in a shared object each lookup is a call); the objects' counts do not touch it.
 void SetErrorInfo(IErrorInfo* info) {
-  if (info == nullptr && gFullSlots.load(std::memory_order_relaxed) == 0) return;  // this slot is empty too
   IErrorInfo* old = tErrorInfo;
   tErrorInfo = info;
-  if ((info != nullptr) != (old != nullptr)) gFullSlots.fetch_add(info != nullptr ? 1 : -1, std::memory_order_relaxed);
+  if ((info != nullptr) != (old != nullptr))
+    detail::gFullErrorSlots.fetch_add(info != nullptr ? 1 : -1, std::memory_order_relaxed);
   if (info != nullptr) info->AddRef();
   if (old != nullptr) old->Release();
 }
@@ -85,7 +84,7 @@ HRESULT GetErrorInfo(IErrorInfo** info) {
   *info = tErrorInfo;
   tErrorInfo = nullptr;
   if (*info == nullptr) return S_FALSE;
-  gFullSlots.fetch_sub(1, std::memory_order_relaxed);
+  detail::gFullErrorSlots.fetch_sub(1, std::memory_order_relaxed);
   return S_OK;
 }
 

@@ -137,31 +137,8 @@ constexpr OptionProperty kOptionProperties[] = {
     {0x25, kernel::OptLOcc_dialects, true},
 };
 
-// The path of zendal.ini, built once per library folder.
-class OptionsFile {
- public:
-  const std::string& Path() {
-    const unsigned now = LibraryFolderGeneration();
-    if (path_.empty() || generation_ != now) [[unlikely]]
-      Find(now);
-    return path_;
-  }
-
- private:
-  [[gnu::noinline]] void Find(unsigned now) {
-    path_ = LibraryFolder() + "zendal.ini";
-    generation_ = now;
-  }
-
-  std::string path_;
-  unsigned generation_ = 0;
-};
-
 // Reads zendal.ini again (when it changed).
-void ReloadOptions() {
-  static OptionsFile file;
-  TOptions().LoadOptions(file.Path());
-}
+void ReloadOptions() { TOptions().LoadLibraryOptions(); }
 
 const com::MemberTable kTable{kVerbMembers, kVerbMemberCount};
 

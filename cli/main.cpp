@@ -201,9 +201,8 @@ class Client {
     const bool put = member->kind == com::MemberKind::Put;
     const std::size_t expected = put ? 1 : static_cast<std::size_t>(member->argCount);
     if (args.size() != expected) return WrongCount(*member, f);
-    std::array<com::VARIANT, com::kMaxArgs> v{};
     for (std::size_t a = 0; a < expected; ++a) {
-      com::VARIANT& slot = v[expected - 1 - a];  // last argument first (v starts empty)
+      com::VARIANT& slot = arguments_[expected - 1 - a];  // last argument first
       const com::ArgType type = put ? com::ArgType::I4 : member->args[a];
       if (type == com::ArgType::Bstr) {
         slot.vt = com::VT_BSTR;
@@ -215,12 +214,12 @@ class Client {
       }
     }
     com::DISPID named = com::DISPID_PROPERTYPUT;
-    com::DISPPARAMS params{v.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected), put ? 1u : 0u};
-    com::EXCEPINFO info{};
+    com::DISPPARAMS params{arguments_.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected),
+                           put ? 1u : 0u};
     HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
-                               &params, put ? nullptr : &result, &info, nullptr);
+                               &params, put ? nullptr : &result, &exception_, nullptr);
     if (com::Failed(hr)) [[unlikely]]
-      return CallFailed(hr, info, f);
+      return CallFailed(hr, f);
     return true;
   }
 
@@ -254,17 +253,19 @@ class Client {
                                        " must be a whole number, not '" + std::string(arg) + "'"};
     return false;
   }
-  // A failed call: its error information (freed here) where it gave some.
-  [[gnu::noinline, gnu::cold]] bool CallFailed(HRESULT hr, com::EXCEPINFO& info, Failure& f) const {
+  // A failed call: its error information where it gave some, freed here (exception_ is
+  // made empty again).
+  [[gnu::noinline, gnu::cold]] bool CallFailed(HRESULT hr, Failure& f) {
     f.hr = hr;
     f.description = DescribeStandard(hr);
     if (hr == com::DISP_E_EXCEPTION) {
-      if (info.scode != 0) f.hr = info.scode;
-      if (info.bstrDescription != nullptr) f.description = ToUtf8(lib_.View(info.bstrDescription));
+      if (exception_.scode != 0) f.hr = exception_.scode;
+      if (exception_.bstrDescription != nullptr) f.description = ToUtf8(lib_.View(exception_.bstrDescription));
     }
-    lib_.free(info.bstrSource);
-    lib_.free(info.bstrDescription);
-    lib_.free(info.bstrHelpFile);
+    lib_.free(exception_.bstrSource);
+    lib_.free(exception_.bstrDescription);
+    lib_.free(exception_.bstrHelpFile);
+    exception_ = com::EXCEPINFO{};
     return false;
   }
 
@@ -337,6 +338,12 @@ class Client {
   com::IDispatch* verb_ = nullptr;
   std::vector<Resolved> resolved_;  // the names asked for so far (a handful)
   std::array<ArgumentText, com::kMaxArgs> texts_;
+  // The arguments of a call, last first, and the error information of a failed one. Kept from
+  // call to call, so that no call clears them whole: a call writes the type and value of each
+  // argument it passes (the callee only reads them), and the error information is empty but
+  // after a failure, which empties it again.
+  std::array<com::VARIANT, com::kMaxArgs> arguments_{};
+  com::EXCEPINFO exception_{};
 };
 
 // --- Printing ---

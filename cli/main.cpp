@@ -191,53 +191,35 @@ class Client {
   // gives back with Free), and the member called in *called.
   bool Invoke(std::string_view name, std::span<const std::string_view> args, com::VARIANT& result, Failure& f,
               const com::MemberInfo** called = nullptr) {
+    // The failures are put into f out of line, so that the usual call's path stays short.
     result = com::VARIANT{};
     const Resolved* r = Resolve(name);
-    if (r == nullptr) {
-      f = {com::DISP_E_UNKNOWNNAME, "unknown member '" + std::string(name) + "' (zendal --help lists them)"};
-      return false;
-    }
+    if (r == nullptr) return UnknownMember(name, f);
     const com::MemberInfo* member = r->member;
     const com::DISPID id = r->id;
     if (called != nullptr) *called = member;
     const bool put = member->kind == com::MemberKind::Put;
     const std::size_t expected = put ? 1 : static_cast<std::size_t>(member->argCount);
-    if (args.size() != expected) {
-      f = {com::DISP_E_BADPARAMCOUNT, "usage: zendal " + Signature(*member)};
-      return false;
-    }
-    std::array<com::VARIANT, com::kMaxArgs> v{};
+    if (args.size() != expected) return WrongCount(*member, f);
     for (std::size_t a = 0; a < expected; ++a) {
-      com::VARIANT& slot = v[expected - 1 - a];  // last argument first (v starts empty)
+      com::VARIANT& slot = arguments_[expected - 1 - a];  // last argument first
       const com::ArgType type = put ? com::ArgType::I4 : member->args[a];
       if (type == com::ArgType::Bstr) {
         slot.vt = com::VT_BSTR;
         slot.bstrVal = texts_[a].Set(args[a]);
       } else if (!ParseInt(args[a], slot.lVal)) {
-        f = {com::DISP_E_TYPEMISMATCH, "argument " + std::to_string(a + 1) + " of " + member->name +
-                                           " must be a whole number, not '" + std::string(args[a]) + "'"};
-        return false;
+        return NotANumber(*member, a, args[a], f);
       } else {
         slot.vt = com::VT_I4;
       }
     }
     com::DISPID named = com::DISPID_PROPERTYPUT;
-    com::DISPPARAMS params{v.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected), put ? 1u : 0u};
-    com::EXCEPINFO info{};
+    com::DISPPARAMS params{arguments_.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected),
+                           put ? 1u : 0u};
     HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
-                               &params, put ? nullptr : &result, &info, nullptr);
-    if (com::Failed(hr)) {
-      f.hr = hr;
-      f.description = DescribeStandard(hr);
-      if (hr == com::DISP_E_EXCEPTION) {
-        if (info.scode != 0) f.hr = info.scode;
-        if (info.bstrDescription != nullptr) f.description = ToUtf8(lib_.View(info.bstrDescription));
-      }
-      lib_.free(info.bstrSource);
-      lib_.free(info.bstrDescription);
-      lib_.free(info.bstrHelpFile);
-      return false;
-    }
+                               &params, put ? nullptr : &result, &exception_, nullptr);
+    if (com::Failed(hr)) [[unlikely]]
+      return CallFailed(hr, f);
     return true;
   }
 
@@ -256,6 +238,37 @@ class Client {
   }
 
  private:
+  // The failures of Invoke: each puts its result and description into f and gives false.
+  [[gnu::noinline, gnu::cold]] static bool UnknownMember(std::string_view name, Failure& f) {
+    f = {com::DISP_E_UNKNOWNNAME, "unknown member '" + std::string(name) + "' (zendal --help lists them)"};
+    return false;
+  }
+  [[gnu::noinline, gnu::cold]] static bool WrongCount(const com::MemberInfo& member, Failure& f) {
+    f = {com::DISP_E_BADPARAMCOUNT, "usage: zendal " + Signature(member)};
+    return false;
+  }
+  [[gnu::noinline, gnu::cold]] static bool NotANumber(const com::MemberInfo& member, std::size_t a, std::string_view arg,
+                                                      Failure& f) {
+    f = {com::DISP_E_TYPEMISMATCH, "argument " + std::to_string(a + 1) + " of " + member.name +
+                                       " must be a whole number, not '" + std::string(arg) + "'"};
+    return false;
+  }
+  // A failed call: its error information where it gave some, freed here (exception_ is
+  // made empty again).
+  [[gnu::noinline, gnu::cold]] bool CallFailed(HRESULT hr, Failure& f) {
+    f.hr = hr;
+    f.description = DescribeStandard(hr);
+    if (hr == com::DISP_E_EXCEPTION) {
+      if (exception_.scode != 0) f.hr = exception_.scode;
+      if (exception_.bstrDescription != nullptr) f.description = ToUtf8(lib_.View(exception_.bstrDescription));
+    }
+    lib_.free(exception_.bstrSource);
+    lib_.free(exception_.bstrDescription);
+    lib_.free(exception_.bstrHelpFile);
+    exception_ = com::EXCEPINFO{};
+    return false;
+  }
+
   static bool ParseInt(std::string_view text, std::int32_t& out) {
     if (text.empty()) return false;
     std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
@@ -325,6 +338,12 @@ class Client {
   com::IDispatch* verb_ = nullptr;
   std::vector<Resolved> resolved_;  // the names asked for so far (a handful)
   std::array<ArgumentText, com::kMaxArgs> texts_;
+  // The arguments of a call, last first, and the error information of a failed one. Kept from
+  // call to call, so that no call clears them whole: a call writes the type and value of each
+  // argument it passes (the callee only reads them), and the error information is empty but
+  // after a failure, which empties it again.
+  std::array<com::VARIANT, com::kMaxArgs> arguments_{};
+  com::EXCEPINFO exception_{};
 };
 
 // --- Printing ---

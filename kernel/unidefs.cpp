@@ -48,6 +48,24 @@ bool WidenLatin16(const unsigned char* in, char16_t* out) {
 #endif
 }
 
+// WidenLatin16 of the eight bytes at in.
+bool WidenLatin8(const unsigned char* in, char16_t* out) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in));
+  const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
+                                      _mm_set1_epi8(static_cast<char>(0x80)));
+  const __m128i zero = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
+  if ((_mm_movemask_epi8(_mm_or_si128(high, zero)) & 0xFF) != 0) return false;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+  return true;
+#else
+  for (std::size_t k = 0; k < 8; ++k)
+    if (in[k] == 0 || (in[k] & 0xE0) == 0x80) return false;
+  for (std::size_t k = 0; k < 8; ++k) out[k] = in[k];
+  return true;
+#endif
+}
+
 // Narrows the eight units at in to out when all are ASCII; false (nothing written) otherwise.
 bool NarrowAscii8(const char16_t* in, char* out) {
 #if defined(__SSE2__)
@@ -101,6 +119,8 @@ std::size_t AnsiToWideUnits(std::string_view text, char16_t* out) {
       if (end < i + kBlock) return end;  // at the zero byte
     }
   if (i < n && n >= kBlock && WidenLatin16(bytes + n - kBlock, out + n - kBlock)) return n;
+  // A text of eight to fifteen bytes as its first eight and its last eight, which overlap.
+  if (n < kBlock && n >= 8 && WidenLatin8(bytes, out) && WidenLatin8(bytes + n - 8, out + n - 8)) return n;
   return WidenByTable(bytes, i, n, out);
 }
 

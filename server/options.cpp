@@ -19,6 +19,7 @@
 #include "kernel/kernel_state.h"
 #include "server/change_bell.h"
 #include "server/com/runtime.h"
+#include "server/library_folder.h"
 
 namespace server {
 
@@ -137,6 +138,8 @@ void Apply(const OptionValues& values) {
 struct ParsedFile {
   bool valid = false;
   bool watched = false;  // the change watch covered the file when it was parsed
+  bool ofLibraryFolder = false;  // path is zendal.ini of the library folder of generation
+  unsigned generation = 0;
   std::string path;
   dev_t dev = 0;
   ino_t ino = 0;
@@ -452,6 +455,7 @@ namespace {
   }
   OptionValues values = ReadValues(IniFile::Load(path));
   Apply(values);
+  last.ofLibraryFolder = false;  // until the caller says so
   last.watched = watched;
   last.valid = watched || std::time(nullptr) - st.st_mtim.tv_sec > kSettleSeconds;
   last.path = path;
@@ -471,6 +475,35 @@ void TOptions::LoadOptions(const std::string& path) {
   OptionsWatch& watch = Watch();
   if (last.valid && last.watched && last.path == path && watch.Quiet()) return Apply(last.values);
   LoadChangedOptions(path, last, watch);
+}
+
+namespace {
+
+// LoadLibraryOptions where the last parse cannot be reused unasked.
+[[gnu::noinline]] void LoadChangedLibraryOptions(unsigned generation, ParsedFile& last, OptionsWatch& watch) {
+  static std::string path;
+  static unsigned pathGeneration = 0;
+  if (path.empty() || pathGeneration != generation) {
+    path = LibraryFolder() + "zendal.ini";
+    pathGeneration = generation;
+  }
+  LoadChangedOptions(path, last, watch);
+  last.ofLibraryFolder = true;
+  last.generation = generation;
+}
+
+}  // namespace
+
+void TOptions::LoadLibraryOptions() {
+  // As LoadOptions, the file known by the folder's generation in place of a comparison of
+  // paths. A folder set while its path is made counts as a later generation: the next load
+  // reads again.
+  ParsedFile& last = LastParse();
+  OptionsWatch& watch = Watch();
+  const unsigned generation = LibraryFolderGeneration();
+  if (last.valid && last.watched && last.ofLibraryFolder && last.generation == generation && watch.Quiet())
+    return Apply(last.values);
+  LoadChangedLibraryOptions(generation, last, watch);
 }
 
 }  // namespace server

@@ -40,6 +40,9 @@ class TOptions {
   // available) it is reused while the file's identity, size and modification time are
   // unchanged and it is old enough that a change in the same clock tick cannot go unseen.
   void LoadOptions(const std::string& path);
+  // LoadOptions of zendal.ini in the library folder; the file is told by the folder's
+  // generation, so that the usual load compares no paths.
+  void LoadLibraryOptions();
 };
 
 // Tests only: whether option loads may learn of changes without a system call (see

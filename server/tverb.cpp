@@ -137,31 +137,8 @@ constexpr OptionProperty kOptionProperties[] = {
     {0x25, kernel::OptLOcc_dialects, true},
 };
 
-// The path of zendal.ini, built once per library folder.
-class OptionsFile {
- public:
-  const std::string& Path() {
-    const unsigned now = LibraryFolderGeneration();
-    if (path_.empty() || generation_ != now) [[unlikely]]
-      Find(now);
-    return path_;
-  }
-
- private:
-  [[gnu::noinline]] void Find(unsigned now) {
-    path_ = LibraryFolder() + "zendal.ini";
-    generation_ = now;
-  }
-
-  std::string path_;
-  unsigned generation_ = 0;
-};
-
 // Reads zendal.ini again (when it changed).
-void ReloadOptions() {
-  static OptionsFile file;
-  TOptions().LoadOptions(file.Path());
-}
+void ReloadOptions() { TOptions().LoadLibraryOptions(); }
 
 const com::MemberTable kTable{kVerbMembers, kVerbMemberCount};
 
@@ -356,12 +333,21 @@ bool HoldsListSeparator(std::string_view text) {
 // last query is kept and a query for it again converts nothing. Used under ServerLock.
 class QueriedVerb {
  public:
-  // Takes the verb of a query.
-  void Set(std::u16string_view verb) {
+  // Takes the verb of a query. The check for the kept verb is inlined into the query; a
+  // verb new to it is taken out of line.
+  [[gnu::always_inline]] void Set(std::u16string_view verb) {
     // Compared as bytes: char16_t texts compare unit by unit in a loop.
     if (kept_ && verb.size() == wide_.size() &&
         (verb.empty() || std::memcmp(verb.data(), wide_.data(), verb.size() * sizeof(char16_t)) == 0))
       return;
+    Take(verb);
+  }
+  std::string_view Narrow() const { return narrow_; }
+  bool HoldsSeparator() const { return separator_; }
+
+ private:
+  // Converts and keeps a verb other than the kept one.
+  [[gnu::noinline]] void Take(std::u16string_view verb) {
     kept_ = false;  // until all of it is made (a failed allocation leaves nothing kept)
     if (wide_.capacity() > kKeptUnits && verb.size() <= kKeptUnits) {  // a long text's room is not kept
       std::u16string().swap(wide_);
@@ -373,10 +359,7 @@ class QueriedVerb {
     separator_ = HoldsListSeparator(narrow_);
     kept_ = true;
   }
-  std::string_view Narrow() const { return narrow_; }
-  bool HoldsSeparator() const { return separator_; }
 
- private:
   static constexpr std::size_t kKeptUnits = 256;  // far above any verb
   std::u16string wide_;
   std::string narrow_;

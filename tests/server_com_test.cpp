@@ -102,6 +102,7 @@ HRESULT InvokeSample(void* object, const MemberInfo& m, const ArgValue* a, VARIA
     s->level = a[0].i;
     return S_OK;
   }
+  if (a[1].i < -1) return E_FAIL;  // a failure without error information
   if (a[1].i < 0) {
     IErrorInfo* info = CreateErrorInfo(IID_IDispatch, u"sample", u"negative count");
     SetErrorInfo(info);
@@ -196,6 +197,42 @@ TEST(Dispatch, FailureWithErrorInfoBecomesException) {
   SysFreeString(c.info.bstrDescription);
   IErrorInfo* left = nullptr;
   EXPECT_EQ(GetErrorInfo(&left), S_FALSE);  // the slot was taken
+}
+
+// A failure without error information of its own is reported as it stands, never with what
+// the thread's slot held before the call; whether or not another thread's slot is full.
+TEST(Dispatch, AFailureWithoutErrorInfoNeverReportsWhatTheSlotHeldBefore) {
+  auto fill = [](std::u16string_view description) {
+    IErrorInfo* info = CreateErrorInfo(IID_IDispatch, u"sample", description);
+    SetErrorInfo(info);
+    info->Release();
+  };
+  for (bool otherFull : {false, true}) {
+    std::atomic<int> step{0};
+    std::thread other;
+    if (otherFull) {
+      other = std::thread([&] {
+        fill(u"held by another thread");
+        step = 1;
+        while (step != 2) std::this_thread::yield();
+        SetErrorInfo(nullptr);
+      });
+      while (step != 1) std::this_thread::yield();
+    }
+    Sample s;
+    Call failed = Invoke(s, 0x1, DISPATCH_PROPERTYGET, {I4(-1), Text(u"x")});  // its information is taken
+    EXPECT_EQ(failed.hr, DISP_E_EXCEPTION);
+    SysFreeString(failed.info.bstrSource);
+    SysFreeString(failed.info.bstrDescription);
+    fill(u"left over");
+    Call c = Invoke(s, 0x1, DISPATCH_PROPERTYGET, {I4(-2), Text(u"x")});
+    EXPECT_EQ(c.hr, E_FAIL) << otherFull;
+    EXPECT_EQ(c.info.bstrDescription, nullptr);
+    IErrorInfo* left = nullptr;
+    EXPECT_EQ(GetErrorInfo(&left), S_FALSE);
+    step = 2;
+    if (other.joinable()) other.join();
+  }
 }
 
 // A reference-counted object that is its own class factory.

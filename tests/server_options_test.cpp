@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "kernel/kernel_state.h"
+#include "server/library_folder.h"
 #include "server/options.h"
 #include "support/server_fixtures.h"
 
@@ -131,6 +132,24 @@ TEST_P(Options, EveryReloadSeesTheFileAsItIsNow) {
   ASSERT_EQ(std::remove(path_.c_str()), 0);
   Load();
   EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], 2);
+}
+
+// The load of the library folder's file follows the folder: a folder set anew is read at once,
+// and a load of another path in between does not stand in for the folder's file.
+TEST_P(Options, TheLibraryFolderLoadFollowsTheFolder) {
+  const std::string second = zendal_test_support::MakeTempFolder("options");
+  ASSERT_FALSE(second.empty());
+  ASSERT_TRUE(zendal_test_support::WriteIni(folder_, "[finnish]\nInfinitiv.III=5\n"));
+  ASSERT_TRUE(zendal_test_support::WriteIni(second, "[finnish]\nInfinitiv.III=6\n"));
+  SetLibraryFolder(folder_);
+  const int want[] = {5, 6, 5, 6};
+  for (int step = 0; step < 4; ++step) {
+    if (step == 1) TOptions().LoadOptions(second + "zendal.ini");
+    if (step == 3) SetLibraryFolder(second);
+    if (step != 1) TOptions().LoadLibraryOptions();
+    EXPECT_EQ(KernelOptions[kernel::OptLSuo_3inf], want[step]) << step;
+  }
+  SetLibraryFolder("");
 }
 
 // The reader holds at most 1 MiB: a larger file cannot be read and gives the defaults.

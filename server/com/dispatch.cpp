@@ -1,6 +1,4 @@
 // IDispatch from a member table: names without regard to case, arguments checked and converted.
-#include <memory>
-
 #include "server/com/runtime.h"
 
 namespace com {
@@ -49,6 +47,58 @@ HRESULT DispatchGetIDsOfNames(const MemberTable& table, OLECHAR** names, std::ui
   return hr;
 }
 
+namespace {
+
+// Calls the member with its arguments read and turns a failure with error information into
+// DISP_E_EXCEPTION, the information copied into excepInfo. Inlined into each caller: the
+// usual call's path stays one call deep here.
+[[gnu::always_inline]] inline HRESULT CallMember(const MemberInfo& member, void* object, MemberInvoker invoker,
+                                                 const ArgValue* args, VARIANT* result, EXCEPINFO* excepInfo) {
+  VARIANT local;  // the value of a query whose caller wants none, cleared after the call
+  VARIANT* out = result != nullptr ? result : &local;
+  VariantInit(out);
+  ClearErrorInfo();
+  HRESULT hr = invoker(object, member, args, out);
+  if (result == nullptr) VariantClear(&local);
+  if (Succeeded(hr)) return hr;
+
+  IErrorInfo* info = nullptr;
+  if (GetErrorInfo(&info) != S_OK) return hr;
+  if (excepInfo != nullptr) {
+    *excepInfo = EXCEPINFO{};
+    info->GetSource(&excepInfo->bstrSource);
+    info->GetDescription(&excepInfo->bstrDescription);
+    excepInfo->scode = hr;
+  }
+  info->Release();
+  return DISP_E_EXCEPTION;
+}
+
+// True when argument a of the member is a text (a put's value is a number).
+bool IsTextArgument(const MemberInfo& member, int a) { return a < member.argCount && member.args[a] == ArgType::Bstr; }
+
+// CallMember with the arguments converted to their declared types; the way of a call where
+// an argument does not have the type a client usually passes.
+[[gnu::noinline]] HRESULT CallConverted(const MemberInfo& member, void* object, MemberInvoker invoker,
+                                        const DISPPARAMS& params, int expected, VARIANT* result,
+                                        EXCEPINFO* excepInfo, std::uint32_t* argErr) {
+  ArgValue args[kMaxArgs + 1];
+  std::u16string texts[kMaxArgs + 1];  // the texts converted from another type
+  for (int a = 0; a < expected; ++a) {
+    // rgvarg holds the arguments last first; a put's value is rgvarg[0].
+    const std::uint32_t position = static_cast<std::uint32_t>(expected - 1 - a);
+    const VARIANT& v = params.rgvarg[position];
+    const HRESULT hr = IsTextArgument(member, a) ? VariantToText(v, args[a].s, texts[a]) : VariantToInt32(v, args[a].i);
+    if (Failed(hr)) {
+      if (argErr != nullptr) *argErr = position;
+      return hr;
+    }
+  }
+  return CallMember(member, object, invoker, args, result, excepInfo);
+}
+
+}  // namespace
+
 HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker invoker, DISPID id,
                        std::uint16_t flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo,
                        std::uint32_t* argErr) {
@@ -66,52 +116,20 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
   if (params->cArgs != static_cast<std::uint32_t>(expected)) return DISP_E_BADPARAMCOUNT;
   if (expected > 0 && params->rgvarg == nullptr) return E_INVALIDARG;
 
+  // The types a client usually passes (a BSTR for a text, a VT_I4 for any other) are taken as
+  // they stand; a call with any other type goes the converting way.
   ArgValue args[kMaxArgs + 1];
-  std::unique_ptr<std::u16string[]> texts;  // made only for a text converted from another type
   for (int a = 0; a < expected; ++a) {
-    // rgvarg holds the arguments last first; a put's value is rgvarg[0].
-    const std::uint32_t position = static_cast<std::uint32_t>(expected - 1 - a);
-    const VARIANT& v = params->rgvarg[position];
-    // The types a client usually passes are taken as they stand; any other is converted.
-    HRESULT hr = S_OK;
-    if (a < member->argCount && member->args[a] == ArgType::Bstr) {
-      if (v.vt == VT_BSTR) [[likely]] {
-        args[a].s = BstrView(v.bstrVal);
-        continue;
-      }
-      if (texts == nullptr) texts = std::make_unique<std::u16string[]>(kMaxArgs + 1);
-      hr = VariantToText(v, args[a].s, texts[a]);
-    } else {
-      if (v.vt == VT_I4) [[likely]] {
-        args[a].i = v.lVal;
-        continue;
-      }
-      hr = VariantToInt32(v, args[a].i);
-    }
-    if (Failed(hr)) {
-      if (argErr != nullptr) *argErr = position;
-      return hr;
-    }
+    const VARIANT& v = params->rgvarg[expected - 1 - a];  // last argument first
+    const bool text = IsTextArgument(*member, a);
+    if (v.vt != (text ? VT_BSTR : VT_I4)) [[unlikely]]
+      return CallConverted(*member, object, invoker, *params, expected, result, excepInfo, argErr);
+    if (text)
+      args[a].s = BstrView(v.bstrVal);
+    else
+      args[a].i = v.lVal;
   }
-
-  VARIANT local;  // the value of a query whose caller wants none, cleared after the call
-  VARIANT* out = result != nullptr ? result : &local;
-  VariantInit(out);
-  SetErrorInfo(nullptr);
-  HRESULT hr = invoker(object, *member, args, out);
-  if (result == nullptr) VariantClear(&local);
-  if (Succeeded(hr)) return hr;
-
-  IErrorInfo* info = nullptr;
-  if (GetErrorInfo(&info) != S_OK) return hr;
-  if (excepInfo != nullptr) {
-    *excepInfo = EXCEPINFO{};
-    info->GetSource(&excepInfo->bstrSource);
-    info->GetDescription(&excepInfo->bstrDescription);
-    excepInfo->scode = hr;
-  }
-  info->Release();
-  return DISP_E_EXCEPTION;
+  return CallMember(*member, object, invoker, args, result, excepInfo);
 }
 
 }  // namespace com

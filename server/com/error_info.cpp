@@ -59,6 +59,11 @@ thread_local IErrorInfo* tErrorInfo = nullptr;
 
 }  // namespace
 
+// Each thread's changes of the count follow its own slot's, so a thread whose slot is full
+// reads at least 1; a thread that ends with its slot full leaves it counted, which costs only
+// the lookups of ClearErrorInfo.
+std::atomic<int> detail::gFullErrorSlots{0};
+
 IErrorInfo* CreateErrorInfo(const GUID& iid, std::u16string_view source, std::u16string_view description) {
   return new ErrorInfo(iid, source, description);
 }
@@ -68,6 +73,8 @@ IErrorInfo* CreateErrorInfo(const GUID& iid, std::u16string_view source, std::u1
 void SetErrorInfo(IErrorInfo* info) {
   IErrorInfo* old = tErrorInfo;
   tErrorInfo = info;
+  if ((info != nullptr) != (old != nullptr))
+    detail::gFullErrorSlots.fetch_add(info != nullptr ? 1 : -1, std::memory_order_relaxed);
   if (info != nullptr) info->AddRef();
   if (old != nullptr) old->Release();
 }
@@ -76,7 +83,9 @@ HRESULT GetErrorInfo(IErrorInfo** info) {
   if (info == nullptr) return E_POINTER;
   *info = tErrorInfo;
   tErrorInfo = nullptr;
-  return *info == nullptr ? S_FALSE : S_OK;
+  if (*info == nullptr) return S_FALSE;
+  detail::gFullErrorSlots.fetch_sub(1, std::memory_order_relaxed);
+  return S_OK;
 }
 
 }  // namespace com

@@ -2,6 +2,7 @@
 // class objects and running objects, creation by class id, and member dispatch from a table.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,15 @@ IErrorInfo* CreateErrorInfo(const GUID& iid, std::u16string_view source, std::u1
 void SetErrorInfo(IErrorInfo* info);
 // Hands the caller the slot's reference and clears the slot; S_FALSE when empty.
 HRESULT GetErrorInfo(IErrorInfo** info);
+namespace detail {
+// How many threads' error slots hold an object.
+extern std::atomic<int> gFullErrorSlots;
+}  // namespace detail
+// SetErrorInfo(nullptr) for the calling thread. While no slot holds an object it costs a load:
+// the thread's slot is not looked up (in a shared object a call).
+inline void ClearErrorInfo() {
+  if (detail::gFullErrorSlots.load(std::memory_order_relaxed) != 0) SetErrorInfo(nullptr);
+}
 
 // --- Class objects, running objects, creation ---
 

@@ -92,6 +92,7 @@ std::string ResolveInOnePass(std::string_view text, bool front, std::string_view
 // The mixed types pair a rounded stem vowel (digit 3) with the aorist vowel a or e (digit 2).
 constexpr int kFirstMixedType = 30;
 constexpr int kLastMixedType = 33;
+constexpr bool IsMixedType(int type) { return type >= kFirstMixedType && type <= kLastMixedType; }
 
 // The unrounded high vowel that follows each aorist vowel.
 struct HighVowel {
@@ -104,7 +105,7 @@ constexpr std::array<HighVowel, 2> kHighAfterAorist{{{'a', "I"}, {"e"[0], "i"}}}
 // the stem: every digit 3 after a digit 2 becomes the high vowel of digit 2's letter (tutarIm,
 // tutar mIyIm?, not tutarum), in place. Other types and texts without a digit 2 are unchanged.
 void HarmoniseAfterAorist(std::string& text, int type, std::string_view vv) {
-  if (type < kFirstMixedType || type > kLastMixedType || vv.size() < 2) return;
+  if (!IsMixedType(type) || vv.size() < 2) return;
   const auto high = std::find_if(kHighAfterAorist.begin(), kHighAfterAorist.end(),
                                  [&vv](const HighVowel& h) { return h.after == vv[1]; });
   const std::size_t aorist = text.find('2');
@@ -246,10 +247,15 @@ std::string TenseForms(TVerbRecord record, int group, int /*variant*/, int tense
   ApplyVoicing(record.Stem, slots);
   const bool front = record.VerbFlag == 1;
   const int type = record.VerbType;
-  kernel::EachPerson(slots, kernel::kSixPersons, [front, vv, type](std::string s, int) {
-    HarmoniseAfterAorist(s, type, vv);
-    return ResolveVowels(s, front, vv);
-  });
+  for (int p = 1; p <= kPersons; ++p) {
+    if (IsMixedType(type)) {
+      std::string ending(slots[p].view());
+      HarmoniseAfterAorist(ending, type, vv);
+      slots[p] = ResolveVowels(ending, front, vv);
+    } else {
+      slots[p] = ResolveVowels(slots[p].view(), front, vv);
+    }
+  }
 
   // "0a" with "v:" changes the stem only before an ending that begins with a vowel, decided for
   // each person by its own ending (imperative edin(iz) beside et).
@@ -269,9 +275,8 @@ std::string TenseForms(TVerbRecord record, int group, int /*variant*/, int tense
   if (tense == kImperative || tense == kImperativeNegative) kernel::SetPersons(slots, kernel::Persons({1, 4}), "");
   if (tense == kImperativeQuestion || tense == kImperativeNegativeQuestion)
     kernel::SetPersons(slots, kernel::Persons({1, 2, 4, 5}), "");
-  kernel::EachPerson(slots, kernel::kSixPersons, [](const std::string& s, int) {
-    return s.find(";-") == std::string::npos ? s : SplitAlternatives(s);
-  });
+  for (int p = 1; p <= kPersons; ++p)
+    if (slots[p].view().find(";-") != std::string_view::npos) slots[p] = SplitAlternatives(slots[p].view());
   return kernel::JoinPersons(slots);
 }
 

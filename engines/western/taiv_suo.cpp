@@ -208,7 +208,7 @@ PersonSlots PresentWithEndings(const TVerbRecord& r) {
   // The persons of the set graded: each still holds the stem here, so the stem is graded once.
   auto grade = [&](PersonSet set, bool weak) { kernel::SetPersons(s, set, GradeStem(r.Stem.view(), weak, type, group)); };
   auto append = [&](std::string_view tail) {
-    EachPerson(s, kSixPersons, [tail](const std::string& slot, int) { return slot + std::string(tail); });
+    for (int p = 1; p <= 6; ++p) s[p] += tail;
   };
   // The third singular lengthens its last vowel (puhu gives puhuu).
   auto repeatThird = [&] {

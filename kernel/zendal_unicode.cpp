@@ -1,6 +1,7 @@
 // Letter rules of the languages whose text uses placeholders for letters outside Windows-1252.
 #include "kernel/zendal_unicode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -207,8 +208,8 @@ void AppendHindustani(std::u16string& r, std::string_view text) {
   constexpr std::string_view kLong = "AEIU";  // the letter for each doubled one
   r.reserve(r.size() + text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t vowel = kDoubled.find(text[i]);
-    if (vowel == std::string_view::npos) {
+    const std::size_t vowel = static_cast<std::size_t>(std::find(kDoubled.begin(), kDoubled.end(), text[i]) - kDoubled.begin());
+    if (vowel == kDoubled.size()) {
       kLetters.Put(r, text[i++]);
       continue;
     }

@@ -208,19 +208,21 @@ void AppendHindustani(std::u16string& r, std::string_view text) {
   constexpr std::string_view kLong = "AEIU";  // the letter for each doubled one
   r.reserve(r.size() + text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t vowel = static_cast<std::size_t>(std::find(kDoubled.begin(), kDoubled.end(), text[i]) - kDoubled.begin());
-    if (vowel == kDoubled.size()) {
+    const auto vowel = std::find(kDoubled.begin(), kDoubled.end(), text[i]);  // a loop of four, no library call
+    if (vowel == kDoubled.end()) {
       kLetters.Put(r, text[i++]);
       continue;
     }
     std::size_t run = 1;
     while (i + run < text.size() && text[i + run] == text[i]) ++run;
     if (run % 2 == 1) kLetters.Put(r, text[i]);
-    for (std::size_t pair = 0; pair < run / 2; ++pair) kLetters.Put(r, kLong[vowel]);
+    const char longVowel = kLong[static_cast<std::size_t>(vowel - kDoubled.begin())];
+    for (std::size_t pair = 0; pair < run / 2; ++pair) kLetters.Put(r, longVowel);
     i += run;
   }
 }
 
+// Hindi: the transliteration as AppendHindustani gives it.
 std::u16string ConvertHindustani(std::string_view text) {
   std::u16string r;
   AppendHindustani(r, text);

@@ -1,6 +1,7 @@
 // Letter rules of the languages whose text uses placeholders for letters outside Windows-1252.
 #include "kernel/zendal_unicode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -35,20 +36,55 @@ void Put(std::u16string& r, char b, Rules rules) {
   r.push_back(static_cast<char16_t>(Byte(b)));
 }
 
-// Each byte as Put gives it, in one pass: the byte's rule is found in a table made per call.
-std::u16string MapBytes(std::string_view text, Rules rules) {
-  std::array<std::uint8_t, 256> ruleOf{};  // 1 + the index of the byte's first rule, 0 for none
-  for (std::size_t k = rules.size(); k-- > 0;) ruleOf[Byte(rules.begin()[k].byte)] = static_cast<std::uint8_t>(k + 1);
-  std::u16string r;
-  r.reserve(text.size());
-  for (char b : text) {
-    if (const std::uint8_t k = ruleOf[Byte(b)]; k != 0)
-      r.append(rules.begin()[k - 1].out);
-    else
-      r.push_back(static_cast<char16_t>(Byte(b)));
+// The letter rules of a language as a table of the 256 bytes, built once: a byte without a rule
+// stands for itself read as Latin-1; of two rules for one byte the first holds.
+class ByteMap {
+ public:
+  explicit ByteMap(Rules rules) {
+    for (int b = 0; b < 256; ++b) unit_[b] = static_cast<char16_t>(b);
+    for (std::size_t k = rules.size(); k-- > 0;) {
+      const ByteRule& rule = rules.begin()[k];
+      const bool oneUnit = rule.out.size() == 1;
+      unit_[Byte(rule.byte)] = oneUnit ? rule.out[0] : u'\0';
+      text_[Byte(rule.byte)] = oneUnit ? std::u16string_view() : rule.out;
+      longer_[Byte(rule.byte)] = !oneUnit;
+    }
+    for (bool longer : longer_) oneUnitEach_ = oneUnitEach_ && !longer;
   }
-  return r;
-}
+
+  // Appends each byte of text to r as its rule gives it, in one pass.
+  void AppendTo(std::u16string& r, std::string_view text) const {
+    if (oneUnitEach_) {
+      const std::size_t at = r.size();
+      r.resize(at + text.size());
+      for (std::size_t i = 0; i < text.size(); ++i) r[at + i] = unit_[Byte(text[i])];
+      return;
+    }
+    r.reserve(r.size() + text.size());
+    for (char b : text) Put(r, b);
+  }
+
+  // Appends byte b to r as its rule gives it.
+  void Put(std::u16string& r, char b) const {
+    if (longer_[Byte(b)])
+      r.append(text_[Byte(b)]);
+    else
+      r.push_back(unit_[Byte(b)]);
+  }
+
+  // The UTF-16 of text by the rules.
+  std::u16string operator()(std::string_view text) const {
+    std::u16string r;
+    AppendTo(r, text);
+    return r;
+  }
+
+ private:
+  std::array<char16_t, 256> unit_{};           // a byte's one unit, where its text is one unit
+  std::array<std::u16string_view, 256> text_;  // a byte's text, where it is not one unit
+  std::array<bool, 256> longer_{};             // true where the text is not one unit
+  bool oneUnitEach_ = true;
+};
 
 // Two-byte rules: a byte followed by a mark gives one text, both consumed.
 struct PairRule {
@@ -76,13 +112,14 @@ std::u16string ConvertLatin(std::string_view text) {
     }
     if (i + 1 < s.size() && s[i] == ':' && s[i + 1] == "æ"[0]) s.replace(i, 2, "Æ");
   }
-  return MapBytes(s, {{'"', u"\u0301"},
-                      {"Æ"[0], u"\u01E3"},
-                      {"ä"[0], u"\u0101"},
-                      {"ë"[0], u"\u0113"},
-                      {"ï"[0], u"\u012B"},
-                      {"ö"[0], u"\u014D"},
-                      {"ü"[0], u"\u016B"}});
+  static const ByteMap kRules({{'"', u"\u0301"},
+                               {"Æ"[0], u"\u01E3"},
+                               {"ä"[0], u"\u0101"},
+                               {"ë"[0], u"\u0113"},
+                               {"ï"[0], u"\u012B"},
+                               {"ö"[0], u"\u014D"},
+                               {"ü"[0], u"\u016B"}});
+  return kRules(s);
 }
 
 // Pair rules first; a byte that starts no pair takes its single-byte rule.
@@ -157,16 +194,39 @@ std::u16string Convert97(std::string_view text) {
   return r;
 }
 
-// Hindi and Urdu transliteration: long vowels with macrons, "N" nasal, "w" retroflex.
+// Hindi and Urdu transliteration, appended to r in one pass: long vowels with macrons, "N" nasal,
+// "w" retroflex. A doubled a, e, i or u is long; a run of three or more is read in pairs from its
+// end, so that an odd run keeps its first letter short (aaa is a + long a).
+void AppendHindustani(std::u16string& r, std::string_view text) {
+  static const ByteMap kLetters({{'A', u"\u0101"},
+                                 {'E', u"\u0113"},
+                                 {'I', u"\u012B"},
+                                 {'U', u"\u016B"},
+                                 {'N', u"\u0303"},
+                                 {'w', u"\u0323"}});
+  constexpr std::string_view kDoubled = "aeiu";
+  constexpr std::string_view kLong = "AEIU";  // the letter for each doubled one
+  r.reserve(r.size() + text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto vowel = std::find(kDoubled.begin(), kDoubled.end(), text[i]);  // a loop of four, no library call
+    if (vowel == kDoubled.end()) {
+      kLetters.Put(r, text[i++]);
+      continue;
+    }
+    std::size_t run = 1;
+    while (i + run < text.size() && text[i + run] == text[i]) ++run;
+    if (run % 2 == 1) kLetters.Put(r, text[i]);
+    const char longVowel = kLong[static_cast<std::size_t>(vowel - kDoubled.begin())];
+    for (std::size_t pair = 0; pair < run / 2; ++pair) kLetters.Put(r, longVowel);
+    i += run;
+  }
+}
+
+// Hindi: the transliteration as AppendHindustani gives it.
 std::u16string ConvertHindustani(std::string_view text) {
-  static const kernel::GlobalRules kLongVowels("v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/");
-  return MapBytes(kLongVowels.Apply(text),
-                  {{'A', u"\u0101"},
-                   {'E', u"\u0113"},
-                   {'I', u"\u012B"},
-                   {'U', u"\u016B"},
-                   {'N', u"\u0303"},
-                   {'w', u"\u0323"}});
+  std::u16string r;
+  AppendHindustani(r, text);
+  return r;
 }
 
 // Urdu: an item behind the native-script marker holds glyph codes of the client's Urdu font, which
@@ -179,7 +239,13 @@ std::u16string ConvertUrdu(std::string_view text) {
     const std::size_t slash = text.find('/', pos);
     const std::size_t end = slash == std::string_view::npos ? text.size() : slash;
     const std::string_view item = text.substr(pos, end - pos);
-    r += item.starts_with("\\\\") ? UniDefs::AnsiToWideByIndex(8, item) : ConvertHindustani(item);
+    if (item.starts_with("\\\\")) {
+      const std::size_t at = r.size();
+      r.resize(at + item.size());
+      r.resize(at + UniDefs::AnsiToWideUnits(item, r.data() + at));
+    } else {
+      AppendHindustani(r, item);
+    }
     if (slash == std::string_view::npos) break;
     r.push_back(u'/');
     pos = slash + 1;
@@ -195,27 +261,37 @@ using Converter = std::u16string (*)(std::string_view text);
 Converter LetterRules(int language) {
   switch (language) {
     case kRomanian:
-      return [](std::string_view text) { return MapBytes(text, {{'S', u"\u015F"}, {'T', u"\u0163"}, {"å"[0], u"\u0103"}}); };
+      return [](std::string_view text) {
+        static const ByteMap kRules({{'S', u"\u015F"}, {'T', u"\u0163"}, {"å"[0], u"\u0103"}});
+        return kRules(text);
+      };
     case kLatin:
     case kOldSwedish:
     case kOldEnglish:
       return ConvertLatin;
     case kLanguage11:
       return [](std::string_view text) {
-        return MapBytes(text, {{'?', u"\u0294"},
-                               {"ê"[0], u"\u011B"},
-                               {"ï"[0], u"\u01D0"},
-                               {"û"[0], u"\u01D4"},
-                               {"ÿ"[0], u"\u01DA"}});
+        static const ByteMap kRules({{'?', u"\u0294"},
+                                     {"ê"[0], u"\u011B"},
+                                     {"ï"[0], u"\u01D0"},
+                                     {"û"[0], u"\u01D4"},
+                                     {"ÿ"[0], u"\u01DA"}});
+        return kRules(text);
       };
     case kGothic:
       return [](std::string_view text) { return MapPairs(text, {{'h', 'v', u"\u0195"}}, {}); };
     case kOldNorse:
-      return [](std::string_view text) { return MapBytes(text, {{'O', u"\u01EB"}, {"Ó"[0], u"\u01EB\u0301"}}); };
+      return [](std::string_view text) {
+        static const ByteMap kRules({{'O', u"\u01EB"}, {"Ó"[0], u"\u01EB\u0301"}});
+        return kRules(text);
+      };
     case kWelsh:
       return [](std::string_view text) { return MapPairs(text, {{'w', '^', u"\u0175"}, {'y', '^', u"\u0177"}}, {}); };
     case kTurkish:
-      return [](std::string_view text) { return MapBytes(text, {{'G', u"\u011F"}, {'I', u"\u0131"}, {'S', u"\u015F"}}); };
+      return [](std::string_view text) {
+        static const ByteMap kRules({{'G', u"\u011F"}, {'I', u"\u0131"}, {'S', u"\u015F"}});
+        return kRules(text);
+      };
     case kHindi:
       return ConvertHindustani;
     case kUrdu:
@@ -223,19 +299,19 @@ Converter LetterRules(int language) {
     case kTamil:
       return [](std::string_view text) {
         static const kernel::GlobalRules kLetters("v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/");
-        return MapBytes(kLetters.Apply(text),
-            {{'A', u"\u0101"},
-             {'E', u"\u0113"},
-             {'I', u"\u012B"},
-             {'O', u"\u014D"},
-             {'U', u"\u016B"},
-             {'G', u"\u1E45"},
-             {'2', u"N"},
-             {'c', u"\u00E7"},
-             {'N', u"n\u0323"},
-             {'L', u"l\u0323"},
-             {'d', u"d\u0323"},
-             {'z', u"z\u0323"}});
+        static const ByteMap kRules({{'A', u"\u0101"},
+                                     {'E', u"\u0113"},
+                                     {'I', u"\u012B"},
+                                     {'O', u"\u014D"},
+                                     {'U', u"\u016B"},
+                                     {'G', u"\u1E45"},
+                                     {'2', u"N"},
+                                     {'c', u"\u00E7"},
+                                     {'N', u"n\u0323"},
+                                     {'L', u"l\u0323"},
+                                     {'d', u"d\u0323"},
+                                     {'z', u"z\u0323"}});
+        return kRules(kLetters.Apply(text));
       };
     case kLanguage65:
       return Convert65;
@@ -243,11 +319,12 @@ Converter LetterRules(int language) {
       return Convert83;
     case kLanguage87:
       return [](std::string_view text) {
-        return MapBytes(text, {{"ä"[0], u"\u0101"},
-                               {"ë"[0], u"\u0113"},
-                               {"ï"[0], u"\u012B"},
-                               {"ö"[0], u"\u014D"},
-                               {"ü"[0], u"\u016B"}});
+        static const ByteMap kRules({{"ä"[0], u"\u0101"},
+                                     {"ë"[0], u"\u0113"},
+                                     {"ï"[0], u"\u012B"},
+                                     {"ö"[0], u"\u014D"},
+                                     {"ü"[0], u"\u016B"}});
+        return kRules(text);
       };
     case kYiddish:
       return [](std::string_view text) {
@@ -264,24 +341,25 @@ Converter LetterRules(int language) {
       return [](std::string_view text) {
         static const kernel::GlobalRules kLongVowels("v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/"
                                                      "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/");
-        return MapBytes(kLongVowels.Apply(text),
-                        {{'A', u"\u0101"},
-                         {'E', u"\u0113"},
-                         {'I', u"\u012B"},
-                         {'O', u"\u014D"},
-                         {'U', u"\u016B"},
-                         {"À"[0], u"\u0101\u0300"},
-                         {"È"[0], u"\u0113\u0300"},
-                         {"Ì"[0], u"\u012B\u0300"},
-                         {"Ò"[0], u"\u014D\u0300"},
-                         {"Ù"[0], u"\u016B\u0300"},
-                         {'B', u"\u0253"},
-                         {'D', u"\u0257"},
-                         {'K', u"\u0199"}});
+        static const ByteMap kRules({{'A', u"\u0101"},
+                                     {'E', u"\u0113"},
+                                     {'I', u"\u012B"},
+                                     {'O', u"\u014D"},
+                                     {'U', u"\u016B"},
+                                     {"À"[0], u"\u0101\u0300"},
+                                     {"È"[0], u"\u0113\u0300"},
+                                     {"Ì"[0], u"\u012B\u0300"},
+                                     {"Ò"[0], u"\u014D\u0300"},
+                                     {"Ù"[0], u"\u016B\u0300"},
+                                     {'B', u"\u0253"},
+                                     {'D', u"\u0257"},
+                                     {'K', u"\u0199"}});
+        return kRules(kLongVowels.Apply(text));
       };
     case kLingala:
       return [](std::string_view text) {
-        return MapBytes(text, {{'E', u"\u025B"}, {'O', u"\u0254"}, {"Ö"[0], u"\u0254\u030C"}});
+        static const ByteMap kRules({{'E', u"\u025B"}, {'O', u"\u0254"}, {"Ö"[0], u"\u0254\u030C"}});
+        return kRules(text);
       };
     case kLanguage110:
       // The system reads this text with a blank appended, up to that blank: the

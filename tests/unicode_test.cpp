@@ -43,6 +43,10 @@ TEST(ToUnicodeForLanguage, AppliesEachLanguagesRules) {
       {47, "a", u"a"},
       {47, "kaN", u"ka\u0303"},
       {49, "wuu", u"\u0323\u016B"},
+      // A run of a doubled vowel is read in pairs from its end: an odd run keeps its first letter short.
+      {47, "aaa/eeeee/iiii/Aauuu", u"a\u0101/e\u0113\u0113/\u012B\u012B/\u0101au\u016B"},
+      {49, "\\\\\xC4\xF2" "aa/aa/\\\\", u"\\\\\u00C4\u00F2aa/\u0101/\\\\"},
+      {49, std::string("\\\\a\0b/ii", 8), u"\\\\a/\u012B"},
       {47, std::string(24000, 'a'), std::u16string(12000, u'\u0101')},
       {50, "ngnjn2cNLdz", u"\u1E45\u00F1N\u00E7n\u0323l\u0323d\u0323z\u0323"},
       {50, "oo", u"\u014D"},

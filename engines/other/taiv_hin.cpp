@@ -139,10 +139,7 @@ std::string InfinitiveFormIn(const kernel::TVerbRecord& record, Script script) {
 
 std::string TenseFormsIn(const kernel::TVerbRecord& record, int n, Script script) {
   kernel::PersonSlots slots;
-  for (int p = 1; p <= 6; ++p) {
-    slots[p] = Slot(record, n, p);
-    if (record.Compound == 1) slots[p] = script(slots[p].view());
-  }
+  for (int p = 1; p <= 6; ++p) slots[p] = record.Compound == 1 ? script(Slot(record, n, p)) : Slot(record, n, p);
   return kernel::JoinPersons(slots);
 }
 

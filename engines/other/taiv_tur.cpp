@@ -63,15 +63,21 @@ std::string ReplaceAll(std::string text, std::string_view mark, std::string_view
   return text;
 }
 
+// The placeholder that starts at i of the text; nullptr for none.
+const Placeholder* PlaceholderAt(std::string_view text, std::size_t i) {
+  if (text[i] != '{') return nullptr;
+  for (const Placeholder& p : kPlaceholders)
+    if (text.substr(i).starts_with(p.mark)) return &p;
+  return nullptr;
+}
+
 // Each placeholder as its vowel for the front flag and each digit 1-3 as its letter of vv (a
 // digit without its letter removed), in one pass from the left.
 std::string ResolveInOnePass(std::string_view text, bool front, std::string_view vv) {
   std::string r;
   r.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto placeholder = std::find_if(kPlaceholders.begin(), kPlaceholders.end(),
-                                          [&](const Placeholder& p) { return text.substr(i).starts_with(p.mark); });
-    if (placeholder != kPlaceholders.end()) {
+    if (const Placeholder* placeholder = PlaceholderAt(text, i)) {
       r.append(front ? placeholder->front : placeholder->back);
       i += placeholder->mark.size() - 1;
     } else if (const char c = text[i]; c >= '1' && c <= '3') {
@@ -86,6 +92,7 @@ std::string ResolveInOnePass(std::string_view text, bool front, std::string_view
 // The mixed types pair a rounded stem vowel (digit 3) with the aorist vowel a or e (digit 2).
 constexpr int kFirstMixedType = 30;
 constexpr int kLastMixedType = 33;
+constexpr bool IsMixedType(int type) { return type >= kFirstMixedType && type <= kLastMixedType; }
 
 // The unrounded high vowel that follows each aorist vowel.
 struct HighVowel {
@@ -96,25 +103,25 @@ constexpr std::array<HighVowel, 2> kHighAfterAorist{{{'a', "I"}, {"e"[0], "i"}}}
 
 // In the mixed types a high vowel after the aorist suffix harmonises with the suffix, not with
 // the stem: every digit 3 after a digit 2 becomes the high vowel of digit 2's letter (tutarIm,
-// tutar mIyIm?, not tutarum). Other types and texts without a digit 2 are unchanged.
-std::string HarmoniseAfterAorist(std::string text, int type, std::string_view vv) {
-  if (type < kFirstMixedType || type > kLastMixedType || vv.size() < 2) return text;
+// tutar mIyIm?, not tutarum), in place. Other types and texts without a digit 2 are unchanged.
+void HarmoniseAfterAorist(std::string& text, int type, std::string_view vv) {
+  if (!IsMixedType(type) || vv.size() < 2) return;
   const auto high = std::find_if(kHighAfterAorist.begin(), kHighAfterAorist.end(),
                                  [&vv](const HighVowel& h) { return h.after == vv[1]; });
   const std::size_t aorist = text.find('2');
-  if (high == kHighAfterAorist.end() || aorist == std::string::npos) return text;
+  if (high == kHighAfterAorist.end() || aorist == std::string::npos) return;
   for (std::size_t at = text.find('3', aorist); at != std::string::npos; at = text.find('3', at))
     text.replace(at, 1, high->high);
-  return text;
 }
 
 // The harmony placeholders for the front flag, then the digits 1-3 as the letters of vv (a digit
 // without its letter is removed). A replacement can make a new placeholder only behind a "{" of
 // the text ("{{a}}"), and a new digit only from a digit in vv; without either, one pass gives the
 // same text as the replacements one after the other.
-std::string ResolveVowels(std::string text, bool front, std::string_view vv) {
-  if (text.find("{{") == std::string::npos && vv.find_first_of("123") == std::string_view::npos)
-    return ResolveInOnePass(text, front, vv);
+std::string ResolveVowels(std::string_view original, bool front, std::string_view vv) {
+  if (original.find("{{") == std::string_view::npos && vv.find_first_of("123") == std::string_view::npos)
+    return ResolveInOnePass(original, front, vv);
+  std::string text(original);
   for (const Placeholder& p : kPlaceholders) text = ReplaceAll(std::move(text), p.mark, front ? p.front : p.back);
   constexpr std::string_view kDigits = "123";
   for (std::size_t d = 0; d < kDigits.size(); ++d)
@@ -240,9 +247,15 @@ std::string TenseForms(TVerbRecord record, int group, int /*variant*/, int tense
   ApplyVoicing(record.Stem, slots);
   const bool front = record.VerbFlag == 1;
   const int type = record.VerbType;
-  kernel::EachPerson(slots, kernel::kSixPersons, [front, vv, type](const std::string& s, int) {
-    return ResolveVowels(HarmoniseAfterAorist(s, type, vv), front, vv);
-  });
+  for (int p = 1; p <= kPersons; ++p) {
+    if (IsMixedType(type)) {
+      std::string ending(slots[p].view());
+      HarmoniseAfterAorist(ending, type, vv);
+      slots[p] = ResolveVowels(ending, front, vv);
+    } else {
+      slots[p] = ResolveVowels(slots[p].view(), front, vv);
+    }
+  }
 
   // "0a" with "v:" changes the stem only before an ending that begins with a vowel, decided for
   // each person by its own ending (imperative edin(iz) beside et).
@@ -262,9 +275,8 @@ std::string TenseForms(TVerbRecord record, int group, int /*variant*/, int tense
   if (tense == kImperative || tense == kImperativeNegative) kernel::SetPersons(slots, kernel::Persons({1, 4}), "");
   if (tense == kImperativeQuestion || tense == kImperativeNegativeQuestion)
     kernel::SetPersons(slots, kernel::Persons({1, 2, 4, 5}), "");
-  kernel::EachPerson(slots, kernel::kSixPersons, [](const std::string& s, int) {
-    return s.find(";-") == std::string::npos ? s : SplitAlternatives(s);
-  });
+  for (int p = 1; p <= kPersons; ++p)
+    if (slots[p].view().find(";-") != std::string_view::npos) slots[p] = SplitAlternatives(slots[p].view());
   return kernel::JoinPersons(slots);
 }
 

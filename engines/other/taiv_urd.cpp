@@ -15,10 +15,9 @@ using Codes = std::string;  // glyph codes, one byte each
 constexpr unsigned char kUnknown = 0x3F;
 constexpr unsigned char kNasal = 0xE7;
 
-Codes C(std::initializer_list<unsigned char> codes) {
-  Codes r;
-  for (unsigned char c : codes) r.push_back(static_cast<char>(c));
-  return r;
+// Appends the codes to out.
+void Append(Codes& out, std::initializer_list<unsigned char> codes) {
+  for (unsigned char c : codes) out.push_back(static_cast<char>(c));
 }
 
 // Codes of a consonant letter on its own; nullptr for a character that is no consonant.
@@ -71,7 +70,7 @@ const Vowel kVowels[] = {
 constexpr std::string_view kNonJoining = "\x42\x6A\xCB\xCC\xE7";
 constexpr std::string_view kUnchanged = "\x42\x46\xCC\xCE\xE7\xF2\xF3\xF8";
 
-bool In(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+constexpr bool In(std::string_view set, char c) { return std::find(set.begin(), set.end(), c) != set.end(); }
 
 const Vowel* VowelAt(std::string_view text, std::size_t i) {
   for (const Vowel& v : kVowels)
@@ -79,10 +78,9 @@ const Vowel* VowelAt(std::string_view text, std::size_t i) {
   return nullptr;
 }
 
-// Phase 1: the transliteration read letter by letter into base codes.
-Codes Transliterate(std::string_view input) {
-  const std::string text = std::string(input) + " ";
-  Codes out;
+// Phase 1: the transliteration read letter by letter into base codes, appended to out, and a blank
+// after it.
+void Transliterate(std::string_view text, Codes& out) {
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
@@ -91,18 +89,17 @@ Codes Transliterate(std::string_view input) {
       ++i;
       continue;
     }
-    const Consonant* consonant = nullptr;
-    for (const Consonant& k : kConsonants)
-      if (k.letter == c) consonant = &k;
-    if (consonant != nullptr) {
-      const Digraph* digraph = nullptr;
-      if (i + 1 < text.size())
-        for (const Digraph& d : kDigraphs)
-          if (d.first == c && d.second == text[i + 1]) digraph = &d;
-      out += C(digraph != nullptr ? digraph->codes : consonant->codes);
-      i += digraph != nullptr ? 2 : 1;
+    const Consonant* consonant =
+        std::find_if(std::begin(kConsonants), std::end(kConsonants), [c](const Consonant& k) { return k.letter == c; });
+    if (consonant != std::end(kConsonants)) {
+      const char next = i + 1 < text.size() ? text[i + 1] : ' ';
+      const Digraph* digraph = std::find_if(std::begin(kDigraphs), std::end(kDigraphs),
+                                            [c, next](const Digraph& d) { return d.first == c && d.second == next; });
+      const bool isDigraph = digraph != std::end(kDigraphs);
+      Append(out, isDigraph ? digraph->codes : consonant->codes);
+      i += isDigraph ? 2 : 1;
       if (const Vowel* v = VowelAt(text, i)) {
-        out += C(v->sign);
+        Append(out, v->sign);
         i += v->spelling.size();
         if (i < text.size() && text[i] == 'N') {
           out.push_back(static_cast<char>(kNasal));
@@ -112,18 +109,18 @@ Codes Transliterate(std::string_view input) {
       continue;
     }
     if (const Vowel* v = VowelAt(text, i)) {
-      out += C(i == 0 ? v->first : v->letter);
+      Append(out, i == 0 ? v->first : v->letter);
       i += v->spelling.size();
       continue;
     }
     out.push_back(static_cast<char>(kUnknown));
     ++i;
   }
-  return out;
+  out.push_back(' ');
 }
 
-// Phase 2 on one word: beginning form, end form, the forms after non-joining letters, zabar.
-Codes Shape(Codes word) {
+// Phase 2 on one word, in place: beginning form, end form, the forms after non-joining letters, zabar.
+void Shape(Codes& word) {
   const auto first = std::find_if(word.begin(), word.end(), [](char c) { return c != '+' && c != '*'; });
   if (first != word.end()) --*first;
   if (word.size() > 1) {
@@ -152,24 +149,33 @@ Codes Shape(Codes word) {
       --word[k + 1];
     }
   }
-  return word;
 }
 
 }  // namespace
 
 std::string UrduScript(std::string_view text) {
-  const Codes codes = Transliterate(text);
-  std::string shaped;
+  Codes codes;
+  codes.reserve(2 * text.size() + 1);  // at most two codes a letter, and the blank
+  Transliterate(text, codes);
+  // The marked text: the marker, then the shaped words in reverse order of their codes.
+  std::string marked = Taiv_hin::NativeScriptMark("");
+  const std::size_t start = marked.size();
+  marked.reserve(start + codes.size());
+  Codes word;
   std::size_t pos = 0;
   while (pos < codes.size()) {
     const std::size_t blank = codes.find(' ', pos);
     const std::size_t end = blank == Codes::npos ? codes.size() : blank;
-    if (end > pos) shaped += Shape(codes.substr(pos, end - pos)) + " ";
+    if (end > pos) {
+      word.assign(codes, pos, end - pos);
+      Shape(word);
+      marked.append(word).push_back(' ');
+    }
     pos = end + 1;
   }
-  if (!shaped.empty()) shaped.pop_back();
-  std::reverse(shaped.begin(), shaped.end());
-  return Taiv_hin::NativeScriptMark(shaped);
+  if (marked.size() > start) marked.pop_back();
+  std::reverse(marked.begin() + static_cast<std::ptrdiff_t>(start), marked.end());
+  return marked;
 }
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record) {

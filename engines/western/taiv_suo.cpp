@@ -208,7 +208,7 @@ PersonSlots PresentWithEndings(const TVerbRecord& r) {
   // The persons of the set graded: each still holds the stem here, so the stem is graded once.
   auto grade = [&](PersonSet set, bool weak) { kernel::SetPersons(s, set, GradeStem(r.Stem.view(), weak, type, group)); };
   auto append = [&](std::string_view tail) {
-    EachPerson(s, kSixPersons, [tail](const std::string& slot, int) { return slot + std::string(tail); });
+    for (int p = 1; p <= 6; ++p) s[p] += tail;
   };
   // The third singular lengthens its last vowel (puhu gives puhuu).
   auto repeatThird = [&] {
@@ -271,6 +271,8 @@ PersonSlots PresentWithEndings(const TVerbRecord& r) {
   return s;
 }
 
+constexpr std::string_view kSeisoEndings = "n/t/o/mme/tte/vat/";  // seistä's present endings
+
 // The whole active present: the second series of types 27, 33 and 49, seistä, and the type's "1c".
 PersonSlots ActivePresent(TVerbRecord r) {
   r.Mood = 0;
@@ -288,7 +290,6 @@ PersonSlots ActivePresent(TVerbRecord r) {
       break;
     }
     case 47: {  // seistä: the stem seiso with back endings
-      constexpr std::string_view kSeisoEndings = "n/t/o/mme/tte/vat/";
       EachPerson(s, kSixPersons, [&](const std::string&, int p) { return "*seiso" + GetItem(kSeisoEndings, p); });
       break;
     }
@@ -302,6 +303,14 @@ PersonSlots ActivePresent(TVerbRecord r) {
   if (const RulePair c = ReadRulePair("1c", kLang.TypeRule(r.VerbType)); c.present)
     EachPerson(s, kSingularPlural12, [&](const std::string& slot, int) { return Alt(PlainChanged(slot, c.from, c.to), slot); });
   return s;
+}
+
+// The first variant of ActivePresent(r)[6], without the alternatives of the other persons: the
+// second series and "1c" come after the third plural's first form or leave it alone.
+std::string ActiveThirdPlural(TVerbRecord r) {
+  if (r.VerbType == 47) return "*seiso" + GetItem(kSeisoEndings, 6);
+  r.Mood = 0;
+  return FirstVariant(PresentWithEndings(r)[6]);
 }
 
 // A group-1 passive stem from a first person singular: without its ending, a final a or ä made e
@@ -635,7 +644,7 @@ std::string ConditionalForms(TVerbRecord record) {
   TVerbRecord r = record;
   r.Mood = 0;
   const int type = r.VerbType;
-  std::string base = DropLast(FirstVariant(ActivePresent(r)[6]), 3);
+  std::string base = DropLast(ActiveThirdPlural(r), 3);
   if (base.ends_with("uo") || base.ends_with("yö") || base.ends_with("ie"))
     base = BeforeI(base);
   else if (base.ends_with('e') || base.ends_with('i') || EndsInDoubledVowel(base))
@@ -706,7 +715,7 @@ std::string PresentParticipleForm(TVerbRecord record) {
       form = record.Stem + Harmonic(record, "tava", "tävä");
     return WithReversed1c(form, record) + "/";
   }
-  const std::string third = FirstVariant(ActivePresent(record)[6]);
+  const std::string third = ActiveThirdPlural(record);
   std::string form = record.VerbType == 1 ? "*" + ReplaceLast(third, "vat", "leva") : DropLast(third, 1);
   switch (record.VerbType) {
     case 27: form = Alt(form, PlainChanged(form, "p", "v")); break;
@@ -741,7 +750,7 @@ std::string PastParticipleForm(TVerbRecord record) {
 
 std::string AgentParticipleForm(TVerbRecord record) {
   if (record.Mood != 0) return "/";
-  const std::string third = FirstVariant(ActivePresent(record)[6]);
+  const std::string third = ActiveThirdPlural(record);
   std::string form = record.VerbType == 1 ? "*" + ReplaceLast(third, "vat", "lema")
                                           : DropLast(third, 3) + std::string(Harmonic(record, "ma", "mä"));
   switch (record.VerbType) {
@@ -813,7 +822,7 @@ std::string InfinitiveForms(TVerbRecord record) {
     passive[3] = WithReversed1c(passiveStem + std::string(Harmonic(record, "man", "män")), record);
     return JoinPersons(passive);
   }
-  const std::string third = FirstVariant(ActivePresent(r)[6]);
+  const std::string third = ActiveThirdPlural(r);
   PersonSlots s;
   s[1] = GetItem(InfinitiveForm(r), 1);
   std::string second = DropLast(s[1], 1);

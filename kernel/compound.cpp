@@ -464,8 +464,8 @@ void FilterArchaicIn(std::string& list) {
     return;
   }
   // Nothing to remove: the list is cut after its last "/" in place (no one reads what a filter
-  // leaves in ResultBuffer, so the list is not copied there).
-  list.resize(ItemsLength(list));
+  // leaves in ResultBuffer, so the list is not copied there); most lists end with their "/".
+  if (const std::size_t keep = ItemsLength(list); keep != list.size()) list.resize(keep);
 }
 
 std::string MarkAllArchaic(std::string_view list) {

@@ -24,13 +24,6 @@ std::string_view LanguageAccess::PronounView(std::uint8_t flag, std::uint8_t per
 
 bool HasRuleKey(std::string_view key, std::string_view text) { return GetRuleNumber(key, text) >= 0; }
 
-RulePair ReadRulePair(std::string_view key, std::string_view text) {
-  RulePair pair;
-  if (text.empty()) return pair;  // most rule texts: no item, so no pair
-  pair.present = GetRuleChange(key, text, pair.from, pair.to);
-  return pair;
-}
-
 RulePair ReadBlockPair(std::string_view key, std::string_view text) {
   RulePair pair;
   // The key counts at the start of the text or right after a "/", as GetRuleNumber finds it.

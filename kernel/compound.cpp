@@ -456,6 +456,10 @@ namespace {
 // remove) costs a few instructions.
 [[gnu::noinline]] void DropArchaicIn(std::string& list) { list = FilterArchaic(list); }
 
+// The list cut to its first keep characters; out of line for the same reason (most lists end
+// with their "/", so nothing is cut).
+[[gnu::noinline]] void CutListTo(std::string& list, std::size_t keep) { list.resize(keep); }
+
 }  // namespace
 
 void FilterArchaicIn(std::string& list) {
@@ -464,8 +468,8 @@ void FilterArchaicIn(std::string& list) {
     return;
   }
   // Nothing to remove: the list is cut after its last "/" in place (no one reads what a filter
-  // leaves in ResultBuffer, so the list is not copied there); most lists end with their "/".
-  if (const std::size_t keep = ItemsLength(list); keep != list.size()) list.resize(keep);
+  // leaves in ResultBuffer, so the list is not copied there).
+  if (const std::size_t keep = ItemsLength(list); keep != list.size()) CutListTo(list, keep);
 }
 
 std::string MarkAllArchaic(std::string_view list) {

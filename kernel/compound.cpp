@@ -386,6 +386,7 @@ namespace {
 }  // namespace
 
 void MarkImpersonalIn(std::string_view typeRule, std::string_view ruleText, std::string& list) {
+  if (typeRule.empty() && ruleText.empty()) return;  // most verbs: neither text holds an item
   if (MayBeImpersonal(typeRule, ruleText)) MarkImpersonalItemsIn(typeRule, ruleText, list);
 }
 
@@ -396,13 +397,13 @@ std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std:
 }
 
 void MarkDefectiveTenseIn(std::string_view ruleText, std::uint8_t key, std::string& list) {
-  if (MayDeclareMissing(ruleText)) {
-    MarkMissingPersonsIn(ruleText, key, list);
+  if (ruleText.empty()) {  // most verbs have no rule text of their own
+    // As DefectiveMask leaves them for a text without such items.
+    RuleFrom.clear();
+    RuleTo.clear();
     return;
   }
-  // As DefectiveMask leaves them for a text without such items.
-  RuleFrom.clear();
-  RuleTo.clear();
+  MarkMissingPersonsIn(ruleText, key, list);
 }
 
 namespace {

@@ -386,6 +386,7 @@ namespace {
 }  // namespace
 
 void MarkImpersonalIn(std::string_view typeRule, std::string_view ruleText, std::string& list) {
+  if (typeRule.empty() && ruleText.empty()) return;  // most verbs: neither text holds an item
   if (MayBeImpersonal(typeRule, ruleText)) MarkImpersonalItemsIn(typeRule, ruleText, list);
 }
 
@@ -396,13 +397,13 @@ std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std:
 }
 
 void MarkDefectiveTenseIn(std::string_view ruleText, std::uint8_t key, std::string& list) {
-  if (MayDeclareMissing(ruleText)) {
-    MarkMissingPersonsIn(ruleText, key, list);
+  if (ruleText.empty()) {  // most verbs have no rule text of their own
+    // As DefectiveMask leaves them for a text without such items.
+    RuleFrom.clear();
+    RuleTo.clear();
     return;
   }
-  // As DefectiveMask leaves them for a text without such items.
-  RuleFrom.clear();
-  RuleTo.clear();
+  MarkMissingPersonsIn(ruleText, key, list);
 }
 
 namespace {
@@ -456,6 +457,10 @@ namespace {
 // remove) costs a few instructions.
 [[gnu::noinline]] void DropArchaicIn(std::string& list) { list = FilterArchaic(list); }
 
+// The list cut to its first keep characters; out of line for the same reason (most lists end
+// with their "/", so nothing is cut).
+[[gnu::noinline]] void CutListTo(std::string& list, std::size_t keep) { list.resize(keep); }
+
 }  // namespace
 
 void FilterArchaicIn(std::string& list) {
@@ -465,7 +470,7 @@ void FilterArchaicIn(std::string& list) {
   }
   // Nothing to remove: the list is cut after its last "/" in place (no one reads what a filter
   // leaves in ResultBuffer, so the list is not copied there).
-  list.resize(ItemsLength(list));
+  if (const std::size_t keep = ItemsLength(list); keep != list.size()) CutListTo(list, keep);
 }
 
 std::string MarkAllArchaic(std::string_view list) {

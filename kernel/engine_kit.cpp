@@ -24,13 +24,6 @@ std::string_view LanguageAccess::PronounView(std::uint8_t flag, std::uint8_t per
 
 bool HasRuleKey(std::string_view key, std::string_view text) { return GetRuleNumber(key, text) >= 0; }
 
-RulePair ReadRulePair(std::string_view key, std::string_view text) {
-  RulePair pair;
-  if (text.empty()) return pair;  // most rule texts: no item, so no pair
-  pair.present = GetRuleChange(key, text, pair.from, pair.to);
-  return pair;
-}
-
 RulePair ReadBlockPair(std::string_view key, std::string_view text) {
   RulePair pair;
   // The key counts at the start of the text or right after a "/", as GetRuleNumber finds it.
@@ -44,6 +37,10 @@ RulePair ReadBlockPair(std::string_view key, std::string_view text) {
 void SetPersons(PersonSlots& slots, PersonSet set, std::string_view text) {
   // Made once and copied whole into each slot (the text may lie in one of the slots).
   const Slot115 value(text);
+  if (set == kSixPersons) {  // the common set: its slots are copied without a test each
+    for (int p = 1; p <= 6; ++p) slots[p] = value;
+    return;
+  }
   for (int p = 1; p < static_cast<int>(slots.size()); ++p)
     if (InSet(set, p)) slots[p] = value;
 }

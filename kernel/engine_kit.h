@@ -56,8 +56,13 @@ struct RulePair {
   Slot115 from;
   Slot115 to;
 };
-// The pair of the first item that begins with the key; both sides empty when absent.
-RulePair ReadRulePair(std::string_view key, std::string_view text);
+// The pair of the first item that begins with the key; both sides empty when absent. Inline, so
+// that the common empty rule text costs the engine no call.
+inline RulePair ReadRulePair(std::string_view key, std::string_view text) {
+  RulePair pair;
+  if (!text.empty()) pair.present = GetRuleChange(key, text, pair.from, pair.to);
+  return pair;
+}
 // As ReadRulePair, but an item whose key is not followed by its "{" block reads as present with
 // both sides empty: a later item's block is never taken for it.
 RulePair ReadBlockPair(std::string_view key, std::string_view text);

@@ -25,20 +25,44 @@ inline void MoveByTwoWords(char* dst, const char* src, std::size_t n) {
 
 // Copies n bytes as std::memmove does (the two ranges may overlap). Texts of up to 16 bytes, the
 // common case, are copied by loading their first and last bytes and then storing them, without a
-// call; longer ones go to std::memmove.
+// call; longer ones go to std::memmove. The shortest come first: most texts copied are endings of
+// a few bytes.
 inline void MoveBytes(char* dst, const char* src, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    MoveByTwoWords<std::uint64_t>(dst, src, n);
-  } else if (n >= 4 && n < 8) {
-    MoveByTwoWords<std::uint32_t>(dst, src, n);
-  } else if (n >= 1 && n < 4) {
+  if (n < 4) {
+    if (n == 0) return;
     const char first = src[0], middle = src[n / 2], last = src[n - 1];
     dst[0] = first;
     dst[n / 2] = middle;
     dst[n - 1] = last;
-  } else if (n > 16) {
+  } else if (n < 8) {
+    MoveByTwoWords<std::uint32_t>(dst, src, n);
+  } else if (n <= 16) {
+    MoveByTwoWords<std::uint64_t>(dst, src, n);
+  } else {
     std::memmove(dst, src, n);
   }
+}
+
+// True when the two texts of n bytes each hold the same bytes: up to 16 bytes compared as two
+// words that may overlap, without a call; longer ones by std::memcmp.
+inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+  const auto same = [&]<typename Word>(Word) {
+    Word a1, a2, b1, b2;
+    std::memcpy(&a1, a, sizeof a1);
+    std::memcpy(&a2, a + n - sizeof a2, sizeof a2);
+    std::memcpy(&b1, b, sizeof b1);
+    std::memcpy(&b2, b + n - sizeof b2, sizeof b2);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+  };
+  if (n < 4) return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+  if (n < 8) return same(std::uint32_t{});
+  if (n <= 16) return same(std::uint64_t{});
+  return std::memcmp(a, b, n) == 0;
+}
+
+// True when the two texts are equal, as operator== of std::string_view.
+inline bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
 }
 
 // The characters live inside the object (at least N + 1 bytes, always "\0"-terminated), so
@@ -112,11 +136,11 @@ class FixedString {
     return size_;
   }
 
-  friend bool operator==(const FixedString& a, std::string_view b) { return a.view() == b; }
-  friend bool operator==(const FixedString& a, const char* b) { return a.view() == std::string_view(b); }
+  friend bool operator==(const FixedString& a, std::string_view b) { return SameText(a.view(), b); }
+  friend bool operator==(const FixedString& a, const char* b) { return SameText(a.view(), b); }
   template <std::size_t M>
   friend bool operator==(const FixedString& a, const FixedString<M>& b) {
-    return a.view() == b.view();
+    return SameText(a.view(), b.view());
   }
   friend std::string operator+(const FixedString& a, std::string_view b) {
     std::string r;

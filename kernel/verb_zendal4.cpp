@@ -170,6 +170,14 @@ int ByteCompare(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// ByteCompare of two texts whose heads (HeadOf) are equal: when both hold eight bytes or more,
+// those eight are the same, so the compare starts after them.
+int CompareSameHead(std::string_view a, std::string_view b) {
+  constexpr std::size_t kHead = sizeof(std::uint64_t);
+  if (a.size() >= kHead && b.size() >= kHead) return ByteCompare(a.substr(kHead), b.substr(kHead));
+  return ByteCompare(a, b);
+}
+
 struct SearchResult {
   bool found = false;
   int index = 0;  // the matching entry when found
@@ -190,7 +198,7 @@ SearchResult Search(int language, std::string_view word) {
     bool readable = mid >= range.from && mid <= range.to;
     // An entry that cannot be read counts as the empty text.
     const SearchKey key = readable ? VerbDbKeys[range.start + static_cast<std::size_t>(mid - range.from)] : SearchKey{};
-    int c = head != key.head ? (head < key.head ? -1 : 1) : ByteCompare(word, key.text);
+    const int c = head != key.head ? (head < key.head ? -1 : 1) : CompareSameHead(word, key.text);
     if (c == 0 && readable && !word.empty()) {
       r.found = true;
       r.index = mid;

@@ -138,6 +138,12 @@ TEST_F(Compound, ArchaicFilterAndMark) {
   // Lists without the mark: text after the last "/" is no item, empty items and alternatives stay.
   EXPECT_EQ(FilterArchaic("a;;b//c;/tail"), "a;;b//c;/");
   EXPECT_EQ(FilterArchaic("no item"), "");
+  // The filter in place gives what FilterArchaic gives, whether or not the list ends with its "/".
+  for (const char* list : {"a;½b/½c/", "a;;b//c;/tail", "a/b/", "no item", ""}) {
+    std::string in_place = list;
+    FilterArchaicIn(in_place);
+    EXPECT_EQ(in_place, FilterArchaic(list)) << list;
+  }
   ResultBuffer = "x/y/z";
   EXPECT_EQ(FilterArchaic(ResultBuffer), "x/y/");
   ResultBuffer = "x/y/z/";

@@ -83,6 +83,26 @@ TEST(KernelState, FixedStringsCopyTheirOwnTextAtEveryLength) {
     }
 }
 
+// Fixed strings compare short texts a word at a time: at every length, a difference at any
+// position (a high byte among them) and a length that differs are told apart as std::string_view
+// does.
+TEST(KernelState, FixedStringsCompareAtEveryLengthAndPosition) {
+  const std::string text = std::string(20, 'k') + "\xE9" + std::string(19, 'k');
+  for (std::size_t size = 0; size <= text.size(); ++size) {
+    const std::string_view same = std::string_view(text).substr(0, size);
+    const Slot115 s = same;
+    EXPECT_TRUE(s == same) << size;
+    EXPECT_TRUE(s == Slot115(same)) << size;
+    EXPECT_FALSE(s == std::string(text.substr(0, size)) + "k") << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string other(same);
+      other[at] = other[at] == 'k' ? '\x6B' + 1 : 'k';
+      EXPECT_FALSE(s == other) << size << "/" << at;
+      EXPECT_EQ(SameText(same, other), same == std::string_view(other)) << size << "/" << at;
+    }
+  }
+}
+
 TEST(KernelState, OptionBytesKeepTheLowByte) {
   KernelOptions[OptLEng_norm] = static_cast<std::uint8_t>(258);
   EXPECT_EQ(KernelOptions[15], 2);

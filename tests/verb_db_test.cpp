@@ -172,6 +172,27 @@ TEST_F(VerbDb, SearchFindsEveryEntryOfALargerLanguage) {
   EXPECT_EQ(FindNearestVerb(7, word(2000)), "");
 }
 
+// Entries that share their first eight bytes are told apart by the bytes after them, in
+// unsigned order (a high byte sorts last).
+TEST_F(VerbDb, SearchPastASharedEightByteHead) {
+  const char* entries[] = {"conjugal", "conjugaler", "conjugalez", "conjugalx", "conjugal\xE9", "conjugal\xE9s"};
+  std::vector<DbVerb> verbs;
+  for (const char* e : entries) verbs.push_back({1, e, 1, ""});
+  ASSERT_EQ(OpenImage(BuildVerbDatabase(verbs)), 0);
+  for (const char* e : entries) {
+    EXPECT_TRUE(DbHasVerb(1, e)) << e;
+    EXPECT_EQ(FindNearestVerb(1, e), e);
+  }
+  const std::pair<const char*, const char*> absent[] = {
+      {"conjuga", "conjugal"},       {"conjugale", "conjugaler"},       {"conjugalf", "conjugalx"},
+      {"conjugalz", "conjugal\xE9"}, {"conjugal\xE9r", "conjugal\xE9s"}, {"conjugal\xFF", ""},
+  };
+  for (const auto& [word, nearest] : absent) {
+    EXPECT_FALSE(DbHasVerb(1, word)) << word;
+    EXPECT_EQ(FindNearestVerb(1, word), nearest) << word;
+  }
+}
+
 TEST_F(VerbDb, NamesAreCutAndTheLaterDuplicateCounts) {
   std::string image = BuildVerbDatabase({{1, "x", 1, ""}, {2, "y", 2, ""}, {2, "z", 2, ""}},
                                         {{1, "Abcdefghijklmnopqrstuvwxy"}, {2, "Second"}});

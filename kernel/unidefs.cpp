@@ -27,16 +27,23 @@ char NarrowUnit(char16_t u) {
 // Texts are widened in blocks of sixteen bytes.
 constexpr std::size_t kBlock = 16;
 
+#if defined(__SSE2__)
+// A bit for each of the sixteen bytes that is a zero byte or lies in 0x80-0x9F.
+inline int NotLatinMask(__m128i bytes) {
+  const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
+                                      _mm_set1_epi8(static_cast<char>(0x80)));
+  const __m128i zero = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
+  return _mm_movemask_epi8(_mm_or_si128(high, zero));
+}
+#endif
+
 // Widens the sixteen bytes at in to out when none of them is a zero byte or lies in
 // 0x80-0x9F, the one range where Windows-1252 differs from Latin-1; false (nothing written)
 // otherwise.
 bool WidenLatin16(const unsigned char* in, char16_t* out) {
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
-                                      _mm_set1_epi8(static_cast<char>(0x80)));
-  const __m128i zero = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
-  if (_mm_movemask_epi8(_mm_or_si128(high, zero)) != 0) return false;
+  if (NotLatinMask(bytes) != 0) return false;
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
   return true;
@@ -52,10 +59,7 @@ bool WidenLatin16(const unsigned char* in, char16_t* out) {
 bool WidenLatin8(const unsigned char* in, char16_t* out) {
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in));
-  const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
-                                      _mm_set1_epi8(static_cast<char>(0x80)));
-  const __m128i zero = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
-  if ((_mm_movemask_epi8(_mm_or_si128(high, zero)) & 0xFF) != 0) return false;
+  if ((NotLatinMask(bytes) & 0xFF) != 0) return false;
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
   return true;
 #else

@@ -17,8 +17,8 @@ namespace Taiv_eng {
 // Reflexive 0; AuxChoice and VerbFlag are not set.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 
-// The engine's entry in the registry.
-// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+// kEngine, the engine's entry in the registry; its other slots (each takes the analysed record and
+// gives a "/"-terminated list):
 //   InfinitiveForm         "to " + stem, one item.
 //   PresentForms           Present (Mood 0) or subjunctive (Mood 1, the bare stem in every person),
 //                          six items.

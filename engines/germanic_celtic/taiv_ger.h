@@ -19,15 +19,15 @@ std::string NormalizeInput(std::string_view text);
 // The singular imperative on the attached present is the West Germanic kit's.
 using WestGermanic::SingularImperative;
 
-// The engine's entry in the registry.
-// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
-// record and gives a "/"-terminated list):
+// kEngine, the engine's entry in the registry; its slots (AnalyseVerb fills the record from the
+// verb; each other slot takes the analysed record and gives a "/"-terminated list):
 //   AnalyseVerb            Normalises the verb and strips a leading "sich " (Reflexive 1). Stem:
 //                          the verb without its infinitive ending (the type's "0d" from part, else
-//                          "en"), a prefix still attached, changed by the own "0x" rule. VerbClass
-//                          1 when recognised, else 0 with VerbType 0. AuxChoice 2 (sein), 1 (haben)
-//                          or 3 (both, built with haben) from "E"/"A" of the type, then "E"/"A"/"2"
-//                          of the verb's own rules; 1 when none says. VerbFlag is not set.
+//                          "en"), a prefix still attached, changed by the own "0x" rule.
+//                          VerbClass 1 when recognised, else 0 with VerbType 0. AuxChoice 2 (sein),
+//                          1 (haben) or 3 (both, built with haben) from "E"/"A" of the type, then
+//                          "E"/"A"/"2" of the verb's own rules; 1 when none says. VerbFlag is not
+//                          set.
 //   InfinitiveForm         The infinitive, one item: "sich " for a reflexive verb, the separable
 //                          prefix attached.
 //   PresentForms           Present indicative (Mood 0) or subjunctive I (Mood 1), six items; a

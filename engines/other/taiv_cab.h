@@ -34,8 +34,8 @@ std::string SuffixStem(const kernel::TVerbRecord& record);
 //                   "0b" as a second alternative; one item.
 //   PresentForms    Active present (Mood 0: ClassStem, "1b", "1f") or passive present (Mood 1:
 //                   SuffixStem + "du", "1c"); the type's "1a" serves both.
-//   PastForms       Active past (Mood 0: SuffixStem + "ba", "3b", "3f", "3g") or passive past (Mood
-//                   1: SuffixStem + "da", "3c"); the type's "3a" replaces both.
+//   PastForms       Active past (Mood 0: SuffixStem + "ba", "3b", "3f", "3g") or passive past
+//                   (Mood 1: SuffixStem + "da", "3c"); the type's "3a" replaces both.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_cab

@@ -27,8 +27,8 @@ std::string WrittenOutPerson(std::string_view stem, std::string_view from, std::
 //   PresentForms    Mood 0 active present ("1s" written out, else ending set "1p"); Mood 1 passive
 //                   present on the participle stem ("1t", else "1q"). Six items; the bare base
 //                   without any of the keys.
-//   PastForms       Past on the participle stem with the type's "3a": Mood 0 "3s" or set "3p", Mood
-//                   1 "3t" or "3q".
+//   PastForms       Past on the participle stem with the type's "3a": Mood 0 "3s" or set "3p",
+//                   Mood 1 "3t" or "3q".
 //   ParticipleForm  The participle stem + "o", with the type's and the verb's own "4b"
 //                   alternatives; one item.
 extern const kernel::TEngine kEngine;

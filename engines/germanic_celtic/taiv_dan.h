@@ -31,21 +31,19 @@ using Scandinavian::LookupVerb;
 // " sig" is tested on the verb as entered, before it is cut to 30 characters; a final "s" is the
 // s-passive, looked up again without it when the verb as written has no type.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive, one item (reads VerbFlag, Reflexive): own "0a" changes it, the passive adds
-// "s", own "0b" adds an alternative, and every alternative of a reflexive gets " sig".
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present, six items; the passive present is the plain one.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past, six items, with the alternatives of own "3f", type "3f" and own "3g".
-std::string PastForms(kernel::TVerbRecord record);
-// "vil " (SubTense 1) or "ville " (SubTense 0) + the infinitive's first item, six items.
-std::string FutureForms(kernel::TVerbRecord record);
-// The past participle, one item: "et" when neither rule mentions "4a"; no passive participle.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative, six items, only person 2: the stem changed by type "5b", or the stem with a doubled
-// final letter written once and marked "+".
-std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm   The infinitive, one item (reads VerbFlag, Reflexive): own "0a" changes it, the
+//                    passive adds "s", own "0b" adds an alternative, and every alternative of a
+//                    reflexive gets " sig".
+//   PresentForms     Present, six items; the passive present is the plain one.
+//   PastForms        Past, six items, with the alternatives of own "3f", type "3f" and own "3g".
+//   FutureForms      "vil " (SubTense 1) or "ville " (SubTense 0) + the infinitive's first item,
+//                    six items.
+//   ParticipleForm   The past participle, one item: "et" when neither rule mentions "4a"; no
+//                    passive participle.
+//   ImperativeForms  Imperative, six items, only person 2: the stem changed by type "5b", or the
+//                    stem with a doubled final letter written once and marked "+".
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_dan

@@ -15,8 +15,6 @@
 
 namespace Taiv_Got {
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-
 // The text in Gothic script behind the native-script marker, the whole cut to capacity characters
 // (30 for a single form, a slot's 115 for a whole slot); "" for an empty text. "hv" becomes "x",
 // "þ" "v", accented vowels plain; every other character stays.
@@ -27,19 +25,21 @@ std::string Reduplicate(std::string_view word);
 
 // Infinitive, one item (Compound: native script).
 std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or optative (Mood 1), eight items; Compound gives native script.
-std::string PresentForms(kernel::TVerbRecord record);
 // Present participle, one item, not expanded (Compound: native script).
 std::string PresentParticipleForm(kernel::TVerbRecord record);
 // Past participle, one item, expanded.
 std::string ParticipleForm(kernel::TVerbRecord record);
-// Past indicative (Mood 0) or optative (Mood 1), eight items; reduplicates where the type says so.
-std::string PastForms(kernel::TVerbRecord record);
-// Imperative from the present indicative: items 2, 3, 5-8 filled; 1 and 4 empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
-// Synthetic passive indicative (Mood 0) or optative (Mood 1); the dual items are empty.
-std::string PassiveForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (AnalyseVerb fills the record from the verb; each other slot takes the
+// analysed record and gives a "/"-terminated list):
+//   AnalyseVerb      The analysis above.
+//   PresentForms     Present indicative (Mood 0) or optative (Mood 1), eight items; Compound gives
+//                    native script.
+//   PastForms        Past indicative (Mood 0) or optative (Mood 1), eight items; reduplicates where
+//                    the type says so.
+//   ImperativeForms  Imperative from the present indicative: items 2, 3, 5-8 filled; 1 and 4 empty.
+//   PassiveForms     Synthetic passive indicative (Mood 0) or optative (Mood 1); the dual items are
+//                    empty.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Got

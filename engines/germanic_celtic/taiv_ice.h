@@ -26,26 +26,23 @@ std::string MiddleVoiceList(std::string_view form);
 // listed type, else the kernel's guess, else 0), VerbClass 0, Reflexive (1 for a final "st") and
 // RuleText. VerbFlag and AuxChoice are not set.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive: the type's "0x" undone, "st" for the middle voice unless Compound is 1, the own
-// "0b" and "0a"; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or subjunctive (Mood 1), six items; the middle voice joined unless
-// Compound is 1; type 159 with Compound 1 keeps the first alternative of each person.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past indicative (Mood 0) or subjunctive (Mood 1), six items; the middle voice joined unless
-// Compound is 1.
-std::string PastForms(kernel::TVerbRecord record);
-// mun (SubTense 1, future) or mundi (SubTense 0, conditional) + " " before each alternative of
-// the infinitive (markers removed), six items.
-std::string FutureForms(kernel::TVerbRecord record);
-// The present participle in "ndi", one item; "_" in place of the middle voice's "st".
-std::string PresentParticipleForm(kernel::TVerbRecord record);
-// The past participle, one item; the middle voice joined whatever Compound is.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative: person 2 the bare stem, 4 and 5 from the present; the others empty unless
-// "6a"/"6b" fill them.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm         The infinitive: the type's "0x" undone, "st" for the middle voice unless
+//                          Compound is 1, the own "0b" and "0a"; one item.
+//   PresentForms           Present indicative (Mood 0) or subjunctive (Mood 1), six items; the
+//                          middle voice joined unless Compound is 1; type 159 with Compound 1 keeps
+//                          the first alternative of each person.
+//   PastForms              Past indicative (Mood 0) or subjunctive (Mood 1), six items; the middle
+//                          voice joined unless Compound is 1.
+//   FutureForms            mun (SubTense 1, future) or mundi (SubTense 0, conditional) + " " before
+//                          each alternative of the infinitive (markers removed), six items.
+//   PresentParticipleForm  The present participle in "ndi", one item; "_" in place of the middle
+//                          voice's "st".
+//   ParticipleForm         The past participle, one item; the middle voice joined whatever Compound
+//                          is.
+//   ImperativeForms        Imperative: person 2 the bare stem, 4 and 5 from the present; the others
+//                          empty unless "6a"/"6b" fill them.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_ice

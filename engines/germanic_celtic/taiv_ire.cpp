@@ -116,11 +116,6 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   if (const RulePair x = ReadRulePair("0x", record.RuleText); x.present) record.Stem = kernel::ApplyPair(record.Stem, x);
 }
 
-std::string InfinitiveForm(TVerbRecord record) {
-  // The citation form is the 2nd singular imperative, unless the verb's own "0a" replaces it.
-  return CelticSlots::WithOwnForms(GetItem(ImperativeForms(record), 2), '0', record.RuleText);
-}
-
 std::string PresentForms(TVerbRecord record) {
   const std::string type = Conj_ire::TypeRule(record.VerbType);
   const std::string_view own = record.RuleText.view();
@@ -208,6 +203,11 @@ std::string ImperativeForms(TVerbRecord record) {
   StemAlternative(s, kSixPersons, "6b", type, stem);
   StemAlternative(s, kSixPersons, "6b", record.RuleText, stem);
   return Join(s);
+}
+
+std::string InfinitiveForm(TVerbRecord record) {
+  // The citation form is the 2nd singular imperative, unless the verb's own "0a" replaces it.
+  return CelticSlots::WithOwnForms(GetItem(ImperativeForms(record), 2), '0', record.RuleText);
 }
 
 std::string VerbalNounForm(TVerbRecord record) { return CelticSlots::WithOwnForms(NominalForm(record, '7'), '7', record.RuleText); }

@@ -12,29 +12,6 @@
 
 namespace Taiv_ire {
 
-// Looks the verb up and sets Stem (the verb with the "0x" pairs of its type and its own rules),
-// VerbType (0 when neither the dictionary nor the guess knows it), VerbClass (0) and RuleText;
-// VerbFlag, Reflexive and AuxChoice stay as the kernel set them.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The dictionary form: the verb's own "0a" text, else the second person singular imperative; the
-// verb's own "0b" adds an alternative.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present, seven items; persons 2, 3, 5 and 6 with their pronoun.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past, seven items; persons 1 to 6 lenited when the type says so, all but 4 and 7 with a pronoun.
-std::string PreteriteForms(kernel::TVerbRecord record);
-// Imperfect (past habitual), seven items; persons 3 and 5 with their pronoun.
-std::string ImperfectForms(kernel::TVerbRecord record);
-// Future (SubTense 1) or conditional (SubTense 0), seven items.
-std::string FutureForms(kernel::TVerbRecord record);
-// Imperative, seven items; only the second persons are filled unless a rule fills others.
-std::string ImperativeForms(kernel::TVerbRecord record);
-// Verbal noun, one item.
-std::string VerbalNounForm(kernel::TVerbRecord record);
-// Verbal adjective, one item; without a type ending "-the"/"-te" after a slender stem, "-tha"/"-ta"
-// after a broad one.
-std::string VerbalAdjectiveForm(kernel::TVerbRecord record);
-
 // True when the last vowel of the text is "i" or "í"; false for a text without either and for
 // one that ends in "aigh".
 bool IsSlender(std::string_view text);
@@ -43,6 +20,25 @@ bool IsSlender(std::string_view text);
 // every other beginning, and the empty text, unchanged.
 std::string Mutate(std::string_view text);
 
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb          Looks the verb up and sets Stem (the verb with the "0x" pairs of its type
+//                        and its own rules), VerbType (0 when neither the dictionary nor the guess
+//                        knows it), VerbClass (0) and RuleText; VerbFlag, Reflexive and AuxChoice
+//                        stay as the kernel set them.
+//   InfinitiveForm       The dictionary form: the verb's own "0a" text, else the second person
+//                        singular imperative; the verb's own "0b" adds an alternative.
+//   PresentForms         Present, seven items; persons 2, 3, 5 and 6 with their pronoun.
+//   PreteriteForms       Past, seven items; persons 1 to 6 lenited when the type says so, all but 4
+//                        and 7 with a pronoun.
+//   ImperfectForms       Imperfect (past habitual), seven items; persons 3 and 5 with their
+//                        pronoun.
+//   FutureForms          Future (SubTense 1) or conditional (SubTense 0), seven items.
+//   ImperativeForms      Imperative, seven items; only the second persons are filled unless a rule
+//                        fills others.
+//   VerbalNounForm       Verbal noun, one item.
+//   VerbalAdjectiveForm  Verbal adjective, one item; without a type ending "-the"/"-te" after a
+//                        slender stem, "-tha"/"-ta" after a broad one.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_ire

@@ -16,21 +16,19 @@
 
 namespace Taiv_Mge {
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-
-// Infinitive, one item: stem + "en" (or the "1o" vowel and "n"), or what "0z" and "0a" make it.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or subjunctive (Mood 1), six items.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past indicative (Mood 0) or subjunctive (Mood 1), six items; "2w" serves the indicative only.
-std::string PastForms(kernel::TVerbRecord record);
-// Present participle, one item (Compound is ignored).
-std::string PresentParticipleForm(kernel::TVerbRecord record);
-// Past participle, one item, expanded: "ge" (or the "0d" prefix in its place) + stem + "et".
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative from the present indicative: items 2, 4 and 5 filled; 1, 3 and 6 empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb            The analysis above.
+//   InfinitiveForm         Infinitive, one item: stem + "en" (or the "1o" vowel and "n"), or what
+//                          "0z" and "0a" make it.
+//   PresentForms           Present indicative (Mood 0) or subjunctive (Mood 1), six items.
+//   PastForms              Past indicative (Mood 0) or subjunctive (Mood 1), six items; "2w" serves
+//                          the indicative only.
+//   PresentParticipleForm  Present participle, one item (Compound is ignored).
+//   ParticipleForm         Past participle, one item, expanded: "ge" (or the "0d" prefix in its
+//                          place) + stem + "et".
+//   ImperativeForms        Imperative from the present indicative: items 2, 4 and 5 filled; 1, 3
+//                          and 6 empty.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Mge

@@ -35,23 +35,21 @@ using WestGermanic::DetachPrefix;
 // prefix attached, changed by the own "0x". VerbClass 1 when recognised; AuxChoice 2 (zijn),
 // 1 (hebben) or 3 (both) from "E"/"A" of the type, then "E"/"A"/"2" of the own rules, else 1.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive, one item, the prefix attached.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present, six items; a separable prefix behind each form ("0c") or both readings ("0e").
-std::string PresentForms(kernel::TVerbRecord record);
-// Past, six items, prefixes as the present, alternatives filtered by an own "3X" mask.
-std::string PastForms(kernel::TVerbRecord record);
-// "zal"-forms (SubTense 1) or "zou"-forms (SubTense 0) with the infinitive, six items.
-std::string FutureForms(kernel::TVerbRecord record);
-// The infinitive with "d" behind each alternative, one item.
-std::string PresentParticipleForm(kernel::TVerbRecord record);
-// Past participle, one item: "ge" after a separable prefix, an inseparable prefix in its place;
-// an "0e" verb gets the reading with "ge" as its second alternative.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative: six items, only the second person singular filled.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
-// The engine's entry in the registry.
+// kEngine, the engine's entry in the registry; its other slots (each takes the analysed record and
+// gives a "/"-terminated list):
+//   InfinitiveForm         The infinitive, one item, the prefix attached.
+//   PresentForms           Present, six items; a separable prefix behind each form ("0c") or both
+//                          readings ("0e").
+//   PastForms              Past, six items, prefixes as the present, alternatives filtered by an
+//                          own "3X" mask.
+//   FutureForms            "zal"-forms (SubTense 1) or "zou"-forms (SubTense 0) with the
+//                          infinitive, six items.
+//   PresentParticipleForm  The infinitive with "d" behind each alternative, one item.
+//   ParticipleForm         Past participle, one item: "ge" after a separable prefix, an inseparable
+//                          prefix in its place; an "0e" verb gets the reading with "ge" as its
+//                          second alternative.
+//   ImperativeForms        Imperative: six items, only the second person singular filled.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_ned

@@ -17,8 +17,6 @@ constexpr kernel::LanguageAccess kLang{kLanguage};
 constexpr Scandinavian::AnalysisParams kAnalysis{.particle = " seg", .particleBeforeCut = false, .passiveEnding = "s"};
 constexpr Scandinavian::StemRules kStemRules = Scandinavian::StemRules::OwnElseType;
 
-std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveForm(r), 1); }
-
 }  // namespace
 
 void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& record) {
@@ -29,6 +27,12 @@ std::string InfinitiveForm(TVerbRecord record) {
   if (record.VerbType == 0) return {};
   return Scandinavian::InfinitiveWithOwnForm(record, TypeRule(record.VerbType), kAnalysis.passiveEnding);
 }
+
+namespace {
+
+std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveForm(r), 1); }
+
+}  // namespace
 
 std::string PresentForms(TVerbRecord record) {
   if (record.VerbType == 0) return {};

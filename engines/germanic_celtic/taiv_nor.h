@@ -31,25 +31,21 @@ using Scandinavian::LookupVerb;
 // " seg" is tested after the verb is cut to 30 characters; a final "s" is the s-passive, looked
 // up again without it when the verb as written has no type.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive, one item (reads VerbFlag, Compound): the passive "s" only outside a compound;
-// own "0a" replaces it, own "0b" adds an alternative.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present, six items (reads VerbFlag, Compound): the passive turns the last "r" of every
-// alternative into "s" outside a compound.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past, six items (reads VerbFlag, Compound): the passive turns a final "et" into "edes" and adds
-// "s" elsewhere outside a compound; after a type "3f" alternative it does so once more, also for
-// an auxiliary.
-std::string PastForms(kernel::TVerbRecord record);
-// "vil " (SubTense 1) or "ville " (SubTense 0) + the infinitive's first item, six items.
-std::string FutureForms(kernel::TVerbRecord record);
-// The past participle, one item (reads VerbFlag): "et" when neither rule mentions "4a"; the
-// passive ends in "es".
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative, six items, only person 2: the infinitive less a final "e", a final "mm" written
-// "m+".
-std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm   The infinitive, one item (reads VerbFlag, Compound): the passive "s" only
+//                    outside a compound; own "0a" replaces it, own "0b" adds an alternative.
+//   PresentForms     Present, six items (reads VerbFlag, Compound): the passive turns the last "r"
+//                    of every alternative into "s" outside a compound.
+//   PastForms        Past, six items (reads VerbFlag, Compound): the passive turns a final "et"
+//                    into "edes" and adds "s" elsewhere outside a compound; after a type "3f"
+//                    alternative it does so once more, also for an auxiliary.
+//   FutureForms      "vil " (SubTense 1) or "ville " (SubTense 0) + the infinitive's first item,
+//                    six items.
+//   ParticipleForm   The past participle, one item (reads VerbFlag): "et" when neither rule
+//                    mentions "4a"; the passive ends in "es".
+//   ImperativeForms  Imperative, six items, only person 2: the infinitive less a final "e", a final
+//                    "mm" written "m+".
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_nor

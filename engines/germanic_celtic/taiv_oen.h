@@ -17,22 +17,18 @@
 
 namespace Taiv_Oen {
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-
-// Infinitive, one item: stem + "n" for a type with "0z", else stem + the "1o" vowel and "n"
-// ("an" without "1o").
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or subjunctive (Mood 1), six items.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past indicative (Mood 0) or subjunctive (Mood 1), six items.
-std::string PastForms(kernel::TVerbRecord record);
-// Present participle, one item (Compound is ignored).
-std::string PresentParticipleForm(kernel::TVerbRecord record);
-// Past participle, one item, expanded: "ge" (or the verb's own "0d" prefix) + stem + "ed".
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative built from the stem: items 2 and 5 filled, the other four empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb            The analysis above.
+//   InfinitiveForm         Infinitive, one item: stem + "n" for a type with "0z", else stem + the
+//                          "1o" vowel and "n" ("an" without "1o").
+//   PresentForms           Present indicative (Mood 0) or subjunctive (Mood 1), six items.
+//   PastForms              Past indicative (Mood 0) or subjunctive (Mood 1), six items.
+//   PresentParticipleForm  Present participle, one item (Compound is ignored).
+//   ParticipleForm         Past participle, one item, expanded: "ge" (or the verb's own "0d"
+//                          prefix) + stem + "ed".
+//   ImperativeForms        Imperative built from the stem: items 2 and 5 filled, the other four
+//                          empty.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Oen

@@ -21,19 +21,19 @@ std::string ReplaceFromList(std::string_view text, std::string_view fromList, st
 // neither the verb nor, for the middle voice, its plain form is listed), VerbClass 0, Reflexive
 // (1 for a final "st") and RuleText. VerbFlag and AuxChoice are not set.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive: the type's "0a" undone, "st" for the middle voice, the own "0b" and "0a"; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or subjunctive (Mood 1), six items; no middle-voice ending.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past indicative (Mood 0) or subjunctive (Mood 1), six items; no middle-voice ending.
-std::string PastForms(kernel::TVerbRecord record);
-// The present participle in "ndi", one item; "_" in place of the middle voice's "st".
-std::string PresentParticipleForm(kernel::TVerbRecord record);
-// The past participle, one item.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative: person 2 the stem, 4 and 5 from the present; 1, 3 and 6 empty unless "6a"/"6b" fill them.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm         The infinitive: the type's "0a" undone, "st" for the middle voice, the
+//                          own "0b" and "0a"; one item.
+//   PresentForms           Present indicative (Mood 0) or subjunctive (Mood 1), six items; no
+//                          middle-voice ending.
+//   PastForms              Past indicative (Mood 0) or subjunctive (Mood 1), six items; no
+//                          middle-voice ending.
+//   PresentParticipleForm  The present participle in "ndi", one item; "_" in place of the middle
+//                          voice's "st".
+//   ParticipleForm         The past participle, one item.
+//   ImperativeForms        Imperative: person 2 the stem, 4 and 5 from the present; 1, 3 and 6
+//                          empty unless "6a"/"6b" fill them.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_ono

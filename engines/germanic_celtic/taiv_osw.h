@@ -16,22 +16,19 @@
 
 namespace Taiv_osw {
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-
-// Infinitive, one item: the stem and "a", or what "0z", "0a" and the verb's own "0a" make it.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or subjunctive (Mood 1), six items. A "1s" or "1t" list gives each
-// person its from part followed by the person's item, in place of the ending set.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past indicative (Mood 0) or subjunctive (Mood 1), six items.
-std::string PastForms(kernel::TVerbRecord record);
-// Present participle, one item (Compound is ignored).
-std::string PresentParticipleForm(kernel::TVerbRecord record);
-// Past participle, one item, expanded.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative from the present indicative: items 2, 4 and 5 filled; 1, 3 and 6 empty.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb            The analysis above.
+//   InfinitiveForm         Infinitive, one item: the stem and "a", or what "0z", "0a" and the
+//                          verb's own "0a" make it.
+//   PresentForms           Present indicative (Mood 0) or subjunctive (Mood 1), six items. A "1s"
+//                          or "1t" list gives each person its from part followed by the person's
+//                          item, in place of the ending set.
+//   PastForms              Past indicative (Mood 0) or subjunctive (Mood 1), six items.
+//   PresentParticipleForm  Present participle, one item (Compound is ignored).
+//   ParticipleForm         Past participle, one item, expanded.
+//   ImperativeForms        Imperative from the present indicative: items 2, 4 and 5 filled; 1, 3
+//                          and 6 empty.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_osw

@@ -48,15 +48,6 @@ bool Conjunctive() { return kernel::KernelOptions[kernel::OptLSve_conjunctive] !
 // A deponent conjugated as itself; as an auxiliary (Compound 1) it takes no "s".
 bool IsDeponent(const TVerbRecord& r) { return r.Reflexive != 0 && r.Compound == 0; }
 
-std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveForm(r), 1); }
-
-// The first infinitive item less the "s" that InfinitiveForm gave a deponent: the base of the
-// "1b", "2b" and "3b" forms. Without that "s" (Compound 1) no letter is cut.
-kernel::Stem30 InfinitiveStem(const TVerbRecord& r) {
-  const std::string inf = FirstInfinitive(r);
-  return IsDeponent(r) ? kernel::DropLast(inf, 1) : inf;
-}
-
 // The key's pair applied to all six persons, when the rule has the key.
 void ApplyToAll(PersonSlots& slots, std::string_view key, std::string_view rule) {
   if (const RulePair p = ReadRulePair(key, rule); p.present) ChangePersons(slots, kSixPersons, p.from, p.to, "");
@@ -128,6 +119,19 @@ std::string InfinitiveForm(TVerbRecord record) {
   if (HasRuleKey("0z", own)) x = SwapFirstTwo(x);
   return x + "/";
 }
+
+namespace {
+
+std::string FirstInfinitive(const TVerbRecord& r) { return GetItem(InfinitiveForm(r), 1); }
+
+// The first infinitive item less the "s" that InfinitiveForm gave a deponent: the base of the
+// "1b", "2b" and "3b" forms. Without that "s" (Compound 1) no letter is cut.
+kernel::Stem30 InfinitiveStem(const TVerbRecord& r) {
+  const std::string inf = FirstInfinitive(r);
+  return IsDeponent(r) ? kernel::DropLast(inf, 1) : inf;
+}
+
+}  // namespace
 
 std::string PresentForms(TVerbRecord record) {
   const int type = record.VerbType;

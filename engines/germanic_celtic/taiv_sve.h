@@ -21,30 +21,29 @@ namespace Taiv_sve {
 // Types the verb by the dictionary, else by its ending (the kernel's guess, then
 // Conj_sve::GuessVerbGroup); VerbType 0 means not recognised.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive, one item (reads Reflexive, Compound): a deponent's "s" only without Compound
-// (not as auxiliary); own "0b" adds a first alternative, "0a" changes the text, "0z" swaps the
-// first two alternatives (one alternative gives an empty first).
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or subjunctive (Mood 1: synthetic, or "må " + infinitive), six
-// items (reads Mood, Reflexive, Compound). As auxiliary (type 14, Compound 1, Mood 0) without
-// its archaic alternatives, whatever OptLAll_archaism says.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past indicative (Mood 0) or subjunctive (Mood 1: the old plural forms, or "skulle " +
-// infinitive), six items (reads Mood, Reflexive, Compound); the bare stem in every person when
-// neither rule has a "2" key.
-std::string PastForms(kernel::TVerbRecord record);
-// Future (SubTense 1: "skall"/"skola") or conditional (SubTense 0: "skulle") + the infinitive's
-// first item, six items (reads SubTense, Compound).
-std::string FutureForms(kernel::TVerbRecord record);
-// The present participle in -ande (+ende for VerbClass 3), one item; no rule key is read.
-std::string PresentParticipleForm(kernel::TVerbRecord record);
-// The supine, one item (reads Reflexive): a deponent's alternatives each end in "s", in simple
-// and compound tenses alike.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative, six items: 2 and 5 the imperative, 4 "Låt oss " + infinitive (level 2: the old
-// forms in -om and -en), 1, 3 and 6 empty; a level above 2 fills 2 and 5 only.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm         The infinitive, one item (reads Reflexive, Compound): a deponent's "s"
+//                          only without Compound (not as auxiliary); own "0b" adds a first
+//                          alternative, "0a" changes the text, "0z" swaps the first two
+//                          alternatives (one alternative gives an empty first).
+//   PresentForms           Present indicative (Mood 0) or subjunctive (Mood 1: synthetic, or "må "
+//                          + infinitive), six items (reads Mood, Reflexive, Compound). As auxiliary
+//                          (type 14, Compound 1, Mood 0) without its archaic alternatives, whatever
+//                          OptLAll_archaism says.
+//   PastForms              Past indicative (Mood 0) or subjunctive (Mood 1: the old plural forms,
+//                          or "skulle " + infinitive), six items (reads Mood, Reflexive, Compound);
+//                          the bare stem in every person when neither rule has a "2" key.
+//   FutureForms            Future (SubTense 1: "skall"/"skola") or conditional (SubTense 0:
+//                          "skulle") + the infinitive's first item, six items (reads SubTense,
+//                          Compound).
+//   PresentParticipleForm  The present participle in -ande (+ende for VerbClass 3), one item; no
+//                          rule key is read.
+//   ParticipleForm         The supine, one item (reads Reflexive): a deponent's alternatives each
+//                          end in "s", in simple and compound tenses alike.
+//   ImperativeForms        Imperative, six items: 2 and 5 the imperative, 4 "Låt oss " + infinitive
+//                          (level 2: the old forms in -om and -en), 1, 3 and 6 empty; a level above
+//                          2 fills 2 and 5 only.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_sve

@@ -38,7 +38,6 @@ PersonSlots Finite(const TVerbRecord& record, const char* key0, const char* key1
 
 }  // namespace
 
-
 std::string SeparableSwap(std::string_view form, std::string_view particle) {
   return WestGermanic::DetachPrefix(form, particle);
 }
@@ -65,19 +64,6 @@ std::string PresentForms(TVerbRecord record) { return JoinPersons(Finite(record,
 
 std::string PastForms(TVerbRecord record) { return JoinPersons(Finite(record, "3a", "3b", "3s", true)); }
 
-std::string FutureForms(TVerbRecord record) {
-  const bool perfect = record.Compound != 0;
-  const std::string base = GetItem(perfect ? ParticipleForm(record) : InfinitiveForm(record), 1);
-  const std::string t = kernel::StripMarkers(base);
-  // Each alternative gets the whole frame: "sal omwerk het;sal omgewerk het".
-  const std::string form = kernel::MapVariants(t, [&](const std::string& alt) {
-    return kernel::Concat({record.SubTense != 0 ? kFuture : kConditional, alt, perfect ? kPerfect : ""});
-  });
-  PersonSlots slots;
-  kernel::SetPersons(slots, kernel::kSixPersons, form);
-  return JoinPersons(slots);
-}
-
 std::string PresentParticipleForm(TVerbRecord record) {
   std::string form = ApplyPair(record.Stem.view(), ReadRulePair("5a", record.RuleText.view()));
   form = ApplyPair(form, ReadRulePair("5a", TypeRule(record.VerbType)));
@@ -97,6 +83,19 @@ std::string ParticipleForm(TVerbRecord record) {
   form = ApplyPair(form, ReadRulePair("4a", own));
   form = ApplyPair(form, ReadRulePair("4a", rule));
   return WestGermanic::ParticipleEnd(form, front, participlePrefix, rule, own, ReadRulePair);
+}
+
+std::string FutureForms(TVerbRecord record) {
+  const bool perfect = record.Compound != 0;
+  const std::string base = GetItem(perfect ? ParticipleForm(record) : InfinitiveForm(record), 1);
+  const std::string t = kernel::StripMarkers(base);
+  // Each alternative gets the whole frame: "sal omwerk het;sal omgewerk het".
+  const std::string form = kernel::MapVariants(t, [&](const std::string& alt) {
+    return kernel::Concat({record.SubTense != 0 ? kFuture : kConditional, alt, perfect ? kPerfect : ""});
+  });
+  PersonSlots slots;
+  kernel::SetPersons(slots, kernel::kSixPersons, form);
+  return JoinPersons(slots);
 }
 
 std::string ImperativeForms(TVerbRecord record) {

@@ -28,24 +28,21 @@ std::string SeparableSwap(std::string_view form, std::string_view particle);
 // Stem: the verb as entered, less a type "0d" ending, changed by the own "0x". VerbClass 1 when
 // recognised; AuxChoice 2 (wees), 1 (hê) or 3 (both) as the Dutch and German engines.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive, one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present (Mood 0) or its second series (Mood 1), six items, the particle moved behind.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past (Mood 0) or its second series (Mood 1), six items.
-std::string PastForms(kernel::TVerbRecord record);
-// "sal " (SubTense 1) or "sou " (SubTense 0) + the infinitive; with Compound the unmarked
-// participle + " het"; each alternative gets the whole frame.
-std::string FutureForms(kernel::TVerbRecord record);
-// The stem with the own, then the type's "5a" applied, one item.
-std::string PresentParticipleForm(kernel::TVerbRecord record);
-// Past participle, one item: "ge" (or the type's "4f" text) after a separable particle, an
-// inseparable prefix in its place; an "0e" verb gets the reading with "ge" second.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative: six items, only the second person singular filled.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
-// The engine's entry in the registry.
+// kEngine, the engine's entry in the registry; its other slots (each takes the analysed record and
+// gives a "/"-terminated list):
+//   InfinitiveForm         The infinitive, one item.
+//   PresentForms           Present (Mood 0) or its second series (Mood 1), six items, the particle
+//                          moved behind.
+//   PastForms              Past (Mood 0) or its second series (Mood 1), six items.
+//   FutureForms            "sal " (SubTense 1) or "sou " (SubTense 0) + the infinitive; with
+//                          Compound the unmarked participle + " het"; each alternative gets the
+//                          whole frame.
+//   PresentParticipleForm  The stem with the own, then the type's "5a" applied, one item.
+//   ParticipleForm         Past participle, one item: "ge" (or the type's "4f" text) after a
+//                          separable particle, an inseparable prefix in its place; an "0e" verb
+//                          gets the reading with "ge" second.
+//   ImperativeForms        Imperative: six items, only the second person singular filled.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_afr

@@ -64,6 +64,9 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
     record.Stem = ReplaceLast(record.Stem, stem.from, stem.to);
 }
 
+// The infinitive reads sub-tense 1; the pair (sub-tense 0) reads the infinitive in turn.
+std::string TenseForms(TVerbRecord record, int subTense);
+
 std::string InfinitiveForm(TVerbRecord record) { return kernel::GetItem(TenseForms(record, 1), 1) + "/"; }
 
 std::string ActiveMediopassivePair(TVerbRecord record) {

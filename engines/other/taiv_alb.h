@@ -24,15 +24,14 @@ using Verb_zendal4::LookupVerb;
 // any other 20. Stem := the verb after its own "0x" and the type's "0a" (punoj gives pun).
 // VerbClass, VerbFlag, Reflexive and AuxChoice are not used.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The citation form, the first person singular present, one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
 // Active then mediopassive citation form, the one not entered marked "_" (punoj gives
 // punoj/_punohem/); "" for a type with neither "0R" nor "0r".
 std::string ActiveMediopassivePair(kernel::TVerbRecord record);
-// Sub-tense 0 (the pair), 1 to 11 (six items; 11 the imperative, persons 2 and 5 only) or 12
-// (the participle, one item); "" for any other sub-tense.
-std::string TenseForms(kernel::TVerbRecord record, int subTense);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm  The citation form, the first person singular present, one item.
+//   TenseForms      Sub-tense 0 (the pair), 1 to 11 (six items; 11 the imperative, persons 2 and 5
+//                   only) or 12 (the participle, one item); "" for any other sub-tense.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_alb

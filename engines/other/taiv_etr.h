@@ -22,18 +22,15 @@ using Verb_zendal4::LookupVerb;
 // gets "e+"; an empty stem takes the ending as it is.
 std::string JoinRi(std::string_view stem, std::string_view ending);
 
-// Sets Stem (the verb with its own "0x" change), VerbType (0 when not in the dictionary),
-// RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// Present (two alternatives), preterite and future: three items.
-std::string ActiveForms(kernel::TVerbRecord record);
-// The passive preterite: one item.
-std::string PassiveForms(kernel::TVerbRecord record);
-// Present, obligation, preterite and contemporary participles and the verbal noun: five items.
-std::string ParticipleForms(kernel::TVerbRecord record);
-// The two imperatives; the first is the root.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb      Sets Stem (the verb with its own "0x" change), VerbType (0 when not in the
+//                    dictionary), RuleText and Reflexive 0.
+//   ActiveForms      Present (two alternatives), preterite and future: three items.
+//   PassiveForms     The passive preterite: one item.
+//   ParticipleForms  Present, obligation, preterite and contemporary participles and the verbal
+//                    noun: five items.
+//   ImperativeForms  The two imperatives; the first is the root.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_etr

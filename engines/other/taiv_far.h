@@ -18,24 +18,23 @@ inline constexpr std::uint8_t kLanguage = 75;
 // other form, one letter or empty included, unchanged.
 std::string ReduceDoubled(std::string_view form);
 
-// Sets Stem (the verb less a final "st", then the type's "0x" and the own "0x"), VerbType (the
-// listed type, else the kernel's guess, else 0), VerbClass 0, Reflexive (1 for a final "st") and
-// RuleText. VerbFlag and AuxChoice are not set.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive: the type's "0x" undone, "st" for the middle voice, the own "0b" and "0a"; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0), six items; Mood 1 gives the changed stems without endings.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past indicative (Mood 0), six items; Mood 1 gives the changed stems without endings.
-std::string PastForms(kernel::TVerbRecord record);
-// The present participle in "ndi", one item; "_" in place of the middle voice's "st".
-std::string PresentParticipleForm(kernel::TVerbRecord record);
-// The past participle, one item.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative: person 2 the stem, 4 and 5 the present's with the last "a" turned into "um" and
-// "ið"; the others empty unless "6a"/"6b" fill them.
-std::string ImperativeForms(kernel::TVerbRecord record);
-
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb            Sets Stem (the verb less a final "st", then the type's "0x" and the own
+//                          "0x"), VerbType (the listed type, else the kernel's guess, else 0),
+//                          VerbClass 0, Reflexive (1 for a final "st") and RuleText. VerbFlag and
+//                          AuxChoice are not set.
+//   InfinitiveForm         The infinitive: the type's "0x" undone, "st" for the middle voice, the
+//                          own "0b" and "0a"; one item.
+//   PresentForms           Present indicative (Mood 0), six items; Mood 1 gives the changed stems
+//                          without endings.
+//   PastForms              Past indicative (Mood 0), six items; Mood 1 gives the changed stems
+//                          without endings.
+//   PresentParticipleForm  The present participle in "ndi", one item; "_" in place of the middle
+//                          voice's "st".
+//   ParticipleForm         The past participle, one item.
+//   ImperativeForms        Imperative: person 2 the stem, 4 and 5 the present's with the last "a"
+//                          turned into "um" and "ið"; the others empty unless "6a"/"6b" fill them.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_far

@@ -34,17 +34,17 @@ std::string JoinSubjunctive(std::string_view stem, std::string_view ending);
 // Sets Stem (the verb less its last three letters when typed), VerbType (the dictionary's, else 1
 // for a verb in "naa", else 0), RuleText and Reflexive 0.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive restored by "0a", with the own "0b" alternative; behind the marker with Compound 1.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Sub-tense n (1 to 26) of six persons; any other n gives six empty items. With Compound 1 every
-// item, empty ones too, is in native script.
-std::string TenseForms(kernel::TVerbRecord record, int n);
 
 // The same routines with the native-script step a parameter (the Urdu engine passes its converter).
 using Script = std::string (*)(std::string_view text);
 std::string InfinitiveFormIn(const kernel::TVerbRecord& record, Script script);
 std::string TenseFormsIn(const kernel::TVerbRecord& record, int n, Script script);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm  The infinitive restored by "0a", with the own "0b" alternative; behind the
+//                   marker with Compound 1.
+//   TenseForms      Sub-tense n (1 to 26) of six persons; any other n gives six empty items. With
+//                   Compound 1 every item, empty ones too, is in native script.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_hin

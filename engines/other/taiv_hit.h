@@ -20,14 +20,15 @@ std::string TypeRule(int type);
 std::string Ending(int k);
 // The verb's type from the dictionary (0 when absent; nothing is guessed).
 using Verb_zendal4::LookupVerb;
-// Type from the dictionary (0 stops the analysis); Stem := the verb after its own "0x" and the
-// type's "0a". VerbClass, VerbFlag, Reflexive and AuxChoice are not used.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// Sub-tense 0 (the stem, one item), 1 to 6 (active and mediopassive present, past and
-// imperative, six items; the imperatives without person 4), 7 to 11 (infinitives, supines and
-// participle, one item each); "" for any other sub-tense.
-std::string TenseForms(kernel::TVerbRecord record, int subTense);
 
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb  Type from the dictionary (0 stops the analysis); Stem := the verb after its own
+//                "0x" and the type's "0a". VerbClass, VerbFlag, Reflexive and AuxChoice are not
+//                used.
+//   TenseForms   Sub-tense 0 (the stem, one item), 1 to 6 (active and mediopassive present, past
+//                and imperative, six items; the imperatives without person 4), 7 to 11
+//                (infinitives, supines and participle, one item each); "" for any other sub-tense.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_hit

@@ -21,15 +21,15 @@ std::string Ending(int k);
 // The kernel's lookup with an empty particle.
 using Verb_zendal4::LookupVerb;
 
-// Sets Stem (the root, its class suffix marked with "-" under the Hyphen option), VerbType (from
-// the dictionary, else 5 for "-tharri", 4 for "-lparri/-arri/-rri", 1 for "-rni/-ma/-mi", else 0),
-// VerbClass (the type's "1p" number; 255 when the type has none), RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The root with its "0a" change and "0b" alternative, the hyphen text after it; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Mood 0: the six main-clause forms; Mood 1: the eight dependent-clause forms.
-std::string InflectionForms(kernel::TVerbRecord record);
-
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb      Sets Stem (the root, its class suffix marked with "-" under the Hyphen
+//                    option), VerbType (from the dictionary, else 5 for "-tharri", 4 for
+//                    "-lparri/-arri/-rri", 1 for "-rni/-ma/-mi", else 0), VerbClass (the type's
+//                    "1p" number; 255 when the type has none), RuleText and Reflexive 0.
+//   InfinitiveForm   The root with its "0a" change and "0b" alternative, the hyphen text after it;
+//                    one item.
+//   InflectionForms  Mood 0: the six main-clause forms; Mood 1: the eight dependent-clause forms.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_jiw

@@ -19,20 +19,19 @@ std::string TypeRule(int type);
 using Verb_zendal4::LookupVerb;
 // Subject prefix of a person (1 to 6) from pronoun row 0 (free pronouns) or 1 (prefixes).
 std::string SubjectPrefix(std::uint8_t row, std::uint8_t person);
-// Stem (the verb cut to 30, the type's "0a" ending stripped, its own "0x" change), VerbType (the
-// verb database, else 1 for a last letter a and 9 for â), RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// "ko" + Stem with the type's stripped ending put back (else the verb's own "0a" change) and the
-// verb's "0b" alternative; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Habitual present (Mood 0): prefix + "to" + Stem + "a", or + the "1a" form. With Mood 1, which the
-// layout does not offer, it gives "".
-std::string PresentForms(kernel::TVerbRecord record);
-// Prefix + the "3a" form (or Stem) + "í" (near past) or "ákí" with Compound (remote past).
-std::string PastForms(kernel::TVerbRecord record);
-// Prefix + "ko" + Stem + "a", or + the "5a" form.
-std::string FutureForms(kernel::TVerbRecord record);
 
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb     Stem (the verb cut to 30, the type's "0a" ending stripped, its own "0x"
+//                   change), VerbType (the verb database, else 1 for a last letter a and 9 for â),
+//                   RuleText and Reflexive 0.
+//   InfinitiveForm  "ko" + Stem with the type's stripped ending put back (else the verb's own "0a"
+//                   change) and the verb's "0b" alternative; one item.
+//   PresentForms    Habitual present (Mood 0): prefix + "to" + Stem + "a", or + the "1a" form. With
+//                   Mood 1, which the layout does not offer, it gives "".
+//   PastForms       Prefix + the "3a" form (or Stem) + "í" (near past) or "ákí" with Compound
+//                   (remote past).
+//   FutureForms     Prefix + "ko" + Stem + "a", or + the "5a" form.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_lin

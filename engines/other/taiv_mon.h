@@ -23,12 +23,12 @@ using Verb_zendal4::LookupVerb;
 // undone). VerbFlag := 0 (back) when the type's "0s" reads 0, else 1 (front). VerbClass,
 // Reflexive and AuxChoice are left as they were.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The dictionary form (the stem with "0a" applied), one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
 // Sub-tense 0 to 10 (tenses 100 to 110): one item for 0, three participles for 8, eight gerunds
 // for 10, six equal items otherwise; "" for any other sub-tense.
 std::string TenseForms(kernel::TVerbRecord record, int subTense);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm  The dictionary form (the stem with "0a" applied), one item.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_mon

@@ -25,9 +25,6 @@ struct DefaultRow {
 };
 constexpr DefaultRow kDefaultTypes[] = {{'e', 1}, {'a', 2}};
 
-// The participle's first item without its marks: the part of a composed tense.
-std::string PlainParticiple(const TVerbRecord& r) { return kernel::StripMarkers(GetItem(ParticipleForm(r), 1)); }
-
 }  // namespace
 
 int DefaultType(std::string_view stem) {
@@ -45,6 +42,26 @@ std::string InfinitiveForm(TVerbRecord record) {
   if (record.VerbType == 0) return {};
   return Scandinavian::InfinitiveWithOwnForm(record, TypeRule(record.VerbType), kAnalysis.passiveEnding);
 }
+
+std::string ParticipleForm(TVerbRecord record) {
+  if (record.VerbType == 0) return {};
+  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view own = record.RuleText.view();
+  kernel::Slot115 p = Scandinavian::ApplyKey(record.Stem.view(), "4x", rule);
+  if (const RulePair r = ReadRulePair("4r", rule); record.VerbFlag != 0 && r.present)
+    p = ApplyPair(record.Stem.view(), r);
+  p = Scandinavian::ApplyKey(p.view(), "4a", rule);
+  p = Scandinavian::ApplyKey(p.view(), "4c", rule);
+  if (const RulePair a = ReadRulePair("4a", own); a.present) p = a.to;
+  return Scandinavian::ParticipleWithAlternative(p.view(), rule, own);
+}
+
+namespace {
+
+// The participle's first item without its marks: the part of a composed tense.
+std::string PlainParticiple(const TVerbRecord& r) { return kernel::StripMarkers(GetItem(ParticipleForm(r), 1)); }
+
+}  // namespace
 
 std::string PresentForms(TVerbRecord record) {
   if (record.VerbType == 0) return {};
@@ -78,19 +95,6 @@ std::string FutureForms(TVerbRecord record) {
   const bool future = record.SubTense == 1;
   if (record.Compound != 0) return Scandinavian::SamePersons(future ? "vil ha " : "ville ha ", PlainParticiple(record));
   return Scandinavian::SamePersons(future ? "vil " : "ville ", GetItem(InfinitiveForm(record), 1));
-}
-
-std::string ParticipleForm(TVerbRecord record) {
-  if (record.VerbType == 0) return {};
-  const std::string rule = TypeRule(record.VerbType);
-  const std::string_view own = record.RuleText.view();
-  kernel::Slot115 p = Scandinavian::ApplyKey(record.Stem.view(), "4x", rule);
-  if (const RulePair r = ReadRulePair("4r", rule); record.VerbFlag != 0 && r.present)
-    p = ApplyPair(record.Stem.view(), r);
-  p = Scandinavian::ApplyKey(p.view(), "4a", rule);
-  p = Scandinavian::ApplyKey(p.view(), "4c", rule);
-  if (const RulePair a = ReadRulePair("4a", own); a.present) p = a.to;
-  return Scandinavian::ParticipleWithAlternative(p.view(), rule, own);
 }
 
 std::string ImperativeForms(TVerbRecord record) {

@@ -33,20 +33,19 @@ int DefaultType(std::string_view stem);
 // " seg" is tested after the cut to 30 characters; a final "st" is the passive, looked up again
 // without it (and without a default type) when the verb as written has no type.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive, one item (reads VerbFlag, Compound): the passive "st" only outside a compound.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present, six items (reads Compound, VerbFlag): Compound 1 gives "har " + the participle.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past, six items (reads Compound, VerbFlag): Compound 1 gives "hadde " + the participle.
-std::string PastForms(kernel::TVerbRecord record);
-// Future ("vil ", SubTense 1) or conditional ("ville ", SubTense 0) + the infinitive; with
-// Compound 1 "vil ha " or "ville ha " + the participle. Six items.
-std::string FutureForms(kernel::TVerbRecord record);
-// The past participle, one item (reads VerbFlag); no default ending.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative, six items, only person 2: the stem.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm   The infinitive, one item (reads VerbFlag, Compound): the passive "st" only
+//                    outside a compound.
+//   PresentForms     Present, six items (reads Compound, VerbFlag): Compound 1 gives "har " + the
+//                    participle.
+//   PastForms        Past, six items (reads Compound, VerbFlag): Compound 1 gives "hadde " + the
+//                    participle.
+//   FutureForms      Future ("vil ", SubTense 1) or conditional ("ville ", SubTense 0) + the
+//                    infinitive; with Compound 1 "vil ha " or "ville ha " + the participle. Six
+//                    items.
+//   ParticipleForm   The past participle, one item (reads VerbFlag); no default ending.
+//   ImperativeForms  Imperative, six items, only person 2: the stem.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_nyn

@@ -16,7 +16,6 @@
 
 namespace Taiv_ooc {
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 // The infinitive as entered: the verb's own "0z" undone, then "0A", "0a" and the own "0b".
 std::string InfinitiveForm(kernel::TVerbRecord record);
 // Present indicative (Mood 0) or subjunctive (Mood 1), with the verb's own literal forms.
@@ -35,6 +34,9 @@ std::string ParticipleForm(kernel::TVerbRecord record);
 // Imperative: only the second singular, first plural and second plural hold forms.
 std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (AnalyseVerb fills the record from the verb; each other slot takes the
+// analysed record and gives a "/"-terminated list):
+//   AnalyseVerb  The analysis above.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_ooc

@@ -23,12 +23,12 @@ using Verb_zendal4::LookupVerb;
 // Type from the dictionary; for a known verb every doubled vowel becomes its capital (the long
 // vowel); then the own "0x"; Reflexive := 0. VerbClass, VerbFlag and AuxChoice are not used.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The root after the type's "0a" (else the own "0a"), with the own "0b" as second alternative.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Sub-tense 1 to 4, 11 to 14, 21 or 22 (tenses 101 ... 122): six items of root and ending
-// joined by ":"; "" for any other sub-tense.
-std::string TenseForms(kernel::TVerbRecord record, int subTense);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm  The root after the type's "0a" (else the own "0a"), with the own "0b" as second
+//                   alternative.
+//   TenseForms      Sub-tense 1 to 4, 11 to 14, 21 or 22 (tenses 101 ... 122): six items of root
+//                   and ending joined by ":"; "" for any other sub-tense.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_pie

@@ -18,7 +18,6 @@
 
 namespace Taiv_rha {
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 // The infinitive with the verb's own "0a"/"0b".
 std::string InfinitiveForm(kernel::TVerbRecord record);
 // Present indicative (Mood 0) or subjunctive (Mood 1); with Compound the perfect (subjunctive).
@@ -42,6 +41,9 @@ std::string ParticipleAgreement(std::string_view participle);
 // True when the text is one letter of the kernel's vowel list.
 bool IsVowel(std::string_view text);
 
+// kEngine's other slots (AnalyseVerb fills the record from the verb; each other slot takes the
+// analysed record and gives a "/"-terminated list):
+//   AnalyseVerb  The analysis above.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_rha

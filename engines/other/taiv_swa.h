@@ -19,21 +19,22 @@ std::string TypeRule(int type);
 using Verb_zendal4::LookupVerb;
 // Subject prefix of a person (1 to 6) from pronoun row 0 (free pronouns) or 1 (prefixes).
 std::string SubjectPrefix(std::uint8_t row, std::uint8_t person);
-// Stem (the verb cut to 30 without a leading "-", with its own "0x" change), VerbType (the verb
-// database, else 1 for a last letter a and 2 for e, i, o or u), RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// "ku" + the "0a" form (the type's, else the verb's own) with the verb's "0b" alternative; the
-// "ku" stands before the first alternative only. One item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present "na" (Mood 0), perfect "me" (Compound); the bare stem in all six items with Mood 1.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past "li"; with Compound or Mood 1 "likuwa " + prefix + "me", "na" (Mood 1) or "ki" (both).
-std::string PastForms(kernel::TVerbRecord record);
-// Future "ta"; with Compound or Mood 1 "takuwa " + prefix + "me", "na" (Mood 1) or "ki" (both).
-std::string FutureForms(kernel::TVerbRecord record);
-// Items 2 (stem + "!" or "u" + stem) and 5 (the "5b" form + "ni" or "m" + stem) of six.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb      Stem (the verb cut to 30 without a leading "-", with its own "0x" change),
+//                    VerbType (the verb database, else 1 for a last letter a and 2 for e, i, o or
+//                    u), RuleText and Reflexive 0.
+//   InfinitiveForm   "ku" + the "0a" form (the type's, else the verb's own) with the verb's "0b"
+//                    alternative; the "ku" stands before the first alternative only. One item.
+//   PresentForms     Present "na" (Mood 0), perfect "me" (Compound); the bare stem in all six items
+//                    with Mood 1.
+//   PastForms        Past "li"; with Compound or Mood 1 "likuwa " + prefix + "me", "na" (Mood 1) or
+//                    "ki" (both).
+//   FutureForms      Future "ta"; with Compound or Mood 1 "takuwa " + prefix + "me", "na" (Mood 1)
+//                    or "ki" (both).
+//   ImperativeForms  Items 2 (stem + "!" or "u" + stem) and 5 (the "5b" form + "ni" or "m" + stem)
+//                    of six.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_swa

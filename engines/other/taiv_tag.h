@@ -25,15 +25,15 @@ std::string AddAcute(std::string_view text);
 // The first syllable repeated in front with an acute: a vowel alone (alis gives áalis), else the
 // first two letters (kain gives kákain, trabaho gives trtrabaho); "" stays "".
 std::string Reduplicate(std::string_view word);
-// Stem := the verb as entered (after its own "0x"); VerbType from the dictionary; RuleText its own
-// rules. VerbClass, VerbFlag, Reflexive and AuxChoice are not used.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The verb as entered, one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Sub-tense 0, 2, 5 or 8 (present, past, future, imperative): six equal items; 21 (verbal noun):
-// one item; "" for any other sub-tense.
-std::string TenseForms(kernel::TVerbRecord record, int subTense);
 
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb     Stem := the verb as entered (after its own "0x"); VerbType from the dictionary;
+//                   RuleText its own rules. VerbClass, VerbFlag, Reflexive and AuxChoice are not
+//                   used.
+//   InfinitiveForm  The verb as entered, one item.
+//   TenseForms      Sub-tense 0, 2, 5 or 8 (present, past, future, imperative): six equal items; 21
+//                   (verbal noun): one item; "" for any other sub-tense.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_tag

@@ -9,6 +9,8 @@
 
 namespace Taiv_tam {
 
+std::string NativeScriptMark(std::string_view text) { return kernel::Concat({"\\\\", text}); }
+
 namespace {
 
 constexpr kernel::LanguageAccess kLang{kLanguage};
@@ -24,8 +26,6 @@ std::string Native(const kernel::TVerbRecord& record, std::string_view text) {
 std::string TypeRule(int type) { return kLang.TypeRule(type); }
 
 std::string Ending(int k) { return kLang.Ending(k); }
-
-std::string NativeScriptMark(std::string_view text) { return kernel::Concat({"\\\\", text}); }
 
 std::string JoinDropU(std::string_view stem, std::string_view ending) {
   while (stem.ends_with('u')) stem.remove_suffix(1);

@@ -35,13 +35,13 @@ std::string SplitAlternatives(std::string_view item);
 // (front) for "mek", 0 for "mak" (unchanged for neither). VerbClass and Reflexive := 0;
 // AuxChoice is left as it came (Turkish composes no tense from an auxiliary).
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive: the stem + "mek" (front) or "mak", one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
 // Tense 31 to 146 (group and variant are the dispatcher's; the tense alone picks the row): six
 // items, the imperative rows with their first persons (and in its questions all but the third
 // persons) empty; "" for any other tense.
 std::string TenseForms(kernel::TVerbRecord record, int group, int variant, int tense);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm  The infinitive: the stem + "mek" (front) or "mak", one item.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_tur

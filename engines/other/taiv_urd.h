@@ -17,11 +17,8 @@ inline constexpr std::uint8_t kLanguage = 49;
 // native-script marker followed by the font's glyph codes, right to left; "" gives the marker.
 std::string UrduScript(std::string_view text);
 
-// As Taiv_hin's routines, on language 49.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-std::string InfinitiveForm(kernel::TVerbRecord record);
-std::string TenseForms(kernel::TVerbRecord record, int n);
-
+// kEngine's other slots, AnalyseVerb, InfinitiveForm and TenseForms: as Taiv_hin's routines, on
+// language 49.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_urd

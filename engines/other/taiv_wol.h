@@ -19,22 +19,19 @@ std::string TypeRule(int type);
 using Verb_zendal4::LookupVerb;
 // Person marker of a person (1 to 6) from pronoun row 0 (present, past) or 1 (past perfect, future).
 std::string SubjectMarker(std::uint8_t row, std::uint8_t person);
-// Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb database; no
-// default), RuleText and Reflexive 0.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The dictionary form: Stem with the "0a" change (the type's, else the verb's own) and the verb's
-// "0b" alternative; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Row-0 marker + "y " + verb (person 5: marker + " " + verb).
-std::string PresentForms(kernel::TVerbRecord record);
-// Past (Mood 0): marker + " doon " + verb; past perfect (Compound): verb + "oon " + row-1 marker;
-// the bare verb in all six items with Mood 1.
-std::string PastForms(kernel::TVerbRecord record);
-// "di" + row-1 marker + " " + verb; the bare verb with Mood 1 or Compound.
-std::string FutureForms(kernel::TVerbRecord record);
-// Items 2 (stem + "al", "l" or its last vowel + "l", by its ending) and 5 (stem + "leen") of six.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's slots (AnalyseVerb fills the record from the verb; each other slot takes the analysed
+// record and gives a "/"-terminated list):
+//   AnalyseVerb      Stem (the verb cut to 30, with its own "0x" change), VerbType (the verb
+//                    database; no default), RuleText and Reflexive 0.
+//   InfinitiveForm   The dictionary form: Stem with the "0a" change (the type's, else the verb's
+//                    own) and the verb's "0b" alternative; one item.
+//   PresentForms     Row-0 marker + "y " + verb (person 5: marker + " " + verb).
+//   PastForms        Past (Mood 0): marker + " doon " + verb; past perfect (Compound): verb + "oon
+//                    " + row-1 marker; the bare verb in all six items with Mood 1.
+//   FutureForms      "di" + row-1 marker + " " + verb; the bare verb with Mood 1 or Compound.
+//   ImperativeForms  Items 2 (stem + "al", "l" or its last vowel + "l", by its ending) and 5 (stem
+//                    + "leen") of six.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_wol

@@ -37,22 +37,17 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending);
 // ending guess ("ten" 3, "en" 2, "n" 1), the stem changed by the own "0x" and the type's "0a",
 // AuxChoice from "E"/"A"/"2" as the German engine (1 hob, 2 bin, 3 both, built with bin).
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The infinitive, one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present, six items.
-std::string PresentForms(kernel::TVerbRecord record);
-// Perfect: hob-forms (AuxChoice 1) or bin-forms with the unmarked participle, six items; the
-// auxiliary stands in front of each participle alternative.
-std::string PastForms(kernel::TVerbRecord record);
-// wel-forms with the infinitive (SubTense 1) or wolt-forms with the participle (SubTense 0),
-// unmarked, the auxiliary in front of each alternative.
-std::string FutureForms(kernel::TVerbRecord record);
-// Past participle, one item.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// Imperative: six items, only the second person singular filled.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
-// The engine's entry in the registry.
+// kEngine, the engine's entry in the registry; its other slots (each takes the analysed record and
+// gives a "/"-terminated list):
+//   InfinitiveForm   The infinitive, one item.
+//   PresentForms     Present, six items.
+//   PastForms        Perfect: hob-forms (AuxChoice 1) or bin-forms with the unmarked participle,
+//                    six items; the auxiliary stands in front of each participle alternative.
+//   FutureForms      wel-forms with the infinitive (SubTense 1) or wolt-forms with the participle
+//                    (SubTense 0), unmarked, the auxiliary in front of each alternative.
+//   ParticipleForm   Past participle, one item.
+//   ImperativeForms  Imperative: six items, only the second person singular filled.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_yid

@@ -16,7 +16,6 @@
 
 namespace Taiv_ast {
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 // The infinitive with the verb's own "0a"/"0b".
 std::string InfinitiveForm(kernel::TVerbRecord record);
 // Present indicative (Mood 0) or subjunctive (Mood 1).
@@ -36,6 +35,9 @@ std::string ParticipleForm(kernel::TVerbRecord record);
 // Imperative: only the second persons hold forms.
 std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (AnalyseVerb fills the record from the verb; each other slot takes the
+// analysed record and gives a "/"-terminated list):
+//   AnalyseVerb  The analysis above.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_ast

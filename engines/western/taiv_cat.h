@@ -16,9 +16,6 @@
 
 namespace Taiv_Cat {
 
-// Drops "-se" or "'s" (Reflexive 1), looks the verb up, applies its own "0x" pair, sets the class
-// and cuts the last two letters off Stem.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 // The infinitive with the verb's own "0a"/"0b"; "+" at its end under "0p".
 std::string InfinitiveForm(kernel::TVerbRecord record);
 // Present indicative (Mood 0) or subjunctive (Mood 1); with Compound set the present of haver
@@ -37,6 +34,10 @@ std::string ParticipleForm(kernel::TVerbRecord record);
 // Imperative: the first item always empty, the second the third singular of the indicative.
 std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (AnalyseVerb fills the record from the verb; each other slot takes the
+// analysed record and gives a "/"-terminated list):
+//   AnalyseVerb  Drops "-se" or "'s" (Reflexive 1), looks the verb up, applies its own "0x" pair,
+//                sets the class and cuts the last two letters off Stem.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Cat

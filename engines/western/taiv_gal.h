@@ -16,7 +16,6 @@
 
 namespace Taiv_Gal {
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 // The infinitive, "-se" after it for a reflexive verb, with the "0b" alternatives.
 std::string InfinitiveForm(kernel::TVerbRecord record);
 // The personal (inflected) infinitive, the reflexive pronoun after each person.
@@ -38,6 +37,9 @@ std::string ParticipleForm(kernel::TVerbRecord record);
 // Imperative: the first person is empty, the second singular is the third singular present.
 std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (AnalyseVerb fills the record from the verb; each other slot takes the
+// analysed record and gives a "/"-terminated list):
+//   AnalyseVerb  The analysis above.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Gal

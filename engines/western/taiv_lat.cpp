@@ -16,6 +16,9 @@ using Conj_Lat::MarkStress;
 using namespace kernel::Names;
 using kernel::ReplaceLastInVariants;
 
+// The participle, which the perfect-system passive reads, stands with the nominal forms below.
+std::string ParticipleForm(TVerbRecord record);
+
 namespace {
 
 constexpr std::string_view kMissing = "_";

@@ -20,32 +20,23 @@ namespace Taiv_Lat {
 // ending (amo gives am, hortor hort, sum es); RuleText the verb's own rules. VerbFlag and
 // AuxChoice stay as the kernel set them: Latin composes no tense from an auxiliary.
 void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The present infinitive, active or passive; one item.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// The dictionary form: the first person singular present indicative, passive for a deponent,
-// with the verb's own "0a" change and "0b" alternative; one item.
-std::string DictionaryForm(kernel::TVerbRecord record);
-// Present indicative (Mood 0) or subjunctive (Mood 1), six items.
-std::string PresentForms(kernel::TVerbRecord record);
-// Imperfect indicative (Mood 0) or subjunctive (Mood 1), six items.
-std::string ImperfectForms(kernel::TVerbRecord record);
-// Perfect indicative (Mood 0) or subjunctive (Mood 1), six items; the passive is the perfect
-// participle with a form of "sum".
-std::string PreteriteForms(kernel::TVerbRecord record);
-// Pluperfect indicative (Mood 0) or subjunctive (Mood 1), six items.
-std::string PluperfectForms(kernel::TVerbRecord record);
-// Future (Mood 0) or future perfect (Mood 1), six items.
-std::string FutureForms(kernel::TVerbRecord record);
-// Present participle (Compound 0, nominative;genitive) or perfect participle (Compound 1); one item.
-std::string ParticipleForm(kernel::TVerbRecord record);
-// The gerund; one item.
-std::string GerundForm(kernel::TVerbRecord record);
-// Gerundive (Compound 0) or supine (Compound 1); one item.
-std::string GerundiveForm(kernel::TVerbRecord record);
-// Present imperative (Compound 0: items 2 and 5 filled) or future imperative (Compound 1:
-// items 2, 3, 5 and 6 filled); six items.
-std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (each takes the analysed record and gives a "/"-terminated list):
+//   InfinitiveForm   The present infinitive, active or passive; one item.
+//   DictionaryForm   The dictionary form: the first person singular present indicative, passive for
+//                    a deponent, with the verb's own "0a" change and "0b" alternative; one item.
+//   PresentForms     Present indicative (Mood 0) or subjunctive (Mood 1), six items.
+//   ImperfectForms   Imperfect indicative (Mood 0) or subjunctive (Mood 1), six items.
+//   PreteriteForms   Perfect indicative (Mood 0) or subjunctive (Mood 1), six items; the passive is
+//                    the perfect participle with a form of "sum".
+//   PluperfectForms  Pluperfect indicative (Mood 0) or subjunctive (Mood 1), six items.
+//   FutureForms      Future (Mood 0) or future perfect (Mood 1), six items.
+//   ParticipleForm   Present participle (Compound 0, nominative;genitive) or perfect participle
+//                    (Compound 1); one item.
+//   GerundForm       The gerund; one item.
+//   GerundiveForm    Gerundive (Compound 0) or supine (Compound 1); one item.
+//   ImperativeForms  Present imperative (Compound 0: items 2 and 5 filled) or future imperative
+//                    (Compound 1: items 2, 3, 5 and 6 filled); six items.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Lat

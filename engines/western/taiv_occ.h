@@ -18,9 +18,6 @@
 
 namespace Taiv_Occ {
 
-// Drops a leading "se " or "s'" (Reflexive 1), looks the verb up, applies its own "0x" pair,
-// chooses the auxiliary and the class, and cuts the infinitive ending off Stem.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 // The infinitive with the verb's own "0a"/"0b"; under "0p" "+" closes the first infinitive.
 std::string InfinitiveForm(kernel::TVerbRecord record);
 // Present indicative (Mood 0) or subjunctive (Mood 1).
@@ -38,6 +35,11 @@ std::string ParticipleForm(kernel::TVerbRecord record);
 // Imperative: only the second singular, first plural and second plural hold forms.
 std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (AnalyseVerb fills the record from the verb; each other slot takes the
+// analysed record and gives a "/"-terminated list):
+//   AnalyseVerb  Drops a leading "se " or "s'" (Reflexive 1), looks the verb up, applies its own
+//                "0x" pair, chooses the auxiliary and the class, and cuts the infinitive ending off
+//                Stem.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Occ

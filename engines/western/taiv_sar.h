@@ -18,7 +18,6 @@
 
 namespace Taiv_sar {
 
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
 // The infinitive with the verb's own "0a"/"0b".
 std::string InfinitiveForm(kernel::TVerbRecord record);
 // Present indicative (Mood 0) or subjunctive (Mood 1).
@@ -38,6 +37,9 @@ std::string ParticipleForm(kernel::TVerbRecord record);
 // Imperative: the first person is empty, the second persons drop the "s" of the present.
 std::string ImperativeForms(kernel::TVerbRecord record);
 
+// kEngine's other slots (AnalyseVerb fills the record from the verb; each other slot takes the
+// analysed record and gives a "/"-terminated list):
+//   AnalyseVerb  The analysis above.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_sar

@@ -24,19 +24,16 @@ kernel::RulePair HarmonicRule(std::string_view key, std::string_view rules, std:
 // on the to side.
 std::string ApplyPositionalRule(std::string_view text, std::string_view from, std::string_view to);
 
-// Looks the verb up (the kernel guesses the type of an unknown one), applies the own "0x" and
-// cuts the "ma"/"mä" ending off Stem.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// The "ma" infinitive, with its own second form after ";"; one item, also left in ResultBuffer.
-std::string InfinitiveForm(kernel::TVerbRecord record);
-// Present, six items.
-std::string PresentForms(kernel::TVerbRecord record);
-// Past, six items.
-std::string PastForms(kernel::TVerbRecord record);
-// The four nominal forms: infinitive, and the forms of the "0d", "0e" and "0f" keys.
-std::string NominalForms(kernel::TVerbRecord record);
-
-// The engine's entry in the registry.
+// kEngine, the engine's entry in the registry; its slots (AnalyseVerb fills the record from the
+// verb; each other slot takes the analysed record and gives a "/"-terminated list):
+//   AnalyseVerb     Looks the verb up (the kernel guesses the type of an unknown one), applies the
+//                   own "0x" and cuts the "ma"/"mä" ending off Stem.
+//   InfinitiveForm  The "ma" infinitive, with its own second form after ";"; one item, also left in
+//                   ResultBuffer.
+//   PresentForms    Present, six items.
+//   PastForms       Past, six items.
+//   NominalForms    The four nominal forms: infinitive, and the forms of the "0d", "0e" and "0f"
+//                   keys.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_set

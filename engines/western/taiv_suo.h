@@ -42,24 +42,8 @@ std::string StrengthenGrade(std::string_view text, int type, int group);
 std::uint8_t GuessVerbType(const kernel::TVerbRecord& record, std::uint8_t& frontFlag, std::uint8_t& type);
 // True for a verb whose vowels break harmony or whose ending is known not to be Finnish.
 bool IsRejectedVerb(const kernel::TVerbRecord& record);
-// Looks the verb up (else guesses its type), sets group, front flag and rule text, and cuts the
-// infinitive ending off Stem; type 0 for a refused verb.
-void AnalyseVerb(std::uint8_t language, std::string_view verb, kernel::TVerbRecord& record);
-// Infinitive I, one item; also left in ResultBuffer.
-std::string InfinitiveForm(kernel::TVerbRecord record);
 
-// --- Finite tenses: six items active, two passive (affirmative, negative "ei ...") ---
-
-// Present (Mood 0) or passive present (Mood 1); with Compound the passive gives "on/ei ole/".
-std::string PresentForms(kernel::TVerbRecord record);
-// Imperfect; the passive with Compound gives "oli/ei ollut/".
-std::string ImperfectForms(kernel::TVerbRecord record);
-// Conditional; the passive with Compound gives "olisi/ei olisi/".
-std::string ConditionalForms(kernel::TVerbRecord record);
-// Potential; the passive with Compound gives "lienee/ei liene/".
-std::string PotentialForms(kernel::TVerbRecord record);
-
-// --- Nominal forms and imperative ---
+// --- The participles (ParticipleForm numbers them 1, 2 and 3) ---
 
 // Present participle (active or passive by Mood), one item.
 std::string PresentParticipleForm(kernel::TVerbRecord record);
@@ -67,16 +51,24 @@ std::string PresentParticipleForm(kernel::TVerbRecord record);
 std::string PastParticipleForm(kernel::TVerbRecord record);
 // Agent participle, one item; the passive has none ("/").
 std::string AgentParticipleForm(kernel::TVerbRecord record);
-// Participle n: 1 present, 2 past, 3 agent; "" for any other n.
-std::string ParticipleForm(kernel::TVerbRecord record, int n);
-// Imperative: active six items (item 1 empty), passive two; with Compound only the auxiliary
-// items (active 3 and 6, passive 1 and 2). Reads OptLSuo_imperative and OptLSuo_optative.
-std::string ImperativeForms(kernel::TVerbRecord record);
-// Infinitives I to V (Mood 0) or the passive II and III (Mood 1), always six items; case endings
-// chosen by OptLSuo_2inf, OptLSuo_3inf and OptLSuo_4inf.
-std::string InfinitiveForms(kernel::TVerbRecord record);
 
-// The engine's entry in the registry.
+// kEngine, the engine's entry in the registry; its slots (AnalyseVerb fills the record from the
+// verb; each other slot takes the analysed record and gives a "/"-terminated list). Finite tenses:
+// six items active, two passive (affirmative, negative "ei ...").
+//   AnalyseVerb       Looks the verb up (else guesses its type), sets group, front flag and rule
+//                     text, and cuts the infinitive ending off Stem; type 0 for a refused verb.
+//   InfinitiveForm    Infinitive I, one item; also left in ResultBuffer.
+//   PresentForms      Present (Mood 0) or passive present (Mood 1); with Compound the passive gives
+//                     "on/ei ole/".
+//   ImperfectForms    Imperfect; the passive with Compound gives "oli/ei ollut/".
+//   ConditionalForms  Conditional; the passive with Compound gives "olisi/ei olisi/".
+//   PotentialForms    Potential; the passive with Compound gives "lienee/ei liene/".
+//   ParticipleForm    Participle n: 1 present, 2 past, 3 agent; "" for any other n.
+//   ImperativeForms   Imperative: active six items (item 1 empty), passive two; with Compound only
+//                     the auxiliary items (active 3 and 6, passive 1 and 2). Reads
+//                     OptLSuo_imperative and OptLSuo_optative.
+//   InfinitiveForms   Infinitives I to V (Mood 0) or the passive II and III (Mood 1), always six
+//                     items; case endings chosen by OptLSuo_2inf, OptLSuo_3inf and OptLSuo_4inf.
 extern const kernel::TEngine kEngine;
 
 }  // namespace Taiv_Suo

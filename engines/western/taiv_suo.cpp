@@ -47,7 +47,7 @@ constexpr std::initializer_list<int> kForcedGroup4 = {21, 26, 32, 48, 49};
 constexpr int kForcedGroup6 = 23;
 
 bool IsLetter(char c, std::string_view letter) { return !letter.empty() && c == letter[0]; }
-bool IsVowelChar(char c) { return c != '\0' && kernel::kVowelList.find(c) != std::string_view::npos; }
+bool IsVowelChar(char c) { return kernel::IsVowelChar(c); }
 bool EndsInAOrAe(std::string_view s) { return !s.empty() && (s.back() == 'a' || IsLetter(s.back(), "ä")); }
 
 // The k-th letter from the end (1 the last); '\0' before the start of the text.
@@ -58,8 +58,8 @@ std::string_view Harmonic(const TVerbRecord& r, std::string_view back, std::stri
   return r.VerbFlag != 0 ? front : back;
 }
 
-std::string PersonEnding(const TVerbRecord& r, int p) {
-  return kLang.Ending((r.VerbFlag != 0 ? kFrontPersons : kBackPersons) + p);
+std::string_view PersonEnding(const TVerbRecord& r, int p) {
+  return kLang.EndingView((r.VerbFlag != 0 ? kFrontPersons : kBackPersons) + p);
 }
 
 // The text before the first ";" of an item.
@@ -200,13 +200,17 @@ std::uint8_t RefineGuess(std::string_view v, std::uint8_t type) {
 // --- Present ---
 
 // The present persons with their endings: the group's stems and the type's written-out changes.
-PersonSlots PresentWithEndings(const TVerbRecord& r) {
+// Only the persons of wanted are graded, so only they are right (a caller after the third plural
+// alone spares the others' gradation).
+PersonSlots PresentWithEndings(const TVerbRecord& r, PersonSet wanted = kSixPersons) {
   const int type = r.VerbType;
   const int group = r.VerbClass;
   PersonSlots s;
   kernel::SetPersons(s, kSixPersons, r.Stem.view());
   // The persons of the set graded: each still holds the stem here, so the stem is graded once.
-  auto grade = [&](PersonSet set, bool weak) { kernel::SetPersons(s, set, GradeStem(r.Stem.view(), weak, type, group)); };
+  auto grade = [&](PersonSet set, bool weak) {
+    if ((set & wanted) != 0) kernel::SetPersons(s, set, GradeStem(r.Stem.view(), weak, type, group));
+  };
   auto append = [&](std::string_view tail) {
     for (int p = 1; p <= 6; ++p) s[p] += tail;
   };
@@ -285,7 +289,7 @@ PersonSlots ActivePresent(TVerbRecord r) {
     case 33: {  // aueta: aukenen;aukean
       const std::string shorter = DropLast(r.Stem.view(), 1);
       const std::string stem = kernel::Stem30(InsertK(shorter, static_cast<long>(shorter.size()) - 1)).str() + vowel;
-      EachPerson(s, kSixPersons, [&](const std::string& slot, int p) { return Alt(slot, stem + PersonEnding(r, p)); });
+      EachPerson(s, kSixPersons, [&](const std::string& slot, int p) { return Alt(slot, Concat({stem, PersonEnding(r, p)})); });
       s[3] += vowel;
       break;
     }
@@ -300,7 +304,7 @@ PersonSlots ActivePresent(TVerbRecord r) {
     default:
       break;
   }
-  if (const RulePair c = ReadRulePair("1c", kLang.TypeRule(r.VerbType)); c.present)
+  if (const RulePair c = ReadRulePair("1c", kLang.TypeRuleView(r.VerbType)); c.present)
     EachPerson(s, kSingularPlural12, [&](const std::string& slot, int) { return Alt(PlainChanged(slot, c.from, c.to), slot); });
   return s;
 }
@@ -310,7 +314,7 @@ PersonSlots ActivePresent(TVerbRecord r) {
 std::string ActiveThirdPlural(TVerbRecord r) {
   if (r.VerbType == 47) return "*seiso" + GetItem(kSeisoEndings, 6);
   r.Mood = 0;
-  return FirstVariant(PresentWithEndings(r)[6]);
+  return FirstVariant(PresentWithEndings(r, Persons({6}))[6]);
 }
 
 // A group-1 passive stem from a first person singular: without its ending, a final a or ä made e
@@ -329,7 +333,7 @@ bool HasPassiveGroup(const TVerbRecord& r) { return r.VerbClass >= 1 && r.VerbCl
 // The form with the type's "1c" undone as its second variant (lohkottiin;*lohottiin); the form
 // alone when the type has no "1c".
 std::string WithReversed1c(std::string_view form, const TVerbRecord& r) {
-  const RulePair c = ReadRulePair("1c", kLang.TypeRule(r.VerbType));
+  const RulePair c = ReadRulePair("1c", kLang.TypeRuleView(r.VerbType));
   if (!c.present) return std::string(form);
   return Concat({form, ";*", PlainChanged(form, c.to, c.from)});
 }
@@ -409,8 +413,8 @@ void ApplyOwnImperfectKeys(PersonSlots& s, const TVerbRecord& r) {
 std::string CaseEnding(const TVerbRecord& r, kernel::OptionIndex option) {
   const int value = KernelOptions[option];
   if (value < 1 || value > kCaseCount) return {};
-  const std::string ending = kLang.Ending(kCaseEndings + value);
-  return r.VerbFlag != 0 ? ReplaceLast(ending, "a", "ä") : ending;
+  const std::string_view ending = kLang.EndingView(kCaseEndings + value);
+  return r.VerbFlag != 0 ? ReplaceLast(ending, "a", "ä") : std::string(ending);
 }
 
 }  // namespace
@@ -556,7 +560,7 @@ std::string PresentForms(TVerbRecord record) {
     first = PassiveStemOf(s[1]) + std::string(Harmonic(record, "taan", "tään"));
   else if (HasPassiveGroup(record))
     first = GetItem(InfinitiveForm(record), 1) + std::string(n);
-  if (const RulePair c = ReadRulePair("1c", kLang.TypeRule(record.VerbType)); c.present)
+  if (const RulePair c = ReadRulePair("1c", kLang.TypeRuleView(record.VerbType)); c.present)
     first = Alt(PlainChanged(first, c.from, c.to), first);
   // Only the first alternative carries "ei ": ei lohkota;*lohota.
   const std::string second = "ei " + kernel::ReplaceLastInVariants(first, n, "");
@@ -575,7 +579,7 @@ std::string ImperfectForms(TVerbRecord record) {
   const PersonSlots present = ActivePresent(r);
 
   PersonSlots s;
-  for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstVariant(present[p]), kLang.Ending(kBackPersons + p).size());
+  for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstVariant(present[p]), kLang.EndingView(kBackPersons + p).size());
   if (IsOneOf(group, {1, 3, 5, 6})) s[3] = DropLast(s[3], 1);
   EachPerson(s, kSixPersons, [&](std::string slot, int) {
     if (group == 1 && ((syllables >= 3 && slot.ends_with('a') && type != 41) || type == 42)) slot = DropLast(slot, 1);
@@ -655,7 +659,7 @@ std::string ConditionalForms(TVerbRecord record) {
   if (type == 47) r.VerbFlag = 0;
   PersonSlots s;
   EachPerson(s, kSixPersons, [&](const std::string&, int p) {
-    std::string item = base + PersonEnding(r, p);
+    std::string item = Concat({base, PersonEnding(r, p)});
     if (type == 49) item = Alt(item, ReplaceLast(item, "eä", "en"));
     if (type == 27) item = Alt(item, PlainChanged(item, "p", "v"));
     if (type == 33) item = Alt(item, ReplaceLast(item, "ni", "ai"));

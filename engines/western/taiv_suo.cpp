@@ -12,6 +12,7 @@
 namespace Taiv_Suo {
 
 using namespace kernel::Names;
+using kernel::InSet;
 using kernel::KernelOptions;
 
 namespace {
@@ -199,24 +200,25 @@ std::uint8_t RefineGuess(std::string_view v, std::uint8_t type) {
 
 // --- Present ---
 
-// The present persons with their endings: the group's stems and the type's written-out changes.
-// Only the persons of wanted are graded, so only they are right (a caller after the third plural
-// alone spares the others' gradation).
+// The present persons of wanted with their endings: the group's stems and the type's written-out
+// changes. The other slots are left empty (a caller after the third plural alone spares the other
+// persons' work).
 PersonSlots PresentWithEndings(const TVerbRecord& r, PersonSet wanted = kSixPersons) {
   const int type = r.VerbType;
   const int group = r.VerbClass;
   PersonSlots s;
-  kernel::SetPersons(s, kSixPersons, r.Stem.view());
+  kernel::SetPersons(s, wanted, r.Stem.view());
   // The persons of the set graded: each still holds the stem here, so the stem is graded once.
   auto grade = [&](PersonSet set, bool weak) {
-    if ((set & wanted) != 0) kernel::SetPersons(s, set, GradeStem(r.Stem.view(), weak, type, group));
+    if ((set & wanted) != 0) kernel::SetPersons(s, set & wanted, GradeStem(r.Stem.view(), weak, type, group));
   };
   auto append = [&](std::string_view tail) {
-    for (int p = 1; p <= 6; ++p) s[p] += tail;
+    for (int p = 1; p <= 6; ++p)
+      if (InSet(wanted, p)) s[p] += tail;
   };
   // The third singular lengthens its last vowel (puhu gives puhuu).
   auto repeatThird = [&] {
-    if (!s[3].empty()) s[3] += s[3].str().back();
+    if (!s[3].empty()) s[3] += s[3].view().back();
   };
   switch (group) {
     case 1:
@@ -231,8 +233,8 @@ PersonSlots PresentWithEndings(const TVerbRecord& r, PersonSet wanted = kSixPers
     case 4: {
       grade(kSixPersons, false);
       const std::string vowel(Harmonic(r, "a", "ä"));
-      EachPerson(s, kSixPersons, [&](const std::string& slot, int) { return DropLast(slot, 1) + vowel; });
-      if (!s[3].view().ends_with(vowel + vowel)) s[3] += vowel;
+      EachPerson(s, wanted, [&](const std::string& slot, int) { return DropLast(slot, 1) + vowel; });
+      if (InSet(wanted, 3) && !s[3].view().ends_with(vowel + vowel)) s[3] += vowel;
       break;
     }
     case 5:
@@ -241,7 +243,7 @@ PersonSlots PresentWithEndings(const TVerbRecord& r, PersonSet wanted = kSixPers
       break;
     case 6:
       grade(kSixPersons, false);
-      EachPerson(s, kSixPersons, [](const std::string& slot, int) { return ReplaceLast(slot, "t", "ne"); });
+      EachPerson(s, wanted, [](const std::string& slot, int) { return ReplaceLast(slot, "t", "ne"); });
       repeatThird();
       break;
     default:  // group 2 keeps its stem; group 0 has no rule
@@ -249,29 +251,30 @@ PersonSlots PresentWithEndings(const TVerbRecord& r, PersonSet wanted = kSixPers
   }
   switch (type) {
     case 1:  // olla: on, ovat
-      s[3] = ReplaceLast(s[3], "lee", "*n");
-      s[6] = ReplaceLast(s[6], "le", "*");
+      if (InSet(wanted, 3)) s[3] = ReplaceLast(s[3], "lee", "*n");
+      if (InSet(wanted, 6)) s[6] = ReplaceLast(s[6], "le", "*");
       break;
     case 20:  // tehdä: teen, tekee, tekevät
-      kernel::ChangePersons(s, kSixPersons, "h", "e", "*");
-      s[3] = ReplaceLast(s[3], "e", "kee");
-      s[6] = ReplaceLast(s[6], "e", "ke");
+      kernel::ChangePersons(s, wanted, "h", "e", "*");
+      if (InSet(wanted, 3)) s[3] = ReplaceLast(s[3], "e", "kee");
+      if (InSet(wanted, 6)) s[6] = ReplaceLast(s[6], "e", "ke");
       break;
-    case 44: {  // liukua: the weak uu written u'u
+    case 44: {  // liukua: the weak uu written u'u, found in the first person
       const std::string pair = kernel::RightStr(s[1], 2);
       if (pair.size() == 2) {
         const std::string apostrophe = Concat({"+", pair.substr(0, 1), "'", pair.substr(1)});
-        kernel::ChangePersons(s, kSingularPlural12, pair, apostrophe, "");
+        kernel::ChangePersons(s, kSingularPlural12 & wanted, pair, apostrophe, "");
       }
       break;
     }
     case 46:  // hylkiä: lk becomes lj
-      kernel::ChangePersons(s, kSingularPlural12, "lk", "lj", "*");
+      kernel::ChangePersons(s, kSingularPlural12 & wanted, "lk", "lj", "*");
       break;
     default:
       break;
   }
-  for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(r, p);
+  for (int p = 1; p <= 6; ++p)
+    if (InSet(wanted, p)) s[p] += PersonEnding(r, p);
   return s;
 }
 

@@ -2,6 +2,7 @@
 #include "engines/romance/taiv_por.h"
 
 #include <initializer_list>
+#include <tuple>
 
 #include "engines/romance/conj_por.h"
 #include "kernel/engine_kit.h"
@@ -131,9 +132,15 @@ std::string PersonalInfinitiveForms(TVerbRecord r) {
 
 namespace {
 
-// Both presents of the verb at once, ind the indicative and sub the subjunctive (each routine
-// that needs one or both builds them here once).
-void BothPresents(const TVerbRecord& r, PersonSlots& ind, PersonSlots& sub) {
+// The presents a routine reads.
+enum class Moods : std::uint8_t { Indicative, Subjunctive, Both };
+
+// The presents of the verb, ind the indicative and sub the subjunctive, built at once (each
+// routine that needs one or both builds them here once). A mood not asked for is left unfinished:
+// its stem changes, endings and pronouns are skipped.
+void BuildPresents(const TVerbRecord& r, Moods moods, PersonSlots& ind, PersonSlots& sub) {
+  const bool wantInd = moods != Moods::Subjunctive;
+  const bool wantSub = moods != Moods::Indicative;
   const std::string_view rule = kPortuguese.TypeRuleView(r.VerbType);
   const std::string_view own = r.RuleText;
   const std::string stem = r.Stem.str();
@@ -174,19 +181,19 @@ void BothPresents(const TVerbRecord& r, PersonSlots& ind, PersonSlots& sub) {
       std::string from = pair.from.str();
       if (k.key == "1j" && type == 8) from = kernel::RightStr(stem, 1);
       std::string_view mark = k.mark == Mark::Star ? "*" : k.mark == Mark::Plus ? "+" : ChangeMark(from, pair.to);
-      kernel::ChangePersons(ind, k.indicative, from, pair.to, mark);
-      kernel::ChangePersons(sub, k.subjunctive, from, pair.to, mark);
+      if (wantInd) kernel::ChangePersons(ind, k.indicative, from, pair.to, mark);
+      if (wantSub) kernel::ChangePersons(sub, k.subjunctive, from, pair.to, mark);
     }
     // Whole forms per person: the stem's from-part becomes the person's item of the list.
-    for (auto [key, slots] : {std::pair{"1s", &ind}, std::pair{"1t", &sub}}) {
-      if (!HasRuleKey(key, rule)) continue;
+    for (auto [key, slots, wanted] : {std::tuple{"1s", &ind, wantInd}, std::tuple{"1t", &sub, wantSub}}) {
+      if (!wanted || !HasRuleKey(key, rule)) continue;
       RulePair pair = ReadRulePair(key, rule);
       kernel::ChangePersonsByList(*slots, kAll, pair.from, pair.to, "*");
     }
   }
 
   // 3. Indicative endings.
-  if (!HasRuleKey("1s", rule)) {
+  if (wantInd && !HasRuleKey("1s", rule)) {
     const bool has1h = cls == 2 && HasRuleKey("1h", rule);
     const bool has1i = cls == 3 && HasRuleKey("1i", rule);
     for (int p = 1; p <= 6; ++p) {
@@ -222,7 +229,7 @@ void BothPresents(const TVerbRecord& r, PersonSlots& ind, PersonSlots& sub) {
 
   // 4. Subjunctive endings; type 31 joins them as class 2.
   if (type == 31) cls = 2;
-  if (!HasRuleKey("1t", rule)) {
+  if (wantSub && !HasRuleKey("1t", rule)) {
     for (int p = 1; p <= 6; ++p) {
       const std::string x = sub[p].str();
       if (cls == 1)
@@ -379,8 +386,8 @@ void BothPresents(const TVerbRecord& r, PersonSlots& ind, PersonSlots& sub) {
   // 9. Enclitic pronouns on every alternative.
   if (refl) {
     for (int p = 1; p <= 6; ++p) {
-      if (!InSet(indWithPronoun, p)) ind[p] = ae(ind[p], p);
-      if (!InSet(subWithPronoun, p)) sub[p] = ae(sub[p], p);
+      if (wantInd && !InSet(indWithPronoun, p)) ind[p] = ae(ind[p], p);
+      if (wantSub && !InSet(subWithPronoun, p)) sub[p] = ae(sub[p], p);
     }
   }
 
@@ -390,7 +397,7 @@ void BothPresents(const TVerbRecord& r, PersonSlots& ind, PersonSlots& sub) {
 
 std::string PresentForms(TVerbRecord r) {
   PersonSlots ind{}, sub{};
-  BothPresents(r, ind, sub);
+  BuildPresents(r, r.Mood == 0 ? Moods::Indicative : Moods::Subjunctive, ind, sub);
   return Finish(kernel::JoinPersons(r.Mood == 0 ? ind : sub), r.VerbType, 1);
 }
 
@@ -628,7 +635,7 @@ std::string ParticipleForm(TVerbRecord r) {
 
 std::string ImperativeForms(TVerbRecord r) {
   PersonSlots ind{}, sub{};
-  BothPresents(r, ind, sub);
+  BuildPresents(r, Moods::Both, ind, sub);
   const std::string subjunctive = Finish(kernel::JoinPersons(sub), r.VerbType, 1);
   const std::string indicative = Finish(kernel::JoinPersons(ind), r.VerbType, 1);
   const std::uint8_t refl = r.Reflexive;

@@ -2,6 +2,8 @@
 // dictionary, the imperative table, the class-5 types and the accented stem vowel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,6 +328,34 @@ TEST_F(CatalanDb, PronounsFollowTheForms) {
       {"cantar", 0, "jo/tu/ell/nos./vos./ells/", "subject pronouns"},
   };
   zendal_test_support::ExpectPronouns(kCatalan, rows);
+}
+
+// The imperative builds both presents at once, and a present only the mood it returns: for every
+// type without an imperative change of its own, persons 2 and 5 are items 3 and 5 of the
+// indicative and persons 3, 4 and 6 those of the subjunctive, as the presents give them alone
+// (the subjunctive borrowing its plural persons 1 and 2 from the indicative where it has no
+// change of its own), plain and as a compound's auxiliary.
+TEST_F(CatalanNoDb, ImperativeAndEachPresentAgreeOnTheSharedPresents) {
+  constexpr int kOwnImperatives[] = {34, 35, 45, 47, 48, 51, 62, 64, 71, 73, 81, 89, 97, 98, 100};
+  for (const char* verb : {"cantar", "pagar", "témer", "servir", "perdre", "dir"}) {
+    for (int type = 1; type <= 105; ++type) {
+      if (std::find(std::begin(kOwnImperatives), std::end(kOwnImperatives), type) != std::end(kOwnImperatives))
+        continue;
+      for (std::uint8_t compound = 0; compound <= 1; ++compound) {
+        SCOPED_TRACE(std::string(verb) + " type " + std::to_string(type) + " compound " + std::to_string(compound));
+        TVerbRecord r = zendal_test_support::RecordAsType(kCatalan, verb, type, "");
+        r.Compound = compound;
+        r.Mood = 0;
+        const std::string indicative = Taiv_Cat::PresentForms(r);
+        r.Mood = 1;
+        const std::string subjunctive = Taiv_Cat::PresentForms(r);
+        const std::string imperative = Taiv_Cat::ImperativeForms(r);
+        EXPECT_EQ(kernel::GetItem(imperative, 2), kernel::GetItem(indicative, 3));
+        EXPECT_EQ(kernel::GetItem(imperative, 5), kernel::GetItem(indicative, 5));
+        for (int p : {3, 4, 6}) EXPECT_EQ(kernel::GetItem(imperative, p), kernel::GetItem(subjunctive, p)) << p;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engines/western/taiv_suo.h"
+#include "kernel/engine_kit.h"
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
+#include "kernel/rules.h"
 #include "server/library_folder.h"
 #include "support/engine_harness.h"
 #include "support/dictionary_suite.h"
@@ -448,6 +450,29 @@ TEST(FinnishSweep, EveryTypeAndTenseOnShortAndLongStems) {
           EXPECT_EQ(list.back(), '/') << type << " " << verb << " " << tense;
         }
       }
+}
+
+// The third infinitive is built on the third plural alone, which grades and ends only that
+// person: for every type (but olla's own form and seistä's back stem), its first variant is the
+// first variant of the present's third plural less "vat"/"vät", with "ma"/"mä", on short and
+// long, back and front stems.
+TEST(FinnishSweep, ThirdPluralAloneMatchesThePresent) {
+  kernel::ResetKernelState();
+  kernel::KernelOptions[kernel::OptLSuo_3inf] = 0;  // no case ending
+  const std::string verbs[] = {"puhua", "ottaa", "tulla", "haluta", "tarvita", "vanheta", "kieltää", "hylätä",
+                               "liukua", std::string(27, 'l') + "ttä"};
+  for (int type = 2; type <= 53; ++type) {
+    if (type == 47) continue;
+    for (const std::string& verb : verbs) {
+      SCOPED_TRACE(verb + " type " + std::to_string(type));
+      TVerbRecord r = zendal_test_support::RecordAsType(kFinnish, verb, type, "");
+      r.Mood = 0;
+      const std::string third = kernel::GetVariant(kernel::GetItem(Taiv_Suo::PresentForms(r), 6), 1);
+      const std::string infinitive = kernel::GetVariant(kernel::GetItem(Taiv_Suo::InfinitiveForms(r), 3), 1);
+      const std::string ma = r.VerbFlag != 0 ? "mä" : "ma";
+      EXPECT_EQ(infinitive, kernel::DropLast(third, 3) + ma);
+    }
+  }
 }
 
 // Options through zendal.ini, which the server reads again before every request.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engines/germanic_celtic/family_rules.h"
 #include "engines/other/taiv_osc.h"
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
@@ -27,6 +28,15 @@ const zendal_test_support::DbVerb kFixtureVerbs[] = {
 constexpr zendal_test_support::SuiteDictionary kDictionary{"language83", kernel::lang::kLanguage83, "Language 83"};
 
 class Language83Engine : public zendal_test_support::DictionarySuite<kDictionary, kFixtureVerbs> {};
+
+// The engine joins a slot without "(" as it stands and expands only the others: such a slot,
+// alternatives, stray ")" and inner "/" included, is its own expansion in either order.
+TEST(Language83Join, ASlotWithoutAnOpeningParenthesisIsItsOwnExpansion) {
+  for (const char* text : {"", "a", "nasja;nasj", "a)b", ";", "x/y", "a;;b", "?", "\\\\r+is"}) {
+    for (FamilyRules::OptionalOrder order : {FamilyRules::OptionalOrder::LongFirst, FamilyRules::OptionalOrder::ShortFirst})
+      EXPECT_EQ(FamilyRules::ExpandOptionalForms(std::string(text) + "/", order), std::string(text) + "/") << text;
+  }
+}
 
 TEST_F(Language83Engine, AnalysisByClass) {
   struct Case {

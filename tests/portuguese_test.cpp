@@ -585,4 +585,28 @@ TEST_F(PortugueseRequests, OwnRulesRespellForTheChosenNorm) {
   EXPECT_EQ(GetItem(Forms(1, "arguir"), 4).substr(0, 8), "arguamos");
 }
 
+// The imperative builds both presents at once, a present only its own mood: the imperative's third
+// persons and first plural are items 3, 4 and 6 of the subjunctive present as PresentForms gives
+// it alone, and without a pronoun its second singular is the indicative's third person, for every
+// norm, reflexive or not, and for every type (92 rewrites its list and 69 writes its own forms).
+TEST_F(Portuguese, ImperativeTakesItsSubjunctivePersonsFromTheSamePresent) {
+  for (int norm = 0; norm <= 3; ++norm) {
+    SetNorm(norm);
+    for (const char* verb : {"falar", "vender", "partir", "queixar-se"}) {
+      for (int type = 1; type <= 105; ++type) {
+        if (type == 92 || type == 69) continue;
+        SCOPED_TRACE(std::string(verb) + " type " + std::to_string(type) + " norm " + std::to_string(norm));
+        TVerbRecord r = Analyse(verb);
+        r.VerbType = static_cast<std::uint8_t>(type);
+        r.VerbFlag = Conj_Por::IsFlaggedType(r.VerbType) ? 1 : 0;
+        const std::string imperative = RunSlot(Slot::Impv, r);
+        const std::string subjunctive = RunSlot(Slot::Subj, r);
+        for (int p : {3, 4, 6}) EXPECT_EQ(GetItem(imperative, p), GetItem(subjunctive, p)) << p;
+        // Without a pronoun the second singular is the indicative's third person as it stands.
+        if (r.Reflexive == 0) EXPECT_EQ(GetItem(imperative, 2), GetItem(RunSlot(Slot::Pres, r), 3));
+      }
+    }
+  }
+}
+
 }  // namespace

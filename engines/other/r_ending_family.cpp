@@ -36,8 +36,20 @@ void AddEndingSet(const Profile& profile, PersonSlots& slots, int set, bool join
   }
 }
 
+// The persons joined, each with its optional letters expanded (as FamilyRules::JoinExpanded). A
+// slot without "(" has none to expand and goes over as it stands.
 std::string Finish(const Profile& profile, const PersonSlots& slots, const TVerbRecord& r) {
-  return FamilyRules::JoinExpanded(slots, profile.companion.persons, r.Compound != 0, profile.companion.order);
+  std::string joined;
+  for (int p = 1; p <= profile.companion.persons; ++p) {
+    if (r.Compound != 0) joined += FamilyRules::kNativeMarker;
+    if (slots[p].view().find('(') != std::string_view::npos) {
+      joined += FamilyRules::ExpandOptionalForms(slots[p] + "/", profile.companion.order);
+    } else {
+      joined += slots[p].view();
+      joined += '/';
+    }
+  }
+  return joined;
 }
 
 // Stem with the type's pair of the key applied.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "kernel/engine_kit.h"
@@ -24,7 +25,18 @@ constexpr std::string_view kVowels = "aIoueiöü";
 // Letters after which the past's "{d}" is voiceless ("S" is s with cedilla).
 constexpr std::string_view kVoiceless = "fhkpstçS";
 
-bool IsTurkishVowel(char c) { return kVowels.find(c) != std::string_view::npos; }
+// One flag per byte, set for the bytes of the letters.
+using ByteSet = std::array<bool, 256>;
+constexpr ByteSet MakeByteSet(std::string_view letters) {
+  ByteSet set{};
+  for (char c : letters) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+constexpr ByteSet kVowelSet = MakeByteSet(kVowels);
+// The bytes that resolving an ending acts on: the "{" of a placeholder and the type's digits.
+constexpr ByteSet kResolvedBytes = MakeByteSet("{123");
+
+bool IsTurkishVowel(char c) { return kVowelSet[static_cast<unsigned char>(c)]; }
 
 // A placeholder with its back (VerbFlag 0) and front (VerbFlag 1) vowel, in the order resolved.
 struct Placeholder {
@@ -63,30 +75,32 @@ std::string ReplaceAll(std::string text, std::string_view mark, std::string_view
   return text;
 }
 
-// The placeholder that starts at i of the text; nullptr for none.
+// The placeholder that starts at i of the text ("{" + one of its vowels + "}"); nullptr for none.
 const Placeholder* PlaceholderAt(std::string_view text, std::size_t i) {
-  if (text[i] != '{') return nullptr;
+  if (text[i] != '{' || i + 2 >= text.size() || text[i + 2] != '}') return nullptr;
   for (const Placeholder& p : kPlaceholders)
-    if (text.substr(i).starts_with(p.mark)) return &p;
+    if (p.mark[1] == text[i + 1]) return &p;
   return nullptr;
 }
 
-// Each placeholder as its vowel for the front flag and each digit 1-3 as its letter of vv (a
-// digit without its letter removed), in one pass from the left.
-std::string ResolveInOnePass(std::string_view text, bool front, std::string_view vv) {
-  std::string r;
-  r.reserve(text.size());
+// out := the text with each placeholder as its vowel for the front flag and each digit 1-3 as its
+// letter of vv (a digit without its letter removed), in one pass from the left; what passes the
+// slot's capacity is dropped, as when the whole text is assigned.
+void ResolveInOnePass(std::string_view text, bool front, std::string_view vv, kernel::Slot115& out) {
+  out.clear();
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (const Placeholder* placeholder = PlaceholderAt(text, i)) {
-      r.append(front ? placeholder->front : placeholder->back);
+    const char c = text[i];
+    if (!kResolvedBytes[static_cast<unsigned char>(c)]) {
+      out += c;
+    } else if (const Placeholder* placeholder = PlaceholderAt(text, i)) {
+      out += front ? placeholder->front : placeholder->back;
       i += placeholder->mark.size() - 1;
-    } else if (const char c = text[i]; c >= '1' && c <= '3') {
-      if (const auto d = static_cast<std::size_t>(c - '1'); d < vv.size()) r.push_back(vv[d]);
+    } else if (c != '{') {
+      if (const auto d = static_cast<std::size_t>(c - '1'); d < vv.size()) out += vv[d];
     } else {
-      r.push_back(c);
+      out += c;
     }
   }
-  return r;
 }
 
 // The mixed types pair a rounded stem vowel (digit 3) with the aorist vowel a or e (digit 2).
@@ -114,19 +128,20 @@ void HarmoniseAfterAorist(std::string& text, int type, std::string_view vv) {
     text.replace(at, 1, high->high);
 }
 
-// The harmony placeholders for the front flag, then the digits 1-3 as the letters of vv (a digit
-// without its letter is removed). A replacement can make a new placeholder only behind a "{" of
-// the text ("{{a}}"), and a new digit only from a digit in vv; without either, one pass gives the
-// same text as the replacements one after the other.
-std::string ResolveVowels(std::string_view original, bool front, std::string_view vv) {
-  if (original.find("{{") == std::string_view::npos && vv.find_first_of("123") == std::string_view::npos)
-    return ResolveInOnePass(original, front, vv);
+// out := the text with the harmony placeholders for the front flag, then the digits 1-3 as the
+// letters of vv (a digit without its letter is removed). A replacement can make a new placeholder
+// only behind a "{" of the text ("{{a}}"), and a new digit only from a digit in vv (digitsInVowels);
+// without either, one pass gives the same text as the replacements one after the other.
+void ResolveVowels(std::string_view original, bool front, std::string_view vv, bool digitsInVowels,
+                   kernel::Slot115& out) {
+  if (!digitsInVowels && original.find("{{") == std::string_view::npos)
+    return ResolveInOnePass(original, front, vv, out);
   std::string text(original);
   for (const Placeholder& p : kPlaceholders) text = ReplaceAll(std::move(text), p.mark, front ? p.front : p.back);
   constexpr std::string_view kDigits = "123";
   for (std::size_t d = 0; d < kDigits.size(); ++d)
     text = ReplaceAll(std::move(text), kDigits.substr(d, 1), d < vv.size() ? vv.substr(d, 1) : "");
-  return text;
+  out = text;
 }
 
 // The text without everything up to and including its first "}" (unchanged without one).
@@ -160,6 +175,13 @@ void ApplyVoicing(std::string_view stem, kernel::PersonSlots& slots) {
   kernel::EachPerson(slots, kernel::kSixPersons, [voiceless](const std::string& s, int) {
     return ReplaceLast(s, "{d}", voiceless ? "+t" : "d");
   });
+}
+
+// The key of the group's stem change, its number and "a" ("3a", "12a"), written into buffer.
+std::string_view StemChangeKey(int group, std::array<char, 16>& buffer) {
+  char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, group).ptr;
+  *end++ = 'a';
+  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
 }  // namespace
@@ -234,42 +256,47 @@ std::string InfinitiveForm(TVerbRecord record) { return record.Stem + (record.Ve
 
 std::string TenseForms(TVerbRecord record, int group, int /*variant*/, int tense) {
   if (tense < kFirstTense || tense > kLastTense) return {};
-  const std::string rule = TypeRule(record.VerbType);
+  const std::string_view rule = kTurkish.TypeRuleView(record.VerbType);
   const RulePair vowels = ReadRulePair("0v", rule);
   const std::string_view vv = vowels.to.view().substr(0, std::min<std::size_t>(3, vowels.to.size()));
+  const bool digitsInVowels = vv.find_first_of("123") != std::string_view::npos;
 
   kernel::PersonSlots slots;
-  for (int p = 1; p <= kPersons; ++p) slots[p] = Ending((tense - 1) * kPersons + p);
-  if (const RulePair stemChange = ReadRulePair(std::to_string(group) + "a", rule); stemChange.present)
+  for (int p = 1; p <= kPersons; ++p) slots[p] = kTurkish.EndingView((tense - 1) * kPersons + p);
+  std::array<char, 16> keyBuffer;
+  if (const RulePair stemChange = ReadRulePair(StemChangeKey(group, keyBuffer), rule); stemChange.present)
     record.Stem = ReplaceLast(record.Stem, stemChange.from, stemChange.to);
 
   ApplyJunction(record.Stem, slots[1]);
   ApplyVoicing(record.Stem, slots);
   const bool front = record.VerbFlag == 1;
   const int type = record.VerbType;
-  for (int p = 1; p <= kPersons; ++p) {
-    if (IsMixedType(type)) {
-      std::string ending(slots[p].view());
-      HarmoniseAfterAorist(ending, type, vv);
-      slots[p] = ResolveVowels(ending, front, vv);
-    } else {
-      slots[p] = ResolveVowels(slots[p].view(), front, vv);
-    }
-  }
-
   // "0a" with "v:" changes the stem only before an ending that begins with a vowel, decided for
   // each person by its own ending (imperative edin(iz) beside et).
   RulePair beforeVowel = ReadRulePair("0a", rule);
   const bool vowelOnly = beforeVowel.present && beforeVowel.from.view().starts_with("v:");
   if (vowelOnly) beforeVowel.from = beforeVowel.from.view().substr(2);
-  // A vowel-final stem that meets a vowel-initial ending with no junction marker of its own (the
-  // imperative's okuy+un(uz)) takes the buffer "y", marked as a junction.
+  kernel::Slot115 ending;
+  std::string changedStem;
   for (int p = 1; p <= kPersons; ++p) {
-    const bool vowelEnding = !slots[p].empty() && IsTurkishVowel(slots[p].view().front());
-    std::string form = vowelOnly && vowelEnding ? ReplaceLast(record.Stem, beforeVowel.from, beforeVowel.to)
-                                                : record.Stem.str();
-    if (vowelEnding && !form.empty() && IsTurkishVowel(form.back())) form += "y+";
-    slots[p] = form.append(slots[p].view());
+    if (IsMixedType(type)) {
+      std::string text(slots[p].view());
+      HarmoniseAfterAorist(text, type, vv);
+      ResolveVowels(text, front, vv, digitsInVowels, ending);
+    } else {
+      ResolveVowels(slots[p].view(), front, vv, digitsInVowels, ending);
+    }
+    // A vowel-final stem that meets a vowel-initial ending with no junction marker of its own (the
+    // imperative's okuy+un(uz)) takes the buffer "y", marked as a junction.
+    const bool vowelEnding = !ending.empty() && IsTurkishVowel(ending[0]);
+    std::string_view stem = record.Stem.view();
+    if (vowelOnly && vowelEnding) {
+      changedStem = ReplaceLast(stem, beforeVowel.from, beforeVowel.to);
+      stem = changedStem;
+    }
+    slots[p] = stem;
+    if (vowelEnding && !stem.empty() && IsTurkishVowel(stem.back())) slots[p] += "y+";
+    slots[p] += ending.view();
   }
 
   if (tense == kImperative || tense == kImperativeNegative) kernel::SetPersons(slots, kernel::Persons({1, 4}), "");

@@ -42,16 +42,21 @@ std::string AttachEnclitic(std::string_view form, std::uint8_t reflexive, std::u
   });
 }
 
-std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std::uint8_t verbClass,
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, std::uint8_t verbClass,
                            std::string_view ruleText) {
-  std::string stem(stemIn);
-  const std::string l1 = kernel::RightStr(stemIn, 1);
-  const std::string l2 = kernel::RightStr(stemIn, 2);
+  // The stem's last letter and last two letters (the whole stem when it is shorter).
+  const std::string_view l1 = stem.substr(stem.size() < 1 ? 0 : stem.size() - 1);
+  const std::string_view l2 = stem.substr(stem.size() < 2 ? 0 : stem.size() - 2);
   // A verb whose own rules respell its "u" as "ü" keeps the "u" after "g" and "q".
   const bool keepsU = (l2 == "qu" || l2 == "gu") && kernel::ReadRulePair("P", ruleText).to == "ü";
 
-  auto change = [&](std::string_view from, std::string_view to) {
-    stem = "+" + kernel::ReplaceLast(stem, from, to);
+  // A seam change respells the stem's last letters (the from part, always the stem's end) as to.
+  std::string_view from, to;
+  bool changed = false;
+  auto change = [&](std::string_view f, std::string_view t) {
+    from = f;
+    to = t;
+    changed = true;
   };
   if (verbClass == 1 && kernel::StartsWithFrontVowel(ending)) {
     if (l1 == "ç")
@@ -78,8 +83,8 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std
   }
 
   if (l1 == "o" && ending == "o") {
-    // voo (European) and vôo (Brazilian before the spelling reform).
-    const std::string plain = stem + "o";
+    // voo (European) and vôo (Brazilian before the spelling reform); no seam change ends in "o".
+    const std::string plain = std::string(stem) + "o";
     const std::string hat = kernel::ReplaceLast(stem, "o", "ô") + "o";
     switch (BrazilNorm()) {
       case 1: return plain + ";" + hat + std::string(kBrazilTag);
@@ -88,7 +93,12 @@ std::string JoinStemEnding(std::string_view stemIn, std::string_view ending, std
       default: return plain;
     }
   }
-  return stem + std::string(ending);
+  // "+" for a changed stem, the stem without its changed letters, their new spelling, the ending.
+  std::string joined;
+  joined.reserve(1 + stem.size() + to.size() + ending.size());
+  if (changed) joined.push_back('+');
+  joined.append(stem.substr(0, stem.size() - from.size())).append(to).append(ending);
+  return joined;
 }
 
 std::uint8_t InfinitiveClass(std::string_view verb) { return kernel::ClassByEnding(verb, InfinitiveEndings); }

@@ -2,6 +2,7 @@
 #include "engines/romance/taiv_por.h"
 
 #include <initializer_list>
+#include <tuple>
 
 #include "engines/romance/conj_por.h"
 #include "kernel/engine_kit.h"
@@ -14,12 +15,14 @@ using kernel::InSet;
 
 namespace {
 
+constexpr kernel::LanguageAccess kPortuguese{Conj_Por::kLanguage};
 constexpr PersonSet kAll = kernel::kSixPersons;
 constexpr const char* kArchaic = "½";
 
 bool ArchaicOn() { return kernel::KernelOptions[kernel::optLPor_archaic] != 0; }
 
-std::string E(int n) { return Conj_Por::Ending(n); }
+// Item n of the ending list, a view of the constant table.
+std::string_view E(int n) { return kPortuguese.EndingView(n); }
 
 std::string AE(std::string_view form, std::uint8_t reflexive, int person) {
   return Conj_Por::AttachEnclitic(form, reflexive, static_cast<std::uint8_t>(person));
@@ -121,14 +124,24 @@ std::string PersonalInfinitiveForms(TVerbRecord r) {
   for (int p = 1; p <= 6; ++p) {
     std::string base = stem + std::string(Conj_Por::ClassEnding(r.VerbClass));
     if (r.VerbType == 55) base = stem == "p" && (p == 1 || p == 3) ? "+" + stem + "ôr" : stem + "or";
-    slots[p] = AE(base + E(132 + p), r.Reflexive, p);
+    slots[p] = AE(Concat({base, E(132 + p)}), r.Reflexive, p);
   }
   if (ArchaicOn()) slots[5] = kArchaic + slots[5];
   return Finish(kernel::JoinPersons(slots), r.VerbType, 1);
 }
 
-std::string PresentForms(TVerbRecord r) {
-  const std::string rule = Conj_Por::TypeRule(r.VerbType);
+namespace {
+
+// The presents a routine reads.
+enum class Moods : std::uint8_t { Indicative, Subjunctive, Both };
+
+// The presents of the verb, ind the indicative and sub the subjunctive, built at once (each
+// routine that needs one or both builds them here once). A mood not asked for is left unfinished:
+// its stem changes, endings and pronouns are skipped.
+void BuildPresents(const TVerbRecord& r, Moods moods, PersonSlots& ind, PersonSlots& sub) {
+  const bool wantInd = moods != Moods::Subjunctive;
+  const bool wantSub = moods != Moods::Indicative;
+  const std::string_view rule = kPortuguese.TypeRuleView(r.VerbType);
   const std::string_view own = r.RuleText;
   const std::string stem = r.Stem.str();
   const int type = r.VerbType;
@@ -138,7 +151,6 @@ std::string PresentForms(TVerbRecord r) {
   auto jse = [&](std::string_view s, std::string_view e) { return Conj_Por::JoinStemEnding(s, e, cls, own); };
 
   // 1. The stem in every slot; defective first persons are marked before the subjunctive copies them.
-  PersonSlots ind{}, sub{};
   kernel::SetPersons(ind, kAll, stem);
   if (IsOneOf(type, {1, 57, 70})) ind[1] = "_" + ind[1];
   if (type == 75)
@@ -169,19 +181,21 @@ std::string PresentForms(TVerbRecord r) {
       std::string from = pair.from.str();
       if (k.key == "1j" && type == 8) from = kernel::RightStr(stem, 1);
       std::string_view mark = k.mark == Mark::Star ? "*" : k.mark == Mark::Plus ? "+" : ChangeMark(from, pair.to);
-      kernel::ChangePersons(ind, k.indicative, from, pair.to, mark);
-      kernel::ChangePersons(sub, k.subjunctive, from, pair.to, mark);
+      if (wantInd) kernel::ChangePersons(ind, k.indicative, from, pair.to, mark);
+      if (wantSub) kernel::ChangePersons(sub, k.subjunctive, from, pair.to, mark);
     }
     // Whole forms per person: the stem's from-part becomes the person's item of the list.
-    for (auto [key, slots] : {std::pair{"1s", &ind}, std::pair{"1t", &sub}}) {
-      if (!HasRuleKey(key, rule)) continue;
+    for (auto [key, slots, wanted] : {std::tuple{"1s", &ind, wantInd}, std::tuple{"1t", &sub, wantSub}}) {
+      if (!wanted || !HasRuleKey(key, rule)) continue;
       RulePair pair = ReadRulePair(key, rule);
       kernel::ChangePersonsByList(*slots, kAll, pair.from, pair.to, "*");
     }
   }
 
   // 3. Indicative endings.
-  if (!HasRuleKey("1s", rule)) {
+  if (wantInd && !HasRuleKey("1s", rule)) {
+    const bool has1h = cls == 2 && HasRuleKey("1h", rule);
+    const bool has1i = cls == 3 && HasRuleKey("1i", rule);
     for (int p = 1; p <= 6; ++p) {
       const std::string x = ind[p].str();
       const bool p23 = p == 2 || p == 3;
@@ -191,21 +205,21 @@ std::string PresentForms(TVerbRecord r) {
         f = jse(x, E(p));
       } else if (cls == 2) {
         if (IsOneOf(type, {24, 52, 74}))
-          f = x + E(6 + p);
+          f = Concat({x, E(6 + p)});
         else if (IsOneOf(type, {25, 44, 70}))
           f = jse(x, E(p23 ? 24 + p : 6 + p));
-        else if (HasRuleKey("1h", rule))
+        else if (has1h)
           f = "*" + jse(x, E(18 + p));
         else
           f = jse(x, E(6 + p));
       } else if (cls == 3) {
         const std::string stressed = ReplaceLast(E(12 + p), "i", "í");
-        if (HasRuleKey("1i", rule))
-          f = "*" + x + E(24 + p);
+        if (has1i)
+          f = Concat({"*", x, E(24 + p)});
         else if (type == 8)
-          f = p23 ? x + E(24 + p) : jse(x, E(12 + p));
+          f = p23 ? Concat({x, E(24 + p)}) : jse(x, E(12 + p));
         else if (type == 17)
-          f = p23 ? x + E(24 + p) : p45 ? jse(x, stressed) : x + E(12 + p);
+          f = p23 ? Concat({x, E(24 + p)}) : p45 ? jse(x, stressed) : Concat({x, E(12 + p)});
         else
           f = p45 && r.VerbFlag ? jse(x, stressed) : jse(x, E(12 + p));
       }
@@ -215,13 +229,13 @@ std::string PresentForms(TVerbRecord r) {
 
   // 4. Subjunctive endings; type 31 joins them as class 2.
   if (type == 31) cls = 2;
-  if (!HasRuleKey("1t", rule)) {
+  if (wantSub && !HasRuleKey("1t", rule)) {
     for (int p = 1; p <= 6; ++p) {
       const std::string x = sub[p].str();
       if (cls == 1)
-        sub[p] = IsOneOf(type, {10, 45}) ? x + E(6 + p) : jse(x, E(6 + p));
+        sub[p] = IsOneOf(type, {10, 45}) ? Concat({x, E(6 + p)}) : jse(x, E(6 + p));
       else if (cls == 2)
-        sub[p] = IsOneOf(type, {24, 52, 74}) ? x + E(p) : jse(x, E(p));
+        sub[p] = IsOneOf(type, {24, 52, 74}) ? Concat({x, E(p)}) : jse(x, E(p));
       else if (cls == 3)
         sub[p] = jse(x, E(p));
     }
@@ -297,8 +311,8 @@ std::string PresentForms(TVerbRecord r) {
       for (int p : {1, 2, 3}) sub[p] = "+" + ReplaceLast(sub[p], "ar", "ár");
       const std::string a = "*" + ReplaceLast(stem, "a", "ai");
       if (norm >= 1 && norm <= 3) {
-        ind[1] = NormPair(norm, ind[1], ae(a + E(1), 1));
-        for (int p = 1; p <= 6; ++p) sub[p] = NormPair(norm, sub[p], ae(a + E(p), p));
+        ind[1] = NormPair(norm, ind[1], ae(Concat({a, E(1)}), 1));
+        for (int p = 1; p <= 6; ++p) sub[p] = NormPair(norm, sub[p], ae(Concat({a, E(p)}), p));
       }
       sub[5] = sub[5] + kArchaic;
       indWithPronoun = subWithPronoun = kAll;
@@ -372,11 +386,18 @@ std::string PresentForms(TVerbRecord r) {
   // 9. Enclitic pronouns on every alternative.
   if (refl) {
     for (int p = 1; p <= 6; ++p) {
-      if (!InSet(indWithPronoun, p)) ind[p] = ae(ind[p], p);
-      if (!InSet(subWithPronoun, p)) sub[p] = ae(sub[p], p);
+      if (wantInd && !InSet(indWithPronoun, p)) ind[p] = ae(ind[p], p);
+      if (wantSub && !InSet(subWithPronoun, p)) sub[p] = ae(sub[p], p);
     }
   }
 
+}
+
+}  // namespace
+
+std::string PresentForms(TVerbRecord r) {
+  PersonSlots ind{}, sub{};
+  BuildPresents(r, r.Mood == 0 ? Moods::Indicative : Moods::Subjunctive, ind, sub);
   return Finish(kernel::JoinPersons(r.Mood == 0 ? ind : sub), r.VerbType, 1);
 }
 
@@ -401,13 +422,13 @@ std::string ImperfectForms(TVerbRecord r) {
 
     std::string f;
     if (IsOneOf(type, {55, 69, 72, 79}))
-      f = "*" + s + E(48 + p);
+      f = Concat({"*", s, E(48 + p)});
     else if (r.VerbFlag)
-      f = "+" + s + E(42 + p);
+      f = Concat({"+", s, E(42 + p)});
     else if (r.VerbClass == 1)
-      f = s + E(30 + p);
+      f = Concat({s, E(30 + p)});
     else
-      f = s + E(36 + p);
+      f = Concat({s, E(36 + p)});
     slots[p] = AE(f, r.Reflexive, p);
   }
   if (ArchaicOn()) slots[5] = kArchaic + slots[5];
@@ -417,36 +438,41 @@ std::string ImperfectForms(TVerbRecord r) {
 std::string PreteriteForms(TVerbRecord r) {
   std::string stem = r.Stem.str();
   const int type = r.VerbType;
-  const std::string rule = Conj_Por::TypeRule(r.VerbType);
+  const std::string_view rule = kPortuguese.TypeRuleView(r.VerbType);
   const std::string_view own = r.RuleText;
   if (type == 69 && stem == "sobress") stem = "sobres";
   const std::uint8_t cls = type == 78 ? 3 : r.VerbClass;
   auto jse = [&](std::string_view s, std::string_view e) { return Conj_Por::JoinStemEnding(s, e, cls, own); };
   const bool strong = HasRuleKey("2", rule);
   const bool has2s = HasRuleKey("2s", rule);
-  const bool stemFromList = HasRuleKey("2a", rule) || HasRuleKey("2b", rule);
+  const bool has2a = HasRuleKey("2a", rule);
+  const bool has2b = !has2a && HasRuleKey("2b", rule);
+  const bool stemFromList = has2a || has2b;
+  const bool preterite = r.Mood == 0 && r.SubTense == 1;
+  // The tenses built on the preterite read only its third person plural.
+  const int first = preterite ? 1 : 6;
 
   // 2. The six persons of the preterite.
   PersonSlots pret{};
   if (strong) {
     kernel::SetPersons(pret, kAll, stem);
-    if (HasRuleKey("2a", rule)) {
+    if (has2a) {
       RulePair pair = ReadRulePair("2a", rule);
       kernel::SetPersons(pret, kAll, ReplaceLast(stem, pair.from, pair.to));
-    } else if (HasRuleKey("2b", rule)) {
+    } else if (has2b) {
       RulePair pair = ReadRulePair("2b", rule);
-      for (int p = 1; p <= 6; ++p) pret[p] = ReplaceLast(stem, pair.from, PersonField(pair.to, p == 3 ? 2 : 1));
+      for (int p = first; p <= 6; ++p) pret[p] = ReplaceLast(stem, pair.from, PersonField(pair.to, p == 3 ? 2 : 1));
     }
     if (has2s) {
       RulePair pair = ReadRulePair("2s", rule);
-      for (int p = 1; p <= 6; ++p) pret[p] = "*" + ReplaceLast(stem, pair.from, PersonField(pair.to, p));
+      for (int p = first; p <= 6; ++p) pret[p] = "*" + ReplaceLast(stem, pair.from, PersonField(pair.to, p));
     } else {
       const bool bare13 = HasRuleKey("2g", rule);
-      for (int p = 1; p <= 6; ++p)
-        pret[p] = "*" + pret[p] + (bare13 && (p == 1 || p == 3) ? std::string() : E(78 + p));
+      for (int p = first; p <= 6; ++p)
+        pret[p] = Concat({"*", pret[p], bare13 && (p == 1 || p == 3) ? std::string_view() : E(78 + p)});
     }
   } else if (r.VerbFlag) {
-    for (int p = 1; p <= 6; ++p) {
+    for (int p = first; p <= 6; ++p) {
       if (p == 1 && cls == 2)
         pret[p] = "+" + jse(stem, E(73));
       else if (cls == 3)
@@ -456,7 +482,7 @@ std::string PreteriteForms(TVerbRecord r) {
     }
   } else {
     const int start = cls == 1 ? 54 : cls == 2 ? 60 : cls == 3 ? 66 : 0;
-    for (int p = 1; p <= 6; ++p) pret[p] = start ? jse(stem, E(start + p)) : stem;
+    for (int p = first; p <= 6; ++p) pret[p] = start ? jse(stem, E(start + p)) : stem;
   }
 
   // 3. Corrections of single types.
@@ -473,7 +499,6 @@ std::string PreteriteForms(TVerbRecord r) {
   }
 
   PersonSlots out{};
-  const bool preterite = r.Mood == 0 && r.SubTense == 1;
   if (preterite) {
     for (int p = 1; p <= 6; ++p) out[p] = AE(pret[p], r.Reflexive, p);
   } else {
@@ -563,7 +588,7 @@ std::string FutureForms(TVerbRecord r) {
   for (int p = 1; p <= 6; ++p) {
     std::string b = base;
     if (r.Reflexive) b += Conj_Por::Pronoun(1, static_cast<std::uint8_t>(p)) + "-";
-    slots[p] = b + E((r.SubTense == 1 ? 126 : 36) + p);
+    slots[p] = Concat({b, E((r.SubTense == 1 ? 126 : 36) + p)});
   }
   if (ArchaicOn()) slots[5] = kArchaic + slots[5];
   return Finish(kernel::JoinPersons(slots), r.VerbType, 1);
@@ -609,10 +634,10 @@ std::string ParticipleForm(TVerbRecord r) {
 }
 
 std::string ImperativeForms(TVerbRecord r) {
-  r.Mood = 1;
-  const std::string subjunctive = PresentForms(r);
-  r.Mood = 0;
-  const std::string indicative = PresentForms(r);
+  PersonSlots ind{}, sub{};
+  BuildPresents(r, Moods::Both, ind, sub);
+  const std::string subjunctive = Finish(kernel::JoinPersons(sub), r.VerbType, 1);
+  const std::string indicative = Finish(kernel::JoinPersons(ind), r.VerbType, 1);
   const std::uint8_t refl = r.Reflexive;
 
   PersonSlots slots{};

@@ -15,6 +15,8 @@ using namespace CatalanOccitan::Names;
 
 namespace {
 
+constexpr kernel::LanguageAccess kCatalan{Conj_Cat::kLanguage};
+
 // Ending blocks by class 0 to 6 (-1: the class adds no ending). A block b holds items b+1 to b+6.
 using ClassBlocks = std::array<int, 7>;
 constexpr ClassBlocks kIndicativeBlocks = {-1, 0, 6, 18, 6, 12, 6};       // 3: with -eix-
@@ -142,71 +144,95 @@ std::string InfinitiveForm(TVerbRecord record) {
   std::string text = record.Stem + ByClass(kInfinitiveEndings, record.VerbClass);
   text = RomanceKit::OwnInfinitiveRules(text, record.RuleText);
   // The accent of a "0p" verb is written in the infinitive only; "+" marks it.
-  if (HasRuleKey("0p", Conj_Cat::TypeRule(record.VerbType))) text += "+";
+  if (HasRuleKey("0p", kCatalan.TypeRuleView(record.VerbType))) text += "+";
   return text + "/";
 }
 
-std::string PresentForms(TVerbRecord record) {
-  const std::string rule = Conj_Cat::TypeRule(record.VerbType);
+namespace {
+
+// The presents a routine reads.
+enum class Moods : std::uint8_t { Indicative, Subjunctive, Both };
+
+// The indicative (ind) and subjunctive (sub) present as the moods ask; a mood not asked for is
+// left as it came, except that the subjunctive may need the indicative's plural persons 1 and 2.
+void BuildPresents(const TVerbRecord& record, Moods moods, PresentSlots& ind, PresentSlots& sub) {
+  const std::string_view rule = kCatalan.TypeRuleView(record.VerbType);
   const std::string stem = PlainStem(record.Stem, rule);
-  PresentSlots ind, sub;
-  SetSix(ind, stem);
-  SetSix(sub, stem);
-
-  if (const RulePair a = ReadRulePair("1a", rule); a.present) RomanceKit::ApplyPairTo(ind, kernel::kSixPersons, a);
-  if (const RulePair h = ReadRulePair("1h", rule); h.present) RomanceKit::ApplyPairTo(ind, Persons({1, 4, 5}), h);
   const RulePair f = ReadRulePair("1f", rule);
-  if (f.present) RomanceKit::ApplyPairTo(sub, kernel::kSixPersons, f);
-
+  const RulePair t = ReadRulePair("1t", rule);
+  const bool wantSub = moods != Moods::Indicative;
+  // Without a subjunctive stem change the subjunctive's plural persons 1 and 2 are those of the
+  // indicative.
+  const bool subCopiesInd = wantSub && !t.present && !f.present;
+  const bool wantInd = moods != Moods::Subjunctive || subCopiesInd;
   const int cls = PresentClass(record);
-  if (const RulePair e = ReadRulePair("1e", rule); e.present) RomanceKit::ApplyPairTo(ind, Persons({1, 2, 3, 6}), e);
-  if (const RulePair g = ReadRulePair("1g", rule); g.present) RomanceKit::ApplyPairTo(sub, Persons({1, 2, 3, 6}), g);
 
-  if (const RulePair s = ReadRulePair("1s", rule); s.present)
-    RomanceKit::ApplyPersonList(ind, stem, s);
-  else
-    JoinEndings(ind, Block(kIndicativeBlocks, cls), cls);
-
-  if (const RulePair t = ReadRulePair("1t", rule); t.present) {
-    RomanceKit::ApplyPersonList(sub, stem, t);
-  } else {
-    JoinEndings(sub, Block(kSubjunctiveBlocks, cls), cls);
-    // Without a subjunctive stem change the plural persons 1 and 2 are those of the indicative.
-    if (!f.present) {
-      sub[4] = ind[4];
-      sub[5] = ind[5];
+  if (wantInd) {
+    SetSix(ind, stem);
+    if (const RulePair a = ReadRulePair("1a", rule); a.present) RomanceKit::ApplyPairTo(ind, kernel::kSixPersons, a);
+    if (const RulePair h = ReadRulePair("1h", rule); h.present) RomanceKit::ApplyPairTo(ind, Persons({1, 4, 5}), h);
+    if (const RulePair e = ReadRulePair("1e", rule); e.present) RomanceKit::ApplyPairTo(ind, Persons({1, 2, 3, 6}), e);
+    if (const RulePair s = ReadRulePair("1s", rule); s.present)
+      RomanceKit::ApplyPersonList(ind, stem, s);
+    else
+      JoinEndings(ind, Block(kIndicativeBlocks, cls), cls);
+  }
+  if (wantSub) {
+    SetSix(sub, stem);
+    if (f.present) RomanceKit::ApplyPairTo(sub, kernel::kSixPersons, f);
+    if (const RulePair g = ReadRulePair("1g", rule); g.present) RomanceKit::ApplyPairTo(sub, Persons({1, 2, 3, 6}), g);
+    if (t.present) {
+      RomanceKit::ApplyPersonList(sub, stem, t);
+    } else {
+      JoinEndings(sub, Block(kSubjunctiveBlocks, cls), cls);
+      if (subCopiesInd) {
+        sub[4] = ind[4];
+        sub[5] = ind[5];
+      }
     }
   }
 
   if (HasRuleKey("1i", rule)) {
     const auto verbClass = static_cast<std::uint8_t>(cls);
     for (int p : {1, 2, 3, 6}) {
-      ind[p] = Alt(ind[p], Conj_Cat::JoinStemEnding(stem, Conj_Cat::Ending(kNoInfixIndicativeBlock + p), verbClass));
-      sub[p] = Alt(sub[p], Conj_Cat::JoinStemEnding(stem, Conj_Cat::Ending(kNoInfixSubjunctiveBlock + p), verbClass));
+      if (wantInd)
+        ind[p] = Alt(ind[p], Conj_Cat::JoinStemEnding(stem, kCatalan.EndingView(kNoInfixIndicativeBlock + p), verbClass));
+      if (wantSub)
+        sub[p] = Alt(sub[p], Conj_Cat::JoinStemEnding(stem, kCatalan.EndingView(kNoInfixSubjunctiveBlock + p), verbClass));
     }
   }
 
-  if (const RulePair c = ReadRulePair("1c", rule); c.present) ind[1] = ApplyPair(ind[1], c);
-  if (const RulePair b = ReadRulePair("1b", rule); b.present) ind[2] = ApplyPair(ind[2], b);
-  if (const RulePair d = ReadRulePair("1d", rule); d.present) ind[3] = ApplyPair(ind[3], d);
+  if (wantInd) {
+    if (const RulePair c = ReadRulePair("1c", rule); c.present) ind[1] = ApplyPair(ind[1], c);
+    if (const RulePair b = ReadRulePair("1b", rule); b.present) ind[2] = ApplyPair(ind[2], b);
+    if (const RulePair d = ReadRulePair("1d", rule); d.present) ind[3] = ApplyPair(ind[3], d);
+  }
 
   if (record.Compound != 0) {
     for (int p = 1; p <= 6; ++p) {
-      ind[p] = GetItem(kCompoundIndicative, p);
-      sub[p] = GetItem(kCompoundSubjunctive, p);
+      if (wantInd) ind[p] = GetItem(kCompoundIndicative, p);
+      if (wantSub) sub[p] = GetItem(kCompoundSubjunctive, p);
     }
   }
-  return RomanceKit::JoinSix(record.Mood != 0 ? sub : ind);
+}
+
+}  // namespace
+
+std::string PresentForms(TVerbRecord record) {
+  PresentSlots ind, sub;
+  const bool subjunctive = record.Mood != 0;
+  BuildPresents(record, subjunctive ? Moods::Subjunctive : Moods::Indicative, ind, sub);
+  return RomanceKit::JoinSix(subjunctive ? sub : ind);
 }
 
 std::string ImperfectForms(TVerbRecord record) {
-  const std::string rule = Conj_Cat::TypeRule(record.VerbType);
+  const std::string_view rule = kCatalan.TypeRuleView(record.VerbType);
   FiniteSlots s = CatalanOccitan::Imperfect(kSeam, record, rule, kImperfectBlocks);
   return RomanceKit::JoinSix(s);
 }
 
 std::string PreteriteForms(TVerbRecord record) {
-  const std::string rule = Conj_Cat::TypeRule(record.VerbType);
+  const std::string_view rule = kCatalan.TypeRuleView(record.VerbType);
   const std::string stem = PlainStem(record.Stem, rule);
   const int cls = record.VerbClass;
   FiniteSlots s;
@@ -220,9 +246,9 @@ std::string PreteriteForms(TVerbRecord record) {
     const std::string base = kernel::DropLast(s[1], 1);
     if (cls == 3) {
       for (int p = 1; p <= 6; ++p)
-        s[p] = Conj_Cat::JoinStemEnding(base, Conj_Cat::Ending(kPastSubjunctiveClass3Block + p), 3);
+        s[p] = Conj_Cat::JoinStemEnding(base, kCatalan.EndingView(kPastSubjunctiveClass3Block + p), 3);
     } else if (IsOneOf(cls, {1, 2, 4, 6})) {
-      for (int p = 1; p <= 6; ++p) s[p] = base + Conj_Cat::Ending(kPastSubjunctiveBlock + p);
+      for (int p = 1; p <= 6; ++p) s[p] = Concat({base, kCatalan.EndingView(kPastSubjunctiveBlock + p)});
     }
   }
   PreteriteKeys(s, stem, rule, pastSubjunctive);
@@ -230,14 +256,14 @@ std::string PreteriteForms(TVerbRecord record) {
 }
 
 std::string FutureForms(TVerbRecord record) {
-  const std::string rule = Conj_Cat::TypeRule(record.VerbType);
+  const std::string_view rule = kCatalan.TypeRuleView(record.VerbType);
   const std::string stem = PlainStem(record.Stem, rule);
   const bool future = record.SubTense != 0;
   // A class-0 verb without "3a" builds on its bare stem.
   std::string futureStem = stem + ByClass(kFutureEndings, record.VerbClass);
   if (const RulePair a = ReadRulePair("3a", rule); a.present) futureStem = ApplyPair(stem, a);
   FiniteSlots s;
-  for (int p = 1; p <= 6; ++p) s[p] = futureStem + Conj_Cat::Ending((future ? kFutureBlock : kConditionalBlock) + p);
+  for (int p = 1; p <= 6; ++p) s[p] = Concat({futureStem, kCatalan.EndingView((future ? kFutureBlock : kConditionalBlock) + p)});
   if (const RulePair b = ReadRulePair("3b", rule); b.present) {
     RomanceKit::AddSlotAlternatives(s, b);
   } else if (!future && (record.VerbType == 45 || record.VerbType == 51)) {
@@ -248,7 +274,7 @@ std::string FutureForms(TVerbRecord record) {
 }
 
 std::string PresentParticipleForm(TVerbRecord record) {
-  const std::string rule = Conj_Cat::TypeRule(record.VerbType);
+  const std::string_view rule = kCatalan.TypeRuleView(record.VerbType);
   const std::string stem = PlainStem(record.Stem, rule);
   // A class-0 verb without "6a" gives its bare stem.
   std::string text = stem + ByClass(kGerundEndings, record.VerbClass);
@@ -258,7 +284,7 @@ std::string PresentParticipleForm(TVerbRecord record) {
 }
 
 std::string ParticipleForm(TVerbRecord record) {
-  const std::string rule = Conj_Cat::TypeRule(record.VerbType);
+  const std::string_view rule = kCatalan.TypeRuleView(record.VerbType);
   const std::string stem = PlainStem(record.Stem, rule);
   std::string text = stem;
   if (!RomanceKit::ParticipleByRule(stem, rule, "", text)) {
@@ -276,7 +302,9 @@ std::string ParticipleForm(TVerbRecord record) {
 }
 
 std::string ImperativeForms(TVerbRecord record) {
-  const RomanceKit::Presents presents = RomanceKit::BothPresents(record, PresentForms);
+  PresentSlots ind, sub;
+  BuildPresents(record, Moods::Both, ind, sub);
+  const RomanceKit::Presents presents{RomanceKit::JoinSix(ind), RomanceKit::JoinSix(sub)};
   FiniteSlots s;
   s[2] = GetItem(presents.indicative, 3);
   s[5] = GetItem(presents.indicative, 5);

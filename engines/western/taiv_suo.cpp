@@ -12,6 +12,7 @@
 namespace Taiv_Suo {
 
 using namespace kernel::Names;
+using kernel::InSet;
 using kernel::KernelOptions;
 
 namespace {
@@ -47,7 +48,7 @@ constexpr std::initializer_list<int> kForcedGroup4 = {21, 26, 32, 48, 49};
 constexpr int kForcedGroup6 = 23;
 
 bool IsLetter(char c, std::string_view letter) { return !letter.empty() && c == letter[0]; }
-bool IsVowelChar(char c) { return c != '\0' && kernel::kVowelList.find(c) != std::string_view::npos; }
+bool IsVowelChar(char c) { return kernel::IsVowelChar(c); }
 bool EndsInAOrAe(std::string_view s) { return !s.empty() && (s.back() == 'a' || IsLetter(s.back(), "ä")); }
 
 // The k-th letter from the end (1 the last); '\0' before the start of the text.
@@ -58,8 +59,8 @@ std::string_view Harmonic(const TVerbRecord& r, std::string_view back, std::stri
   return r.VerbFlag != 0 ? front : back;
 }
 
-std::string PersonEnding(const TVerbRecord& r, int p) {
-  return kLang.Ending((r.VerbFlag != 0 ? kFrontPersons : kBackPersons) + p);
+std::string_view PersonEnding(const TVerbRecord& r, int p) {
+  return kLang.EndingView((r.VerbFlag != 0 ? kFrontPersons : kBackPersons) + p);
 }
 
 // The text before the first ";" of an item.
@@ -199,20 +200,25 @@ std::uint8_t RefineGuess(std::string_view v, std::uint8_t type) {
 
 // --- Present ---
 
-// The present persons with their endings: the group's stems and the type's written-out changes.
-PersonSlots PresentWithEndings(const TVerbRecord& r) {
+// The present persons of wanted with their endings: the group's stems and the type's written-out
+// changes. The other slots are left empty (a caller after the third plural alone spares the other
+// persons' work).
+PersonSlots PresentWithEndings(const TVerbRecord& r, PersonSet wanted = kSixPersons) {
   const int type = r.VerbType;
   const int group = r.VerbClass;
   PersonSlots s;
-  kernel::SetPersons(s, kSixPersons, r.Stem.view());
+  kernel::SetPersons(s, wanted, r.Stem.view());
   // The persons of the set graded: each still holds the stem here, so the stem is graded once.
-  auto grade = [&](PersonSet set, bool weak) { kernel::SetPersons(s, set, GradeStem(r.Stem.view(), weak, type, group)); };
+  auto grade = [&](PersonSet set, bool weak) {
+    if ((set & wanted) != 0) kernel::SetPersons(s, set & wanted, GradeStem(r.Stem.view(), weak, type, group));
+  };
   auto append = [&](std::string_view tail) {
-    for (int p = 1; p <= 6; ++p) s[p] += tail;
+    for (int p = 1; p <= 6; ++p)
+      if (InSet(wanted, p)) s[p] += tail;
   };
   // The third singular lengthens its last vowel (puhu gives puhuu).
   auto repeatThird = [&] {
-    if (!s[3].empty()) s[3] += s[3].str().back();
+    if (!s[3].empty()) s[3] += s[3].view().back();
   };
   switch (group) {
     case 1:
@@ -227,8 +233,8 @@ PersonSlots PresentWithEndings(const TVerbRecord& r) {
     case 4: {
       grade(kSixPersons, false);
       const std::string vowel(Harmonic(r, "a", "ä"));
-      EachPerson(s, kSixPersons, [&](const std::string& slot, int) { return DropLast(slot, 1) + vowel; });
-      if (!s[3].view().ends_with(vowel + vowel)) s[3] += vowel;
+      EachPerson(s, wanted, [&](const std::string& slot, int) { return DropLast(slot, 1) + vowel; });
+      if (InSet(wanted, 3) && !s[3].view().ends_with(vowel + vowel)) s[3] += vowel;
       break;
     }
     case 5:
@@ -237,7 +243,7 @@ PersonSlots PresentWithEndings(const TVerbRecord& r) {
       break;
     case 6:
       grade(kSixPersons, false);
-      EachPerson(s, kSixPersons, [](const std::string& slot, int) { return ReplaceLast(slot, "t", "ne"); });
+      EachPerson(s, wanted, [](const std::string& slot, int) { return ReplaceLast(slot, "t", "ne"); });
       repeatThird();
       break;
     default:  // group 2 keeps its stem; group 0 has no rule
@@ -245,29 +251,30 @@ PersonSlots PresentWithEndings(const TVerbRecord& r) {
   }
   switch (type) {
     case 1:  // olla: on, ovat
-      s[3] = ReplaceLast(s[3], "lee", "*n");
-      s[6] = ReplaceLast(s[6], "le", "*");
+      if (InSet(wanted, 3)) s[3] = ReplaceLast(s[3], "lee", "*n");
+      if (InSet(wanted, 6)) s[6] = ReplaceLast(s[6], "le", "*");
       break;
     case 20:  // tehdä: teen, tekee, tekevät
-      kernel::ChangePersons(s, kSixPersons, "h", "e", "*");
-      s[3] = ReplaceLast(s[3], "e", "kee");
-      s[6] = ReplaceLast(s[6], "e", "ke");
+      kernel::ChangePersons(s, wanted, "h", "e", "*");
+      if (InSet(wanted, 3)) s[3] = ReplaceLast(s[3], "e", "kee");
+      if (InSet(wanted, 6)) s[6] = ReplaceLast(s[6], "e", "ke");
       break;
-    case 44: {  // liukua: the weak uu written u'u
+    case 44: {  // liukua: the weak uu written u'u, found in the first person
       const std::string pair = kernel::RightStr(s[1], 2);
       if (pair.size() == 2) {
         const std::string apostrophe = Concat({"+", pair.substr(0, 1), "'", pair.substr(1)});
-        kernel::ChangePersons(s, kSingularPlural12, pair, apostrophe, "");
+        kernel::ChangePersons(s, kSingularPlural12 & wanted, pair, apostrophe, "");
       }
       break;
     }
     case 46:  // hylkiä: lk becomes lj
-      kernel::ChangePersons(s, kSingularPlural12, "lk", "lj", "*");
+      kernel::ChangePersons(s, kSingularPlural12 & wanted, "lk", "lj", "*");
       break;
     default:
       break;
   }
-  for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(r, p);
+  for (int p = 1; p <= 6; ++p)
+    if (InSet(wanted, p)) s[p] += PersonEnding(r, p);
   return s;
 }
 
@@ -285,7 +292,7 @@ PersonSlots ActivePresent(TVerbRecord r) {
     case 33: {  // aueta: aukenen;aukean
       const std::string shorter = DropLast(r.Stem.view(), 1);
       const std::string stem = kernel::Stem30(InsertK(shorter, static_cast<long>(shorter.size()) - 1)).str() + vowel;
-      EachPerson(s, kSixPersons, [&](const std::string& slot, int p) { return Alt(slot, stem + PersonEnding(r, p)); });
+      EachPerson(s, kSixPersons, [&](const std::string& slot, int p) { return Alt(slot, Concat({stem, PersonEnding(r, p)})); });
       s[3] += vowel;
       break;
     }
@@ -300,7 +307,7 @@ PersonSlots ActivePresent(TVerbRecord r) {
     default:
       break;
   }
-  if (const RulePair c = ReadRulePair("1c", kLang.TypeRule(r.VerbType)); c.present)
+  if (const RulePair c = ReadRulePair("1c", kLang.TypeRuleView(r.VerbType)); c.present)
     EachPerson(s, kSingularPlural12, [&](const std::string& slot, int) { return Alt(PlainChanged(slot, c.from, c.to), slot); });
   return s;
 }
@@ -310,7 +317,7 @@ PersonSlots ActivePresent(TVerbRecord r) {
 std::string ActiveThirdPlural(TVerbRecord r) {
   if (r.VerbType == 47) return "*seiso" + GetItem(kSeisoEndings, 6);
   r.Mood = 0;
-  return FirstVariant(PresentWithEndings(r)[6]);
+  return FirstVariant(PresentWithEndings(r, Persons({6}))[6]);
 }
 
 // A group-1 passive stem from a first person singular: without its ending, a final a or ä made e
@@ -329,7 +336,7 @@ bool HasPassiveGroup(const TVerbRecord& r) { return r.VerbClass >= 1 && r.VerbCl
 // The form with the type's "1c" undone as its second variant (lohkottiin;*lohottiin); the form
 // alone when the type has no "1c".
 std::string WithReversed1c(std::string_view form, const TVerbRecord& r) {
-  const RulePair c = ReadRulePair("1c", kLang.TypeRule(r.VerbType));
+  const RulePair c = ReadRulePair("1c", kLang.TypeRuleView(r.VerbType));
   if (!c.present) return std::string(form);
   return Concat({form, ";*", PlainChanged(form, c.to, c.from)});
 }
@@ -409,8 +416,8 @@ void ApplyOwnImperfectKeys(PersonSlots& s, const TVerbRecord& r) {
 std::string CaseEnding(const TVerbRecord& r, kernel::OptionIndex option) {
   const int value = KernelOptions[option];
   if (value < 1 || value > kCaseCount) return {};
-  const std::string ending = kLang.Ending(kCaseEndings + value);
-  return r.VerbFlag != 0 ? ReplaceLast(ending, "a", "ä") : ending;
+  const std::string_view ending = kLang.EndingView(kCaseEndings + value);
+  return r.VerbFlag != 0 ? ReplaceLast(ending, "a", "ä") : std::string(ending);
 }
 
 }  // namespace
@@ -556,7 +563,7 @@ std::string PresentForms(TVerbRecord record) {
     first = PassiveStemOf(s[1]) + std::string(Harmonic(record, "taan", "tään"));
   else if (HasPassiveGroup(record))
     first = GetItem(InfinitiveForm(record), 1) + std::string(n);
-  if (const RulePair c = ReadRulePair("1c", kLang.TypeRule(record.VerbType)); c.present)
+  if (const RulePair c = ReadRulePair("1c", kLang.TypeRuleView(record.VerbType)); c.present)
     first = Alt(PlainChanged(first, c.from, c.to), first);
   // Only the first alternative carries "ei ": ei lohkota;*lohota.
   const std::string second = "ei " + kernel::ReplaceLastInVariants(first, n, "");
@@ -575,7 +582,7 @@ std::string ImperfectForms(TVerbRecord record) {
   const PersonSlots present = ActivePresent(r);
 
   PersonSlots s;
-  for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstVariant(present[p]), kLang.Ending(kBackPersons + p).size());
+  for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstVariant(present[p]), kLang.EndingView(kBackPersons + p).size());
   if (IsOneOf(group, {1, 3, 5, 6})) s[3] = DropLast(s[3], 1);
   EachPerson(s, kSixPersons, [&](std::string slot, int) {
     if (group == 1 && ((syllables >= 3 && slot.ends_with('a') && type != 41) || type == 42)) slot = DropLast(slot, 1);
@@ -655,7 +662,7 @@ std::string ConditionalForms(TVerbRecord record) {
   if (type == 47) r.VerbFlag = 0;
   PersonSlots s;
   EachPerson(s, kSixPersons, [&](const std::string&, int p) {
-    std::string item = base + PersonEnding(r, p);
+    std::string item = Concat({base, PersonEnding(r, p)});
     if (type == 49) item = Alt(item, ReplaceLast(item, "eä", "en"));
     if (type == 27) item = Alt(item, PlainChanged(item, "p", "v"));
     if (type == 33) item = Alt(item, ReplaceLast(item, "ni", "ai"));

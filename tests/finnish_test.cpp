@@ -455,7 +455,7 @@ TEST(FinnishSweep, EveryTypeAndTenseOnShortAndLongStems) {
 // The third infinitive is built on the third plural alone, which grades and ends only that
 // person: for every type (but olla's own form and seistä's back stem), its first variant is the
 // first variant of the present's third plural less "vat"/"vät", with "ma"/"mä", on short and
-// long, back and front stems.
+// long, back and front stems. Both are called through the engine's slots.
 TEST(FinnishSweep, ThirdPluralAloneMatchesThePresent) {
   kernel::ResetKernelState();
   kernel::KernelOptions[kernel::OptLSuo_3inf] = 0;  // no case ending
@@ -467,8 +467,8 @@ TEST(FinnishSweep, ThirdPluralAloneMatchesThePresent) {
       SCOPED_TRACE(verb + " type " + std::to_string(type));
       TVerbRecord r = zendal_test_support::RecordAsType(kFinnish, verb, type, "");
       r.Mood = 0;
-      const std::string third = kernel::GetVariant(kernel::GetItem(Taiv_Suo::PresentForms(r), 6), 1);
-      const std::string infinitive = kernel::GetVariant(kernel::GetItem(Taiv_Suo::InfinitiveForms(r), 3), 1);
+      const std::string third = kernel::GetVariant(kernel::GetItem(Taiv_Suo::kEngine.PresentForms(r), 6), 1);
+      const std::string infinitive = kernel::GetVariant(kernel::GetItem(Taiv_Suo::kEngine.InfinitiveForms(r), 3), 1);
       const std::string ma = r.VerbFlag != 0 ? "mä" : "ma";
       EXPECT_EQ(infinitive, kernel::DropLast(third, 3) + ma);
     }

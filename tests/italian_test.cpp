@@ -2,6 +2,7 @@
 // dictionary, and whole requests with compound tenses and pronouns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,22 +248,35 @@ TEST_F(ItalianNoDb, EveryTypeGivesWellFormedLists) {
     }
 }
 
-// The present reads the type rules on two grounds that every Italian rule keeps: no pair it reads
-// holds a "/" (so the imperative builds only the present persons it reads), and a key HasRuleKey
-// finds is one that begins an item (so one pass over the items tells which stem keys are there).
-TEST(ItalianCompanion, PresentRulesKeepTheGroundsTheirReadersRelyOn) {
-  const char* keys[] = {"1a", "1b", "1c", "1e", "1f", "1g", "1h", "1i", "1j", "1k", "1m", "1n", "1s", "1t"};
-  for (int type = 1; type <= 163; ++type)
-    for (const char* key : keys) {
-      const std::string_view rule = Conj_ita::TypeRuleView(type);
+// The engine reads the type rules on two grounds that every Italian rule keeps. No pair of the
+// present holds a "/" (so the imperative builds only the present persons it reads). And every key
+// of one or two letters or digits is found alike by HasRuleKey, by ReadRulePair and by looking
+// for an item that begins with it: no rule writes a negative number after a key, so the keys a
+// rule has, found once per type, tell where a pair is to be read.
+TEST(ItalianCompanion, TypeRulesKeepTheGroundsTheirReadersRelyOn) {
+  const char* presentKeys[] = {"1a", "1b", "1c", "1e", "1f", "1g", "1h", "1i", "1j", "1k", "1m", "1n", "1s", "1t"};
+  std::vector<std::string> keys;
+  const std::string_view letters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  for (const char first : letters) {
+    keys.emplace_back(1, first);
+    for (const char second : letters) keys.push_back({first, second});
+  }
+  for (int type = 1; type <= 163; ++type) {
+    const std::string_view rule = Conj_ita::TypeRuleView(type);
+    for (const char* key : presentKeys) {
       const RulePair pair = ReadRulePair(key, rule);
       EXPECT_EQ(pair.from.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
       EXPECT_EQ(pair.to.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
-      bool beginsAnItem = false;
-      for (int n = 1; n <= CountSlashes(rule) + 1; ++n)
-        beginsAnItem |= GetItem(std::string(rule) + "/", n).starts_with(key);
-      EXPECT_EQ(HasRuleKey(key, rule), beginsAnItem) << "type " << type << " key " << key;
     }
+    std::vector<std::string> items;
+    for (int n = 1; n <= CountSlashes(rule) + 1; ++n) items.push_back(GetItem(std::string(rule) + "/", n));
+    for (const std::string& key : keys) {
+      const bool beginsAnItem =
+          std::any_of(items.begin(), items.end(), [&](const std::string& item) { return item.starts_with(key); });
+      EXPECT_EQ(HasRuleKey(key, rule), beginsAnItem) << "type " << type << " key " << key;
+      EXPECT_EQ(ReadRulePair(key, rule).present, beginsAnItem) << "type " << type << " key " << key;
+    }
+  }
 }
 
 // Imperative persons 3 and 6 are items 3 and 6 of the present subjunctive, and person 4 item 4 of

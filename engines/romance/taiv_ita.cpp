@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <initializer_list>
 
 #include "engines/romance/conj_ita.h"
@@ -39,6 +40,75 @@ inline std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
   return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
 
+// ----- type-rule keys -----
+
+// The keys the routines ask a type rule about; "1" stands for any key of the present.
+constexpr std::array<std::string_view, 34> kTypeKeys{{
+    "E",  "A",  "1",  "1a", "1b", "1c", "1d", "1e", "1f", "1g", "1h", "1i", "1j", "1k", "1m", "1n", "1s",
+    "1t", "2a", "2b", "2c", "2s", "2t", "2u", "3a", "3b", "3d", "4a", "4b", "7a", "7b", "7c", "7d", "7e",
+}};
+
+// One of kTypeKeys by its name; a name outside the list does not compile.
+struct TypeKey {
+  consteval TypeKey(const char* name) : bit(BitOf(name)) {}
+  std::uint8_t bit;
+
+ private:
+  static consteval std::uint8_t BitOf(std::string_view name) {
+    for (std::size_t i = 0; i < kTypeKeys.size(); ++i)
+      if (kTypeKeys[i] == name) return static_cast<std::uint8_t>(i);
+    throw "not one of kTypeKeys";
+  }
+};
+
+// The keys HasRuleKey finds in the text, among those that begin one of its items (a key it finds
+// always does), so that it is asked only about the few keys a rule may have.
+std::uint64_t TypeKeysIn(std::string_view text) {
+  std::uint64_t keys = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t slash = std::min(text.find('/', start), text.size());
+    const std::string_view item = text.substr(start, slash - start);
+    for (std::size_t k = 0; k < kTypeKeys.size() && !item.empty(); ++k)
+      if (item[0] == kTypeKeys[k][0] && item.starts_with(kTypeKeys[k]) && HasRuleKey(kTypeKeys[k], text))
+        keys |= std::uint64_t{1} << k;
+    start = slash + 1;
+  }
+  return keys;
+}
+
+// The keys of a type's rule, one bit each, found at the first call for the type and kept: asking
+// for a key is a bit test, and a pair is searched for only in a rule that has its key. No Italian
+// rule writes a negative number after a key, so a key ReadRulePair finds is one HasRuleKey finds.
+class TypeRuleKeys {
+ public:
+  explicit TypeRuleKeys(std::uint8_t type) : type_(type), keys_(KeysOf(type)) {}
+
+  bool Has(TypeKey k) const { return (keys_ >> k.bit & 1u) != 0; }
+  // ReadRulePair of the key in the rule (absent when the rule has not got it).
+  RulePair Pair(TypeKey k) const {
+    return Has(k) ? ReadRulePair(kTypeKeys[k.bit], Conj_ita::TypeRuleView(type_)) : RulePair{};
+  }
+
+ private:
+  // A bit above those of kTypeKeys, set in every kept entry: an entry of 0 is not found yet.
+  static_assert(kTypeKeys.size() < 64);
+  static constexpr std::uint64_t kFound = std::uint64_t{1} << kTypeKeys.size();
+
+  // Threads that meet a type at once each find the same keys and store the same value.
+  static std::uint64_t KeysOf(std::uint8_t type) {
+    static std::array<std::atomic<std::uint64_t>, 256> kept{};
+    std::uint64_t keys = kept[type].load(std::memory_order_relaxed);
+    if (keys == 0) {
+      keys = TypeKeysIn(Conj_ita::TypeRuleView(type)) | kFound;
+      kept[type].store(keys, std::memory_order_relaxed);
+    }
+    return keys;
+  }
+
+  std::uint8_t type_;
+  std::uint64_t keys_;
+};
+
 // ----- analysis -----
 
 // The infinitive of a verb whose reflexive "si" was removed: with "e" (lavar gives lavare), or with
@@ -57,7 +127,7 @@ std::string UnreflexiveInfinitive(std::string_view stripped, std::uint8_t& verbF
 
 // A stem key of the present and the slots it changes in each mood.
 struct PresentStemKey {
-  std::string_view key;
+  TypeKey key;
   PersonSet indicative;
   PersonSet subjunctive;
 };
@@ -74,31 +144,6 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
     {"1m", Persons({2, 3}), 0},
     {"1n", Persons({2, 4}), kAll},
 }};
-
-// The rows of kPresentStemKeys whose key begins an item of the rule, as bits by row: what
-// HasRuleKey tells of each key in a type rule (none writes a negative number after a key), from
-// one pass over the items (every key begins with "1").
-std::uint32_t PresentStemKeysIn(std::string_view rule) {
-  std::uint32_t rows = 0;
-  for (std::size_t start = 0; start < rule.size();) {
-    const std::size_t slash = rule.find('/', start);
-    const std::string_view item = rule.substr(start, slash == std::string_view::npos ? slash : slash - start);
-    if (item.starts_with('1'))
-      for (std::size_t row = 0; row < kPresentStemKeys.size(); ++row)
-        if (item.starts_with(kPresentStemKeys[row].key)) rows |= 1u << row;
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return rows;
-}
-
-// Each slot p of the set := "*" + slot with from replaced by form p of the key's person list
-// ("1s", "1t").
-void ApplyPersonList(std::string_view key, std::string_view t, PersonSet persons, PersonSlots& slots) {
-  if (!HasRuleKey(key, t)) return;
-  const RulePair pair = ReadRulePair(key, t);
-  kernel::ChangePersonsByList(slots, persons, pair.from, pair.to, "*");
-}
 
 // The present after its endings, with the type's own adjustments; ind and subj are the slots.
 void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& ind, PersonSlots& subj) {
@@ -398,10 +443,10 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 
   record.AuxChoice = record.Reflexive ? 2 : 1;
   if (record.VerbType != 0) {
-    const std::string_view t = Conj_ita::TypeRuleView(record.VerbType);
-    if (HasRuleKey("E", t))
+    const TypeRuleKeys rule(record.VerbType);
+    if (rule.Has("E"))
       record.AuxChoice = 2;
-    else if (HasRuleKey("A", t))
+    else if (rule.Has("A"))
       record.AuxChoice = 1;
     else if (HasRuleKey("E", own))
       record.AuxChoice = 2;
@@ -441,27 +486,27 @@ enum class PresentMood { Indicative, Subjunctive };
 // The persons of the set in one mood (the others stay empty): the stem with the changes of its
 // stem keys and person list, then the endings (none where a person list gave the whole mood or the
 // verb has no regular class), and the alternative stem "1b" on the stressed persons. Each person
-// is made from its own slot alone. t is the type rule, empty when it has no present key.
-void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view stem, PresentMood mood,
+// is made from its own slot alone.
+void PresentMoodSlots(const TVerbRecord& r, const TypeRuleKeys& rule, std::string_view stem, PresentMood mood,
                       PersonSet persons, PersonSlots& slots) {
   const bool indicative = mood == PresentMood::Indicative;
-  const std::string_view listKey = indicative ? "1s" : "1t";
+  const TypeKey listKey = indicative ? TypeKey("1s") : TypeKey("1t");
+  const bool presentKeys = rule.Has("1");
   SetPersons(slots, persons, stem);
-  if (!t.empty()) {
-    const std::uint32_t keys = PresentStemKeysIn(t);
-    for (std::size_t row = 0; row < kPresentStemKeys.size(); ++row) {
-      const PresentStemKey& k = kPresentStemKeys[row];
+  if (presentKeys) {
+    for (const PresentStemKey& k : kPresentStemKeys) {
       const PersonSet changed = (indicative ? k.indicative : k.subjunctive) & persons;
-      if (changed == 0 || (keys >> row & 1u) == 0) continue;  // most keys are absent
-      const RulePair pair = ReadRulePair(k.key, t);
+      if (changed == 0 || !rule.Has(k.key)) continue;  // most keys are absent
+      const RulePair pair = rule.Pair(k.key);
       kernel::ChangePersons(slots, changed, pair.from, pair.to, "");
     }
-    ApplyPersonList(listKey, t, persons, slots);
+    if (const RulePair pair = rule.Pair(listKey); pair.present)
+      kernel::ChangePersonsByList(slots, persons, pair.from, pair.to, "*");
   }
 
   const std::uint8_t cls = r.VerbClass;
-  const bool plain = HasRuleKey("1d", t);  // stem and ending meet without respelling
-  const bool withEndings = !HasRuleKey(listKey, t) && RegularClass(cls);
+  const bool plain = rule.Has("1d");  // stem and ending meet without respelling
+  const bool withEndings = !rule.Has(listKey) && RegularClass(cls);
   // The mood's endings are items block + 1 to block + 6: one block per class in the indicative,
   // one for the first class and one for the others in the subjunctive.
   const int block = indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24;
@@ -470,7 +515,7 @@ void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view
     for (int p = 1; p <= 6; ++p)
       if (InSet(persons, p)) Conj_ita::AppendEnding(slots[p], ending(p), plain ? 0 : cls);
 
-  if (const RulePair pair = ReadRulePair("1b", t); pair.present) {
+  if (const RulePair pair = rule.Pair("1b"); pair.present) {
     const std::string alt = R(stem, pair.from, pair.to);
     EachPerson(slots, kStressed & persons, [&](const std::string& s, int p) {
       if (!withEndings) return Alt(s, alt);
@@ -484,14 +529,11 @@ void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view
 // an empty slot: read only the persons asked for.
 void PresentSlots(const TVerbRecord& r, PersonSet indPersons, PersonSet subjPersons, PersonSlots& ind,
                   PersonSlots& subj) {
-  // The present reads only keys that begin with "1": a rule without one reads as empty, and each
-  // key's search ends at once.
-  const std::string_view rule = Conj_ita::TypeRuleView(r.VerbType);
-  const std::string_view t = HasRuleKey("1", rule) ? rule : std::string_view();
+  const TypeRuleKeys rule(r.VerbType);
   Stem30 stem = r.Stem;
-  if (const RulePair pair = ReadRulePair("1h", t); pair.present) stem = R(stem, pair.from, pair.to);
-  if (indPersons != 0) PresentMoodSlots(r, t, stem, PresentMood::Indicative, indPersons, ind);
-  if (subjPersons != 0) PresentMoodSlots(r, t, stem, PresentMood::Subjunctive, subjPersons, subj);
+  if (const RulePair pair = rule.Pair("1h"); pair.present) stem = R(stem, pair.from, pair.to);
+  if (indPersons != 0) PresentMoodSlots(r, rule, stem, PresentMood::Indicative, indPersons, ind);
+  if (subjPersons != 0) PresentMoodSlots(r, rule, stem, PresentMood::Subjunctive, subjPersons, subj);
   AdjustPresent(r, stem.str(), ind, subj);
 }
 
@@ -522,10 +564,10 @@ std::string ImperfectForms(TVerbRecord r) {
 }
 
 std::string PreteriteForms(TVerbRecord r) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  const TypeRuleKeys rule(r.VerbType);
   const std::uint8_t type = r.VerbType;
   std::string stem = r.Stem;
-  if (const RulePair pair = ReadRulePair("2b", t); pair.present) stem = R(stem, pair.from, pair.to);
+  if (const RulePair pair = rule.Pair("2b"); pair.present) stem = R(stem, pair.from, pair.to);
   // The imperfect subjunctive is made from the second plural alone: only that person is built,
   // and none of the strong persons.
   const PersonSet persons = r.Mood != 0 ? Persons({5}) : kAll;
@@ -533,7 +575,7 @@ std::string PreteriteForms(TVerbRecord r) {
   PersonSlots ft;
   SetPersons(ft, persons, stem);
   if (strongPersons != 0)
-    if (const RulePair pair = ReadRulePair("2c", t); pair.present)
+    if (const RulePair pair = rule.Pair("2c"); pair.present)
       kernel::ChangePersonsByList(ft, strongPersons, pair.from, pair.to, "*");
   if (IsOneOf(type, {84, 85, 104, 142})) r.VerbClass = 2;
   if (type == 77) {
@@ -545,8 +587,8 @@ std::string PreteriteForms(TVerbRecord r) {
 
   const std::uint8_t cls = r.VerbClass;
   auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
-  const RulePair ownPair = ReadRulePair("2s", t);
-  const RulePair strongPair = ReadRulePair("2t", t);
+  const RulePair ownPair = rule.Pair("2s");
+  const RulePair strongPair = rule.Pair("2t");
   const bool own = ownPair.present;
   const bool strong = strongPair.present;
   if (own) kernel::ChangePersonsByList(ft, persons, ownPair.from, ownPair.to, "*");
@@ -559,9 +601,9 @@ std::string PreteriteForms(TVerbRecord r) {
   if (!own && !strong)
     for (int p = 1; p <= 6; ++p)
       if (InSet(persons, p)) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
-  if (strongPersons != 0 && HasRuleKey("2u", t))
+  if (strongPersons != 0 && rule.Has("2u"))
     EachPerson(ft, strongPersons, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
-  if (strongPersons != 0 && HasRuleKey("2a", t))
+  if (strongPersons != 0 && rule.Has("2a"))
     EachPerson(ft, strongPersons,
                [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, Ending(p + 120), cls)); });
 
@@ -651,18 +693,15 @@ std::string PreteriteForms(TVerbRecord r) {
 }
 
 std::string FutureForms(TVerbRecord r) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  const TypeRuleKeys rule(r.VerbType);
   const std::string unextended = r.Stem;
   ExtendStem(r, Column::Future);
   std::string stem = r.Stem;
-  // A fifth of the types have future keys: one search for a "3" item spares the others the rest.
-  const bool futureKeys = HasRuleKey("3", t);
-  if (futureKeys)
-    if (const RulePair pair = ReadRulePair("3b", t); pair.present) stem = R(stem, pair.from, pair.to);
+  if (const RulePair pair = rule.Pair("3b"); pair.present) stem = R(stem, pair.from, pair.to);
   const std::uint8_t cls = r.VerbClass;
   const bool future = r.SubTense == 1;
-  const bool contracted = futureKeys && HasRuleKey("3a", t);
-  const bool plain = futureKeys && HasRuleKey("3d", t);
+  const bool contracted = rule.Has("3a");
+  const bool plain = rule.Has("3d");
   // The future's endings are items 85 to 96, the conditional's 97 to 108: six for the first two
   // classes, then six for the third.
   const int block = (future ? 84 : 96) + (cls == 3 ? 6 : 0);
@@ -744,7 +783,7 @@ std::string PresentParticipleForm(TVerbRecord r) {
 }
 
 std::string ParticipleForm(TVerbRecord r) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  const TypeRuleKeys rule(r.VerbType);
   const std::string_view own = r.RuleText;
   const std::string stem = r.Stem;
   std::string form = stem;
@@ -757,11 +796,8 @@ std::string ParticipleForm(TVerbRecord r) {
   else if (r.VerbType == 72 && stem == "b")
     form = stem + "*ev";  // bere takes the stem of its imperfect and gerund: bevuto
 
-  if (HasRuleKey("4a", t) || HasRuleKey("4a", own)) {
-    if (HasRuleKey("4a", t)) {
-      const RulePair pair = ReadRulePair("4a", t);
-      form = R(form, pair.from, pair.to);
-    }
+  if (rule.Has("4a") || HasRuleKey("4a", own)) {
+    if (const RulePair pair = rule.Pair("4a"); pair.present) form = R(form, pair.from, pair.to);
     if (HasRuleKey("4a", own)) form = ReadRulePair("4a", own).to;
   } else if (r.VerbClass == 1) {
     form += "ato";
@@ -770,24 +806,19 @@ std::string ParticipleForm(TVerbRecord r) {
   } else if (r.VerbClass == 3) {
     form += "ito";
   }
-  if (HasRuleKey("4b", t)) {
-    const RulePair pair = ReadRulePair("4b", t);
-    form = WithAlternative(form, pair);
-  }
+  if (const RulePair pair = rule.Pair("4b"); pair.present) form = WithAlternative(form, pair);
   if (HasRuleKey("4b", own)) form = Alt(form, "*" + std::string(ReadRulePair("4b", own).to.view()));
   if (r.Reflexive) form = "_" + form;
   return form + "/";
 }
 
 std::string ImperativeForms(TVerbRecord r) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  const TypeRuleKeys rule(r.VerbType);
   const std::string stem = r.Stem;
-  // A dozen types have imperative keys: one search for a "7" item spares the others the rest.
-  const bool imperativeKeys = HasRuleKey("7", t);
-  const RulePair alternativeTwo = imperativeKeys ? ReadRulePair("7c", t) : RulePair{};
+  const RulePair alternativeTwo = rule.Pair("7c");
   const bool personTwoFromIndicative = alternativeTwo.present;
-  const bool personTwoFromSubjunctive = imperativeKeys && HasRuleKey("7a", t);
-  const bool personFiveFromSubjunctive = imperativeKeys && HasRuleKey("7b", t);
+  const bool personTwoFromSubjunctive = rule.Has("7a");
+  const bool personFiveFromSubjunctive = rule.Has("7b");
   const int personTwoItem = r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2;
 
   // Items of the present lists, read from the slots without joining them. Without a "/" in the
@@ -837,10 +868,8 @@ std::string ImperativeForms(TVerbRecord r) {
       break;
   }
   if (personTwoFromIndicative) ft[2] = Alt(ft[2], R(stem, alternativeTwo.from, alternativeTwo.to));
-  if (imperativeKeys) {
-    if (const RulePair pair = ReadRulePair("7d", t); pair.present) ft[2] = R(stem, pair.from, pair.to);
-    if (const RulePair pair = ReadRulePair("7e", t); pair.present) ft[4] = WithAlternative(ft[4], pair);
-  }
+  if (const RulePair pair = rule.Pair("7d"); pair.present) ft[2] = R(stem, pair.from, pair.to);
+  if (const RulePair pair = rule.Pair("7e"); pair.present) ft[4] = WithAlternative(ft[4], pair);
   if (r.Reflexive) {
     // The pronoun follows every alternative: lavati, laviamoci, lavatevi.
     EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int p) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engines/romance/conj_ita.h"
@@ -328,6 +329,101 @@ TEST_F(ItalianNoDb, ImperativeCountsItemsWhereTheStemHoldsASlash) {
       EXPECT_EQ(Conjugate(r, Slot::Imper),
                 Concat({"/", second, "/", GetItem(subj, 3), "/", GetItem(ind, 4), "/", fifth, "/", GetItem(subj, 6), "/"}));
     }
+}
+
+// The imperative reads the two present moods PresentForms kept on the thread when both were built
+// for its verb's type, class and stem, else builds the persons it reads: either way it gives the
+// same list, also where only one mood, or a verb differing in one of the three, was kept.
+TEST_F(ItalianNoDb, ImperativeFromTheKeptPresentIsTheImperativeBuiltAnew) {
+  const std::string stems[] = {"parl", "cerc", "pa/rl", "", std::string(27, 'c')};
+  TVerbRecord other;
+  other.Language = 4;
+  other.Stem = "zzz";
+  other.VerbType = 3;
+  other.VerbClass = 1;
+  // The imperative after a present of another verb: built anew.
+  auto built = [&](const TVerbRecord& r) {
+    Conjugate(other, Slot::Pres);
+    Conjugate(other, Slot::Subj);
+    return Conjugate(r, Slot::Imper);
+  };
+  for (int type = 0; type <= 163; ++type)
+    for (const std::string& stem : stems)
+      for (std::uint8_t cls = 0; cls <= 3; ++cls) {
+        TVerbRecord r;
+        r.Language = 4;
+        r.Stem = stem;
+        r.VerbType = static_cast<std::uint8_t>(type);
+        r.VerbClass = cls;
+        r.Reflexive = static_cast<std::uint8_t>((type + cls) % 2);
+        SCOPED_TRACE("type " + std::to_string(type) + " stem " + stem + " class " + std::to_string(cls));
+        const std::string want = built(r);
+        Conjugate(r, Slot::Pres);
+        Conjugate(r, Slot::Subj);
+        EXPECT_EQ(Conjugate(r, Slot::Imper), want);
+        EXPECT_EQ(Conjugate(r, Slot::Imper), want);  // read again, the kept present unchanged
+
+        TVerbRecord longerStem = r, otherClass = r, otherType = r;
+        longerStem.Stem = stem + "a";
+        otherClass.VerbClass = static_cast<std::uint8_t>((cls + 1) % 4);
+        otherType.VerbType = static_cast<std::uint8_t>((type + 1) % 164);
+        for (const TVerbRecord& next : {longerStem, otherClass, otherType}) {
+          const std::string nextWant = built(next);
+          Conjugate(r, Slot::Pres);
+          Conjugate(r, Slot::Subj);
+          EXPECT_EQ(Conjugate(next, Slot::Imper), nextWant);
+          Conjugate(r, Slot::Pres);
+          Conjugate(next, Slot::Subj);  // one mood of each verb kept
+          EXPECT_EQ(Conjugate(r, Slot::Imper), want);
+          EXPECT_EQ(Conjugate(next, Slot::Imper), nextWant);
+        }
+      }
+}
+
+// Threads that conjugate at once keep their own present and share only the keys of the type
+// rules, which the first of them to meet a type finds: every thread gets the lists one thread
+// alone gets. The engine's routines are called straight, as the kernel's own scratch is shared
+// (the server calls the kernel under its process-wide lock).
+TEST_F(ItalianNoDb, ThreadsKeepTheirOwnPresent) {
+  std::vector<TVerbRecord> records;
+  for (const char* verb : {"parlare", "cercare", "mangiare", "temere", "finire", "lavarsi", "porre"})
+    records.push_back(Analyse(verb));
+  for (int type = 1; type <= 163; type += 7) {
+    TVerbRecord r = records[static_cast<std::size_t>(type) % records.size()];
+    r.VerbType = static_cast<std::uint8_t>(type);
+    records.push_back(r);
+  }
+  // The routine of a tense with the selectors the tense map gives it.
+  struct Tense {
+    std::string (*routine)(TVerbRecord);
+    std::uint8_t mood, subTense;
+  };
+  const Tense tenses[] = {{Taiv_Ita::PresentForms, 0, 0},   {Taiv_Ita::PresentForms, 1, 0},
+                          {Taiv_Ita::ImperativeForms, 0, 0}, {Taiv_Ita::PreteriteForms, 0, 0},
+                          {Taiv_Ita::FutureForms, 0, 1},     {Taiv_Ita::ParticipleForm, 0, 0}};
+  auto forms = [&](int t, std::size_t i, const Tense& tense) {
+    // Each thread takes the verbs in its own order, so that their tenses interleave.
+    TVerbRecord r = records[(i * static_cast<std::size_t>(2 * t + 1) + static_cast<std::size_t>(t)) % records.size()];
+    r.Mood = tense.mood;
+    r.SubTense = tense.subTense;
+    return tense.routine(r);
+  };
+  constexpr int kThreads = 4, kRounds = 20;
+  std::vector<std::vector<std::string>> got(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < kRounds; ++round)
+        for (std::size_t i = 0; i < records.size(); ++i)
+          for (const Tense& tense : tenses) got[t].push_back(forms(t, i, tense));
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) {
+    std::size_t at = 0;
+    for (int round = 0; round < kRounds; ++round)
+      for (std::size_t i = 0; i < records.size(); ++i)
+        for (const Tense& tense : tenses) ASSERT_EQ(got[t][at++], forms(t, i, tense)) << "thread " << t;
+  }
 }
 
 // ----- with a dictionary -----

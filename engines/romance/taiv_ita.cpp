@@ -146,10 +146,10 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
 }};
 
 // The present after its endings, with the type's own adjustments; ind and subj are the slots.
-void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& ind, PersonSlots& subj) {
+void AdjustPresent(std::uint8_t type, const std::string& stem, PersonSlots& ind, PersonSlots& subj) {
   auto indE = [](int p) { return Ending(p + 6); };    // class 2 indicative
   auto subjE = [](int p) { return Ending(p + 24); };  // classes 2 and 3 subjunctive
-  switch (r.VerbType) {
+  switch (type) {
     case 2:
       if (stem == "riav") {
         ind[1] = R(ind[1], "ho", "ò");
@@ -168,7 +168,7 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
       break;
     case 22:
     case 99:
-      if (r.VerbType == 22) ind[1] = Alt(stem + Ending(1), ind[1]);
+      if (type == 22) ind[1] = Alt(stem + Ending(1), ind[1]);
       ind[2] = "*" + R(ind[2], "i", "ai");
       ind[3] = X(R(ind[3], "e", "a"));
       ind[5] = X(R(ind[5], "et", "at"));
@@ -483,17 +483,29 @@ namespace {
 // subjunctive those of its own block and "1t".
 enum class PresentMood { Indicative, Subjunctive };
 
+// All the present is made from: the type, the class and the stem of the analysed record.
+struct PresentBase {
+  std::uint8_t type = 0;
+  std::uint8_t verbClass = 0;
+  Stem30 stem;
+
+  explicit PresentBase(const TVerbRecord& r) : type(r.VerbType), verbClass(r.VerbClass), stem(r.Stem) {}
+  PresentBase() = default;
+  bool operator==(const PresentBase& o) const {
+    return type == o.type && verbClass == o.verbClass && stem == o.stem;
+  }
+};
+
 // The persons of the set in one mood (the others stay empty): the stem with the changes of its
 // stem keys and person list, then the endings (none where a person list gave the whole mood or the
 // verb has no regular class), and the alternative stem "1b" on the stressed persons. Each person
 // is made from its own slot alone.
-void PresentMoodSlots(const TVerbRecord& r, const TypeRuleKeys& rule, std::string_view stem, PresentMood mood,
+void PresentMoodSlots(std::uint8_t cls, const TypeRuleKeys& rule, std::string_view stem, PresentMood mood,
                       PersonSet persons, PersonSlots& slots) {
   const bool indicative = mood == PresentMood::Indicative;
   const TypeKey listKey = indicative ? TypeKey("1s") : TypeKey("1t");
-  const bool presentKeys = rule.Has("1");
   SetPersons(slots, persons, stem);
-  if (presentKeys) {
+  if (rule.Has("1")) {
     for (const PresentStemKey& k : kPresentStemKeys) {
       const PersonSet changed = (indicative ? k.indicative : k.subjunctive) & persons;
       if (changed == 0 || !rule.Has(k.key)) continue;  // most keys are absent
@@ -504,7 +516,6 @@ void PresentMoodSlots(const TVerbRecord& r, const TypeRuleKeys& rule, std::strin
       kernel::ChangePersonsByList(slots, persons, pair.from, pair.to, "*");
   }
 
-  const std::uint8_t cls = r.VerbClass;
   const bool plain = rule.Has("1d");  // stem and ending meet without respelling
   const bool withEndings = !rule.Has(listKey) && RegularClass(cls);
   // The mood's endings are items block + 1 to block + 6: one block per class in the indicative,
@@ -527,22 +538,42 @@ void PresentMoodSlots(const TVerbRecord& r, const TypeRuleKeys& rule, std::strin
 // The present persons of each mood's set, with the type's adjustments; a mood with no persons is
 // not built. A person outside its set stays empty, or holds what the type's adjustment made of
 // an empty slot: read only the persons asked for.
-void PresentSlots(const TVerbRecord& r, PersonSet indPersons, PersonSet subjPersons, PersonSlots& ind,
+void PresentSlots(const PresentBase& base, PersonSet indPersons, PersonSet subjPersons, PersonSlots& ind,
                   PersonSlots& subj) {
-  const TypeRuleKeys rule(r.VerbType);
-  Stem30 stem = r.Stem;
+  const TypeRuleKeys rule(base.type);
+  Stem30 stem = base.stem;
   if (const RulePair pair = rule.Pair("1h"); pair.present) stem = R(stem, pair.from, pair.to);
-  if (indPersons != 0) PresentMoodSlots(r, rule, stem, PresentMood::Indicative, indPersons, ind);
-  if (subjPersons != 0) PresentMoodSlots(r, rule, stem, PresentMood::Subjunctive, subjPersons, subj);
-  AdjustPresent(r, stem.str(), ind, subj);
+  if (indPersons != 0) PresentMoodSlots(base.verbClass, rule, stem, PresentMood::Indicative, indPersons, ind);
+  if (subjPersons != 0) PresentMoodSlots(base.verbClass, rule, stem, PresentMood::Subjunctive, subjPersons, subj);
+  AdjustPresent(base.type, stem.str(), ind, subj);
 }
+
+// The last present PresentForms built on this thread in each mood, all six persons, with what it
+// was made from. A client asks for a verb's tenses in turn, and the imperative, which takes five
+// persons of the two moods, reads them here when both were built for its own type, class and
+// stem, instead of building them again.
+struct KeptPresent {
+  bool valid = false;
+  PresentBase base;
+  PersonSlots slots;
+};
+thread_local std::array<KeptPresent, 2> tKeptPresent;  // indicative, subjunctive
 
 }  // namespace
 
 std::string PresentForms(TVerbRecord r) {
-  PersonSlots ind, subj;
-  PresentSlots(r, r.Mood == 0 ? kAll : 0, r.Mood != 0 ? kAll : 0, ind, subj);
-  return JoinPersons(r.Mood == 0 ? ind : subj);
+  const PresentBase base(r);
+  const bool indicative = r.Mood == 0;
+  KeptPresent& kept = tKeptPresent[indicative ? 0 : 1];
+  kept.valid = false;
+  PersonSlots otherMood;
+  if (indicative)
+    PresentSlots(base, kAll, 0, kept.slots, otherMood);
+  else
+    PresentSlots(base, 0, kAll, otherMood, kept.slots);
+  kept.base = base;
+  kept.valid = true;
+  return JoinPersons(kept.slots);
 }
 
 std::string ImperfectForms(TVerbRecord r) {
@@ -823,21 +854,29 @@ std::string ImperativeForms(TVerbRecord r) {
 
   // Items of the present lists, read from the slots without joining them. Without a "/" in the
   // stem each slot is one item (no type rule or ending puts a "/" into a form), so item n is
-  // person n and only the persons read are built.
+  // person n and only the persons read are built, where the present of the verb is not kept.
   const bool itemIsPerson = stem.find('/') == std::string::npos;
-  PersonSet indPersons = kAll;
-  PersonSet subjPersons = kAll;
-  if (itemIsPerson) {
-    indPersons = Persons({personTwoItem, 4, 5});
-    subjPersons = Persons({3, 6});
-    if (personTwoFromSubjunctive) subjPersons |= Persons({2});
-    if (personFiveFromSubjunctive) subjPersons |= Persons({5});
-  }
-  PersonSlots ind, subj;
-  PresentSlots(r, indPersons, subjPersons, ind, subj);
   auto item = [itemIsPerson](const PersonSlots& slots, int n) {
     return itemIsPerson ? slots[n].view() : kernel::JoinedItem(slots, n);
   };
+  const PresentBase base(r);
+  const KeptPresent& keptInd = tKeptPresent[0];
+  const KeptPresent& keptSubj = tKeptPresent[1];
+  const bool kept = keptInd.valid && keptSubj.valid && keptInd.base == base && keptSubj.base == base;
+  PersonSlots builtInd, builtSubj;
+  if (!kept) {
+    PersonSet indPersons = kAll;
+    PersonSet subjPersons = kAll;
+    if (itemIsPerson) {
+      indPersons = Persons({personTwoItem, 4, 5});
+      subjPersons = Persons({3, 6});
+      if (personTwoFromSubjunctive) subjPersons |= Persons({2});
+      if (personFiveFromSubjunctive) subjPersons |= Persons({5});
+    }
+    PresentSlots(base, indPersons, subjPersons, builtInd, builtSubj);
+  }
+  const PersonSlots& ind = kept ? keptInd.slots : builtInd;
+  const PersonSlots& subj = kept ? keptSubj.slots : builtSubj;
 
   PersonSlots ft;
   ft[2] = item(ind, personTwoItem);

@@ -34,9 +34,30 @@ bool RegularClass(std::uint8_t verbClass) { return verbClass >= 1 && verbClass <
 std::string R(std::string_view x, std::string_view a, std::string_view b) { return kernel::ReplaceLast(x, a, b); }
 std::string X(std::string_view x) { return StripMarkers(x); }
 
+// A set of verb types, tested with one load.
+class TypeSet {
+ public:
+  constexpr TypeSet(std::initializer_list<std::uint8_t> types) {
+    for (const std::uint8_t type : types) bits_[type / 64] |= std::uint64_t{1} << (type % 64);
+  }
+  constexpr bool Has(std::uint8_t type) const { return (bits_[type / 64] >> (type % 64) & 1u) != 0; }
+
+ private:
+  std::array<std::uint64_t, 4> bits_{};
+};
+
+// The types of fare (22, 99, 139), porre (122) and the -durre verbs (125), whose stems take the
+// endings of the second class.
+constexpr TypeSet kSecondClassTypes{22, 99, 122, 125, 139};
+// The fare types, whose infinitive ends in -are all the same.
+constexpr TypeSet kFareTypes{22, 99, 139};
+// The types of dare (84), dire (85, 104) and stare (142), whose passato remoto takes the endings
+// of the second class.
+constexpr TypeSet kSecondClassPreteriteTypes{84, 85, 104, 142};
+
 // Ending item (class + base) * 6 + p of a regular class; "" for any other class, so that a verb
 // without a regular class never reads an item outside the list or of another tense's block.
-inline std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
+[[gnu::always_inline]] inline std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
   return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
 
@@ -84,8 +105,9 @@ class TypeRuleKeys {
   explicit TypeRuleKeys(std::uint8_t type) : type_(type), keys_(KeysOf(type)) {}
 
   bool Has(TypeKey k) const { return (keys_ >> k.bit & 1u) != 0; }
-  // ReadRulePair of the key in the rule (absent when the rule has not got it).
-  RulePair Pair(TypeKey k) const {
+  // ReadRulePair of the key in the rule (absent when the rule has not got it). Inline, as most
+  // keys are absent.
+  [[gnu::always_inline]] RulePair Pair(TypeKey k) const {
     return Has(k) ? ReadRulePair(kTypeKeys[k.bit], Conj_ita::TypeRuleView(type_)) : RulePair{};
   }
 
@@ -438,7 +460,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.VerbClass = Conj_ita::InfinitiveClass(record.Stem);
   if (record.VerbType == 0 && RegularClass(record.VerbClass))
     record.VerbType = static_cast<std::uint8_t>(record.VerbClass + 2);
-  if (IsOneOf(record.VerbType, {22, 99, 122, 125, 139})) record.VerbClass = 2;
+  if (kSecondClassTypes.Has(record.VerbType)) record.VerbClass = 2;
   record.Stem = DropLast(record.Stem, 3);
 
   record.AuxChoice = record.Reflexive ? 2 : 1;
@@ -458,15 +480,18 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 }
 
 std::string InfinitiveForm(TVerbRecord r) {
-  std::string ending;
+  std::string_view ending;
   if (r.VerbFlag == 1)
     ending = r.Reflexive ? "rr" : "rre";
-  else if (IsOneOf(r.VerbType, {22, 99, 139}))
+  else if (kFareTypes.Has(r.VerbType))
     ending = "are";
   else if (RegularClass(r.VerbClass))
     ending = Conj_ita::InfinitiveEndings[r.VerbClass - 1].ending;
-  if (r.Reflexive) ending = DropLast(ending, 1) + "si";
-  std::string form = r.Stem + ending;
+  std::string form = r.Stem.str();
+  if (r.Reflexive)
+    form.append(ending.substr(0, ending.empty() ? 0 : ending.size() - 1)).append("si");
+  else
+    form.append(ending);
   const std::string_view own = r.RuleText;
   if (HasRuleKey("0a", own)) {
     // Undo the dictionary's rewrite so that the infinitive shows as it is spelled.
@@ -608,7 +633,7 @@ std::string PreteriteForms(TVerbRecord r) {
   if (strongPersons != 0)
     if (const RulePair pair = rule.Pair("2c"); pair.present)
       kernel::ChangePersonsByList(ft, strongPersons, pair.from, pair.to, "*");
-  if (IsOneOf(type, {84, 85, 104, 142})) r.VerbClass = 2;
+  if (kSecondClassPreteriteTypes.Has(type)) r.VerbClass = 2;
   if (type == 77) {
     SetPersons(ft, persons, R(stem, "i", "*"));
     r.VerbClass = 3;
@@ -741,8 +766,10 @@ std::string FutureForms(TVerbRecord r) {
   for (int p = 1; p <= 6 && RegularClass(cls); ++p) {
     const std::string_view e = Conj_ita::EndingView(block + p);
     // "3a": "*" in place of the ending's first letter; "3d": no respelling where stem and ending meet.
-    const std::string shortened = contracted ? Concat({"*", e.substr(e.empty() ? 0 : 1)}) : std::string();
-    Conj_ita::AppendEnding(ft[p], contracted ? std::string_view(shortened) : e, plain ? 0 : cls);
+    if (contracted)
+      Conj_ita::AppendEnding(ft[p], Concat({"*", e.substr(e.empty() ? 0 : 1)}), plain ? 0 : cls);
+    else
+      Conj_ita::AppendEnding(ft[p], e, plain ? 0 : cls);
   }
 
   switch (r.VerbType) {
@@ -780,11 +807,8 @@ std::string FutureForms(TVerbRecord r) {
 
 std::string GerundForm(TVerbRecord r) {
   ExtendStem(r, Column::Gerund);
-  std::string form = r.Stem;
-  if (r.VerbClass == 1)
-    form = JoinStemEnding(form, "ando", 1);
-  else if (r.VerbClass == 2 || r.VerbClass == 3)
-    form = JoinStemEnding(form, "endo", r.VerbClass);
+  std::string form = !RegularClass(r.VerbClass) ? r.Stem.str()
+                     : JoinStemEnding(r.Stem, r.VerbClass == 1 ? "ando" : "endo", r.VerbClass);
   if (r.Reflexive) form += "si";
   if (r.VerbType == 138) form = Alt(form, "*" + R(form, "de", "gge"));
   return form + "/";

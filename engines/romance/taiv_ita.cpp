@@ -61,6 +61,20 @@ constexpr TypeSet kSecondClassPreteriteTypes{84, 85, 104, 142};
   return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
 
+// slot := Alt(slot, JoinStemEnding(stem, ending, verbClass)), cut to the slot's characters. The
+// alternative is joined in a slot of its own, which gives the same first characters whenever it
+// holds the whole stem.
+void AppendAlternative(kernel::Slot115& slot, std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
+  if (stem.size() > kernel::Slot115::kCapacity) {
+    slot = Alt(slot, JoinStemEnding(stem, ending, verbClass));
+    return;
+  }
+  kernel::Slot115 alternative(stem);
+  Conj_ita::AppendEnding(alternative, ending, verbClass);
+  slot += ";";
+  slot += alternative;
+}
+
 // ----- type-rule keys -----
 
 // The keys the routines ask a type rule about; "1" stands for any key of the present.
@@ -553,10 +567,9 @@ void PresentMoodSlots(std::uint8_t cls, const TypeRuleKeys& rule, std::string_vi
 
   if (const RulePair pair = rule.Pair("1b"); pair.present) {
     const std::string alt = R(stem, pair.from, pair.to);
-    EachPerson(slots, kStressed & persons, [&](const std::string& s, int p) {
-      if (!withEndings) return Alt(s, alt);
-      return Alt(s, plain ? Concat({alt, ending(p)}) : JoinStemEnding(alt, ending(p), cls));
-    });
+    for (int p = 1; p <= 6; ++p)
+      if (InSet(kStressed & persons, p))
+        AppendAlternative(slots[p], alt, withEndings ? ending(p) : "", withEndings && !plain ? cls : 0);
   }
 }
 
@@ -657,11 +670,11 @@ std::string PreteriteForms(TVerbRecord r) {
   if (!own && !strong)
     for (int p = 1; p <= 6; ++p)
       if (InSet(persons, p)) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
-  if (strongPersons != 0 && rule.Has("2u"))
-    EachPerson(ft, strongPersons, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
-  if (strongPersons != 0 && rule.Has("2a"))
-    EachPerson(ft, strongPersons,
-               [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, Ending(p + 120), cls)); });
+  for (int p = 1; p <= 6; ++p) {
+    if (!InSet(strongPersons, p)) continue;
+    if (rule.Has("2u")) AppendAlternative(ft[p], stem, ClassEnding(cls, 7, p), cls);
+    if (rule.Has("2a")) AppendAlternative(ft[p], stem, Conj_ita::EndingView(p + 120), cls);
+  }
 
   // Strong forms of persons 1, 3 and 6 that the type adds beside or in front of the others.
   auto strongForm = [&](auto fn) { EachPerson(ft, strongPersons, fn); };

@@ -399,7 +399,8 @@ enum class Column { Imperfect, Gerund, Future };
 
 // The stem (and class) with which the imperfect, the gerund or the future of some types start.
 void ExtendStem(TVerbRecord& r, Column c) {
-  const Stem30 stem = r.Stem;
+  // Read in place: each new stem is made whole before it is stored.
+  const Stem30& stem = r.Stem;
   switch (r.VerbType) {
     case 22:
     case 99:
@@ -513,7 +514,8 @@ std::string InfinitiveForm(TVerbRecord r) {
     form = R(X(form), pair.to, pair.from);
   }
   if (HasRuleKey("0b", own)) form = Alt(form, ReadRulePair("0b", own).to);
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 namespace {
@@ -824,7 +826,8 @@ std::string GerundForm(TVerbRecord r) {
                      : JoinStemEnding(r.Stem, r.VerbClass == 1 ? "ando" : "endo", r.VerbClass);
   if (r.Reflexive) form += "si";
   if (r.VerbType == 138) form = Alt(form, "*" + R(form, "de", "gge"));
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {
@@ -847,7 +850,8 @@ std::string PresentParticipleForm(TVerbRecord r) {
     case 134: form = R(form, "en", "*ien"); break;
     default: break;
   }
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 std::string ParticipleForm(TVerbRecord r) {
@@ -877,7 +881,8 @@ std::string ParticipleForm(TVerbRecord r) {
   if (const RulePair pair = rule.Pair("4b"); pair.present) form = WithAlternative(form, pair);
   if (HasRuleKey("4b", own)) form = Alt(form, "*" + std::string(ReadRulePair("4b", own).to.view()));
   if (r.Reflexive) form = "_" + form;
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 std::string ImperativeForms(TVerbRecord r) {

@@ -570,6 +570,13 @@ TEST_F(ItalianDb, LongFormsAreNotCut) {
   const std::string forms = Conjugate(r, Slot::Pres);
   EXPECT_EQ(GetItem(forms, 1), stem + "o;" + stem + "*isco");
   EXPECT_EQ(GetItem(forms, 6), stem + "ono;" + stem + "*iscono");
+  // The strong persons' second forms (temei;temetti) on the longest stem a record holds.
+  TVerbRecord e = Analyse(stem + "ere");
+  ASSERT_EQ(e.VerbType, 4);
+  const std::string remoto = Conjugate(e, Slot::Remoto);
+  EXPECT_EQ(GetItem(remoto, 1), stem + "ei;" + stem + "etti");
+  EXPECT_EQ(GetItem(remoto, 3), stem + "é;" + stem + "ette");
+  EXPECT_EQ(GetItem(remoto, 6), stem + "erono;" + stem + "ettero");
 }
 
 TEST_F(ItalianDb, DictionaryVerbWithoutInfinitiveEnding) {

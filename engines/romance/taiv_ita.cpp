@@ -1,5 +1,8 @@
 // Italian conjugation engine. Every routine builds its forms in its own local slots and rule
-// pairs, so nothing an earlier call left in the kernel's scratch variables reaches a result.
+// pairs, so nothing an earlier call left in the kernel's scratch variables reaches a result. Two
+// things outlive a call: the keys found in each type rule (constant data, found once per type),
+// and the last present PresentForms built on the thread, which the imperative reads only for the
+// type, class and stem it was made from.
 #include "engines/romance/taiv_ita.h"
 
 #include <algorithm>
@@ -63,7 +66,7 @@ constexpr TypeSet kSecondClassPreteriteTypes{84, 85, 104, 142};
 
 // slot := Alt(slot, JoinStemEnding(stem, ending, verbClass)), cut to the slot's characters. The
 // alternative is joined in a slot of its own, which gives the same first characters whenever it
-// holds the whole stem.
+// holds the whole stem (a record's stem with a rule's change always fits).
 void AppendAlternative(kernel::Slot115& slot, std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
   if (stem.size() > kernel::Slot115::kCapacity) {
     slot = Alt(slot, JoinStemEnding(stem, ending, verbClass));

@@ -2,8 +2,10 @@
 // dictionary, and whole requests with compound tenses and pronouns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engines/romance/conj_ita.h"
@@ -247,22 +249,35 @@ TEST_F(ItalianNoDb, EveryTypeGivesWellFormedLists) {
     }
 }
 
-// The present reads the type rules on two grounds that every Italian rule keeps: no pair it reads
-// holds a "/" (so the imperative builds only the present persons it reads), and a key HasRuleKey
-// finds is one that begins an item (so one pass over the items tells which stem keys are there).
-TEST(ItalianCompanion, PresentRulesKeepTheGroundsTheirReadersRelyOn) {
-  const char* keys[] = {"1a", "1b", "1c", "1e", "1f", "1g", "1h", "1i", "1j", "1k", "1m", "1n", "1s", "1t"};
-  for (int type = 1; type <= 163; ++type)
-    for (const char* key : keys) {
-      const std::string_view rule = Conj_ita::TypeRuleView(type);
+// The engine reads the type rules on two grounds that every Italian rule keeps. No pair of the
+// present holds a "/" (so the imperative builds only the present persons it reads). And every key
+// of one or two letters or digits is found alike by HasRuleKey, by ReadRulePair and by looking
+// for an item that begins with it: no rule writes a negative number after a key, so the keys a
+// rule has, found once per type, tell where a pair is to be read.
+TEST(ItalianCompanion, TypeRulesKeepTheGroundsTheirReadersRelyOn) {
+  const char* presentKeys[] = {"1a", "1b", "1c", "1e", "1f", "1g", "1h", "1i", "1j", "1k", "1m", "1n", "1s", "1t"};
+  std::vector<std::string> keys;
+  const std::string_view letters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  for (const char first : letters) {
+    keys.emplace_back(1, first);
+    for (const char second : letters) keys.push_back({first, second});
+  }
+  for (int type = 1; type <= 163; ++type) {
+    const std::string_view rule = Conj_ita::TypeRuleView(type);
+    for (const char* key : presentKeys) {
       const RulePair pair = ReadRulePair(key, rule);
       EXPECT_EQ(pair.from.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
       EXPECT_EQ(pair.to.view().find('/'), std::string_view::npos) << "type " << type << " key " << key;
-      bool beginsAnItem = false;
-      for (int n = 1; n <= CountSlashes(rule) + 1; ++n)
-        beginsAnItem |= GetItem(std::string(rule) + "/", n).starts_with(key);
-      EXPECT_EQ(HasRuleKey(key, rule), beginsAnItem) << "type " << type << " key " << key;
     }
+    std::vector<std::string> items;
+    for (int n = 1; n <= CountSlashes(rule) + 1; ++n) items.push_back(GetItem(std::string(rule) + "/", n));
+    for (const std::string& key : keys) {
+      const bool beginsAnItem =
+          std::any_of(items.begin(), items.end(), [&](const std::string& item) { return item.starts_with(key); });
+      EXPECT_EQ(HasRuleKey(key, rule), beginsAnItem) << "type " << type << " key " << key;
+      EXPECT_EQ(ReadRulePair(key, rule).present, beginsAnItem) << "type " << type << " key " << key;
+    }
+  }
 }
 
 // Imperative persons 3 and 6 are items 3 and 6 of the present subjunctive, and person 4 item 4 of
@@ -314,6 +329,101 @@ TEST_F(ItalianNoDb, ImperativeCountsItemsWhereTheStemHoldsASlash) {
       EXPECT_EQ(Conjugate(r, Slot::Imper),
                 Concat({"/", second, "/", GetItem(subj, 3), "/", GetItem(ind, 4), "/", fifth, "/", GetItem(subj, 6), "/"}));
     }
+}
+
+// The imperative reads the two present moods PresentForms kept on the thread when both were built
+// for its verb's type, class and stem, else builds the persons it reads: either way it gives the
+// same list, also where only one mood, or a verb differing in one of the three, was kept.
+TEST_F(ItalianNoDb, ImperativeFromTheKeptPresentIsTheImperativeBuiltAnew) {
+  const std::string stems[] = {"parl", "cerc", "pa/rl", "", std::string(27, 'c')};
+  TVerbRecord other;
+  other.Language = 4;
+  other.Stem = "zzz";
+  other.VerbType = 3;
+  other.VerbClass = 1;
+  // The imperative after a present of another verb: built anew.
+  auto built = [&](const TVerbRecord& r) {
+    Conjugate(other, Slot::Pres);
+    Conjugate(other, Slot::Subj);
+    return Conjugate(r, Slot::Imper);
+  };
+  for (int type = 0; type <= 163; ++type)
+    for (const std::string& stem : stems)
+      for (std::uint8_t cls = 0; cls <= 3; ++cls) {
+        TVerbRecord r;
+        r.Language = 4;
+        r.Stem = stem;
+        r.VerbType = static_cast<std::uint8_t>(type);
+        r.VerbClass = cls;
+        r.Reflexive = static_cast<std::uint8_t>((type + cls) % 2);
+        SCOPED_TRACE("type " + std::to_string(type) + " stem " + stem + " class " + std::to_string(cls));
+        const std::string want = built(r);
+        Conjugate(r, Slot::Pres);
+        Conjugate(r, Slot::Subj);
+        EXPECT_EQ(Conjugate(r, Slot::Imper), want);
+        EXPECT_EQ(Conjugate(r, Slot::Imper), want);  // read again, the kept present unchanged
+
+        TVerbRecord longerStem = r, otherClass = r, otherType = r;
+        longerStem.Stem = stem + "a";
+        otherClass.VerbClass = static_cast<std::uint8_t>((cls + 1) % 4);
+        otherType.VerbType = static_cast<std::uint8_t>((type + 1) % 164);
+        for (const TVerbRecord& next : {longerStem, otherClass, otherType}) {
+          const std::string nextWant = built(next);
+          Conjugate(r, Slot::Pres);
+          Conjugate(r, Slot::Subj);
+          EXPECT_EQ(Conjugate(next, Slot::Imper), nextWant);
+          Conjugate(r, Slot::Pres);
+          Conjugate(next, Slot::Subj);  // one mood of each verb kept
+          EXPECT_EQ(Conjugate(r, Slot::Imper), want);
+          EXPECT_EQ(Conjugate(next, Slot::Imper), nextWant);
+        }
+      }
+}
+
+// Threads that conjugate at once keep their own present and share only the keys of the type
+// rules, which the first of them to meet a type finds: every thread gets the lists one thread
+// alone gets. The engine's routines are called straight, as the kernel's own scratch is shared
+// (the server calls the kernel under its process-wide lock).
+TEST_F(ItalianNoDb, ThreadsKeepTheirOwnPresent) {
+  std::vector<TVerbRecord> records;
+  for (const char* verb : {"parlare", "cercare", "mangiare", "temere", "finire", "lavarsi", "porre"})
+    records.push_back(Analyse(verb));
+  for (int type = 1; type <= 163; type += 7) {
+    TVerbRecord r = records[static_cast<std::size_t>(type) % records.size()];
+    r.VerbType = static_cast<std::uint8_t>(type);
+    records.push_back(r);
+  }
+  // The routine of a tense with the selectors the tense map gives it.
+  struct Tense {
+    std::string (*routine)(TVerbRecord);
+    std::uint8_t mood, subTense;
+  };
+  const Tense tenses[] = {{Taiv_Ita::PresentForms, 0, 0},   {Taiv_Ita::PresentForms, 1, 0},
+                          {Taiv_Ita::ImperativeForms, 0, 0}, {Taiv_Ita::PreteriteForms, 0, 0},
+                          {Taiv_Ita::FutureForms, 0, 1},     {Taiv_Ita::ParticipleForm, 0, 0}};
+  auto forms = [&](int t, std::size_t i, const Tense& tense) {
+    // Each thread takes the verbs in its own order, so that their tenses interleave.
+    TVerbRecord r = records[(i * static_cast<std::size_t>(2 * t + 1) + static_cast<std::size_t>(t)) % records.size()];
+    r.Mood = tense.mood;
+    r.SubTense = tense.subTense;
+    return tense.routine(r);
+  };
+  constexpr int kThreads = 4, kRounds = 20;
+  std::vector<std::vector<std::string>> got(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < kRounds; ++round)
+        for (std::size_t i = 0; i < records.size(); ++i)
+          for (const Tense& tense : tenses) got[t].push_back(forms(t, i, tense));
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) {
+    std::size_t at = 0;
+    for (int round = 0; round < kRounds; ++round)
+      for (std::size_t i = 0; i < records.size(); ++i)
+        for (const Tense& tense : tenses) ASSERT_EQ(got[t][at++], forms(t, i, tense)) << "thread " << t;
+  }
 }
 
 // ----- with a dictionary -----
@@ -460,6 +570,13 @@ TEST_F(ItalianDb, LongFormsAreNotCut) {
   const std::string forms = Conjugate(r, Slot::Pres);
   EXPECT_EQ(GetItem(forms, 1), stem + "o;" + stem + "*isco");
   EXPECT_EQ(GetItem(forms, 6), stem + "ono;" + stem + "*iscono");
+  // The strong persons' second forms (temei;temetti) on the longest stem a record holds.
+  TVerbRecord e = Analyse(stem + "ere");
+  ASSERT_EQ(e.VerbType, 4);
+  const std::string remoto = Conjugate(e, Slot::Remoto);
+  EXPECT_EQ(GetItem(remoto, 1), stem + "ei;" + stem + "etti");
+  EXPECT_EQ(GetItem(remoto, 3), stem + "é;" + stem + "ette");
+  EXPECT_EQ(GetItem(remoto, 6), stem + "erono;" + stem + "ettero");
 }
 
 TEST_F(ItalianDb, DictionaryVerbWithoutInfinitiveEnding) {

@@ -1,9 +1,13 @@
 // Italian conjugation engine. Every routine builds its forms in its own local slots and rule
-// pairs, so nothing an earlier call left in the kernel's scratch variables reaches a result.
+// pairs, so nothing an earlier call left in the kernel's scratch variables reaches a result. Two
+// things outlive a call: the keys found in each type rule (constant data, found once per type),
+// and the last present PresentForms built on the thread, which the imperative reads only for the
+// type, class and stem it was made from.
 #include "engines/romance/taiv_ita.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <initializer_list>
 
 #include "engines/romance/conj_ita.h"
@@ -33,11 +37,116 @@ bool RegularClass(std::uint8_t verbClass) { return verbClass >= 1 && verbClass <
 std::string R(std::string_view x, std::string_view a, std::string_view b) { return kernel::ReplaceLast(x, a, b); }
 std::string X(std::string_view x) { return StripMarkers(x); }
 
+// A set of verb types, tested with one load.
+class TypeSet {
+ public:
+  constexpr TypeSet(std::initializer_list<std::uint8_t> types) {
+    for (const std::uint8_t type : types) bits_[type / 64] |= std::uint64_t{1} << (type % 64);
+  }
+  constexpr bool Has(std::uint8_t type) const { return (bits_[type / 64] >> (type % 64) & 1u) != 0; }
+
+ private:
+  std::array<std::uint64_t, 4> bits_{};
+};
+
+// The types of fare (22, 99, 139), porre (122) and the -durre verbs (125), whose stems take the
+// endings of the second class.
+constexpr TypeSet kSecondClassTypes{22, 99, 122, 125, 139};
+// The fare types, whose infinitive ends in -are all the same.
+constexpr TypeSet kFareTypes{22, 99, 139};
+// The types of dare (84), dire (85, 104) and stare (142), whose passato remoto takes the endings
+// of the second class.
+constexpr TypeSet kSecondClassPreteriteTypes{84, 85, 104, 142};
+
 // Ending item (class + base) * 6 + p of a regular class; "" for any other class, so that a verb
 // without a regular class never reads an item outside the list or of another tense's block.
-inline std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
+[[gnu::always_inline]] inline std::string_view ClassEnding(std::uint8_t verbClass, int base, int p) {
   return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
+
+// slot := Alt(slot, JoinStemEnding(stem, ending, verbClass)), cut to the slot's characters. The
+// alternative is joined in a slot of its own, which gives the same first characters whenever it
+// holds the whole stem (a record's stem with a rule's change always fits).
+void AppendAlternative(kernel::Slot115& slot, std::string_view stem, std::string_view ending, std::uint8_t verbClass) {
+  if (stem.size() > kernel::Slot115::kCapacity) {
+    slot = Alt(slot, JoinStemEnding(stem, ending, verbClass));
+    return;
+  }
+  kernel::Slot115 alternative(stem);
+  Conj_ita::AppendEnding(alternative, ending, verbClass);
+  slot += ";";
+  slot += alternative;
+}
+
+// ----- type-rule keys -----
+
+// The keys the routines ask a type rule about; "1" stands for any key of the present.
+constexpr std::array<std::string_view, 34> kTypeKeys{{
+    "E",  "A",  "1",  "1a", "1b", "1c", "1d", "1e", "1f", "1g", "1h", "1i", "1j", "1k", "1m", "1n", "1s",
+    "1t", "2a", "2b", "2c", "2s", "2t", "2u", "3a", "3b", "3d", "4a", "4b", "7a", "7b", "7c", "7d", "7e",
+}};
+
+// One of kTypeKeys by its name; a name outside the list does not compile.
+struct TypeKey {
+  consteval TypeKey(const char* name) : bit(BitOf(name)) {}
+  std::uint8_t bit;
+
+ private:
+  static consteval std::uint8_t BitOf(std::string_view name) {
+    for (std::size_t i = 0; i < kTypeKeys.size(); ++i)
+      if (kTypeKeys[i] == name) return static_cast<std::uint8_t>(i);
+    throw "not one of kTypeKeys";
+  }
+};
+
+// The keys HasRuleKey finds in the text, among those that begin one of its items (a key it finds
+// always does), so that it is asked only about the few keys a rule may have.
+std::uint64_t TypeKeysIn(std::string_view text) {
+  std::uint64_t keys = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t slash = std::min(text.find('/', start), text.size());
+    const std::string_view item = text.substr(start, slash - start);
+    for (std::size_t k = 0; k < kTypeKeys.size() && !item.empty(); ++k)
+      if (item[0] == kTypeKeys[k][0] && item.starts_with(kTypeKeys[k]) && HasRuleKey(kTypeKeys[k], text))
+        keys |= std::uint64_t{1} << k;
+    start = slash + 1;
+  }
+  return keys;
+}
+
+// The keys of a type's rule, one bit each, found at the first call for the type and kept: asking
+// for a key is a bit test, and a pair is searched for only in a rule that has its key. No Italian
+// rule writes a negative number after a key, so a key ReadRulePair finds is one HasRuleKey finds.
+class TypeRuleKeys {
+ public:
+  explicit TypeRuleKeys(std::uint8_t type) : type_(type), keys_(KeysOf(type)) {}
+
+  bool Has(TypeKey k) const { return (keys_ >> k.bit & 1u) != 0; }
+  // ReadRulePair of the key in the rule (absent when the rule has not got it). Inline, as most
+  // keys are absent.
+  [[gnu::always_inline]] RulePair Pair(TypeKey k) const {
+    return Has(k) ? ReadRulePair(kTypeKeys[k.bit], Conj_ita::TypeRuleView(type_)) : RulePair{};
+  }
+
+ private:
+  // A bit above those of kTypeKeys, set in every kept entry: an entry of 0 is not found yet.
+  static_assert(kTypeKeys.size() < 64);
+  static constexpr std::uint64_t kFound = std::uint64_t{1} << kTypeKeys.size();
+
+  // Threads that meet a type at once each find the same keys and store the same value.
+  static std::uint64_t KeysOf(std::uint8_t type) {
+    static std::array<std::atomic<std::uint64_t>, 256> kept{};
+    std::uint64_t keys = kept[type].load(std::memory_order_relaxed);
+    if (keys == 0) {
+      keys = TypeKeysIn(Conj_ita::TypeRuleView(type)) | kFound;
+      kept[type].store(keys, std::memory_order_relaxed);
+    }
+    return keys;
+  }
+
+  std::uint8_t type_;
+  std::uint64_t keys_;
+};
 
 // ----- analysis -----
 
@@ -57,7 +166,7 @@ std::string UnreflexiveInfinitive(std::string_view stripped, std::uint8_t& verbF
 
 // A stem key of the present and the slots it changes in each mood.
 struct PresentStemKey {
-  std::string_view key;
+  TypeKey key;
   PersonSet indicative;
   PersonSet subjunctive;
 };
@@ -75,36 +184,11 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
     {"1n", Persons({2, 4}), kAll},
 }};
 
-// The rows of kPresentStemKeys whose key begins an item of the rule, as bits by row: what
-// HasRuleKey tells of each key in a type rule (none writes a negative number after a key), from
-// one pass over the items (every key begins with "1").
-std::uint32_t PresentStemKeysIn(std::string_view rule) {
-  std::uint32_t rows = 0;
-  for (std::size_t start = 0; start < rule.size();) {
-    const std::size_t slash = rule.find('/', start);
-    const std::string_view item = rule.substr(start, slash == std::string_view::npos ? slash : slash - start);
-    if (item.starts_with('1'))
-      for (std::size_t row = 0; row < kPresentStemKeys.size(); ++row)
-        if (item.starts_with(kPresentStemKeys[row].key)) rows |= 1u << row;
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return rows;
-}
-
-// Each slot p of the set := "*" + slot with from replaced by form p of the key's person list
-// ("1s", "1t").
-void ApplyPersonList(std::string_view key, std::string_view t, PersonSet persons, PersonSlots& slots) {
-  if (!HasRuleKey(key, t)) return;
-  const RulePair pair = ReadRulePair(key, t);
-  kernel::ChangePersonsByList(slots, persons, pair.from, pair.to, "*");
-}
-
 // The present after its endings, with the type's own adjustments; ind and subj are the slots.
-void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& ind, PersonSlots& subj) {
+void AdjustPresent(std::uint8_t type, const std::string& stem, PersonSlots& ind, PersonSlots& subj) {
   auto indE = [](int p) { return Ending(p + 6); };    // class 2 indicative
   auto subjE = [](int p) { return Ending(p + 24); };  // classes 2 and 3 subjunctive
-  switch (r.VerbType) {
+  switch (type) {
     case 2:
       if (stem == "riav") {
         ind[1] = R(ind[1], "ho", "ò");
@@ -123,7 +207,7 @@ void AdjustPresent(const TVerbRecord& r, const std::string& stem, PersonSlots& i
       break;
     case 22:
     case 99:
-      if (r.VerbType == 22) ind[1] = Alt(stem + Ending(1), ind[1]);
+      if (type == 22) ind[1] = Alt(stem + Ending(1), ind[1]);
       ind[2] = "*" + R(ind[2], "i", "ai");
       ind[3] = X(R(ind[3], "e", "a"));
       ind[5] = X(R(ind[5], "et", "at"));
@@ -318,7 +402,8 @@ enum class Column { Imperfect, Gerund, Future };
 
 // The stem (and class) with which the imperfect, the gerund or the future of some types start.
 void ExtendStem(TVerbRecord& r, Column c) {
-  const Stem30 stem = r.Stem;
+  // Read in place: each new stem is made whole before it is stored.
+  const Stem30& stem = r.Stem;
   switch (r.VerbType) {
     case 22:
     case 99:
@@ -393,15 +478,15 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.VerbClass = Conj_ita::InfinitiveClass(record.Stem);
   if (record.VerbType == 0 && RegularClass(record.VerbClass))
     record.VerbType = static_cast<std::uint8_t>(record.VerbClass + 2);
-  if (IsOneOf(record.VerbType, {22, 99, 122, 125, 139})) record.VerbClass = 2;
+  if (kSecondClassTypes.Has(record.VerbType)) record.VerbClass = 2;
   record.Stem = DropLast(record.Stem, 3);
 
   record.AuxChoice = record.Reflexive ? 2 : 1;
   if (record.VerbType != 0) {
-    const std::string_view t = Conj_ita::TypeRuleView(record.VerbType);
-    if (HasRuleKey("E", t))
+    const TypeRuleKeys rule(record.VerbType);
+    if (rule.Has("E"))
       record.AuxChoice = 2;
-    else if (HasRuleKey("A", t))
+    else if (rule.Has("A"))
       record.AuxChoice = 1;
     else if (HasRuleKey("E", own))
       record.AuxChoice = 2;
@@ -413,15 +498,18 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 }
 
 std::string InfinitiveForm(TVerbRecord r) {
-  std::string ending;
+  std::string_view ending;
   if (r.VerbFlag == 1)
     ending = r.Reflexive ? "rr" : "rre";
-  else if (IsOneOf(r.VerbType, {22, 99, 139}))
+  else if (kFareTypes.Has(r.VerbType))
     ending = "are";
   else if (RegularClass(r.VerbClass))
     ending = Conj_ita::InfinitiveEndings[r.VerbClass - 1].ending;
-  if (r.Reflexive) ending = DropLast(ending, 1) + "si";
-  std::string form = r.Stem + ending;
+  std::string form = r.Stem.str();
+  if (r.Reflexive)
+    form.append(ending.substr(0, ending.empty() ? 0 : ending.size() - 1)).append("si");
+  else
+    form.append(ending);
   const std::string_view own = r.RuleText;
   if (HasRuleKey("0a", own)) {
     // Undo the dictionary's rewrite so that the infinitive shows as it is spelled.
@@ -429,7 +517,8 @@ std::string InfinitiveForm(TVerbRecord r) {
     form = R(X(form), pair.to, pair.from);
   }
   if (HasRuleKey("0b", own)) form = Alt(form, ReadRulePair("0b", own).to);
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 namespace {
@@ -438,30 +527,41 @@ namespace {
 // subjunctive those of its own block and "1t".
 enum class PresentMood { Indicative, Subjunctive };
 
+// All the present is made from: the type, the class and the stem of the analysed record.
+struct PresentBase {
+  std::uint8_t type = 0;
+  std::uint8_t verbClass = 0;
+  Stem30 stem;
+
+  explicit PresentBase(const TVerbRecord& r) : type(r.VerbType), verbClass(r.VerbClass), stem(r.Stem) {}
+  PresentBase() = default;
+  bool operator==(const PresentBase& o) const {
+    return type == o.type && verbClass == o.verbClass && stem == o.stem;
+  }
+};
+
 // The persons of the set in one mood (the others stay empty): the stem with the changes of its
 // stem keys and person list, then the endings (none where a person list gave the whole mood or the
 // verb has no regular class), and the alternative stem "1b" on the stressed persons. Each person
-// is made from its own slot alone. t is the type rule, empty when it has no present key.
-void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view stem, PresentMood mood,
+// is made from its own slot alone.
+void PresentMoodSlots(std::uint8_t cls, const TypeRuleKeys& rule, std::string_view stem, PresentMood mood,
                       PersonSet persons, PersonSlots& slots) {
   const bool indicative = mood == PresentMood::Indicative;
-  const std::string_view listKey = indicative ? "1s" : "1t";
+  const TypeKey listKey = indicative ? TypeKey("1s") : TypeKey("1t");
   SetPersons(slots, persons, stem);
-  if (!t.empty()) {
-    const std::uint32_t keys = PresentStemKeysIn(t);
-    for (std::size_t row = 0; row < kPresentStemKeys.size(); ++row) {
-      const PresentStemKey& k = kPresentStemKeys[row];
+  if (rule.Has("1")) {
+    for (const PresentStemKey& k : kPresentStemKeys) {
       const PersonSet changed = (indicative ? k.indicative : k.subjunctive) & persons;
-      if (changed == 0 || (keys >> row & 1u) == 0) continue;  // most keys are absent
-      const RulePair pair = ReadRulePair(k.key, t);
+      if (changed == 0 || !rule.Has(k.key)) continue;  // most keys are absent
+      const RulePair pair = rule.Pair(k.key);
       kernel::ChangePersons(slots, changed, pair.from, pair.to, "");
     }
-    ApplyPersonList(listKey, t, persons, slots);
+    if (const RulePair pair = rule.Pair(listKey); pair.present)
+      kernel::ChangePersonsByList(slots, persons, pair.from, pair.to, "*");
   }
 
-  const std::uint8_t cls = r.VerbClass;
-  const bool plain = HasRuleKey("1d", t);  // stem and ending meet without respelling
-  const bool withEndings = !HasRuleKey(listKey, t) && RegularClass(cls);
+  const bool plain = rule.Has("1d");  // stem and ending meet without respelling
+  const bool withEndings = !rule.Has(listKey) && RegularClass(cls);
   // The mood's endings are items block + 1 to block + 6: one block per class in the indicative,
   // one for the first class and one for the others in the subjunctive.
   const int block = indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24;
@@ -470,37 +570,53 @@ void PresentMoodSlots(const TVerbRecord& r, std::string_view t, std::string_view
     for (int p = 1; p <= 6; ++p)
       if (InSet(persons, p)) Conj_ita::AppendEnding(slots[p], ending(p), plain ? 0 : cls);
 
-  if (const RulePair pair = ReadRulePair("1b", t); pair.present) {
+  if (const RulePair pair = rule.Pair("1b"); pair.present) {
     const std::string alt = R(stem, pair.from, pair.to);
-    EachPerson(slots, kStressed & persons, [&](const std::string& s, int p) {
-      if (!withEndings) return Alt(s, alt);
-      return Alt(s, plain ? Concat({alt, ending(p)}) : JoinStemEnding(alt, ending(p), cls));
-    });
+    for (int p = 1; p <= 6; ++p)
+      if (InSet(kStressed & persons, p))
+        AppendAlternative(slots[p], alt, withEndings ? ending(p) : "", withEndings && !plain ? cls : 0);
   }
 }
 
 // The present persons of each mood's set, with the type's adjustments; a mood with no persons is
 // not built. A person outside its set stays empty, or holds what the type's adjustment made of
 // an empty slot: read only the persons asked for.
-void PresentSlots(const TVerbRecord& r, PersonSet indPersons, PersonSet subjPersons, PersonSlots& ind,
+void PresentSlots(const PresentBase& base, PersonSet indPersons, PersonSet subjPersons, PersonSlots& ind,
                   PersonSlots& subj) {
-  // The present reads only keys that begin with "1": a rule without one reads as empty, and each
-  // key's search ends at once.
-  const std::string_view rule = Conj_ita::TypeRuleView(r.VerbType);
-  const std::string_view t = HasRuleKey("1", rule) ? rule : std::string_view();
-  Stem30 stem = r.Stem;
-  if (const RulePair pair = ReadRulePair("1h", t); pair.present) stem = R(stem, pair.from, pair.to);
-  if (indPersons != 0) PresentMoodSlots(r, t, stem, PresentMood::Indicative, indPersons, ind);
-  if (subjPersons != 0) PresentMoodSlots(r, t, stem, PresentMood::Subjunctive, subjPersons, subj);
-  AdjustPresent(r, stem.str(), ind, subj);
+  const TypeRuleKeys rule(base.type);
+  Stem30 stem = base.stem;
+  if (const RulePair pair = rule.Pair("1h"); pair.present) stem = R(stem, pair.from, pair.to);
+  if (indPersons != 0) PresentMoodSlots(base.verbClass, rule, stem, PresentMood::Indicative, indPersons, ind);
+  if (subjPersons != 0) PresentMoodSlots(base.verbClass, rule, stem, PresentMood::Subjunctive, subjPersons, subj);
+  AdjustPresent(base.type, stem.str(), ind, subj);
 }
+
+// The last present PresentForms built on this thread in each mood, all six persons, with what it
+// was made from. A client asks for a verb's tenses in turn, and the imperative, which takes five
+// persons of the two moods, reads them here when both were built for its own type, class and
+// stem, instead of building them again.
+struct KeptPresent {
+  bool valid = false;
+  PresentBase base;
+  PersonSlots slots;
+};
+thread_local std::array<KeptPresent, 2> tKeptPresent;  // indicative, subjunctive
 
 }  // namespace
 
 std::string PresentForms(TVerbRecord r) {
-  PersonSlots ind, subj;
-  PresentSlots(r, r.Mood == 0 ? kAll : 0, r.Mood != 0 ? kAll : 0, ind, subj);
-  return JoinPersons(r.Mood == 0 ? ind : subj);
+  const PresentBase base(r);
+  const bool indicative = r.Mood == 0;
+  KeptPresent& kept = tKeptPresent[indicative ? 0 : 1];
+  kept.valid = false;
+  PersonSlots otherMood;
+  if (indicative)
+    PresentSlots(base, kAll, 0, kept.slots, otherMood);
+  else
+    PresentSlots(base, 0, kAll, otherMood, kept.slots);
+  kept.base = base;
+  kept.valid = true;
+  return JoinPersons(kept.slots);
 }
 
 std::string ImperfectForms(TVerbRecord r) {
@@ -522,10 +638,10 @@ std::string ImperfectForms(TVerbRecord r) {
 }
 
 std::string PreteriteForms(TVerbRecord r) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  const TypeRuleKeys rule(r.VerbType);
   const std::uint8_t type = r.VerbType;
   std::string stem = r.Stem;
-  if (const RulePair pair = ReadRulePair("2b", t); pair.present) stem = R(stem, pair.from, pair.to);
+  if (const RulePair pair = rule.Pair("2b"); pair.present) stem = R(stem, pair.from, pair.to);
   // The imperfect subjunctive is made from the second plural alone: only that person is built,
   // and none of the strong persons.
   const PersonSet persons = r.Mood != 0 ? Persons({5}) : kAll;
@@ -533,9 +649,9 @@ std::string PreteriteForms(TVerbRecord r) {
   PersonSlots ft;
   SetPersons(ft, persons, stem);
   if (strongPersons != 0)
-    if (const RulePair pair = ReadRulePair("2c", t); pair.present)
+    if (const RulePair pair = rule.Pair("2c"); pair.present)
       kernel::ChangePersonsByList(ft, strongPersons, pair.from, pair.to, "*");
-  if (IsOneOf(type, {84, 85, 104, 142})) r.VerbClass = 2;
+  if (kSecondClassPreteriteTypes.Has(type)) r.VerbClass = 2;
   if (type == 77) {
     SetPersons(ft, persons, R(stem, "i", "*"));
     r.VerbClass = 3;
@@ -545,8 +661,8 @@ std::string PreteriteForms(TVerbRecord r) {
 
   const std::uint8_t cls = r.VerbClass;
   auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
-  const RulePair ownPair = ReadRulePair("2s", t);
-  const RulePair strongPair = ReadRulePair("2t", t);
+  const RulePair ownPair = rule.Pair("2s");
+  const RulePair strongPair = rule.Pair("2t");
   const bool own = ownPair.present;
   const bool strong = strongPair.present;
   if (own) kernel::ChangePersonsByList(ft, persons, ownPair.from, ownPair.to, "*");
@@ -559,11 +675,11 @@ std::string PreteriteForms(TVerbRecord r) {
   if (!own && !strong)
     for (int p = 1; p <= 6; ++p)
       if (InSet(persons, p)) Conj_ita::AppendEnding(ft[p], ClassEnding(cls, 7, p), cls);
-  if (strongPersons != 0 && HasRuleKey("2u", t))
-    EachPerson(ft, strongPersons, [&](const std::string& s, int p) { return Alt(s, regular(stem, p)); });
-  if (strongPersons != 0 && HasRuleKey("2a", t))
-    EachPerson(ft, strongPersons,
-               [&](const std::string& s, int p) { return Alt(s, JoinStemEnding(stem, Ending(p + 120), cls)); });
+  for (int p = 1; p <= 6; ++p) {
+    if (!InSet(strongPersons, p)) continue;
+    if (rule.Has("2u")) AppendAlternative(ft[p], stem, ClassEnding(cls, 7, p), cls);
+    if (rule.Has("2a")) AppendAlternative(ft[p], stem, Conj_ita::EndingView(p + 120), cls);
+  }
 
   // Strong forms of persons 1, 3 and 6 that the type adds beside or in front of the others.
   auto strongForm = [&](auto fn) { EachPerson(ft, strongPersons, fn); };
@@ -651,18 +767,15 @@ std::string PreteriteForms(TVerbRecord r) {
 }
 
 std::string FutureForms(TVerbRecord r) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  const TypeRuleKeys rule(r.VerbType);
   const std::string unextended = r.Stem;
   ExtendStem(r, Column::Future);
   std::string stem = r.Stem;
-  // A fifth of the types have future keys: one search for a "3" item spares the others the rest.
-  const bool futureKeys = HasRuleKey("3", t);
-  if (futureKeys)
-    if (const RulePair pair = ReadRulePair("3b", t); pair.present) stem = R(stem, pair.from, pair.to);
+  if (const RulePair pair = rule.Pair("3b"); pair.present) stem = R(stem, pair.from, pair.to);
   const std::uint8_t cls = r.VerbClass;
   const bool future = r.SubTense == 1;
-  const bool contracted = futureKeys && HasRuleKey("3a", t);
-  const bool plain = futureKeys && HasRuleKey("3d", t);
+  const bool contracted = rule.Has("3a");
+  const bool plain = rule.Has("3d");
   // The future's endings are items 85 to 96, the conditional's 97 to 108: six for the first two
   // classes, then six for the third.
   const int block = (future ? 84 : 96) + (cls == 3 ? 6 : 0);
@@ -671,8 +784,10 @@ std::string FutureForms(TVerbRecord r) {
   for (int p = 1; p <= 6 && RegularClass(cls); ++p) {
     const std::string_view e = Conj_ita::EndingView(block + p);
     // "3a": "*" in place of the ending's first letter; "3d": no respelling where stem and ending meet.
-    const std::string shortened = contracted ? Concat({"*", e.substr(e.empty() ? 0 : 1)}) : std::string();
-    Conj_ita::AppendEnding(ft[p], contracted ? std::string_view(shortened) : e, plain ? 0 : cls);
+    if (contracted)
+      Conj_ita::AppendEnding(ft[p], Concat({"*", e.substr(e.empty() ? 0 : 1)}), plain ? 0 : cls);
+    else
+      Conj_ita::AppendEnding(ft[p], e, plain ? 0 : cls);
   }
 
   switch (r.VerbType) {
@@ -710,14 +825,12 @@ std::string FutureForms(TVerbRecord r) {
 
 std::string GerundForm(TVerbRecord r) {
   ExtendStem(r, Column::Gerund);
-  std::string form = r.Stem;
-  if (r.VerbClass == 1)
-    form = JoinStemEnding(form, "ando", 1);
-  else if (r.VerbClass == 2 || r.VerbClass == 3)
-    form = JoinStemEnding(form, "endo", r.VerbClass);
+  std::string form = !RegularClass(r.VerbClass) ? r.Stem.str()
+                     : JoinStemEnding(r.Stem, r.VerbClass == 1 ? "ando" : "endo", r.VerbClass);
   if (r.Reflexive) form += "si";
   if (r.VerbType == 138) form = Alt(form, "*" + R(form, "de", "gge"));
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {
@@ -740,11 +853,12 @@ std::string PresentParticipleForm(TVerbRecord r) {
     case 134: form = R(form, "en", "*ien"); break;
     default: break;
   }
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 std::string ParticipleForm(TVerbRecord r) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  const TypeRuleKeys rule(r.VerbType);
   const std::string_view own = r.RuleText;
   const std::string stem = r.Stem;
   std::string form = stem;
@@ -757,11 +871,8 @@ std::string ParticipleForm(TVerbRecord r) {
   else if (r.VerbType == 72 && stem == "b")
     form = stem + "*ev";  // bere takes the stem of its imperfect and gerund: bevuto
 
-  if (HasRuleKey("4a", t) || HasRuleKey("4a", own)) {
-    if (HasRuleKey("4a", t)) {
-      const RulePair pair = ReadRulePair("4a", t);
-      form = R(form, pair.from, pair.to);
-    }
+  if (rule.Has("4a") || HasRuleKey("4a", own)) {
+    if (const RulePair pair = rule.Pair("4a"); pair.present) form = R(form, pair.from, pair.to);
     if (HasRuleKey("4a", own)) form = ReadRulePair("4a", own).to;
   } else if (r.VerbClass == 1) {
     form += "ato";
@@ -770,43 +881,47 @@ std::string ParticipleForm(TVerbRecord r) {
   } else if (r.VerbClass == 3) {
     form += "ito";
   }
-  if (HasRuleKey("4b", t)) {
-    const RulePair pair = ReadRulePair("4b", t);
-    form = WithAlternative(form, pair);
-  }
+  if (const RulePair pair = rule.Pair("4b"); pair.present) form = WithAlternative(form, pair);
   if (HasRuleKey("4b", own)) form = Alt(form, "*" + std::string(ReadRulePair("4b", own).to.view()));
   if (r.Reflexive) form = "_" + form;
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 std::string ImperativeForms(TVerbRecord r) {
-  const std::string_view t = Conj_ita::TypeRuleView(r.VerbType);
+  const TypeRuleKeys rule(r.VerbType);
   const std::string stem = r.Stem;
-  // A dozen types have imperative keys: one search for a "7" item spares the others the rest.
-  const bool imperativeKeys = HasRuleKey("7", t);
-  const RulePair alternativeTwo = imperativeKeys ? ReadRulePair("7c", t) : RulePair{};
+  const RulePair alternativeTwo = rule.Pair("7c");
   const bool personTwoFromIndicative = alternativeTwo.present;
-  const bool personTwoFromSubjunctive = imperativeKeys && HasRuleKey("7a", t);
-  const bool personFiveFromSubjunctive = imperativeKeys && HasRuleKey("7b", t);
+  const bool personTwoFromSubjunctive = rule.Has("7a");
+  const bool personFiveFromSubjunctive = rule.Has("7b");
   const int personTwoItem = r.VerbClass == 1 && !personTwoFromIndicative ? 3 : 2;
 
   // Items of the present lists, read from the slots without joining them. Without a "/" in the
   // stem each slot is one item (no type rule or ending puts a "/" into a form), so item n is
-  // person n and only the persons read are built.
+  // person n and only the persons read are built, where the present of the verb is not kept.
   const bool itemIsPerson = stem.find('/') == std::string::npos;
-  PersonSet indPersons = kAll;
-  PersonSet subjPersons = kAll;
-  if (itemIsPerson) {
-    indPersons = Persons({personTwoItem, 4, 5});
-    subjPersons = Persons({3, 6});
-    if (personTwoFromSubjunctive) subjPersons |= Persons({2});
-    if (personFiveFromSubjunctive) subjPersons |= Persons({5});
-  }
-  PersonSlots ind, subj;
-  PresentSlots(r, indPersons, subjPersons, ind, subj);
   auto item = [itemIsPerson](const PersonSlots& slots, int n) {
     return itemIsPerson ? slots[n].view() : kernel::JoinedItem(slots, n);
   };
+  const PresentBase base(r);
+  const KeptPresent& keptInd = tKeptPresent[0];
+  const KeptPresent& keptSubj = tKeptPresent[1];
+  const bool kept = keptInd.valid && keptSubj.valid && keptInd.base == base && keptSubj.base == base;
+  PersonSlots builtInd, builtSubj;
+  if (!kept) {
+    PersonSet indPersons = kAll;
+    PersonSet subjPersons = kAll;
+    if (itemIsPerson) {
+      indPersons = Persons({personTwoItem, 4, 5});
+      subjPersons = Persons({3, 6});
+      if (personTwoFromSubjunctive) subjPersons |= Persons({2});
+      if (personFiveFromSubjunctive) subjPersons |= Persons({5});
+    }
+    PresentSlots(base, indPersons, subjPersons, builtInd, builtSubj);
+  }
+  const PersonSlots& ind = kept ? keptInd.slots : builtInd;
+  const PersonSlots& subj = kept ? keptSubj.slots : builtSubj;
 
   PersonSlots ft;
   ft[2] = item(ind, personTwoItem);
@@ -837,10 +952,8 @@ std::string ImperativeForms(TVerbRecord r) {
       break;
   }
   if (personTwoFromIndicative) ft[2] = Alt(ft[2], R(stem, alternativeTwo.from, alternativeTwo.to));
-  if (imperativeKeys) {
-    if (const RulePair pair = ReadRulePair("7d", t); pair.present) ft[2] = R(stem, pair.from, pair.to);
-    if (const RulePair pair = ReadRulePair("7e", t); pair.present) ft[4] = WithAlternative(ft[4], pair);
-  }
+  if (const RulePair pair = rule.Pair("7d"); pair.present) ft[2] = R(stem, pair.from, pair.to);
+  if (const RulePair pair = rule.Pair("7e"); pair.present) ft[4] = WithAlternative(ft[4], pair);
   if (r.Reflexive) {
     // The pronoun follows every alternative: lavati, laviamoci, lavatevi.
     EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int p) {

@@ -83,8 +83,8 @@ char BeforeFirstHyphen(std::string_view s) {
 enum class GradeTest : std::uint8_t { Always, VowelOrH, NotKPTS, Vowel, NotS, VToP, Never };
 
 struct GradeRow {
-  const char* from;
-  const char* to;
+  std::string_view from;
+  std::string_view to;
   GradeTest test;
 };
 
@@ -126,7 +126,7 @@ std::string ApplyGradeTable(std::string_view text, const GradeRow (&table)[N], i
   for (const GradeRow& row : table) {
     if (s.view().find(row.from) == std::string_view::npos) continue;
     if (!Passes(row.test, BeforeFirstHyphen(s), type, group)) return s.str();
-    return SyllableText("*" + ReplaceLast(s, row.from, row.to)).str();
+    return SyllableText(Concat({"*", ReplaceLast(s, row.from, row.to)})).str();
   }
   return s.str();
 }

@@ -612,7 +612,7 @@ std::string GerundForm(TVerbRecord r) {
 
 std::string ParticipleForm(TVerbRecord r) {
   const std::string stem = r.Stem.str();
-  const std::string rule = Conj_Por::TypeRule(r.VerbType);
+  const std::string_view rule = kPortuguese.TypeRuleView(r.VerbType);
   const std::string_view own = r.RuleText;
   std::string f;
   if (HasRuleKey("4a", rule)) {

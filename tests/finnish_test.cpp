@@ -475,6 +475,27 @@ TEST(FinnishSweep, ThirdPluralAloneMatchesThePresent) {
   }
 }
 
+// The group-1 passive is built on the first singular alone: for every type, the passive present
+// participle's first variant is the first variant of the present's first singular without its
+// "n", a final a or ä made e, with "ttava"/"ttävä".
+TEST(FinnishSweep, FirstSingularAloneMatchesThePresent) {
+  kernel::ResetKernelState();
+  const std::string verbs[] = {"puhua", "ottaa", "kysyä", "hylkiä", "liukua", "lohkoa", std::string(28, 'k') + "ua"};
+  for (int type = 0; type <= 53; ++type) {
+    for (const std::string& verb : verbs) {
+      SCOPED_TRACE(verb + " type " + std::to_string(type));
+      TVerbRecord r = zendal_test_support::RecordAsType(kFinnish, verb, type, "");
+      ASSERT_EQ(r.VerbClass, 1);
+      r.Mood = 0;
+      std::string stem = kernel::DropLast(kernel::GetVariant(kernel::GetItem(Taiv_Suo::PresentForms(r), 1), 1), 1);
+      if (!stem.empty() && (stem.back() == 'a' || stem.back() == "ä"[0])) stem.back() = 'e';
+      r.Mood = 1;
+      const std::string participle = kernel::GetVariant(Taiv_Suo::PresentParticipleForm(r), 1);
+      EXPECT_EQ(participle, stem + (r.VerbFlag != 0 ? "ttävä" : "ttava"));
+    }
+  }
+}
+
 // Options through zendal.ini, which the server reads again before every request.
 class FinnishOptionsFile : public ::testing::Test {
  protected:

@@ -504,18 +504,19 @@ std::string PreteriteForms(TVerbRecord r) {
   } else {
     // 5. The tenses on the stem of the third person plural (marks kept).
     const std::string base = DropLast(pret[6], 3);
+    const std::string shortBase = DropLast(base, 1);
+    // The sub-tense 1 forms build on the shorter stem without its "+" marks.
+    std::string plainBase;
+    for (char c : shortBase)
+      if (c != '+') plainBase.push_back(c);
+    const std::string_view classEnding = Conj_Por::ClassEnding(cls);
+    const std::string first = kernel::CharAt(classEnding, 1);
     for (int p = 1; p <= 6; ++p) {
       const bool p45 = p == 4 || p == 5;
-      std::string s = p45 || r.SubTense == 1 ? DropLast(base, 1) : base;
+      std::string s = r.SubTense == 1 ? plainBase : p45 ? shortBase : base;
       std::string ending;
       // 6. Endings.
       if (r.SubTense == 1) {
-        std::string plain;
-        for (char c : s)
-          if (c != '+') plain.push_back(c);
-        s = plain;
-        const std::string_view classEnding = Conj_Por::ClassEnding(cls);
-        const std::string first = kernel::CharAt(classEnding, 1);
         if ((p == 2 || p == 6) && cls == 3) {
           if (r.VerbFlag) {
             ending = kernel::AccentVowel(first).str() + "r";
@@ -611,7 +612,7 @@ std::string GerundForm(TVerbRecord r) {
 
 std::string ParticipleForm(TVerbRecord r) {
   const std::string stem = r.Stem.str();
-  const std::string rule = Conj_Por::TypeRule(r.VerbType);
+  const std::string_view rule = kPortuguese.TypeRuleView(r.VerbType);
   const std::string_view own = r.RuleText;
   std::string f;
   if (HasRuleKey("4a", rule)) {

@@ -83,8 +83,8 @@ char BeforeFirstHyphen(std::string_view s) {
 enum class GradeTest : std::uint8_t { Always, VowelOrH, NotKPTS, Vowel, NotS, VToP, Never };
 
 struct GradeRow {
-  const char* from;
-  const char* to;
+  std::string_view from;
+  std::string_view to;
   GradeTest test;
 };
 
@@ -126,7 +126,7 @@ std::string ApplyGradeTable(std::string_view text, const GradeRow (&table)[N], i
   for (const GradeRow& row : table) {
     if (s.view().find(row.from) == std::string_view::npos) continue;
     if (!Passes(row.test, BeforeFirstHyphen(s), type, group)) return s.str();
-    return SyllableText("*" + ReplaceLast(s, row.from, row.to)).str();
+    return SyllableText(Concat({"*", ReplaceLast(s, row.from, row.to)})).str();
   }
   return s.str();
 }
@@ -281,34 +281,36 @@ PersonSlots PresentWithEndings(const TVerbRecord& r, PersonSet wanted = kSixPers
 constexpr std::string_view kSeisoEndings = "n/t/o/mme/tte/vat/";  // seistä's present endings
 
 // The whole active present: the second series of types 27, 33 and 49, seistä, and the type's "1c".
-PersonSlots ActivePresent(TVerbRecord r) {
+// As with PresentWithEndings, only the persons of wanted are built.
+PersonSlots ActivePresent(TVerbRecord r, PersonSet wanted = kSixPersons) {
   r.Mood = 0;
-  PersonSlots s = PresentWithEndings(r);
+  PersonSlots s = PresentWithEndings(r, wanted);
   const std::string vowel(Harmonic(r, "a", "ä"));
   switch (r.VerbType) {
     case 27:  // tavata: tapaan;tavaan
-      EachPerson(s, kSixPersons, [](const std::string& slot, int) { return Alt(slot, PlainChanged(slot, "p", "v")); });
+      EachPerson(s, wanted, [](const std::string& slot, int) { return Alt(slot, PlainChanged(slot, "p", "v")); });
       break;
     case 33: {  // aueta: aukenen;aukean
       const std::string shorter = DropLast(r.Stem.view(), 1);
       const std::string stem = kernel::Stem30(InsertK(shorter, static_cast<long>(shorter.size()) - 1)).str() + vowel;
-      EachPerson(s, kSixPersons, [&](const std::string& slot, int p) { return Alt(slot, Concat({stem, PersonEnding(r, p)})); });
-      s[3] += vowel;
+      EachPerson(s, wanted, [&](const std::string& slot, int p) { return Alt(slot, Concat({stem, PersonEnding(r, p)})); });
+      if (InSet(wanted, 3)) s[3] += vowel;
       break;
     }
     case 47: {  // seistä: the stem seiso with back endings
-      EachPerson(s, kSixPersons, [&](const std::string&, int p) { return "*seiso" + GetItem(kSeisoEndings, p); });
+      EachPerson(s, wanted, [&](const std::string&, int p) { return "*seiso" + GetItem(kSeisoEndings, p); });
       break;
     }
     case 49:  // iljetä: ilkeän;ilkenen
-      EachPerson(s, kSixPersons, [](const std::string& slot, int) { return Alt(slot, ReplaceLast(slot, "eä", "ene")); });
-      s[3] = ReplaceLast(s[3], "ä", "e");
+      EachPerson(s, wanted, [](const std::string& slot, int) { return Alt(slot, ReplaceLast(slot, "eä", "ene")); });
+      if (InSet(wanted, 3)) s[3] = ReplaceLast(s[3], "ä", "e");
       break;
     default:
       break;
   }
   if (const RulePair c = ReadRulePair("1c", kLang.TypeRuleView(r.VerbType)); c.present)
-    EachPerson(s, kSingularPlural12, [&](const std::string& slot, int) { return Alt(PlainChanged(slot, c.from, c.to), slot); });
+    EachPerson(s, static_cast<PersonSet>(kSingularPlural12 & wanted),
+               [&](const std::string& slot, int) { return Alt(PlainChanged(slot, c.from, c.to), slot); });
   return s;
 }
 
@@ -329,7 +331,7 @@ std::string PassiveStemOf(std::string_view firstPerson) {
 }
 
 // The group-1 passive stem of the verb, from the first variant of its active first person.
-std::string PassiveStem(const TVerbRecord& r) { return PassiveStemOf(FirstVariant(ActivePresent(r)[1])); }
+std::string PassiveStem(const TVerbRecord& r) { return PassiveStemOf(FirstVariant(ActivePresent(r, Persons({1}))[1])); }
 
 bool HasPassiveGroup(const TVerbRecord& r) { return r.VerbClass >= 1 && r.VerbClass <= 6; }
 

@@ -487,7 +487,7 @@ TEST(FinnishSweep, FirstSingularAloneMatchesThePresent) {
       TVerbRecord r = zendal_test_support::RecordAsType(kFinnish, verb, type, "");
       ASSERT_EQ(r.VerbClass, 1);
       r.Mood = 0;
-      std::string stem = kernel::DropLast(kernel::GetVariant(kernel::GetItem(Taiv_Suo::PresentForms(r), 1), 1), 1);
+      std::string stem = kernel::DropLast(kernel::GetVariant(kernel::GetItem(Taiv_Suo::kEngine.PresentForms(r), 1), 1), 1);
       if (!stem.empty() && (stem.back() == 'a' || stem.back() == "ä"[0])) stem.back() = 'e';
       r.Mood = 1;
       const std::string participle = kernel::GetVariant(Taiv_Suo::PresentParticipleForm(r), 1);

@@ -1,7 +1,9 @@
 // Where the library lives (its data files sit beside it) and the lock that serialises requests.
 #pragma once
 
-#include <mutex>
+#include <pthread.h>
+
+#include <atomic>
 #include <string>
 
 namespace server {
@@ -17,8 +19,50 @@ void SetLibraryFolder(const std::string& folder);
 // until the folder is set again.
 unsigned LibraryFolderGeneration();
 
+// A recursive lock whose uncontended acquire and release are one atomic operation each (the
+// usual case: requests come one at a time). A thread that finds the lock held by another
+// sleeps on a futex until it is released. Used through std::lock_guard.
+class RequestLock {
+ public:
+  constexpr RequestLock() = default;
+  RequestLock(const RequestLock&) = delete;
+  RequestLock& operator=(const RequestLock&) = delete;
+
+  // Takes the lock, or counts one more hold when the calling thread has it already.
+  void lock() {
+    const pthread_t self = pthread_self();
+    // Only this thread ever stores its own id here, so reading it back proves it holds the lock.
+    if (owner_.load(std::memory_order_relaxed) == self) {
+      ++depth_;
+      return;
+    }
+    int expected = kFree;
+    if (!state_.compare_exchange_strong(expected, kHeld, std::memory_order_acquire, std::memory_order_relaxed))
+      WaitFor(expected);
+    owner_.store(self, std::memory_order_relaxed);
+    depth_ = 1;
+  }
+  // Gives back one hold; the last one releases the lock and wakes one waiting thread.
+  void unlock() {
+    if (--depth_ > 0) return;
+    owner_.store(pthread_t{}, std::memory_order_relaxed);
+    if (state_.exchange(kFree, std::memory_order_release) == kHeldWithWaiters) WakeOne();
+  }
+
+ private:
+  static constexpr int kFree = 0, kHeld = 1, kHeldWithWaiters = 2;
+  // Sleeps until the lock is taken by this thread; seen is the state the first attempt found.
+  void WaitFor(int seen);
+  void WakeOne();
+
+  std::atomic<int> state_{kFree};
+  std::atomic<pthread_t> owner_{};  // the holding thread, zero when free
+  unsigned depth_ = 0;              // holds of the owner; read and written by it alone
+};
+
 // The one process-wide lock around every request that reaches shared state; recursive, so
-// a callback on the same thread (a morphology server calling back) does not deadlock.
-std::recursive_mutex& ServerLock();
+// a callback on the same thread (a morphology server calling back, a request member asking
+// for the library folder) does not deadlock.
+RequestLock& ServerLock();
 
 }  // namespace server

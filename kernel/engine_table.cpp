@@ -28,11 +28,17 @@ std::array<TEngine, 256>& Table() {
 
 }  // namespace
 
-const TEngine& EngineOf(int language) {
-  static const TEngine none{};
-  if (language < 0 || language > 255) return none;
-  return Table()[static_cast<std::size_t>(language)];
+namespace engine_table_detail {
+
+std::atomic<const TEngine*> Filled{nullptr};
+
+const TEngine* FillOnce() {
+  const TEngine* table = Table().data();
+  Filled.store(table, std::memory_order_release);
+  return table;
 }
+
+}  // namespace engine_table_detail
 
 std::uint64_t EngineTableVersion() { return gVersion; }
 

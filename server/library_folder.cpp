@@ -15,10 +15,6 @@ namespace server {
 
 namespace {
 
-// Grown under ServerLock; read without it, since a request that holds the lock asks for it
-// on every call.
-std::atomic<unsigned> gFolderGeneration{0};
-
 std::string& FolderOverride() {
   static std::string folder;
   return folder;
@@ -58,11 +54,13 @@ std::string LibraryFolder() {
 void SetLibraryFolder(const std::string& folder) {
   std::lock_guard<RequestLock> guard(ServerLock());
   FolderOverride() = folder;
-  ++gFolderGeneration;
+  ++library_folder_detail::FolderGeneration;
   if (!folder.empty() && folder.back() != '/') FolderOverride().push_back('/');
 }
 
-unsigned LibraryFolderGeneration() { return gFolderGeneration.load(std::memory_order_acquire); }
+namespace library_folder_detail {
+std::atomic<unsigned> FolderGeneration{0};
+}  // namespace library_folder_detail
 
 namespace {
 

@@ -15,9 +15,17 @@ std::string LibraryFolder();
 // Makes LibraryFolder answer folder (with a trailing "/" added when missing); an empty
 // folder goes back to the folder of the library file. For programs that link the server code.
 void SetLibraryFolder(const std::string& folder);
+namespace library_folder_detail {
+// Grown under ServerLock; read without it, since a request that holds the lock asks for it
+// on every call.
+extern std::atomic<unsigned> FolderGeneration;
+}  // namespace library_folder_detail
+
 // Grows by one at each SetLibraryFolder, so that a path built from LibraryFolder can be kept
 // until the folder is set again.
-unsigned LibraryFolderGeneration();
+inline unsigned LibraryFolderGeneration() {
+  return library_folder_detail::FolderGeneration.load(std::memory_order_acquire);
+}
 
 // A recursive lock whose uncontended acquire and release are one atomic operation each (the
 // usual case: requests come one at a time). A thread that finds the lock held by another

@@ -11,7 +11,6 @@ namespace {
 // place of a language's for a while (ScopedEngine). The table starts empty (constant data) and
 // is filled in place once, on first use.
 std::array<TEngine, 256> gTable;
-std::uint64_t gVersion = 0;  // engine replacements so far
 
 // Out of line, so that the check of every later call stays a few instructions.
 [[gnu::noinline]] bool FillTable() {
@@ -31,6 +30,7 @@ std::array<TEngine, 256>& Table() {
 namespace engine_table_detail {
 
 std::atomic<const TEngine*> Filled{nullptr};
+std::uint64_t Version = 0;
 
 const TEngine* FillOnce() {
   const TEngine* table = Table().data();
@@ -40,17 +40,16 @@ const TEngine* FillOnce() {
 
 }  // namespace engine_table_detail
 
-std::uint64_t EngineTableVersion() { return gVersion; }
 
 ScopedEngine::ScopedEngine(std::uint8_t language, const TEngine& engine)
     : language_(language), saved_(Table()[language]) {
   Table()[language] = engine;
-  ++gVersion;
+  ++engine_table_detail::Version;
 }
 
 ScopedEngine::~ScopedEngine() {
   Table()[language_] = saved_;
-  ++gVersion;
+  ++engine_table_detail::Version;
 }
 
 }  // namespace kernel

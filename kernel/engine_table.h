@@ -90,9 +90,14 @@ inline const TEngine& EngineOf(int language) {
   return table[language];
 }
 
+namespace engine_table_detail {
+extern std::uint64_t Version;  // engine replacements so far
+}  // namespace engine_table_detail
+
 // The number of engine replacements made so far (a ScopedEngine made or undone counts one): what
-// an engine's analysis gave is kept only while this number stays the same.
-std::uint64_t EngineTableVersion();
+// an engine's analysis gave is kept only while this number stays the same. Read by every
+// request that reuses an analysis, so inline.
+inline std::uint64_t EngineTableVersion() { return engine_table_detail::Version; }
 
 // Replaces the engine of a language for as long as the object lives (used by tests).
 class ScopedEngine {

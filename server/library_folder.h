@@ -1,8 +1,6 @@
 // Where the library lives (its data files sit beside it) and the lock that serialises requests.
 #pragma once
 
-#include <pthread.h>
-
 #include <atomic>
 #include <string>
 
@@ -38,7 +36,7 @@ class RequestLock {
 
   // Takes the lock, or counts one more hold when the calling thread has it already.
   void lock() {
-    const pthread_t self = pthread_self();
+    const void* self = ThisThread();
     // Only this thread ever stores its own id here, so reading it back proves it holds the lock.
     if (owner_.load(std::memory_order_relaxed) == self) {
       ++depth_;
@@ -53,18 +51,21 @@ class RequestLock {
   // Gives back one hold; the last one releases the lock and wakes one waiting thread.
   void unlock() {
     if (--depth_ > 0) return;
-    owner_.store(pthread_t{}, std::memory_order_relaxed);
+    owner_.store(nullptr, std::memory_order_relaxed);
     if (state_.exchange(kFree, std::memory_order_release) == kHeldWithWaiters) WakeOne();
   }
 
  private:
   static constexpr int kFree = 0, kHeld = 1, kHeldWithWaiters = 2;
+  // An id of the calling thread, distinct from every other live thread's and never null: its
+  // thread pointer (what pthread_self gives on this platform), read from a register.
+  static const void* ThisThread() { return __builtin_thread_pointer(); }
   // Sleeps until the lock is taken by this thread; seen is the state the first attempt found.
   void WaitFor(int seen);
   void WakeOne();
 
   std::atomic<int> state_{kFree};
-  std::atomic<pthread_t> owner_{};  // the holding thread, zero when free
+  std::atomic<const void*> owner_{nullptr};  // the holding thread, null when free
   unsigned depth_ = 0;              // holds of the owner; read and written by it alone
 };
 

@@ -13,6 +13,7 @@ std::string LibraryFolder();
 // Makes LibraryFolder answer folder (with a trailing "/" added when missing); an empty
 // folder goes back to the folder of the library file. For programs that link the server code.
 void SetLibraryFolder(const std::string& folder);
+
 namespace library_folder_detail {
 // Grown under ServerLock; read without it, since a request that holds the lock asks for it
 // on every call.
@@ -57,8 +58,8 @@ class RequestLock {
 
  private:
   static constexpr int kFree = 0, kHeld = 1, kHeldWithWaiters = 2;
-  // An id of the calling thread, distinct from every other live thread's and never null: its
-  // thread pointer (what pthread_self gives on this platform), read from a register.
+  // An id of the calling thread, distinct from every other live thread's and never null: the
+  // address of its thread control block, read from the thread register without a call.
   static const void* ThisThread() { return __builtin_thread_pointer(); }
   // Sleeps until the lock is taken by this thread; seen is the state the first attempt found.
   void WaitFor(int seen);
@@ -66,7 +67,7 @@ class RequestLock {
 
   std::atomic<int> state_{kFree};
   std::atomic<const void*> owner_{nullptr};  // the holding thread, null when free
-  unsigned depth_ = 0;              // holds of the owner; read and written by it alone
+  unsigned depth_ = 0;                       // holds of the owner; read and written by it alone
 };
 
 // The one process-wide lock around every request that reaches shared state; recursive, so

@@ -469,8 +469,10 @@ void FilterArchaicIn(std::string& list) {
     return;
   }
   // Nothing to remove: the list is cut after its last "/" in place (no one reads what a filter
-  // leaves in ResultBuffer, so the list is not copied there).
-  if (const std::size_t keep = ItemsLength(list); keep != list.size()) CutListTo(list, keep);
+  // leaves in ResultBuffer, so the list is not copied there). Most lists end with their "/"
+  // (or are empty) and stay as they are without a search.
+  if (list.empty() || list.back() == '/') return;
+  CutListTo(list, ItemsLength(list));
 }
 
 std::string MarkAllArchaic(std::string_view list) {

@@ -11,7 +11,6 @@ namespace {
 // place of a language's for a while (ScopedEngine). The table starts empty (constant data) and
 // is filled in place once, on first use.
 std::array<TEngine, 256> gTable;
-std::uint64_t gVersion = 0;  // engine replacements so far
 
 // Out of line, so that the check of every later call stays a few instructions.
 [[gnu::noinline]] bool FillTable() {
@@ -28,23 +27,29 @@ std::array<TEngine, 256>& Table() {
 
 }  // namespace
 
-const TEngine& EngineOf(int language) {
-  static const TEngine none{};
-  if (language < 0 || language > 255) return none;
-  return Table()[static_cast<std::size_t>(language)];
+namespace engine_table_detail {
+
+std::atomic<const TEngine*> Filled{nullptr};
+std::uint64_t Version = 0;
+
+const TEngine* FillOnce() {
+  const TEngine* table = Table().data();
+  Filled.store(table, std::memory_order_release);
+  return table;
 }
 
-std::uint64_t EngineTableVersion() { return gVersion; }
+}  // namespace engine_table_detail
+
 
 ScopedEngine::ScopedEngine(std::uint8_t language, const TEngine& engine)
     : language_(language), saved_(Table()[language]) {
   Table()[language] = engine;
-  ++gVersion;
+  ++engine_table_detail::Version;
 }
 
 ScopedEngine::~ScopedEngine() {
   Table()[language_] = saved_;
-  ++gVersion;
+  ++engine_table_detail::Version;
 }
 
 }  // namespace kernel

@@ -1,6 +1,7 @@
 // The table of conjugation engines, indexed by language number, through which the kernel reaches every engine.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,12 +72,32 @@ struct TEngine {
 // file under engines/ that knows every engine; the kernel includes no engine header.
 const TEngine* RegisteredEngine(int language);
 
-// The engine of a language (an empty engine for numbers without one, 0 to 255).
-const TEngine& EngineOf(int language);
+namespace engine_table_detail {
+// The table of every language's engine, filled from the registry on the first call (once,
+// thread-safe); after it, Filled points at it.
+const TEngine* FillOnce();
+extern std::atomic<const TEngine*> Filled;
+// The engine of numbers outside 0 to 255: every role missing.
+inline constexpr TEngine kNoEngine{};
+}  // namespace engine_table_detail
+
+// The engine of a language (an empty engine for numbers without one, 0 to 255). Inline, since
+// every slot call asks for it: once the table is filled, two loads.
+inline const TEngine& EngineOf(int language) {
+  if (language < 0 || language > 255) return engine_table_detail::kNoEngine;
+  const TEngine* table = engine_table_detail::Filled.load(std::memory_order_acquire);
+  if (table == nullptr) table = engine_table_detail::FillOnce();
+  return table[language];
+}
+
+namespace engine_table_detail {
+extern std::uint64_t Version;  // engine replacements so far
+}  // namespace engine_table_detail
 
 // The number of engine replacements made so far (a ScopedEngine made or undone counts one): what
-// an engine's analysis gave is kept only while this number stays the same.
-std::uint64_t EngineTableVersion();
+// an engine's analysis gave is kept only while this number stays the same. Read by every
+// request that reuses an analysis, so inline.
+inline std::uint64_t EngineTableVersion() { return engine_table_detail::Version; }
 
 // Replaces the engine of a language for as long as the object lives (used by tests).
 class ScopedEngine {

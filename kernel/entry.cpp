@@ -94,13 +94,20 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
   return last.record;
 }
 
+// The pronoun list of the tense for an analysed record. Out of line: it hands the record over
+// by value, and its room on the stack would otherwise be set up for every form request too.
+[[gnu::noinline]] std::string PronounsOf(const TVerbRecord& record, std::uint16_t tense) {
+  return MakePronouns(record, tense, InflectRecord(record, tense));
+}
+
 // The body of GetForms and AnalyseAndInflect, in each of them (the list goes straight into the
 // caller's string).
-inline std::string FormsOf(std::uint8_t language, std::uint16_t tense, std::string_view verb, bool pronouns) {
+[[gnu::always_inline]] inline std::string FormsOf(std::uint8_t language, std::uint16_t tense, std::string_view verb,
+                                                  bool pronouns) {
   const TVerbRecord& record = Analysed(language, verb);
   if (record.VerbType == 0) return {};
   if (!pronouns) return InflectRecord(record, tense);
-  return MakePronouns(record, tense, InflectRecord(record, tense));
+  return PronounsOf(record, tense);
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ using Name20 = kernel::FixedString<20>;
 
 // Process-wide state of the open database: the file's bytes, read once when it is opened.
 bool VerbDbOpen = false;
-std::uint64_t VerbDbGeneration = 0;
 std::vector<unsigned char> VerbDbImage;
 std::int16_t VerbDbKeyWidth = 0;
 std::array<std::int16_t, kLanguageCount + 1> VerbDbCountTable{};
@@ -375,13 +374,15 @@ int OpenVerbDatabase(const std::string& path) {
 }
 
 void CloseVerbDatabase() {
-  ++VerbDbGeneration;
+  ++detail::VerbDbGeneration;
   VerbDbOpen = false;
   VerbDbImage = {};
   ClearVerbIndex();
 }
 
-std::uint64_t DatabaseGeneration() { return VerbDbGeneration; }
+namespace detail {
+std::uint64_t VerbDbGeneration = 0;
+}  // namespace detail
 
 int DbVerbCount(int language) { return ValidLanguage(language) ? VerbDbCountTable[language] : 0; }
 

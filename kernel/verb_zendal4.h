@@ -12,8 +12,13 @@ namespace Verb_zendal4 {
 // Indexes the file: 0 opened, -1 failed (missing or malformed).
 int OpenVerbDatabase(const std::string& path);
 void CloseVerbDatabase();
+namespace detail {
+extern std::uint64_t VerbDbGeneration;
+}  // namespace detail
+
 // Counts the opens and closes of the database, so a kept answer can tell that it may be stale.
-std::uint64_t DatabaseGeneration();
+// Read by every request that reuses an analysis, so inline.
+inline std::uint64_t DatabaseGeneration() { return detail::VerbDbGeneration; }
 int DbVerbCount(int language);
 std::string DbLanguageName(int language);
 // Reads entry c (from 1) of the language; when it cannot be read the verb is empty and the other outputs unchanged.

@@ -116,7 +116,7 @@ bool ChangeBell::Arm(int fd) {
     return false;
   }
   armed_ = true;
-  owner_ = pthread_self();
+  owner_ = ThisThread();
   return true;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <linux/io_uring.h>
-#include <pthread.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +27,7 @@ class ChangeBell {
 
   // True when the calling thread may trust Rang: a poll is pending and this thread armed it
   // (the kernel finishes a poll's work only in the thread that armed it).
-  bool Usable() const { return armed_ && pthread_equal(owner_, pthread_self()) != 0; }
+  bool Usable() const { return armed_ && owner_ == ThisThread(); }
 
   // True once the descriptor may have become readable since Arm (or the poll ended otherwise).
   // The flags word is set by the system call that queued the poll's work; the completion
@@ -56,7 +55,11 @@ class ChangeBell {
   int ringFd_ = -1;
   bool unavailable_ = false;
   bool armed_ = false;
-  pthread_t owner_{};
+  // An id of the calling thread, distinct from every other live thread's: the address of its
+  // thread control block, read from the thread register without a call (asked on every load).
+  static const void* ThisThread() { return __builtin_thread_pointer(); }
+
+  const void* owner_ = nullptr;  // the thread that armed the pending poll
   void* ring_ = nullptr;
   std::size_t ringSize_ = 0;
   void* sqes_ = nullptr;

@@ -3,17 +3,17 @@
 
 #include <dlfcn.h>
 #include <limits.h>
+#include <linux/futex.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace server {
 
 namespace {
-
-// Grown under ServerLock; read without it, since a request that holds the lock asks for it
-// on every call.
-std::atomic<unsigned> gFolderGeneration{0};
 
 std::string& FolderOverride() {
   static std::string folder;
@@ -46,23 +46,48 @@ std::string LibraryPath() {
 }
 
 std::string LibraryFolder() {
-  std::lock_guard<std::recursive_mutex> guard(ServerLock());
+  std::lock_guard<RequestLock> guard(ServerLock());
   if (!FolderOverride().empty()) return FolderOverride();
   return FolderOfLibraryFile();
 }
 
 void SetLibraryFolder(const std::string& folder) {
-  std::lock_guard<std::recursive_mutex> guard(ServerLock());
+  std::lock_guard<RequestLock> guard(ServerLock());
   FolderOverride() = folder;
-  ++gFolderGeneration;
+  ++library_folder_detail::FolderGeneration;
   if (!folder.empty() && folder.back() != '/') FolderOverride().push_back('/');
 }
 
-unsigned LibraryFolderGeneration() { return gFolderGeneration.load(std::memory_order_acquire); }
+namespace library_folder_detail {
+std::atomic<unsigned> FolderGeneration{0};
+}  // namespace library_folder_detail
 
-std::recursive_mutex& ServerLock() {
-  static std::recursive_mutex* lock = new std::recursive_mutex;
-  return *lock;
+namespace {
+
+// Constant-initialised, so it is usable before any constructor runs and never destroyed.
+constinit RequestLock gServerLock;
+
+// The futex word of an atomic int (std::atomic<int> has the size and alignment of int).
+int* FutexWord(std::atomic<int>& state) {
+  static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+  return reinterpret_cast<int*>(&state);
 }
+
+}  // namespace
+
+void RequestLock::WaitFor(int seen) {
+  // The state says kHeldWithWaiters while anyone may sleep, so that the release wakes one;
+  // a thread that takes the lock here leaves it so (at worst one wake too many).
+  int c = seen == kHeldWithWaiters ? seen : state_.exchange(kHeldWithWaiters, std::memory_order_acquire);
+  while (c != kFree) {
+    // Returns at once when the state is no longer kHeldWithWaiters (or on a signal).
+    syscall(SYS_futex, FutexWord(state_), FUTEX_WAIT_PRIVATE, kHeldWithWaiters, nullptr, nullptr, 0);
+    c = state_.exchange(kHeldWithWaiters, std::memory_order_acquire);
+  }
+}
+
+void RequestLock::WakeOne() { syscall(SYS_futex, FutexWord(state_), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0); }
+
+RequestLock& ServerLock() { return gServerLock; }
 
 }  // namespace server

@@ -148,10 +148,9 @@ struct ParsedFile {
   OptionValues values{};
 };
 
-ParsedFile& LastParse() {
-  static ParsedFile parsed;
-  return parsed;
-}
+// Constant-initialised, so that the usual load reaches it without a guard.
+constinit ParsedFile gLastParse;
+ParsedFile& LastParse() { return gLastParse; }
 
 // A file changed within this many seconds of its parse may change again unseen within one
 // tick of the file system's clock, so its parse is not reused.
@@ -329,10 +328,15 @@ class OptionsWatch {
   std::string path_, folder_, name_;
 };
 
+// The watch once made (null before): a parse that the watch covered was made after it, so
+// the usual load, which reuses such a parse, reads it here without a guard or a call.
+OptionsWatch* gWatch = nullptr;
+
 OptionsWatch& Watch() {
   static OptionsWatch* watch = [] {
     auto* w = new OptionsWatch;
     pthread_atfork(nullptr, nullptr, [] { Watch().AfterFork(); });
+    gWatch = w;
     return w;
   }();
   return *watch;
@@ -472,9 +476,8 @@ void TOptions::LoadOptions(const std::string& path) {
   // The usual case, nothing changed since the last parse of a watched file, costs a few
   // loads and no system call; anything else goes the long way.
   ParsedFile& last = LastParse();
-  OptionsWatch& watch = Watch();
-  if (last.valid && last.watched && last.path == path && watch.Quiet()) return Apply(last.values);
-  LoadChangedOptions(path, last, watch);
+  if (last.valid && last.watched && last.path == path && gWatch->Quiet()) return Apply(last.values);
+  LoadChangedOptions(path, last, Watch());
 }
 
 namespace {
@@ -499,11 +502,10 @@ void TOptions::LoadLibraryOptions() {
   // paths. A folder set while its path is made counts as a later generation: the next load
   // reads again.
   ParsedFile& last = LastParse();
-  OptionsWatch& watch = Watch();
   const unsigned generation = LibraryFolderGeneration();
-  if (last.valid && last.watched && last.ofLibraryFolder && last.generation == generation && watch.Quiet())
+  if (last.valid && last.watched && last.ofLibraryFolder && last.generation == generation && gWatch->Quiet())
     return Apply(last.values);
-  LoadChangedLibraryOptions(generation, last, watch);
+  LoadChangedLibraryOptions(generation, last, Watch());
 }
 
 }  // namespace server

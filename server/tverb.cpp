@@ -80,7 +80,7 @@ HRESULT Fail(HRESULT hr, const std::string& message) {
 // error information (interface id, "zendal.verb", the message).
 template <class F>
 HRESULT Run(F&& work) {
-  std::lock_guard<std::recursive_mutex> guard(ServerLock());
+  std::lock_guard<RequestLock> guard(ServerLock());
   try {
     work();
     return S_OK;
@@ -188,7 +188,7 @@ class VerbFactory final : public com::IClassFactory {
 }  // namespace
 
 int LiveObjectCount() {
-  std::lock_guard<std::recursive_mutex> guard(ServerLock());
+  std::lock_guard<RequestLock> guard(ServerLock());
   return gLiveObjects;
 }
 int ServerLockCount() { return gServerLocks; }
@@ -201,7 +201,7 @@ com::IClassFactory* VerbClassFactory() {
 // --- Life cycle ---
 
 void Tverb::AfterConstruction() {
-  std::lock_guard<std::recursive_mutex> guard(ServerLock());
+  std::lock_guard<RequestLock> guard(ServerLock());
   ++gLiveObjects;  // first, so that the release of an object whose opening failed uncounts it
   FVerbDbPath = LibraryFolder() + "verb.db";
   if (!gDatabaseOpen) {
@@ -226,7 +226,7 @@ void Tverb::AfterConstruction() {
 }
 
 void Tverb::BeforeDestruction() {
-  std::lock_guard<std::recursive_mutex> guard(ServerLock());
+  std::lock_guard<RequestLock> guard(ServerLock());
   if (--gLiveObjects > 0) return;
   deflindermax_unit::MorphoServer.reset();
   Verb_zendal4::CloseVerbDatabase();
@@ -328,6 +328,26 @@ bool HoldsListSeparator(std::string_view text) {
   return text.find('/') != std::string_view::npos || text.find(';') != std::string_view::npos;
 }
 
+// True when the n units at a and at b are equal. Compared in words of four units, the last
+// word ending where the texts end (it may overlap the one before), without a call: a verb is
+// a few words long, and a call to memcmp costs more than the compare.
+inline bool SameUnits(const char16_t* a, const char16_t* b, std::size_t n) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t) / sizeof(char16_t);
+  if (n < kWord) {
+    for (std::size_t k = 0; k < n; ++k)
+      if (a[k] != b[k]) return false;
+    return true;
+  }
+  const auto word = [](const char16_t* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  for (std::size_t i = 0; i + kWord < n; i += kWord)
+    if (word(a + i) != word(b + i)) return false;
+  return word(a + n - kWord) == word(b + n - kWord);
+}
+
 // The verb of the inflection queries in the system's 8-bit text, with whether it holds a list
 // separator. Queries come in runs with one verb (a verb in every tense), so the verb of the
 // last query is kept and a query for it again converts nothing. Used under ServerLock.
@@ -336,10 +356,7 @@ class QueriedVerb {
   // Takes the verb of a query. The check for the kept verb is inlined into the query; a
   // verb new to it is taken out of line.
   [[gnu::always_inline]] void Set(std::u16string_view verb) {
-    // Compared as bytes: char16_t texts compare unit by unit in a loop.
-    if (kept_ && verb.size() == wide_.size() &&
-        (verb.empty() || std::memcmp(verb.data(), wide_.data(), verb.size() * sizeof(char16_t)) == 0))
-      return;
+    if (kept_ && verb.size() == wide_.size() && SameUnits(verb.data(), wide_.data(), verb.size())) return;
     Take(verb);
   }
   std::string_view Narrow() const { return narrow_; }
@@ -375,13 +392,15 @@ QueriedVerb gQueriedVerb;  // guarded by ServerLock
 // Inlined into each query: a request's path stays one call deep here.
 [[gnu::always_inline]] inline std::string QueriedForms(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
                          bool pronouns) {
+  // Every path returns a value made in the return statement, so that the kernel's list is
+  // built straight in the caller's string (no move of a named result).
   if (!LanguageInRange(langid) || !TenseInRange(tenseid)) return {};
   gQueriedVerb.Set(verb);
   if (gQueriedVerb.HoldsSeparator()) return {};
-  std::string forms = kernel::GetForms(static_cast<std::uint8_t>(langid), static_cast<std::uint16_t>(tenseid),
-                                       gQueriedVerb.Narrow(), pronouns);
-  if (personid > 0) forms = kernel::GetItem(forms, personid);
-  return forms;
+  const auto language = static_cast<std::uint8_t>(langid);
+  const auto tense = static_cast<std::uint16_t>(tenseid);
+  if (personid > 0) return kernel::GetItem(kernel::GetForms(language, tense, gQueriedVerb.Narrow(), pronouns), personid);
+  return kernel::GetForms(language, tense, gQueriedVerb.Narrow(), pronouns);
 }
 
 }  // namespace
@@ -468,7 +487,7 @@ std::u16string Tverb::TenseNames(std::int32_t langid) {
 HRESULT Tverb::PutOption(com::DISPID id, std::int32_t value) {
   for (const OptionProperty& p : kOptionProperties)
     if (p.id == id) {
-      std::lock_guard<std::recursive_mutex> guard(ServerLock());
+      std::lock_guard<RequestLock> guard(ServerLock());
       kernel::KernelOptions[p.field] = p.flag ? (value != 0 ? 1 : 0) : static_cast<std::uint8_t>(value & 0xFF);
       return S_OK;
     }

@@ -2,7 +2,9 @@
 // answer must equal what the same call gives on one thread (run under ThreadSanitizer in CI).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +103,34 @@ TEST_F(Threads, EveryAnswerEqualsTheOneThreadAnswer) {
   for (std::thread& th : threads) th.join();
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(server::LiveObjectCount(), 0);
+}
+
+// The request lock: held again by its owner (nested holds release only with the last), and
+// waited for by the others, so that a plain counter that every thread bumps under nested
+// holds loses nothing (ThreadSanitizer sees any bump made outside the lock).
+TEST(RequestLock, NestedHoldsAndWaitingThreadsKeepOneHolderAtATime) {
+  server::RequestLock lock;
+  long counter = 0;
+  int insideNow = 0, mostInside = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < kCallsPerThread; ++i) {
+        std::lock_guard<server::RequestLock> outer(lock);
+        mostInside = std::max(mostInside, ++insideNow);
+        {
+          std::lock_guard<server::RequestLock> inner(lock);  // a callback on the same thread
+          ++counter;
+        }
+        ++counter;  // still held after the inner release
+        --insideNow;
+      }
+    });
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(counter, 2L * kThreads * kCallsPerThread);
+  EXPECT_EQ(mostInside, 1);
+  // Free again: this thread takes it at once.
+  std::lock_guard<server::RequestLock> again(lock);
 }
 
 }  // namespace

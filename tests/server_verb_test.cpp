@@ -209,6 +209,19 @@ TEST_F(VerbTest, QueriesInARowAnswerEachForTheirOwnVerb) {
     EXPECT_EQ(verb.InflectionW(UniDefs::AnsiToWide(1252, v), 1, 0, 0),
               UniDefs::AnsiToWide(1252, kernel::GetForms(1, 0, v, false)))
         << v.size();
+  // Verbs of one length that differ in a single letter, one after the other: in the first
+  // letters, in the last (inside the last word of four letters the compare reads, which
+  // overlaps the one before it) and at the end of a verb of whole words.
+  const char* const sameLength[] = {"dar",      "ver",      "amar",      "asar",      "cantar",
+                                    "cansar",   "recordar", "recortar",  "descansar", "descantar",
+                                    "abandonar", "abandonas", "aaaaaaaar", "aaaaaaabr"};
+  std::u16string previous;
+  for (const char* v : sameLength) {
+    const std::u16string answer = verb.InflectionW(UniDefs::AnsiToWide(1252, v), 1, 0, 0);
+    EXPECT_EQ(answer, UniDefs::AnsiToWide(1252, kernel::GetForms(1, 0, v, false))) << v;
+    EXPECT_NE(answer, previous) << v;
+    previous = answer;
+  }
 }
 
 TEST_F(VerbTest, TextIsNarrowedAndWidenedWithWindows1252) {

@@ -87,6 +87,35 @@ std::string JoinPersons(const PersonSlots& slots, int count) {
   return std::string(joined, at);
 }
 
+namespace {
+
+// Writes the text cut to what is left of a slot's capacity after used characters; gives the
+// count written. The caller's buffer has room for a whole slot.
+std::size_t PutInSlot(char* out, std::string_view text, std::size_t used) {
+  const std::size_t n = std::min(text.size(), Slot115::kCapacity - used);
+  MoveBytes(out, text.data(), n);
+  return n;
+}
+
+}  // namespace
+
+std::string JoinStemsAndEndings(const SixTexts& stems, const SixTexts& endings) {
+  // Joined on the stack, as JoinPersons does, then made a string at its size in one go.
+  char joined[(Slot115::kCapacity + 1) * std::tuple_size_v<SixTexts>];
+  std::size_t at = 0;
+  for (std::size_t p = 0; p < stems.size(); ++p) {
+    const std::size_t stem = PutInSlot(joined + at, stems[p], 0);
+    at += stem;
+    at += PutInSlot(joined + at, endings[p], stem);
+    joined[at++] = '/';
+  }
+  return std::string(joined, at);
+}
+
+std::string JoinStemAndEndings(std::string_view stem, const SixTexts& endings) {
+  return JoinStemsAndEndings({stem, stem, stem, stem, stem, stem}, endings);
+}
+
 std::string_view JoinedItem(const PersonSlots& slots, int n, int count) {
   const int last = std::min(count, static_cast<int>(slots.size()) - 1);
   const int wanted = std::max(n, 1);

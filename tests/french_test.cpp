@@ -221,9 +221,12 @@ TEST(FrenchPresent, KeyFoundWhereAnItemBeginsWithIt) {
 }
 
 // Persons 2, 4 and 5 are items 1 (3 for aller), 4 and 5 of the present list, also where a "/" in
-// the stem splits each person into two items, so that the items are not the persons.
+// the stem splits each person into two items, so that the items are not the persons. The
+// imperative of such a stem builds every person of the present in slots, so that for every type
+// the present's regular path is held against its persons built one by one, with stems that end
+// where the seam rule changes (c, g, u) among them.
 TEST(FrenchImperative, TakesItemsOfThePresentList) {
-  for (const char* verb : {"parler", "pa/rler", "fi/nir", "re/cevoir"})
+  for (const char* verb : {"parler", "pa/rler", "fi/nir", "re/cevoir", "com/mencer", "man/ger", "ar/guer", "t/uer"})
     for (int type = 1; type <= 126; ++type) {
       if (type == 57 || type == 58 || type == 59) continue;  // their own steps after the items
       const TVerbRecord r = Rec(verb, type);

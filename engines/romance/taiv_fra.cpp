@@ -4,6 +4,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "engines/romance/conj_fra.h"
 #include "kernel/engine_kit.h"
@@ -91,6 +92,8 @@ PersonSlots SixOf(std::string_view stem) {
 // Item k of the French ending list ("" outside it), as Conj_Fra::Ending, without a call.
 std::string_view E(int k) { return Suf::SuffixView(Conj_Fra::kLanguage, k); }
 
+constexpr kernel::LanguageAccess kFrench{Conj_Fra::kLanguage};
+
 // The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
 struct StemKey {
   const char* key;
@@ -139,6 +142,29 @@ int PresentEndingBlock(int group, bool subjunctive) {
   static constexpr int kSubjunctive[] = {-1, 6, 18, 6, 6};
   if (group < 1 || group > 4) return -1;
   return subjunctive ? kSubjunctive[group] : kIndicative[group];
+}
+
+// The types whose present takes a step of its own after the endings: the cases of the switch at
+// the end of PresentSlots, which runs for these types only (a new case joins this list).
+constexpr std::array<bool, 256> kPresentStepTypes = [] {
+  std::array<bool, 256> types{};
+  for (int type : {8, 11, 33, 46, 49, 51, 58, 65, 68, 70, 71, 82, 91, 92, 93, 94, 95, 102, 109, 110, 113, 116, 117,
+                   118, 122, 124})
+    types[static_cast<std::size_t>(type)] = true;
+  return types;
+}();
+
+// The six endings of the present in the mood of the record (indicative for Mood 0, subjunctive
+// for 1) when each person is the cut stem with its ending and nothing else: the type's rule holds
+// no present key, the type has no step of its own, and the stem takes every ending as it is (type
+// 3 joins plainly; another stem unless it ends where the seam rule changes). nullopt otherwise.
+std::optional<kernel::SixTexts> RegularPresentEndings(const TVerbRecord& record, std::string_view stem) {
+  const int type = record.VerbType;
+  if (kPresentStepTypes[static_cast<std::size_t>(type)] || PresentKeyLettersIn(Conj_Fra::TypeRule(type)) != 0)
+    return std::nullopt;
+  if (type != 3 && Conj_Fra::SeamMayChange(stem)) return std::nullopt;
+  const int block = PresentEndingBlock(record.VerbClass, record.Mood == 1);
+  return block < 0 ? kernel::SixTexts{} : kFrench.EndingsAfter(block);
 }
 
 // Each person of the set := the slot with from replaced by form p of the ","-closed list, "*" after.
@@ -242,6 +268,7 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
       if (kernel::InSet(persons, p)) join(asked[p], block + p);
   if (HasPresentKey(keys, "1i") && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
+  if (!kPresentStepTypes[static_cast<std::size_t>(type)]) return asked;
   switch (type) {
     case 8:
       sub[4] = StripMarkers(ReplaceLast(sub[4], "ï", "i"));
@@ -386,7 +413,11 @@ FirstItems FirstItemsOf(const PersonSlots& slots) {
 
 }  // namespace
 
-std::string PresentForms(TVerbRecord record) { return JoinPersons(PresentSlots(record)); }
+std::string PresentForms(TVerbRecord record) {
+  const std::string_view stem = CutStem(record);
+  if (const auto endings = RegularPresentEndings(record, stem)) return kernel::JoinStemAndEndings(stem, *endings);
+  return JoinPersons(PresentSlots(record));
+}
 
 std::string ImperativeForms(TVerbRecord record) {
   const int type = record.VerbType;
@@ -396,6 +427,13 @@ std::string ImperativeForms(TVerbRecord record) {
   // stem each person is one item (no type rule or ending puts a "/" into a form), so item n is
   // person n: only the persons read are built, in the slots the imperative returns.
   const bool itemIsPerson = record.Stem.view().find('/') == std::string_view::npos;
+  if (itemIsPerson && type != 57 && type != 58 && type != 59) {
+    // A regular present gives its persons as they are: built from the stem and endings alone.
+    const std::string_view stem = CutStem(record);
+    if (const auto e = RegularPresentEndings(record, stem))
+      return kernel::JoinStemsAndEndings({"", stem, "", stem, stem, ""},
+                                         {"", (*e)[secondItem - 1], "", (*e)[3], (*e)[4], ""});
+  }
   PersonSlots s = itemIsPerson ? PresentSlots(record, Persons({secondItem, 4, 5})) : PersonSlots{};
   if (itemIsPerson) {
     s[2] = s[secondItem];
@@ -438,10 +476,15 @@ ImperfectStems ImperfectStemsOf(const TVerbRecord& record) {
   return st;
 }
 
+// True for the types whose imperfect persons take a step of their own: the cases of the switch in
+// ImperfectPerson, which runs for these types only.
+bool HasImperfectStep(int type) { return type == 46 || type == 51 || type == 65 || type == 95; }
+
 // Person p of the imperfect of the type, made in the slot s.
 void ImperfectPerson(kernel::Slot115& s, int type, const ImperfectStems& st, int p) {
   s = st.changed;
   Conj_Fra::AppendEnding(s, E(36 + p));
+  if (!HasImperfectStep(type)) return;
   switch (type) {
     case 46:
       s += ";*" + RemoveLast(s, "iss");
@@ -476,6 +519,8 @@ std::string ReplaceLastAtEnd(std::string_view text, std::string_view from, std::
 
 std::string ImperfectForms(TVerbRecord record) {
   const ImperfectStems st = ImperfectStemsOf(record);
+  if (!HasImperfectStep(record.VerbType) && !Conj_Fra::SeamMayChange(st.changed.view()))
+    return kernel::JoinStemAndEndings(st.changed.view(), kFrench.EndingsAfter(36));
   PersonSlots s;
   for (int p = 1; p <= 6; ++p) ImperfectPerson(s[p], record.VerbType, st, p);
   return JoinPersons(s);
@@ -487,13 +532,18 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view stem = CutStem(record);
   const int series = PreteriteSeries(type);
+  const bool changesEnding = type == 33 || type == 51 || type == 93 || type == 40;
+  // The passé simple of a type without a stem change or forms of its own, whose stem takes every
+  // ending as it is: the stem with the series' endings.
+  if (record.Mood != 1 && !changesEnding && type != 49 && type != 97 && type != 116 && !HasRuleKey("2", rule) &&
+      !Conj_Fra::SeamMayChange(stem))
+    return kernel::JoinStemAndEndings(stem, kFrench.EndingsAfter(36 + 6 * series));
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
   PersonSlots s;
   kernel::SetPersons(s, persons, stem);
   if (HasRuleKey("2", rule))
     if (const RulePair a = ReadRulePair("2a", rule); a.present) ChangePersons(s, persons, a.from, a.to, "*");
-  const bool changesEnding = type == 33 || type == 51 || type == 93 || type == 40;
   for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
     const std::string_view ending = E(36 + 6 * series + p);
     if (!changesEnding || ending.empty()) {
@@ -531,6 +581,8 @@ std::string PreteriteForms(TVerbRecord record) {
       const char circumflex = Conj_Fra::CircumflexVowel(vowel);
       Conj_Fra::AppendEnding(joinedThird, std::string_view(&circumflex, 1));
     }
+    if (hasVowel && type != 40 && type != 44 && type != 93)
+      return kernel::JoinStemsAndEndings({joined, joined, joinedThird, joined, joined, joined}, kFrench.EndingsAfter(60));
     for (int p = 1; p <= 6; ++p) {
       s[p] = p == 3 ? joinedThird : joined;
       if (hasVowel)
@@ -567,13 +619,16 @@ std::string FutureForms(TVerbRecord record) {
   if (type == 19)
     if (const RulePair a = ReadRulePair("1a", rule); a.present)
       stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
-  PersonSlots s = SixOf(stem);
-  if (const RulePair a = ReadRulePair("5a", rule); a.present)
-    ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
   const int base = record.SubTense == 1 ? 66 : 36;
+  const RulePair change = ReadRulePair("5a", rule);
+  const RulePair alternative = ReadRulePair("5x", rule);
+  if (!change.present && !alternative.present && type != 51)
+    return kernel::JoinStemAndEndings(stem, kFrench.EndingsAfter(base));
+  PersonSlots s = SixOf(stem);
+  if (change.present) ChangePersons(s, kernel::kSixPersons, change.from, change.to, "*");
   for (int p = 1; p <= 6; ++p) s[p] += E(base + p);
   // Alternatives are appended piece by piece: the finished form is read before the slot grows.
-  if (const RulePair x = ReadRulePair("5x", rule); x.present)
+  if (const RulePair& x = alternative; x.present)
     for (int p = 1; p <= 6; ++p) {
       const std::string alt = ReplaceLast(StripMarkers(s[p]), x.from, x.to);
       s[p] += ";";

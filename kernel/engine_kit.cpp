@@ -113,7 +113,17 @@ std::string JoinStemsAndEndings(const SixTexts& stems, const SixTexts& endings) 
 }
 
 std::string JoinStemAndEndings(std::string_view stem, const SixTexts& endings) {
-  return JoinStemsAndEndings({stem, stem, stem, stem, stem, stem}, endings);
+  // The stem is made a slot once and copied into each person in whole blocks, as JoinPersons
+  // copies slots: the buffer holds the bytes the last block writes past the list.
+  const Slot115 slot(stem);
+  char joined[(Slot115::kCapacity + 1) * std::tuple_size_v<SixTexts> + Slot115::kBlock];
+  std::size_t at = 0;
+  for (const std::string_view ending : endings) {
+    at += slot.CopyBlocksTo(joined + at);
+    at += PutInSlot(joined + at, ending, slot.size());
+    joined[at++] = '/';
+  }
+  return std::string(joined, at);
 }
 
 std::string_view JoinedItem(const PersonSlots& slots, int n, int count) {

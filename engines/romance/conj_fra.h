@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/engine_kit.h"
 #include "kernel/kernel_state.h"
 
 namespace Conj_Fra {
@@ -12,7 +13,8 @@ namespace Conj_Fra {
 inline constexpr std::uint8_t kLanguage = 3;
 
 // The rule string of a French conjugation type ("" for types without one), a view of the table.
-std::string_view TypeRule(int type);
+// Inline: every routine reads it, through the language access as every engine does.
+inline std::string_view TypeRule(int type) { return kernel::LanguageAccess{kLanguage}.TypeRuleView(type); }
 // Item k of the French ending list, a view of the list ("" outside it).
 std::string_view Ending(int k);
 // "a", "e", "i", "o", "u" with a circumflex; every other character unchanged.

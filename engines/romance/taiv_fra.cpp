@@ -58,13 +58,22 @@ int PreteriteSeries(int type) {
   return kSeries[static_cast<std::size_t>(type)];
 }
 
+// A set of verb types, as a table by type number.
+constexpr std::array<bool, 256> TypeSet(std::initializer_list<int> types) {
+  std::array<bool, 256> set{};
+  for (int type : types) set[static_cast<std::size_t>(type)] = true;
+  return set;
+}
+
+// The -oir types, whose infinitive the form routines cut by three characters.
+constexpr std::array<bool, 256> kOirTypes = TypeSet({52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,
+                                                     68, 69, 70, 71, 72, 116, 125, 126});
+
 // The stem the form routines cut from the infinitive: two characters less, three for the
 // -oir types (recevoir gives recev). A view of the record's Stem.
 std::string_view CutStem(const TVerbRecord& r) {
-  int t = r.VerbType;
-  bool oir = (t >= 52 && t <= 72) || t == 116 || t == 125 || t == 126;
   const std::string_view stem = r.Stem.view();
-  const std::size_t cut = oir ? 3 : 2;
+  const std::size_t cut = kOirTypes[r.VerbType] ? 3 : 2;
   return stem.substr(0, cut >= stem.size() ? 0 : stem.size() - cut);
 }
 
@@ -146,13 +155,8 @@ int PresentEndingBlock(int group, bool subjunctive) {
 
 // The types whose present takes a step of its own after the endings: the cases of the switch at
 // the end of PresentSlots, which runs for these types only (a new case joins this list).
-constexpr std::array<bool, 256> kPresentStepTypes = [] {
-  std::array<bool, 256> types{};
-  for (int type : {8, 11, 33, 46, 49, 51, 58, 65, 68, 70, 71, 82, 91, 92, 93, 94, 95, 102, 109, 110, 113, 116, 117,
-                   118, 122, 124})
-    types[static_cast<std::size_t>(type)] = true;
-  return types;
-}();
+constexpr std::array<bool, 256> kPresentStepTypes = TypeSet({8, 11, 33, 46, 49, 51, 58, 65, 68, 70, 71, 82, 91, 92, 93,
+                                                             94, 95, 102, 109, 110, 113, 116, 117, 118, 122, 124});
 
 // The six endings of the present in the mood of the record (indicative for Mood 0, subjunctive
 // for 1) when each person is the cut stem with its ending and nothing else: the type's rule holds
@@ -462,17 +466,21 @@ namespace {
 // The stems of the imperfect: the cut infinitive ("avoir" gives "av") and that stem with the
 // type's "3a" change, on which every person is built.
 struct ImperfectStems {
-  std::string cut;
+  kernel::Stem30 cut;
   kernel::Slot115 changed;
 };
 
 ImperfectStems ImperfectStemsOf(const TVerbRecord& record) {
   ImperfectStems st;
-  st.cut = CutStem(record);
-  if (record.VerbType == 1 && st.cut.size() >= 3) st.cut.erase(2, 1);  // avoir gives av
-  st.changed = st.cut;
+  const std::string_view cut = CutStem(record);
+  if (record.VerbType == 1 && cut.size() >= 3)
+    st.cut = Concat({cut.substr(0, 2), cut.substr(3)});  // avoir gives av
+  else
+    st.cut = cut;
   if (const RulePair a = ReadRulePair("3a", Conj_Fra::TypeRule(record.VerbType)); a.present)
     st.changed = ReplaceLast(st.cut, a.from, a.to);
+  else
+    st.changed = st.cut;
   return st;
 }
 
@@ -669,7 +677,7 @@ std::string PresentParticipleForm(TVerbRecord record) {
   // the sixth person, and only that person is built.
   const ImperfectStems st = ImperfectStemsOf(record);
   std::string form;
-  if (st.cut.find('/') == std::string::npos && st.changed.view().find('/') == std::string_view::npos) {
+  if (st.cut.view().find('/') == std::string_view::npos && st.changed.view().find('/') == std::string_view::npos) {
     kernel::Slot115 sixth;
     ImperfectPerson(sixth, type, st, 6);
     // Its first alternative (GetVariant 1), read in place: there is no "/" in it.

@@ -2,6 +2,7 @@
 #include "kernel/engine_kit.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "kernel/suf.h"
 #include "typetables/type_rules.h"
@@ -122,6 +123,26 @@ std::string JoinStemAndEndings(std::string_view stem, const SixTexts& endings) {
     at += slot.CopyBlocksTo(joined + at);
     at += PutInSlot(joined + at, ending, slot.size());
     joined[at++] = '/';
+  }
+  return std::string(joined, at);
+}
+
+std::string LanguageAccess::JoinStemAndEndings(std::string_view stem, int block) const {
+  const std::span<const Suf::EndingCell> cells = Suf::SuffixCells(language);
+  // A stem of up to this many characters takes any ending of a cell whole into its slot.
+  constexpr std::size_t kLongestCellStem = Slot115::kCapacity + 1 - Suf::kEndingCellBytes;
+  const bool inCells = block >= 0 && static_cast<std::size_t>(block) + std::tuple_size_v<SixTexts> <= cells.size();
+  if (!inCells || stem.size() > kLongestCellStem) return kernel::JoinStemAndEndings(stem, EndingsAfter(block));
+  // As the join of a stem and six texts, the stem copied in whole blocks and each ending with its
+  // "/" in one block; the buffer holds the bytes the last blocks write past the list.
+  const Slot115 slot(stem);
+  char joined[(Slot115::kCapacity + 1) * std::tuple_size_v<SixTexts> + Slot115::kBlock];
+  std::size_t at = 0;
+  for (const Suf::EndingCell& cell : cells.subspan(static_cast<std::size_t>(block), std::tuple_size_v<SixTexts>)) {
+    if (cell.size == 0) return kernel::JoinStemAndEndings(stem, EndingsAfter(block));
+    at += slot.CopyBlocksTo(joined + at);
+    std::memcpy(joined + at, cell.bytes.data(), cell.bytes.size());
+    at += cell.size;
   }
   return std::string(joined, at);
 }

@@ -61,6 +61,9 @@ struct LanguageAccess {
     }
     return six;
   }
+  // JoinStemAndEndings(stem, EndingsAfter(block)), with each ending copied as a cell of the list
+  // where the six endings fit cells and the stem leaves room for them in a slot.
+  std::string JoinStemAndEndings(std::string_view stem, int block) const;
 };
 
 // True when an item of the rule text begins with the key (its number is 0 or more).

@@ -104,6 +104,23 @@ TEST(EngineKit, EndingsAfterABlockAreTheListItems) {
   }
 }
 
+// The join of a stem and a block of a language's endings, which copies each ending as a cell of
+// the list, gives the join of the stem and the block's six endings: for every language and block
+// (past both ends of the list, and over the Turkish items too long for a cell), with stems up to
+// and past the longest that takes every ending whole.
+TEST(EngineKit, StemAndEndingsOfABlockJoinAsTheEndingsDo) {
+  for (int number = 0; number <= Suf::kLastLanguage; ++number) {
+    const LanguageAccess language{static_cast<std::uint8_t>(number)};
+    const int items = static_cast<int>(Suf::SuffixItems(number).size());
+    for (std::size_t size : {0, 1, 15, 16, 17, 99, 100, 101, 115, 120}) {
+      const std::string stem(size, 's');
+      for (int block = -2; block <= items + 1; ++block)
+        ASSERT_EQ(language.JoinStemAndEndings(stem, block), JoinStemAndEndings(stem, language.EndingsAfter(block)))
+            << number << " " << size << " " << block;
+    }
+  }
+}
+
 TEST(EngineKit, SlotsKeepTheirCapacity) {
   PersonSlots slots;
   SetPersons(slots, Persons({1}), std::string(200, 'a'));

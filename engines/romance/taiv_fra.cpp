@@ -158,17 +158,16 @@ int PresentEndingBlock(int group, bool subjunctive) {
 constexpr std::array<bool, 256> kPresentStepTypes = TypeSet({8, 11, 33, 46, 49, 51, 58, 65, 68, 70, 71, 82, 91, 92, 93,
                                                              94, 95, 102, 109, 110, 113, 116, 117, 118, 122, 124});
 
-// The six endings of the present in the mood of the record (indicative for Mood 0, subjunctive
-// for 1) when each person is the cut stem with its ending and nothing else: the type's rule holds
-// no present key, the type has no step of its own, and the stem takes every ending as it is (type
-// 3 joins plainly; another stem unless it ends where the seam rule changes). nullopt otherwise.
-std::optional<kernel::SixTexts> RegularPresentEndings(const TVerbRecord& record, std::string_view stem) {
+// The ending block of the present in the mood of the record (PresentEndingBlock, -1 for none)
+// when each person is the cut stem with its ending and nothing else: the type's rule holds no
+// present key, the type has no step of its own, and the stem takes every ending as it is (type 3
+// joins plainly; another stem unless it ends where the seam rule changes). nullopt otherwise.
+std::optional<int> RegularPresentBlock(const TVerbRecord& record, std::string_view stem) {
   const int type = record.VerbType;
   if (kPresentStepTypes[static_cast<std::size_t>(type)] || PresentKeyLettersIn(Conj_Fra::TypeRule(type)) != 0)
     return std::nullopt;
   if (type != 3 && Conj_Fra::SeamMayChange(stem)) return std::nullopt;
-  const int block = PresentEndingBlock(record.VerbClass, record.Mood == 1);
-  return block < 0 ? kernel::SixTexts{} : kFrench.EndingsAfter(block);
+  return PresentEndingBlock(record.VerbClass, record.Mood == 1);
 }
 
 // Each person of the set := the slot with from replaced by form p of the ","-closed list, "*" after.
@@ -419,7 +418,8 @@ FirstItems FirstItemsOf(const PersonSlots& slots) {
 
 std::string PresentForms(TVerbRecord record) {
   const std::string_view stem = CutStem(record);
-  if (const auto endings = RegularPresentEndings(record, stem)) return kernel::JoinStemAndEndings(stem, *endings);
+  if (const auto block = RegularPresentBlock(record, stem))
+    return *block < 0 ? kernel::JoinStemAndEndings(stem, kernel::SixTexts{}) : kFrench.JoinStemAndEndings(stem, *block);
   return JoinPersons(PresentSlots(record));
 }
 
@@ -434,9 +434,10 @@ std::string ImperativeForms(TVerbRecord record) {
   if (itemIsPerson && type != 57 && type != 58 && type != 59) {
     // A regular present gives its persons as they are: built from the stem and endings alone.
     const std::string_view stem = CutStem(record);
-    if (const auto e = RegularPresentEndings(record, stem))
-      return kernel::JoinStemsAndEndings({"", stem, "", stem, stem, ""},
-                                         {"", (*e)[secondItem - 1], "", (*e)[3], (*e)[4], ""});
+    if (const auto block = RegularPresentBlock(record, stem)) {
+      const kernel::SixTexts e = *block < 0 ? kernel::SixTexts{} : kFrench.EndingsAfter(*block);
+      return kernel::JoinStemsAndEndings({"", stem, "", stem, stem, ""}, {"", e[secondItem - 1], "", e[3], e[4], ""});
+    }
   }
   PersonSlots s = itemIsPerson ? PresentSlots(record, Persons({secondItem, 4, 5})) : PersonSlots{};
   if (itemIsPerson) {
@@ -528,7 +529,7 @@ std::string ReplaceLastAtEnd(std::string_view text, std::string_view from, std::
 std::string ImperfectForms(TVerbRecord record) {
   const ImperfectStems st = ImperfectStemsOf(record);
   if (!HasImperfectStep(record.VerbType) && !Conj_Fra::SeamMayChange(st.changed.view()))
-    return kernel::JoinStemAndEndings(st.changed.view(), kFrench.EndingsAfter(36));
+    return kFrench.JoinStemAndEndings(st.changed.view(), 36);
   PersonSlots s;
   for (int p = 1; p <= 6; ++p) ImperfectPerson(s[p], record.VerbType, st, p);
   return JoinPersons(s);
@@ -545,7 +546,7 @@ std::string PreteriteForms(TVerbRecord record) {
   // ending as it is: the stem with the series' endings.
   if (record.Mood != 1 && !changesEnding && type != 49 && type != 97 && type != 116 && !HasRuleKey("2", rule) &&
       !Conj_Fra::SeamMayChange(stem))
-    return kernel::JoinStemAndEndings(stem, kFrench.EndingsAfter(36 + 6 * series));
+    return kFrench.JoinStemAndEndings(stem, 36 + 6 * series);
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
   PersonSlots s;
@@ -631,7 +632,7 @@ std::string FutureForms(TVerbRecord record) {
   const RulePair change = ReadRulePair("5a", rule);
   const RulePair alternative = ReadRulePair("5x", rule);
   if (!change.present && !alternative.present && type != 51)
-    return kernel::JoinStemAndEndings(stem, kFrench.EndingsAfter(base));
+    return kFrench.JoinStemAndEndings(stem, base);
   PersonSlots s = SixOf(stem);
   if (change.present) ChangePersons(s, kernel::kSixPersons, change.from, change.to, "*");
   for (int p = 1; p <= 6; ++p) s[p] += E(base + p);

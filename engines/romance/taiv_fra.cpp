@@ -658,35 +658,33 @@ std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view stem = CutStem(record);
+  const std::string_view own = record.RuleText.view();
+  const RulePair typeChange = ReadRulePair("4a", rule);
+  const RulePair ownForm = ReadRulePair("4a", own);
+  const RulePair ownAlternative = ReadRulePair("4b", own);
+  // The regular participle, the stem with the type's vowel, is made in one piece.
+  if (!typeChange.present && !ownForm.present && !ownAlternative.present && record.Reflexive != 1)
+    return Concat({stem, ParticipleVowel(type), "/"});
   std::string form;
-  if (const RulePair a = ReadRulePair("4a", rule); a.present)
-    form = ReplaceLast(stem, a.from, a.to);
+  if (typeChange.present)
+    form = ReplaceLast(stem, typeChange.from, typeChange.to);
   else
     form = Concat({stem, ParticipleVowel(type)});
-  const std::string_view own = record.RuleText.view();
-  if (const RulePair a = ReadRulePair("4a", own); a.present) form = a.to.str();
-  if (const RulePair b = ReadRulePair("4b", own); b.present) form += ";" + b.to.str();
+  if (ownForm.present) form = ownForm.to.str();
+  if (ownAlternative.present) form += ";" + ownAlternative.to.str();
   if (record.Reflexive == 1) form = "_" + form;
   form += "/";  // in place, not a copy
   return form;
 }
 
-std::string PresentParticipleForm(TVerbRecord record) {
-  const int type = record.VerbType;
-  // The form comes from the third plural imperfect, item 6 of the imperfect list. Every person
-  // is built from the two stems and texts without a "/", so without one in the stems item 6 is
-  // the sixth person, and only that person is built.
-  const ImperfectStems st = ImperfectStemsOf(record);
-  std::string form;
-  if (st.cut.view().find('/') == std::string_view::npos && st.changed.view().find('/') == std::string_view::npos) {
-    kernel::Slot115 sixth;
-    ImperfectPerson(sixth, type, st, 6);
-    // Its first alternative (GetVariant 1), read in place: there is no "/" in it.
-    const std::string_view text = sixth.view();
-    form = ReplaceLastAtEnd(text.substr(0, text.find(';')), "aient", "ant");
-  } else {
-    form = ReplaceLast(kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1), "aient", "ant");
-  }
+namespace {
+
+// The types whose present participle takes a step of its own: the cases of PresentParticipleStep,
+// which runs for these types only.
+constexpr std::array<bool, 256> kPresentParticipleStepTypes = TypeSet({1, 46, 51, 59, 65, 70, 71, 72});
+
+// The type's own step on the present participle made from the third plural imperfect.
+void PresentParticipleStep(int type, std::string& form) {
   switch (type) {
     case 1:
       form = "*" + ReplaceLast(form, "v", "y");
@@ -711,6 +709,31 @@ std::string PresentParticipleForm(TVerbRecord record) {
     default:
       break;
   }
+}
+
+}  // namespace
+
+std::string PresentParticipleForm(TVerbRecord record) {
+  const int type = record.VerbType;
+  // The form comes from the third plural imperfect, item 6 of the imperfect list. Every person
+  // is built from the two stems and texts without a "/", so without one in the stems item 6 is
+  // the sixth person, and only that person is built.
+  const ImperfectStems st = ImperfectStemsOf(record);
+  std::string form;
+  if (st.cut.view().find('/') == std::string_view::npos && st.changed.view().find('/') == std::string_view::npos) {
+    kernel::Slot115 sixth;
+    ImperfectPerson(sixth, type, st, 6);
+    // Its first alternative (GetVariant 1), read in place: there is no "/" in it.
+    const std::string_view text = sixth.view().substr(0, sixth.view().find(';'));
+    // The regular form, "aient" at the end put as "ant", is made in one piece.
+    if (!kPresentParticipleStepTypes[static_cast<std::size_t>(type)] && text.ends_with("aient") &&
+        !ReadRulePair("6a", record.RuleText.view()).present)
+      return Concat({text.substr(0, text.size() - 5), "ant/"});
+    form = ReplaceLastAtEnd(text, "aient", "ant");
+  } else {
+    form = ReplaceLast(kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1), "aient", "ant");
+  }
+  if (kPresentParticipleStepTypes[static_cast<std::size_t>(type)]) PresentParticipleStep(type, form);
   if (const RulePair a = ReadRulePair("6a", record.RuleText.view()); a.present) form = a.to.str();
   form += "/";  // in place, not a copy
   return form;

@@ -1005,6 +1005,7 @@ constinit const std::array<std::span<const std::string_view>, kLanguageNumbers> 
   return index;
 }();
 
+// The item cells of every language by language number, beside the views.
 constinit const std::array<std::span<const EndingCell>, kLanguageNumbers> SuffixCellIndex = [] {
   std::array<std::span<const EndingCell>, kLanguageNumbers> index{};
   for (int language = 0; language <= kLastLanguage; ++language)

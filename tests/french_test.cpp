@@ -252,6 +252,32 @@ TEST(FrenchImperfect, StemKeysSeamAndTypeAdjustments) {
   });
 }
 
+// The regular imperfect, passé simple and future of a type without rule keys are the stem joined
+// with each person's ending through the seam rule: whether the stem ends where the seam changes
+// (c, g, u, gu) or not, and for stems of one letter and of thirty.
+TEST(FrenchRegularPaths, EveryPersonIsTheStemJoinedWithItsEnding) {
+  const std::string longVerb = std::string(28, 'p') + "er";
+  for (const std::string& verb : {std::string("placer"), std::string("manger"), std::string("arguer"),
+                                  std::string("tuer"), std::string("parler"), std::string("er"), longVerb}) {
+    const std::string stem = verb.substr(0, verb.size() - 2);
+    auto joined = [&](std::string_view base, int block, bool seam) {
+      std::string list;
+      for (int p = 1; p <= 6; ++p)
+        list += (seam ? Conj_Fra::JoinStemEnding(base, Conj_Fra::Ending(block + p))
+                      : std::string(base) + std::string(Conj_Fra::Ending(block + p))) + "/";
+      return list;
+    };
+    const TVerbRecord r = Rec(verb.c_str(), 3);
+    EXPECT_EQ(Taiv_Fra::ImperfectForms(r), joined(stem, 36, true)) << verb;
+    EXPECT_EQ(Taiv_Fra::PreteriteForms(WithMood(r, 0, 1)), joined(stem, 42, true)) << verb;
+    EXPECT_EQ(Taiv_Fra::FutureForms(WithMood(r, 0, 1)), joined(verb, 66, false)) << verb;
+    EXPECT_EQ(Taiv_Fra::FutureForms(WithMood(r, 0, 0)), joined(verb, 36, false)) << verb;
+    // Type 3 joins its present plainly; type 4, of the same group, through the seam rule.
+    EXPECT_EQ(Taiv_Fra::PresentForms(r), joined(stem, 0, false)) << verb;
+    EXPECT_EQ(Taiv_Fra::PresentForms(Rec(verb.c_str(), 4)), joined(stem, 0, true)) << verb;
+  }
+}
+
 TEST(FrenchPreterite, PasseSimpleBySeries) {
   auto ps = [](const char* verb, int type) { return Taiv_Fra::PreteriteForms(WithMood(Rec(verb, type), 0, 1)); };
   ExpectAll({

@@ -91,13 +91,6 @@ void DiaeresisAfterStem(kernel::Slot115& slot, std::size_t stemLength) {
   slot = s;
 }
 
-// All six persons of a routine start from the same stem.
-PersonSlots SixOf(std::string_view stem) {
-  PersonSlots s;
-  kernel::SetPersons(s, kernel::kSixPersons, stem);
-  return s;
-}
-
 // Item k of the French ending list ("" outside it), as Conj_Fra::Ending, without a call.
 std::string_view E(int k) { return Suf::SuffixView(Conj_Fra::kLanguage, k); }
 
@@ -633,13 +626,14 @@ std::string FutureForms(TVerbRecord record) {
   const RulePair alternative = ReadRulePair("5x", rule);
   if (!change.present && !alternative.present && type != 51)
     return kFrench.JoinStemAndEndings(stem, base);
-  PersonSlots s = SixOf(stem);
+  PersonSlots s;
+  SetPersons(s, kernel::kSixPersons, stem);
   if (change.present) ChangePersons(s, kernel::kSixPersons, change.from, change.to, "*");
   for (int p = 1; p <= 6; ++p) s[p] += E(base + p);
   // Alternatives are appended piece by piece: the finished form is read before the slot grows.
-  if (const RulePair& x = alternative; x.present)
+  if (alternative.present)
     for (int p = 1; p <= 6; ++p) {
-      const std::string alt = ReplaceLast(StripMarkers(s[p]), x.from, x.to);
+      const std::string alt = ReplaceLast(StripMarkers(s[p]), alternative.from, alternative.to);
       s[p] += ";";
       s[p] += alt;
     }

@@ -2,6 +2,7 @@
 #include "kernel/engine_kit.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "kernel/suf.h"
 #include "typetables/type_rules.h"
@@ -83,6 +84,65 @@ std::string JoinPersons(const PersonSlots& slots, int count) {
   for (int p = 1; p <= last; ++p) {
     at += slots[p].CopyBlocksTo(joined + at);
     joined[at++] = '/';
+  }
+  return std::string(joined, at);
+}
+
+namespace {
+
+// Writes the text cut to what is left of a slot's capacity after used characters; gives the
+// count written. The caller's buffer has room for a whole slot.
+std::size_t PutInSlot(char* out, std::string_view text, std::size_t used) {
+  const std::size_t n = std::min(text.size(), Slot115::kCapacity - used);
+  MoveBytes(out, text.data(), n);
+  return n;
+}
+
+}  // namespace
+
+std::string JoinStemsAndEndings(const SixTexts& stems, const SixTexts& endings) {
+  // Joined on the stack, as JoinPersons does, then made a string at its size in one go.
+  char joined[(Slot115::kCapacity + 1) * std::tuple_size_v<SixTexts>];
+  std::size_t at = 0;
+  for (std::size_t p = 0; p < stems.size(); ++p) {
+    const std::size_t stem = PutInSlot(joined + at, stems[p], 0);
+    at += stem;
+    at += PutInSlot(joined + at, endings[p], stem);
+    joined[at++] = '/';
+  }
+  return std::string(joined, at);
+}
+
+std::string JoinStemAndEndings(std::string_view stem, const SixTexts& endings) {
+  // The stem is made a slot once and copied into each person in whole blocks, as JoinPersons
+  // copies slots: the buffer holds the bytes the last block writes past the list.
+  const Slot115 slot(stem);
+  char joined[(Slot115::kCapacity + 1) * std::tuple_size_v<SixTexts> + Slot115::kBlock];
+  std::size_t at = 0;
+  for (const std::string_view ending : endings) {
+    at += slot.CopyBlocksTo(joined + at);
+    at += PutInSlot(joined + at, ending, slot.size());
+    joined[at++] = '/';
+  }
+  return std::string(joined, at);
+}
+
+std::string LanguageAccess::JoinStemAndEndings(std::string_view stem, int block) const {
+  const std::span<const Suf::EndingCell> cells = Suf::SuffixCells(language);
+  // A stem of up to this many characters takes any ending of a cell whole into its slot.
+  constexpr std::size_t kLongestCellStem = Slot115::kCapacity + 1 - Suf::kEndingCellBytes;
+  const bool inCells = block >= 0 && static_cast<std::size_t>(block) + std::tuple_size_v<SixTexts> <= cells.size();
+  if (!inCells || stem.size() > kLongestCellStem) return kernel::JoinStemAndEndings(stem, EndingsAfter(block));
+  // As the join of a stem and six texts, the stem copied in whole blocks and each ending with its
+  // "/" in one block; the buffer holds the bytes the last blocks write past the list.
+  const Slot115 slot(stem);
+  char joined[(Slot115::kCapacity + 1) * std::tuple_size_v<SixTexts> + Slot115::kBlock];
+  std::size_t at = 0;
+  for (const Suf::EndingCell& cell : cells.subspan(static_cast<std::size_t>(block), std::tuple_size_v<SixTexts>)) {
+    if (cell.size == 0) return kernel::JoinStemAndEndings(stem, EndingsAfter(block));
+    at += slot.CopyBlocksTo(joined + at);
+    std::memcpy(joined + at, cell.bytes.data(), cell.bytes.size());
+    at += cell.size;
   }
   return std::string(joined, at);
 }

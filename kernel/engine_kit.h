@@ -23,9 +23,13 @@
 
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
+#include "kernel/suf.h"
 #include "typetables/type_rules.h"
 
 namespace kernel {
+
+// Six texts of persons 1 to 6 (person p at index p - 1): the stems or endings of a tense.
+using SixTexts = std::array<std::string_view, 6>;
 
 // The kernel lookups with one language number fixed; an engine keeps one as a constant.
 struct LanguageAccess {
@@ -45,6 +49,21 @@ struct LanguageAccess {
   }
   std::string_view EndingView(int n) const;
   std::string_view PronounView(std::uint8_t flag, std::uint8_t person) const;
+  // Items block + 1 to block + 6 of the ending list, as EndingView reads each ("" outside the
+  // list). Inline: a tense's six endings lie side by side in the list and are taken at once.
+  SixTexts EndingsAfter(int block) const {
+    const std::span<const std::string_view> items = Suf::SuffixItems(language);
+    SixTexts six{};
+    if (block >= 0 && static_cast<std::size_t>(block) + six.size() <= items.size()) {
+      for (std::size_t p = 0; p < six.size(); ++p) six[p] = items[static_cast<std::size_t>(block) + p];
+    } else {
+      for (std::size_t p = 0; p < six.size(); ++p) six[p] = EndingView(block + 1 + static_cast<int>(p));
+    }
+    return six;
+  }
+  // JoinStemAndEndings(stem, EndingsAfter(block)), with each ending copied as a cell of the list
+  // where the six endings fit cells and the stem leaves room for them in a slot.
+  std::string JoinStemAndEndings(std::string_view stem, int block) const;
 };
 
 // True when an item of the rule text begins with the key (its number is 0 or more).
@@ -96,6 +115,11 @@ void ChangePersonsByList(PersonSlots& slots, PersonSet set, std::string_view fro
                          std::string_view mark);
 // Slots 1 to count, each followed by "/".
 std::string JoinPersons(const PersonSlots& slots, int count = 6);
+// JoinPersons of six slots, slot p set to stem p and then given ending p, made in one pass
+// without the slots: each form is cut to a slot's 115 characters, as the slot would cut it.
+std::string JoinStemsAndEndings(const SixTexts& stems, const SixTexts& endings);
+// The same with one stem for the six persons: the regular path of a tense.
+std::string JoinStemAndEndings(std::string_view stem, const SixTexts& endings);
 // Item n of JoinPersons(slots, count) as GetItem reads it (a "/" inside a slot ends an item too),
 // as a view of the slots, without joining them.
 std::string_view JoinedItem(const PersonSlots& slots, int n, int count = 6);

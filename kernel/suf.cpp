@@ -24,6 +24,7 @@ struct SuffixList {
   const char* const* groups;
   std::size_t count;
   std::span<const std::string_view> items;  // item k at index k - 1
+  std::span<const EndingCell> cells;        // item k at index k - 1
 };
 
 // The items of a list as views of its groups: slot 4g + i holds the i-th ","-terminated item of
@@ -48,6 +49,30 @@ constexpr std::array<std::string_view, 4 * N> ItemsOf(const char* const (&groups
 
 template <const auto& kGroups>
 inline constexpr auto kItemsOf = ItemsOf(kGroups);
+
+// The items as cells: each with its "/" in a block of 16 bytes, or of size 0 where it does not fit.
+template <std::size_t N>
+constexpr std::array<EndingCell, 4 * N> CellsOf(const char* const (&groups)[N]) {
+  const std::array<std::string_view, 4 * N> items = ItemsOf(groups);
+  std::array<EndingCell, 4 * N> cells{};
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const std::string_view item = items[k];
+    if (item.size() + 1 > kEndingCellBytes) continue;
+    for (std::size_t i = 0; i < item.size(); ++i) cells[k].bytes[i] = item[i];
+    cells[k].bytes[item.size()] = '/';
+    cells[k].size = static_cast<std::uint8_t>(item.size() + 1);
+  }
+  return cells;
+}
+
+template <const auto& kGroups>
+inline constexpr auto kCellsOf = CellsOf(kGroups);
+
+// The list of a table of groups, with its items and their cells.
+template <const auto& kGroups>
+constexpr SuffixList ListFor() {
+  return {kGroups, std::size(kGroups), kItemsOf<kGroups>, kCellsOf<kGroups>};
+}
 
 // 1 esp: 102 items
 constexpr const char* kEsp[] = {
@@ -839,79 +864,79 @@ constexpr const char* kMon[] = {
 // The list of a language; an empty list for numbers without data.
 constexpr SuffixList ListOf(int language) {
   switch (language) {
-    case kSpanish: return {kEsp, std::size(kEsp), kItemsOf<kEsp>};
-    case kPortuguese: return {kPor, std::size(kPor), kItemsOf<kPor>};
-    case kFrench: return {kFra, std::size(kFra), kItemsOf<kFra>};
-    case kItalian: return {kIta, std::size(kIta), kItemsOf<kIta>};
-    case kRomanian: return {kRom, std::size(kRom), kItemsOf<kRom>};
-    case kGalician: return {kGal, std::size(kGal), kItemsOf<kGal>};
-    case kCatalan: return {kCat, std::size(kCat), kItemsOf<kCat>};
-    case kOccitan: return {kOcc, std::size(kOcc), kItemsOf<kOcc>};
-    case kLatin: return {kLat, std::size(kLat), kItemsOf<kLat>};
-    case kFinnish: return {kSuo, std::size(kSuo), kItemsOf<kSuo>};
-    case kLanguage11: return {kSet, std::size(kSet), kItemsOf<kSet>};
-    case kSardinian: return {kSar, std::size(kSar), kItemsOf<kSar>};
-    case kLanguage13: return {kInt, std::size(kInt), kItemsOf<kInt>};
-    case kLanguage14: return {kEsr, std::size(kEsr), kItemsOf<kEsr>};
-    case kGothic: return {kGot, std::size(kGot), kItemsOf<kGot>};
-    case kAsturian: return {kAst, std::size(kAst), kItemsOf<kAst>};
-    case kOldNorse: return {kOno, std::size(kOno), kItemsOf<kOno>};
-    case kOldSwedish: return {kOsw, std::size(kOsw), kItemsOf<kOsw>};
-    case kEnglish: return {kEng, std::size(kEng), kItemsOf<kEng>};
-    case kSwedish: return {kSve, std::size(kSve), kItemsOf<kSve>};
-    case kGerman: return {kGer, std::size(kGer), kItemsOf<kGer>};
-    case kOldEnglish: return {kOen, std::size(kOen), kItemsOf<kOen>};
-    case kDutch: return {kNed, std::size(kNed), kItemsOf<kNed>};
-    case kNorwegian: return {kNor, std::size(kNor), kItemsOf<kNor>};
-    case kDanish: return {kDan, std::size(kDan), kItemsOf<kDan>};
-    case kMiddleHighGerman: return {kMge, std::size(kMge), kItemsOf<kMge>};
-    case kIcelandic: return {kIce, std::size(kIce), kItemsOf<kIce>};
-    case kWelsh: return {kWel, std::size(kWel), kItemsOf<kWel>};
-    case kIrish: return {kIre, std::size(kIre), kItemsOf<kIre>};
-    case kTurkish: return {kTur, std::size(kTur), kItemsOf<kTur>};
-    case kLanguage32: return {kCab, std::size(kCab), kItemsOf<kCab>};
-    case kLanguage33: return {kHai, std::size(kHai), kItemsOf<kHai>};
-    case kLanguage34: return {kStl, std::size(kStl), kItemsOf<kStl>};
-    case kLanguage35: return {kMrt, std::size(kMrt), kItemsOf<kMrt>};
-    case kLanguage36: return {kPap, std::size(kPap), kItemsOf<kPap>};
-    case kLanguage37: return {kPcb, std::size(kPcb), kItemsOf<kPcb>};
-    case kLanguage38: return {kPcp, std::size(kPcp), kItemsOf<kPcp>};
-    case kLanguage39: return {kPcc, std::size(kPcc), kItemsOf<kPcc>};
-    case kLanguage40: return {kFcj, std::size(kFcj), kItemsOf<kFcj>};
-    case kLanguage41: return {kDcs, std::size(kDcs), kItemsOf<kDcs>};
-    case kLanguage44: return {kVla, std::size(kVla), kItemsOf<kVla>};
-    case kSwahili: return {kSwa, std::size(kSwa), kItemsOf<kSwa>};
-    case kJiwarli: return {kJiw, std::size(kJiw), kItemsOf<kJiw>};
-    case kHindi: return {kHin, std::size(kHin), kItemsOf<kHin>};
-    case kLanguage48: return {kSho, std::size(kSho), kItemsOf<kSho>};
-    case kUrdu: return {kUrd, std::size(kUrd), kItemsOf<kUrd>};
-    case kTamil: return {kTam, std::size(kTam), kItemsOf<kTam>};
-    case kOldOccitan: return {kOoc, std::size(kOoc), kItemsOf<kOoc>};
-    case kRomansh: return {kRha, std::size(kRha), kItemsOf<kRha>};
-    case kLanguage65: return {kRmy, std::size(kRmy), kItemsOf<kRmy>};
-    case kAfrikaans: return {kAfr, std::size(kAfr), kItemsOf<kAfr>};
-    case kWolof: return {kWol, std::size(kWol), kItemsOf<kWol>};
-    case kLanguage70: return {kIdo, std::size(kIdo), kItemsOf<kIdo>};
-    case kLanguage71: return {kVol, std::size(kVol), kItemsOf<kVol>};
-    case kLanguage72: return {kLsf, std::size(kLsf), kItemsOf<kLsf>};
-    case kLanguage73: return {kNvl, std::size(kNvl), kItemsOf<kNvl>};
-    case kLanguage74: return {kMla, std::size(kMla), kItemsOf<kMla>};
-    case kFaroese: return {kFar, std::size(kFar), kItemsOf<kFar>};
-    case kTagalog: return {kTag, std::size(kTag), kItemsOf<kTag>};
-    case kNynorsk: return {kNyn, std::size(kNyn), kItemsOf<kNyn>};
-    case kLanguage83: return {kOsc, std::size(kOsc), kItemsOf<kOsc>};
-    case kLanguage86: return {kJam, std::size(kJam), kItemsOf<kJam>};
-    case kLanguage87: return {kRsw, std::size(kRsw), kItemsOf<kRsw>};
-    case kLanguage91: return {kEtr, std::size(kEtr), kItemsOf<kEtr>};
-    case kYiddish: return {kYid, std::size(kYid), kItemsOf<kYid>};
-    case kLanguage97: return {kPie, std::size(kPie), kItemsOf<kPie>};
-    case kHausa: return {kHau, std::size(kHau), kItemsOf<kHau>};
-    case kAlbanian: return {kAlb, std::size(kAlb), kItemsOf<kAlb>};
-    case kLingala: return {kLin, std::size(kLin), kItemsOf<kLin>};
-    case kLanguage110: return {kHit, std::size(kHit), kItemsOf<kHit>};
-    case kLanguage119: return {kEur, std::size(kEur), kItemsOf<kEur>};
-    case kMongolian: return {kMon, std::size(kMon), kItemsOf<kMon>};
-    default: return {nullptr, 0, {}};
+    case kSpanish: return ListFor<kEsp>();
+    case kPortuguese: return ListFor<kPor>();
+    case kFrench: return ListFor<kFra>();
+    case kItalian: return ListFor<kIta>();
+    case kRomanian: return ListFor<kRom>();
+    case kGalician: return ListFor<kGal>();
+    case kCatalan: return ListFor<kCat>();
+    case kOccitan: return ListFor<kOcc>();
+    case kLatin: return ListFor<kLat>();
+    case kFinnish: return ListFor<kSuo>();
+    case kLanguage11: return ListFor<kSet>();
+    case kSardinian: return ListFor<kSar>();
+    case kLanguage13: return ListFor<kInt>();
+    case kLanguage14: return ListFor<kEsr>();
+    case kGothic: return ListFor<kGot>();
+    case kAsturian: return ListFor<kAst>();
+    case kOldNorse: return ListFor<kOno>();
+    case kOldSwedish: return ListFor<kOsw>();
+    case kEnglish: return ListFor<kEng>();
+    case kSwedish: return ListFor<kSve>();
+    case kGerman: return ListFor<kGer>();
+    case kOldEnglish: return ListFor<kOen>();
+    case kDutch: return ListFor<kNed>();
+    case kNorwegian: return ListFor<kNor>();
+    case kDanish: return ListFor<kDan>();
+    case kMiddleHighGerman: return ListFor<kMge>();
+    case kIcelandic: return ListFor<kIce>();
+    case kWelsh: return ListFor<kWel>();
+    case kIrish: return ListFor<kIre>();
+    case kTurkish: return ListFor<kTur>();
+    case kLanguage32: return ListFor<kCab>();
+    case kLanguage33: return ListFor<kHai>();
+    case kLanguage34: return ListFor<kStl>();
+    case kLanguage35: return ListFor<kMrt>();
+    case kLanguage36: return ListFor<kPap>();
+    case kLanguage37: return ListFor<kPcb>();
+    case kLanguage38: return ListFor<kPcp>();
+    case kLanguage39: return ListFor<kPcc>();
+    case kLanguage40: return ListFor<kFcj>();
+    case kLanguage41: return ListFor<kDcs>();
+    case kLanguage44: return ListFor<kVla>();
+    case kSwahili: return ListFor<kSwa>();
+    case kJiwarli: return ListFor<kJiw>();
+    case kHindi: return ListFor<kHin>();
+    case kLanguage48: return ListFor<kSho>();
+    case kUrdu: return ListFor<kUrd>();
+    case kTamil: return ListFor<kTam>();
+    case kOldOccitan: return ListFor<kOoc>();
+    case kRomansh: return ListFor<kRha>();
+    case kLanguage65: return ListFor<kRmy>();
+    case kAfrikaans: return ListFor<kAfr>();
+    case kWolof: return ListFor<kWol>();
+    case kLanguage70: return ListFor<kIdo>();
+    case kLanguage71: return ListFor<kVol>();
+    case kLanguage72: return ListFor<kLsf>();
+    case kLanguage73: return ListFor<kNvl>();
+    case kLanguage74: return ListFor<kMla>();
+    case kFaroese: return ListFor<kFar>();
+    case kTagalog: return ListFor<kTag>();
+    case kNynorsk: return ListFor<kNyn>();
+    case kLanguage83: return ListFor<kOsc>();
+    case kLanguage86: return ListFor<kJam>();
+    case kLanguage87: return ListFor<kRsw>();
+    case kLanguage91: return ListFor<kEtr>();
+    case kYiddish: return ListFor<kYid>();
+    case kLanguage97: return ListFor<kPie>();
+    case kHausa: return ListFor<kHau>();
+    case kAlbanian: return ListFor<kAlb>();
+    case kLingala: return ListFor<kLin>();
+    case kLanguage110: return ListFor<kHit>();
+    case kLanguage119: return ListFor<kEur>();
+    case kMongolian: return ListFor<kMon>();
+    default: return {nullptr, 0, {}, {}};
   }
 }
 
@@ -977,6 +1002,14 @@ constinit const std::array<std::span<const std::string_view>, kLanguageNumbers> 
   std::array<std::span<const std::string_view>, kLanguageNumbers> index{};
   for (int language = 0; language <= kLastLanguage; ++language)
     index[static_cast<std::size_t>(language)] = ListOf(language).items;
+  return index;
+}();
+
+// The item cells of every language by language number, beside the views.
+constinit const std::array<std::span<const EndingCell>, kLanguageNumbers> SuffixCellIndex = [] {
+  std::array<std::span<const EndingCell>, kLanguageNumbers> index{};
+  for (int language = 0; language <= kLastLanguage; ++language)
+    index[static_cast<std::size_t>(language)] = ListOf(language).cells;
   return index;
 }();
 

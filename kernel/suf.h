@@ -30,6 +30,21 @@ inline std::string_view SuffixView(int language, int k) {
   return k >= 1 && static_cast<std::size_t>(k) <= items.size() ? items[static_cast<std::size_t>(k - 1)]
                                                                 : std::string_view();
 }
+// An item of an ending list with the "/" that closes a form after it, in one block of bytes so
+// that it is copied in one move: size counts the item and its "/", and is 0 for an item too long
+// for a cell.
+inline constexpr std::size_t kEndingCellBytes = 16;
+struct EndingCell {
+  std::array<char, kEndingCellBytes> bytes;
+  std::uint8_t size;
+};
+// The items of every language's ending list as cells, by language number, item k at index k - 1.
+extern const std::array<std::span<const EndingCell>, kLanguageNumbers> SuffixCellIndex;
+// The items of the language's ending list as cells (none for a language without a list).
+inline std::span<const EndingCell> SuffixCells(int language) {
+  if (language < 0 || language > kLastLanguage) return {};
+  return SuffixCellIndex[static_cast<std::size_t>(language)];
+}
 // Subject pronoun (flag 0) or second-row item (flag != 0) of a person, from 1.
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person);
 // As GetPronounItem, as a view of the constant list.

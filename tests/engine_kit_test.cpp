@@ -6,6 +6,7 @@
 
 #include "kernel/engine_kit.h"
 #include "kernel/language_accessors.h"
+#include "kernel/suf.h"
 #include "typetables/type_rules.h"
 
 using namespace kernel;
@@ -63,6 +64,60 @@ TEST(EngineKit, SlotsCopyAndJoinAtEveryLength) {
     for (const std::string& s : {half, text, text, text, text, half}) expected += s + "/";
     EXPECT_EQ(JoinPersons(slots), expected) << size;
     EXPECT_EQ(JoinPersons(slots, 8), expected + half + "/" + std::string(Slot115::kCapacity, 'Z') + "/") << size;
+  }
+}
+
+// The one-pass join of stems and endings gives what slots set to the stems, given the endings and
+// joined give: at every stem length across the block edges and up to past the capacity, where
+// each form is cut to the slot's 115 characters, with empty stems and endings among them.
+TEST(EngineKit, StemsAndEndingsJoinAsSlotsDo) {
+  std::string letters;
+  for (std::size_t i = 0; i < 130; ++i) letters.push_back(static_cast<char>('a' + i % 26));
+  const SixTexts endings = {"e", "", "ons", "ABCDEFGHIJKLMNOPQ", "ez", "ent"};
+  for (std::size_t size = 0; size <= letters.size(); ++size) {
+    const std::string stem = letters.substr(0, size);
+    const std::string other = letters.substr(0, size / 3);
+    const SixTexts stems = {stem, other, "", stem, other, stem};
+    PersonSlots slots;
+    for (int p = 1; p <= 6; ++p) {
+      SetPersons(slots, Persons({p}), stems[p - 1]);
+      slots[p] += endings[p - 1];
+    }
+    EXPECT_EQ(JoinStemsAndEndings(stems, endings), JoinPersons(slots)) << size;
+    SetPersons(slots, kSixPersons, stem);
+    for (int p = 1; p <= 6; ++p) slots[p] += endings[p - 1];
+    EXPECT_EQ(JoinStemAndEndings(stem, endings), JoinPersons(slots)) << size;
+  }
+  EXPECT_EQ(JoinStemAndEndings("", SixTexts{}), "//////");
+}
+
+// The six endings after a block are the items EndingView reads, also where the block runs past
+// either end of the list, and for a language without a list.
+TEST(EngineKit, EndingsAfterABlockAreTheListItems) {
+  for (const LanguageAccess language : {LanguageAccess{3}, LanguageAccess{119}, LanguageAccess{0}}) {
+    const int items = static_cast<int>(Suf::SuffixItems(language.language).size());
+    for (int block = -8; block <= items + 2; ++block) {
+      const SixTexts six = language.EndingsAfter(block);
+      for (int p = 1; p <= 6; ++p)
+        EXPECT_EQ(six[p - 1], language.EndingView(block + p)) << int{language.language} << " " << block << " " << p;
+    }
+  }
+}
+
+// The join of a stem and a block of a language's endings, which copies each ending as a cell of
+// the list, gives the join of the stem and the block's six endings: for every language and block
+// (past both ends of the list, and over the Turkish items too long for a cell), with stems up to
+// and past the longest that takes every ending whole.
+TEST(EngineKit, StemAndEndingsOfABlockJoinAsTheEndingsDo) {
+  for (int number = 0; number <= Suf::kLastLanguage; ++number) {
+    const LanguageAccess language{static_cast<std::uint8_t>(number)};
+    const int items = static_cast<int>(Suf::SuffixItems(number).size());
+    for (std::size_t size : {0, 1, 15, 16, 17, 99, 100, 101, 115, 120}) {
+      const std::string stem(size, 's');
+      for (int block = -2; block <= items + 1; ++block)
+        ASSERT_EQ(language.JoinStemAndEndings(stem, block), JoinStemAndEndings(stem, language.EndingsAfter(block)))
+            << number << " " << size << " " << block;
+    }
   }
 }
 

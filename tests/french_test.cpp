@@ -221,9 +221,12 @@ TEST(FrenchPresent, KeyFoundWhereAnItemBeginsWithIt) {
 }
 
 // Persons 2, 4 and 5 are items 1 (3 for aller), 4 and 5 of the present list, also where a "/" in
-// the stem splits each person into two items, so that the items are not the persons.
+// the stem splits each person into two items, so that the items are not the persons. The
+// imperative of such a stem builds every person of the present in slots, so that for every type
+// the present's regular path is held against its persons built one by one, with stems that end
+// where the seam rule changes (c, g, u) among them.
 TEST(FrenchImperative, TakesItemsOfThePresentList) {
-  for (const char* verb : {"parler", "pa/rler", "fi/nir", "re/cevoir"})
+  for (const char* verb : {"parler", "pa/rler", "fi/nir", "re/cevoir", "com/mencer", "man/ger", "ar/guer", "t/uer"})
     for (int type = 1; type <= 126; ++type) {
       if (type == 57 || type == 58 || type == 59) continue;  // their own steps after the items
       const TVerbRecord r = Rec(verb, type);
@@ -247,6 +250,32 @@ TEST(FrenchImperfect, StemKeysSeamAndTypeAdjustments) {
       {"46 faillir", GetItemOf(Taiv_Fra::ImperfectForms(Rec("faillir", 46)), 1), "faillissais;*faillais"},
       {"65 asseoir", GetItemOf(Taiv_Fra::ImperfectForms(Rec("asseoir", 65)), 6), "assey+aient;+assoyaient"},
   });
+}
+
+// The regular imperfect, passé simple and future of a type without rule keys are the stem joined
+// with each person's ending through the seam rule: whether the stem ends where the seam changes
+// (c, g, u, gu) or not, and for stems of one letter and of thirty.
+TEST(FrenchRegularPaths, EveryPersonIsTheStemJoinedWithItsEnding) {
+  const std::string longVerb = std::string(28, 'p') + "er";
+  for (const std::string& verb : {std::string("placer"), std::string("manger"), std::string("arguer"),
+                                  std::string("tuer"), std::string("parler"), std::string("er"), longVerb}) {
+    const std::string stem = verb.substr(0, verb.size() - 2);
+    auto joined = [&](std::string_view base, int block, bool seam) {
+      std::string list;
+      for (int p = 1; p <= 6; ++p)
+        list += (seam ? Conj_Fra::JoinStemEnding(base, Conj_Fra::Ending(block + p))
+                      : std::string(base) + std::string(Conj_Fra::Ending(block + p))) + "/";
+      return list;
+    };
+    const TVerbRecord r = Rec(verb.c_str(), 3);
+    EXPECT_EQ(Taiv_Fra::ImperfectForms(r), joined(stem, 36, true)) << verb;
+    EXPECT_EQ(Taiv_Fra::PreteriteForms(WithMood(r, 0, 1)), joined(stem, 42, true)) << verb;
+    EXPECT_EQ(Taiv_Fra::FutureForms(WithMood(r, 0, 1)), joined(verb, 66, false)) << verb;
+    EXPECT_EQ(Taiv_Fra::FutureForms(WithMood(r, 0, 0)), joined(verb, 36, false)) << verb;
+    // Type 3 joins its present plainly; type 4, of the same group, through the seam rule.
+    EXPECT_EQ(Taiv_Fra::PresentForms(r), joined(stem, 0, false)) << verb;
+    EXPECT_EQ(Taiv_Fra::PresentForms(Rec(verb.c_str(), 4)), joined(stem, 0, true)) << verb;
+  }
 }
 
 TEST(FrenchPreterite, PasseSimpleBySeries) {

@@ -13,8 +13,6 @@ constexpr kernel::LanguageAccess kFrench{kLanguage};
 
 }  // namespace
 
-std::string_view TypeRule(int type) { return kFrench.TypeRuleView(type); }
-
 std::string_view Ending(int k) { return kFrench.EndingView(k); }
 
 char CircumflexVowel(char c) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/engine_kit.h"
 #include "kernel/kernel_state.h"
 
 namespace Conj_Fra {
@@ -12,7 +13,8 @@ namespace Conj_Fra {
 inline constexpr std::uint8_t kLanguage = 3;
 
 // The rule string of a French conjugation type ("" for types without one), a view of the table.
-std::string_view TypeRule(int type);
+// Inline: every routine reads it, through the language access as every engine does.
+inline std::string_view TypeRule(int type) { return kernel::LanguageAccess{kLanguage}.TypeRuleView(type); }
 // Item k of the French ending list, a view of the list ("" outside it).
 std::string_view Ending(int k);
 // "a", "e", "i", "o", "u" with a circumflex; every other character unchanged.
@@ -23,11 +25,16 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending);
 kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending);
 // As AppendEnding, for a slot that ends in c, g or u, the only letters the seam rule changes.
 void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending);
+// False when the stem takes every ending as it is: it does not end in c, g or u, the only
+// letters the seam rule changes.
+inline bool SeamMayChange(std::string_view stem) {
+  const char last = stem.empty() ? '\0' : stem.back();
+  return last == 'c' || last == 'g' || last == 'u';
+}
 // The slot joined with the ending in place: slot = JoinStemEndingSlot(slot, ending). Inline, as
 // most stems end in another letter and take the ending as it is.
 inline void AppendEnding(kernel::Slot115& slot, std::string_view ending) {
-  const char last = slot.empty() ? '\0' : slot[slot.size() - 1];
-  if (last == 'c' || last == 'g' || last == 'u')
+  if (SeamMayChange(slot.view()))
     AppendEndingAtSeam(slot, ending);
   else
     slot += ending;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "engines/romance/conj_fra.h"
 #include "kernel/engine_kit.h"
@@ -57,13 +58,22 @@ int PreteriteSeries(int type) {
   return kSeries[static_cast<std::size_t>(type)];
 }
 
+// A set of verb types, as a table by type number.
+constexpr std::array<bool, 256> TypeSet(std::initializer_list<int> types) {
+  std::array<bool, 256> set{};
+  for (int type : types) set[static_cast<std::size_t>(type)] = true;
+  return set;
+}
+
+// The -oir types, whose infinitive the form routines cut by three characters.
+constexpr std::array<bool, 256> kOirTypes = TypeSet({52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,
+                                                     68, 69, 70, 71, 72, 116, 125, 126});
+
 // The stem the form routines cut from the infinitive: two characters less, three for the
 // -oir types (recevoir gives recev). A view of the record's Stem.
 std::string_view CutStem(const TVerbRecord& r) {
-  int t = r.VerbType;
-  bool oir = (t >= 52 && t <= 72) || t == 116 || t == 125 || t == 126;
   const std::string_view stem = r.Stem.view();
-  const std::size_t cut = oir ? 3 : 2;
+  const std::size_t cut = kOirTypes[r.VerbType] ? 3 : 2;
   return stem.substr(0, cut >= stem.size() ? 0 : stem.size() - cut);
 }
 
@@ -81,15 +91,10 @@ void DiaeresisAfterStem(kernel::Slot115& slot, std::size_t stemLength) {
   slot = s;
 }
 
-// All six persons of a routine start from the same stem.
-PersonSlots SixOf(std::string_view stem) {
-  PersonSlots s;
-  kernel::SetPersons(s, kernel::kSixPersons, stem);
-  return s;
-}
-
 // Item k of the French ending list ("" outside it), as Conj_Fra::Ending, without a call.
 std::string_view E(int k) { return Suf::SuffixView(Conj_Fra::kLanguage, k); }
+
+constexpr kernel::LanguageAccess kFrench{Conj_Fra::kLanguage};
 
 // The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
 struct StemKey {
@@ -139,6 +144,23 @@ int PresentEndingBlock(int group, bool subjunctive) {
   static constexpr int kSubjunctive[] = {-1, 6, 18, 6, 6};
   if (group < 1 || group > 4) return -1;
   return subjunctive ? kSubjunctive[group] : kIndicative[group];
+}
+
+// The types whose present takes a step of its own after the endings: the cases of the switch at
+// the end of PresentSlots, which runs for these types only (a new case joins this list).
+constexpr std::array<bool, 256> kPresentStepTypes = TypeSet({8, 11, 33, 46, 49, 51, 58, 65, 68, 70, 71, 82, 91, 92, 93,
+                                                             94, 95, 102, 109, 110, 113, 116, 117, 118, 122, 124});
+
+// The ending block of the present in the mood of the record (PresentEndingBlock, -1 for none)
+// when each person is the cut stem with its ending and nothing else: the type's rule holds no
+// present key, the type has no step of its own, and the stem takes every ending as it is (type 3
+// joins plainly; another stem unless it ends where the seam rule changes). nullopt otherwise.
+std::optional<int> RegularPresentBlock(const TVerbRecord& record, std::string_view stem) {
+  const int type = record.VerbType;
+  if (kPresentStepTypes[static_cast<std::size_t>(type)] || PresentKeyLettersIn(Conj_Fra::TypeRule(type)) != 0)
+    return std::nullopt;
+  if (type != 3 && Conj_Fra::SeamMayChange(stem)) return std::nullopt;
+  return PresentEndingBlock(record.VerbClass, record.Mood == 1);
 }
 
 // Each person of the set := the slot with from replaced by form p of the ","-closed list, "*" after.
@@ -242,6 +264,7 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
       if (kernel::InSet(persons, p)) join(asked[p], block + p);
   if (HasPresentKey(keys, "1i") && !ind[3].empty()) ind[3] = "*" + DropLast(ind[3], 1);
 
+  if (!kPresentStepTypes[static_cast<std::size_t>(type)]) return asked;
   switch (type) {
     case 8:
       sub[4] = StripMarkers(ReplaceLast(sub[4], "ï", "i"));
@@ -386,7 +409,12 @@ FirstItems FirstItemsOf(const PersonSlots& slots) {
 
 }  // namespace
 
-std::string PresentForms(TVerbRecord record) { return JoinPersons(PresentSlots(record)); }
+std::string PresentForms(TVerbRecord record) {
+  const std::string_view stem = CutStem(record);
+  if (const auto block = RegularPresentBlock(record, stem))
+    return *block < 0 ? kernel::JoinStemAndEndings(stem, kernel::SixTexts{}) : kFrench.JoinStemAndEndings(stem, *block);
+  return JoinPersons(PresentSlots(record));
+}
 
 std::string ImperativeForms(TVerbRecord record) {
   const int type = record.VerbType;
@@ -396,6 +424,14 @@ std::string ImperativeForms(TVerbRecord record) {
   // stem each person is one item (no type rule or ending puts a "/" into a form), so item n is
   // person n: only the persons read are built, in the slots the imperative returns.
   const bool itemIsPerson = record.Stem.view().find('/') == std::string_view::npos;
+  if (itemIsPerson && type != 57 && type != 58 && type != 59) {
+    // A regular present gives its persons as they are: built from the stem and endings alone.
+    const std::string_view stem = CutStem(record);
+    if (const auto block = RegularPresentBlock(record, stem)) {
+      const kernel::SixTexts e = *block < 0 ? kernel::SixTexts{} : kFrench.EndingsAfter(*block);
+      return kernel::JoinStemsAndEndings({"", stem, "", stem, stem, ""}, {"", e[secondItem - 1], "", e[3], e[4], ""});
+    }
+  }
   PersonSlots s = itemIsPerson ? PresentSlots(record, Persons({secondItem, 4, 5})) : PersonSlots{};
   if (itemIsPerson) {
     s[2] = s[secondItem];
@@ -424,24 +460,33 @@ namespace {
 // The stems of the imperfect: the cut infinitive ("avoir" gives "av") and that stem with the
 // type's "3a" change, on which every person is built.
 struct ImperfectStems {
-  std::string cut;
+  kernel::Stem30 cut;
   kernel::Slot115 changed;
 };
 
 ImperfectStems ImperfectStemsOf(const TVerbRecord& record) {
   ImperfectStems st;
-  st.cut = CutStem(record);
-  if (record.VerbType == 1 && st.cut.size() >= 3) st.cut.erase(2, 1);  // avoir gives av
-  st.changed = st.cut;
+  const std::string_view cut = CutStem(record);
+  if (record.VerbType == 1 && cut.size() >= 3)
+    st.cut = Concat({cut.substr(0, 2), cut.substr(3)});  // avoir gives av
+  else
+    st.cut = cut;
   if (const RulePair a = ReadRulePair("3a", Conj_Fra::TypeRule(record.VerbType)); a.present)
     st.changed = ReplaceLast(st.cut, a.from, a.to);
+  else
+    st.changed = st.cut;
   return st;
 }
+
+// True for the types whose imperfect persons take a step of their own: the cases of the switch in
+// ImperfectPerson, which runs for these types only.
+bool HasImperfectStep(int type) { return type == 46 || type == 51 || type == 65 || type == 95; }
 
 // Person p of the imperfect of the type, made in the slot s.
 void ImperfectPerson(kernel::Slot115& s, int type, const ImperfectStems& st, int p) {
   s = st.changed;
   Conj_Fra::AppendEnding(s, E(36 + p));
+  if (!HasImperfectStep(type)) return;
   switch (type) {
     case 46:
       s += ";*" + RemoveLast(s, "iss");
@@ -476,6 +521,8 @@ std::string ReplaceLastAtEnd(std::string_view text, std::string_view from, std::
 
 std::string ImperfectForms(TVerbRecord record) {
   const ImperfectStems st = ImperfectStemsOf(record);
+  if (!HasImperfectStep(record.VerbType) && !Conj_Fra::SeamMayChange(st.changed.view()))
+    return kFrench.JoinStemAndEndings(st.changed.view(), 36);
   PersonSlots s;
   for (int p = 1; p <= 6; ++p) ImperfectPerson(s[p], record.VerbType, st, p);
   return JoinPersons(s);
@@ -487,13 +534,18 @@ std::string PreteriteForms(TVerbRecord record) {
   const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view stem = CutStem(record);
   const int series = PreteriteSeries(type);
+  const bool changesEnding = type == 33 || type == 51 || type == 93 || type == 40;
+  // The passé simple of a type without a stem change or forms of its own, whose stem takes every
+  // ending as it is: the stem with the series' endings.
+  if (record.Mood != 1 && !changesEnding && type != 49 && type != 97 && type != 116 && !HasRuleKey("2", rule) &&
+      !Conj_Fra::SeamMayChange(stem))
+    return kFrench.JoinStemAndEndings(stem, 36 + 6 * series);
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
   PersonSlots s;
   kernel::SetPersons(s, persons, stem);
   if (HasRuleKey("2", rule))
     if (const RulePair a = ReadRulePair("2a", rule); a.present) ChangePersons(s, persons, a.from, a.to, "*");
-  const bool changesEnding = type == 33 || type == 51 || type == 93 || type == 40;
   for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
     const std::string_view ending = E(36 + 6 * series + p);
     if (!changesEnding || ending.empty()) {
@@ -531,6 +583,8 @@ std::string PreteriteForms(TVerbRecord record) {
       const char circumflex = Conj_Fra::CircumflexVowel(vowel);
       Conj_Fra::AppendEnding(joinedThird, std::string_view(&circumflex, 1));
     }
+    if (hasVowel && type != 40 && type != 44 && type != 93)
+      return kernel::JoinStemsAndEndings({joined, joined, joinedThird, joined, joined, joined}, kFrench.EndingsAfter(60));
     for (int p = 1; p <= 6; ++p) {
       s[p] = p == 3 ? joinedThird : joined;
       if (hasVowel)
@@ -567,15 +621,19 @@ std::string FutureForms(TVerbRecord record) {
   if (type == 19)
     if (const RulePair a = ReadRulePair("1a", rule); a.present)
       stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
-  PersonSlots s = SixOf(stem);
-  if (const RulePair a = ReadRulePair("5a", rule); a.present)
-    ChangePersons(s, kernel::kSixPersons, a.from, a.to, "*");
   const int base = record.SubTense == 1 ? 66 : 36;
+  const RulePair change = ReadRulePair("5a", rule);
+  const RulePair alternative = ReadRulePair("5x", rule);
+  if (!change.present && !alternative.present && type != 51)
+    return kFrench.JoinStemAndEndings(stem, base);
+  PersonSlots s;
+  SetPersons(s, kernel::kSixPersons, stem);
+  if (change.present) ChangePersons(s, kernel::kSixPersons, change.from, change.to, "*");
   for (int p = 1; p <= 6; ++p) s[p] += E(base + p);
   // Alternatives are appended piece by piece: the finished form is read before the slot grows.
-  if (const RulePair x = ReadRulePair("5x", rule); x.present)
+  if (alternative.present)
     for (int p = 1; p <= 6; ++p) {
-      const std::string alt = ReplaceLast(StripMarkers(s[p]), x.from, x.to);
+      const std::string alt = ReplaceLast(StripMarkers(s[p]), alternative.from, alternative.to);
       s[p] += ";";
       s[p] += alt;
     }
@@ -594,35 +652,33 @@ std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view stem = CutStem(record);
+  const std::string_view own = record.RuleText.view();
+  const RulePair typeChange = ReadRulePair("4a", rule);
+  const RulePair ownForm = ReadRulePair("4a", own);
+  const RulePair ownAlternative = ReadRulePair("4b", own);
+  // The regular participle, the stem with the type's vowel, is made in one piece.
+  if (!typeChange.present && !ownForm.present && !ownAlternative.present && record.Reflexive != 1)
+    return Concat({stem, ParticipleVowel(type), "/"});
   std::string form;
-  if (const RulePair a = ReadRulePair("4a", rule); a.present)
-    form = ReplaceLast(stem, a.from, a.to);
+  if (typeChange.present)
+    form = ReplaceLast(stem, typeChange.from, typeChange.to);
   else
     form = Concat({stem, ParticipleVowel(type)});
-  const std::string_view own = record.RuleText.view();
-  if (const RulePair a = ReadRulePair("4a", own); a.present) form = a.to.str();
-  if (const RulePair b = ReadRulePair("4b", own); b.present) form += ";" + b.to.str();
+  if (ownForm.present) form = ownForm.to.str();
+  if (ownAlternative.present) form += ";" + ownAlternative.to.str();
   if (record.Reflexive == 1) form = "_" + form;
   form += "/";  // in place, not a copy
   return form;
 }
 
-std::string PresentParticipleForm(TVerbRecord record) {
-  const int type = record.VerbType;
-  // The form comes from the third plural imperfect, item 6 of the imperfect list. Every person
-  // is built from the two stems and texts without a "/", so without one in the stems item 6 is
-  // the sixth person, and only that person is built.
-  const ImperfectStems st = ImperfectStemsOf(record);
-  std::string form;
-  if (st.cut.find('/') == std::string::npos && st.changed.view().find('/') == std::string_view::npos) {
-    kernel::Slot115 sixth;
-    ImperfectPerson(sixth, type, st, 6);
-    // Its first alternative (GetVariant 1), read in place: there is no "/" in it.
-    const std::string_view text = sixth.view();
-    form = ReplaceLastAtEnd(text.substr(0, text.find(';')), "aient", "ant");
-  } else {
-    form = ReplaceLast(kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1), "aient", "ant");
-  }
+namespace {
+
+// The types whose present participle takes a step of its own: the cases of PresentParticipleStep,
+// which runs for these types only.
+constexpr std::array<bool, 256> kPresentParticipleStepTypes = TypeSet({1, 46, 51, 59, 65, 70, 71, 72});
+
+// The type's own step on the present participle made from the third plural imperfect.
+void PresentParticipleStep(int type, std::string& form) {
   switch (type) {
     case 1:
       form = "*" + ReplaceLast(form, "v", "y");
@@ -647,6 +703,31 @@ std::string PresentParticipleForm(TVerbRecord record) {
     default:
       break;
   }
+}
+
+}  // namespace
+
+std::string PresentParticipleForm(TVerbRecord record) {
+  const int type = record.VerbType;
+  // The form comes from the third plural imperfect, item 6 of the imperfect list. Every person
+  // is built from the two stems and texts without a "/", so without one in the stems item 6 is
+  // the sixth person, and only that person is built.
+  const ImperfectStems st = ImperfectStemsOf(record);
+  std::string form;
+  if (st.cut.view().find('/') == std::string_view::npos && st.changed.view().find('/') == std::string_view::npos) {
+    kernel::Slot115 sixth;
+    ImperfectPerson(sixth, type, st, 6);
+    // Its first alternative (GetVariant 1), read in place: there is no "/" in it.
+    const std::string_view text = sixth.view().substr(0, sixth.view().find(';'));
+    // The regular form, "aient" at the end put as "ant", is made in one piece.
+    if (!kPresentParticipleStepTypes[static_cast<std::size_t>(type)] && text.ends_with("aient") &&
+        !ReadRulePair("6a", record.RuleText.view()).present)
+      return Concat({text.substr(0, text.size() - 5), "ant/"});
+    form = ReplaceLastAtEnd(text, "aient", "ant");
+  } else {
+    form = ReplaceLast(kernel::GetVariant(kernel::GetItem(ImperfectForms(record), 6), 1), "aient", "ant");
+  }
+  if (kPresentParticipleStepTypes[static_cast<std::size_t>(type)]) PresentParticipleStep(type, form);
   if (const RulePair a = ReadRulePair("6a", record.RuleText.view()); a.present) form = a.to.str();
   form += "/";  // in place, not a copy
   return form;

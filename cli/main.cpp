@@ -85,6 +85,27 @@ class Output {
 
 Output gOutput;
 
+// True when a and b hold the same bytes. The texts a line's call is compared with (its member
+// name, verb and numbers) are short: up to sixteen bytes they are compared as two words that
+// may overlap, without a call.
+bool SameText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  auto word = [](const char* p, auto bytes) {
+    std::memcpy(&bytes, p, sizeof bytes);
+    return bytes;
+  };
+  if (n >= 8 && n <= 16)
+    return word(a.data(), std::uint64_t{}) == word(b.data(), std::uint64_t{}) &&
+           word(a.data() + n - 8, std::uint64_t{}) == word(b.data() + n - 8, std::uint64_t{});
+  if (n >= 4 && n < 8)
+    return word(a.data(), std::uint32_t{}) == word(b.data(), std::uint32_t{}) &&
+           word(a.data() + n - 4, std::uint32_t{}) == word(b.data() + n - 4, std::uint32_t{});
+  if (n < 4)  // the first, middle and last bytes cover up to three
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+  return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
 // --- The library ---
 
 struct Library {
@@ -93,7 +114,14 @@ struct Library {
   void (*free)(BSTR) = nullptr;
   std::uint32_t (*length)(BSTR) = nullptr;
 
-  std::u16string_view View(BSTR b) const { return b == nullptr ? std::u16string_view() : std::u16string_view(b, length(b)); }
+  // The text of a BSTR, its length read from the byte count in front of it (as SysStringLen
+  // reads it, without the call into the library).
+  static std::u16string_view View(BSTR b) {
+    if (b == nullptr) return {};
+    std::uint32_t bytes;
+    std::memcpy(&bytes, reinterpret_cast<const unsigned char*>(b) - sizeof bytes, sizeof bytes);
+    return std::u16string_view(b, bytes / sizeof(char16_t));
+  }
   BSTR Alloc(std::u16string_view s) const { return allocLen(s.data(), static_cast<std::uint32_t>(s.size())); }
 };
 
@@ -193,31 +221,27 @@ class Client {
               const com::MemberInfo** called = nullptr) {
     // The failures are put into f out of line, so that the usual call's path stays short.
     result = com::VARIANT{};
-    const Resolved* r = Resolve(name);
+    const Resolved* r = Find(name);
     if (r == nullptr) return UnknownMember(name, f);
-    const com::MemberInfo* member = r->member;
-    const com::DISPID id = r->id;
-    if (called != nullptr) *called = member;
-    const bool put = member->kind == com::MemberKind::Put;
-    const std::size_t expected = put ? 1 : static_cast<std::size_t>(member->argCount);
-    if (args.size() != expected) return WrongCount(*member, f);
-    for (std::size_t a = 0; a < expected; ++a) {
-      com::VARIANT& slot = arguments_[expected - 1 - a];  // last argument first
-      const com::ArgType type = put ? com::ArgType::I4 : member->args[a];
-      if (type == com::ArgType::Bstr) {
+    if (called != nullptr) *called = r->member;
+    const std::size_t count = r->argCount;
+    if (args.size() != count) return WrongCount(*r->member, f);
+    for (std::size_t a = 0; a < count; ++a) {
+      com::VARIANT& slot = arguments_[count - 1 - a];  // last argument first
+      if (r->text[a]) {
         slot.vt = com::VT_BSTR;
         slot.bstrVal = texts_[a].Set(args[a]);
       } else if (!ParseInt(args[a], slot.lVal)) {
-        return NotANumber(*member, a, args[a], f);
+        return NotANumber(*r->member, a, args[a], f);
       } else {
         slot.vt = com::VT_I4;
       }
     }
     com::DISPID named = com::DISPID_PROPERTYPUT;
-    com::DISPPARAMS params{arguments_.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected),
-                           put ? 1u : 0u};
-    HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
-                               &params, put ? nullptr : &result, &exception_, nullptr);
+    com::DISPPARAMS params{arguments_.data(), r->put ? &named : nullptr, static_cast<std::uint32_t>(count),
+                           r->put ? 1u : 0u};
+    HRESULT hr = verb_->Invoke(r->id, com::IID_NULL, 0, r->put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
+                               &params, r->put ? nullptr : &result, &exception_, nullptr);
     if (com::Failed(hr)) [[unlikely]]
       return CallFailed(hr, f);
     return true;
@@ -269,19 +293,20 @@ class Client {
     return false;
   }
 
+  // A whole number in decimal with an optional sign (leading zeros allowed) that fits 32 bits.
   static bool ParseInt(std::string_view text, std::int32_t& out) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (negative || text[0] == '+')) text.remove_prefix(1);
     if (text.empty()) return false;
-    std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    if (i == text.size()) return false;
-    long long v = 0;
-    for (; i < text.size(); ++i) {
-      if (text[i] < '0' || text[i] > '9') return false;
-      v = v * 10 + (text[i] - '0');
-      if (v > 2147483648LL) return false;
+    std::uint64_t v = 0;
+    for (char c : text) {
+      const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+      if (digit > 9) return false;
+      v = v * 10 + digit;
+      if (v > 2147483648u) return false;
     }
-    if (text[0] == '-') v = -v;
-    if (v > INT32_MAX || v < INT32_MIN) return false;
-    out = static_cast<std::int32_t>(v);
+    if (!negative && v > INT32_MAX) return false;
+    out = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v));
     return true;
   }
 
@@ -293,12 +318,12 @@ class Client {
   class ArgumentText {
    public:
     BSTR Set(std::string_view utf8) {
-      if (units_.empty() || utf8 != converted_) Convert(utf8);
+      if (units_.empty() || !SameText(utf8, converted_)) Convert(utf8);
       return units_.data() + 2;
     }
 
    private:
-    void Convert(std::string_view utf8) {
+    [[gnu::noinline]] void Convert(std::string_view utf8) {
       // Two units for the length, at most one unit a byte, the zero unit.
       if (units_.size() < utf8.size() + 3) units_.resize(utf8.size() + 3);
       char16_t* text = units_.data() + 2;
@@ -313,15 +338,23 @@ class Client {
     std::string converted_;  // the text whose units the buffer holds
   };
 
-  // A member name as the object resolved it; a name is asked for once per run.
+  // A member name as the object resolved it, with what a call of it passes: a name is asked
+  // for once per run.
   struct Resolved {
     std::string name;
     com::DISPID id;
     const com::MemberInfo* member;
+    bool put;               // a put passes its one value, a number, as a named argument
+    std::size_t argCount;   // the arguments a call passes
+    std::array<bool, com::kMaxArgs> text;  // which of them are texts
   };
-  const Resolved* Resolve(std::string_view name) {
+  // The member of the name: one resolved before, or else asked for.
+  const Resolved* Find(std::string_view name) {
     for (const Resolved& r : resolved_)
-      if (r.name == name) return &r;
+      if (SameText(r.name, name)) return &r;
+    return Resolve(name);
+  }
+  [[gnu::noinline]] const Resolved* Resolve(std::string_view name) {
     std::u16string wide = FromUtf8(name);
     com::OLECHAR* names[] = {wide.data()};
     com::DISPID id = com::DISPID_UNKNOWN;
@@ -330,7 +363,10 @@ class Client {
     for (const com::MemberInfo& m : server::kVerbMembers)
       if (m.id == id) member = &m;
     if (com::Failed(hr) || member == nullptr) return nullptr;
-    resolved_.push_back({std::string(name), id, member});
+    Resolved r{std::string(name), id, member, member->kind == com::MemberKind::Put, 0, {}};
+    r.argCount = r.put ? 1 : static_cast<std::size_t>(member->argCount);
+    for (std::size_t a = 0; a < r.argCount; ++a) r.text[a] = !r.put && member->args[a] == com::ArgType::Bstr;
+    resolved_.push_back(std::move(r));
     return &resolved_.back();
   }
 
@@ -517,7 +553,7 @@ int Run(Client& client, std::span<const std::string_view> words) {
   }
   std::span<const std::string_view> args = words.subspan(1);
   if (words[0] == "table") return Table(client, args);
-  com::VARIANT value{};
+  com::VARIANT value;  // set by Invoke
   Failure f;
   const com::MemberInfo* member = nullptr;
   if (!client.Invoke(words[0], args, value, f, &member)) {
@@ -545,43 +581,49 @@ class LineSplitter {
  public:
   // The words of line, valid while line and this splitter are and until the next Split.
   std::span<const std::string_view> Split(std::string_view line) {
-    words_.clear();
     // The usual line, without quotes: the words are the runs between blanks, viewed in line.
     // The blanks and quotes are found sixteen bytes at a time where the line is that long
-    // (its last sixteen bytes read again for the rest), otherwise byte by byte.
+    // (its last sixteen bytes read again for the rest), otherwise byte by byte. The words go
+    // into room made first for as many as a line of this length can hold.
+    if (words_.size() <= line.size() / 2) words_.resize(line.size() / 2 + 1);
+    std::string_view* out = words_.data();
     std::size_t word = 0;  // where the word being read begins
-    auto special = [&](std::size_t i) {  // line[i] is a blank or a quote: false for a quote
-      if (line[i] == '"') return false;
-      if (i > word) words_.emplace_back(line.data() + word, i - word);  // in place: substr checks bounds that hold
+    auto blank = [&](std::size_t i) {  // line[i] is a blank: it ends the word before it
+      if (i > word) *out++ = std::string_view(line.data() + word, i - word);  // substr checks bounds that hold
       word = i + 1;
-      return true;
     };
 #if defined(__SSE2__)
     if (line.size() >= 16) {
       for (std::size_t i = 0; i < line.size(); i += 16) {
         const std::size_t at = std::min(i, line.size() - 16);
         const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
-        for (unsigned bits = SpecialBytes16(line.data() + at) >> seen << seen; bits != 0; bits &= bits - 1)
-          if (!special(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return SplitQuoted(line);
+        const Block16 block = Scan16(line.data() + at);
+        if (block.quotes >> seen != 0) return SplitQuoted(line);
+        for (unsigned bits = block.blanks >> seen << seen; bits != 0; bits &= bits - 1)
+          blank(at + static_cast<std::size_t>(__builtin_ctz(bits)));
       }
-      if (line.size() > word) words_.emplace_back(line.data() + word, line.size() - word);
-      return words_;
-    }
+    } else
 #endif
-    for (std::size_t i = 0; i < line.size(); ++i)
-      if ((IsBlank(line[i]) || line[i] == '"') && !special(i)) return SplitQuoted(line);
-    if (line.size() > word) words_.emplace_back(line.data() + word, line.size() - word);
-    return words_;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') return SplitQuoted(line);
+        if (IsBlank(line[i])) blank(i);
+      }
+    if (line.size() > word) *out++ = std::string_view(line.data() + word, line.size() - word);
+    return std::span<const std::string_view>(words_.data(), out);
   }
 
  private:
 #if defined(__SSE2__)
-  // One bit for each blank or quote among the sixteen bytes at p.
-  static unsigned SpecialBytes16(const char* p) {
+  // A bit for each blank and one for each quote among sixteen bytes.
+  struct Block16 {
+    unsigned blanks, quotes;
+  };
+  static Block16 Scan16(const char* p) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),
                                        _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\r'))));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(blank, _mm_cmpeq_epi8(b, _mm_set1_epi8('"')))));
+    return {static_cast<unsigned>(_mm_movemask_epi8(blank)),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('"'))))};
   }
 #endif
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -612,7 +654,7 @@ class LineSplitter {
   }
 
   std::string text_;
-  std::vector<std::string_view> words_;
+  std::vector<std::string_view> words_;  // the usual line's words from the start; its size is room, not a count
 };
 
 // Standard input line by line through a buffer of its own. Before it waits for more input it

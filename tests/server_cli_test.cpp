@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "support/server_fixtures.h"
 
@@ -121,6 +122,71 @@ TEST_F(Cli, SplitsLinesAtBlanksAndQuotesWhereverTheyFall) {
                      "GetVerbType \"hab\"lar 1\n");
   EXPECT_EQ(r.out, "5\n5\n5\n5\n" + layout + layout + layout + "5\n");
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// A line's member name, verb and numbers are compared whole with the last call's: texts of
+// every length that differ from the one before in a single byte (first, middle or last), and
+// names of one length, are each answered as a call made on its own is.
+TEST_F(Cli, TextsThatDifferInOneByteFromTheLastCallAreAnsweredAsTheirOwn) {
+  std::string batch;
+  std::vector<std::string> alone;
+  auto call = [&](const std::string& words) {
+    batch += words + "\n";
+    alone.push_back(Zendal(words).out);
+  };
+  const std::string letters = "bcdfghjklmnpqrstvbcdfghjklmn";
+  for (std::size_t length = 1; length <= 20; ++length) {
+    const std::string stem = letters.substr(0, length);
+    call("GetInflectionW " + stem + "ar 1 0 1");
+    for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+      std::string other = stem;
+      other[at] = 'z';
+      call("GetInflectionW " + other + "ar 1 0 1");
+      call("GetInflectionW " + stem + "ar 1 0 1");
+    }
+  }
+  call("GetInflection hablar 1 0 1");  // two names of one length
+  call("GetTenseNames 1");
+  call("GetInflection hablar 1 0 1");
+  call("GetTenseNames 46");
+  for (const char* shortTexts : {"bar 1 0 2", "bir 1 0 2", "bar 1 0 2", "bir 1 10 2", "bir 1 11 2", "bir 1 10 2"})
+    call(std::string("GetInflectionW ") + shortTexts);
+  std::string expected;
+  for (const std::string& a : alone) {
+    EXPECT_NE(a, "\n");  // each call has an answer of its own
+    expected += a;
+  }
+  const Outcome r = Zendal("", batch);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// Whole numbers take a sign and leading zeros and must fit 32 bits.
+TEST_F(Cli, NumbersAreReadWithTheirSignAndRange) {
+  const std::string layout = Zendal("GetTenseNames 1").out;
+  ASSERT_NE(layout, "\n");
+  for (const char* same : {"01", "+1", "0000000000000000000001"}) EXPECT_EQ(Zendal(std::string("GetTenseNames ") + same).out, layout) << same;
+  for (const char* fits : {"2147483647", "-2147483648", "-0"}) EXPECT_EQ(Zendal(std::string("GetTenseNames ") + fits).status, 0) << fits;
+  for (const char* bad : {"2147483648", "-2147483649", "99999999999999999999", "+", "-", "1x", "x1", "1-"}) {
+    const Outcome r = Zendal(std::string("GetTenseNames ") + bad);
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("HRESULT 0x80020005"), std::string::npos) << bad;
+  }
+}
+
+// A line may hold any number of words: short lines, a long one, a quoted one and a long one
+// again are each split whole.
+TEST_F(Cli, LinesOfManyWordsAreSplitWhole) {
+  std::string many = "GetTenseNames";
+  for (int w = 0; w < 40; ++w) many += " 1";
+  const std::string layout = Zendal("GetTenseNames 46").out;
+  Outcome r = Zendal("", "GetTenseNames 46\n" + many + "\nGetTenseNames 46\n\"GetTenseNames\" \"46\"\n" + many +
+                             "\n" + many + " \"1\"\nGetTenseNames 46\n");
+  EXPECT_EQ(r.out, layout + layout + layout + layout);
+  EXPECT_EQ(r.status, 2);
+  int usages = 0;
+  for (std::size_t p = 0; (p = r.err.find("usage: zendal GetTenseNames langid", p)) != std::string::npos; ++p) ++usages;
+  EXPECT_EQ(usages, 3) << r.err;
 }
 
 TEST_F(Cli, FailuresPrintTheResultAndExitNonZero) {

@@ -88,7 +88,7 @@ Output gOutput;
 // True when a and b hold the same bytes. The texts a line's call is compared with (its member
 // name, verb and numbers) are short: up to sixteen bytes they are compared as two words that
 // may overlap, without a call.
-bool SameText(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
   const std::size_t n = a.size();
   if (n != b.size()) return false;
   auto word = [](const char* p, auto bytes) {
@@ -217,8 +217,8 @@ class Client {
 
   // Calls the member by name; a query's value is left in result (a text in a BSTR the caller
   // gives back with Free), and the member called in *called.
-  bool Invoke(std::string_view name, std::span<const std::string_view> args, com::VARIANT& result, Failure& f,
-              const com::MemberInfo** called = nullptr) {
+  [[gnu::always_inline]] bool Invoke(std::string_view name, std::span<const std::string_view> args,
+                                     com::VARIANT& result, Failure& f, const com::MemberInfo** called = nullptr) {
     // The failures are put into f out of line, so that the usual call's path stays short.
     result = com::VARIANT{};
     const Resolved* r = Find(name);
@@ -295,18 +295,20 @@ class Client {
 
   // A whole number in decimal with an optional sign (leading zeros allowed) that fits 32 bits.
   static bool ParseInt(std::string_view text, std::int32_t& out) {
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (negative || text[0] == '+')) text.remove_prefix(1);
-    if (text.empty()) return false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    if (p == end) return false;
     std::uint64_t v = 0;
-    for (char c : text) {
-      const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    do {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
       if (digit > 9) return false;
       v = v * 10 + digit;
       if (v > 2147483648u) return false;
-    }
-    if (!negative && v > INT32_MAX) return false;
-    out = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v));
+    } while (++p != end);
+    if (v > 2147483647u + std::uint64_t{negative}) return false;
+    out = static_cast<std::int32_t>(negative ? 0 - v : v);  // -2147483648 wraps to itself
     return true;
   }
 

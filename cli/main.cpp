@@ -614,18 +614,52 @@ class LineSplitter {
     return std::span<const std::string_view>(words_.data(), out);
   }
 
+  // Split of the first line of text, which runs to text's first "\n", and that line's length
+  // in length: the line break is found in the same pass as the blanks, so that the reader's
+  // buffer need not be searched for it first. Serves lines of up to kFirstLineMax bytes whose
+  // break lies within text's whole blocks and that hold no quote; false for any other, which
+  // the caller then splits on its own.
+  bool SplitFirstLine(std::string_view text, std::size_t& length, std::span<const std::string_view>& words) {
+#if defined(__SSE2__)
+    if (words_.size() < kFirstLineMax / 2 + 1) words_.resize(kFirstLineMax / 2 + 1);
+    std::string_view* out = words_.data();
+    std::size_t word = 0;  // where the word being read begins
+    for (std::size_t at = 0; at < kFirstLineMax && text.size() - at >= 16; at += 16) {
+      const Block16 block = Scan16(text.data() + at);
+      const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
+      if ((block.quotes & inLine) != 0) return false;
+      for (unsigned bits = block.blanks & inLine; bits != 0; bits &= bits - 1) {
+        const std::size_t b = at + static_cast<std::size_t>(__builtin_ctz(bits));
+        if (b > word) *out++ = std::string_view(text.data() + word, b - word);
+        word = b + 1;
+      }
+      if (block.breaks != 0) {
+        length = at + static_cast<std::size_t>(__builtin_ctz(block.breaks));
+        if (length > word) *out++ = std::string_view(text.data() + word, length - word);
+        words = std::span<const std::string_view>(words_.data(), out);
+        return true;
+      }
+    }
+#else
+    (void)text, (void)length, (void)words;
+#endif
+    return false;
+  }
+  static constexpr std::size_t kFirstLineMax = 128;
+
  private:
 #if defined(__SSE2__)
-  // A bit for each blank and one for each quote among sixteen bytes.
+  // A bit for each blank, quote and line break among sixteen bytes.
   struct Block16 {
-    unsigned blanks, quotes;
+    unsigned blanks, quotes, breaks;
   };
   static Block16 Scan16(const char* p) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),
                                        _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\r'))));
     return {static_cast<unsigned>(_mm_movemask_epi8(blank)),
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('"'))))};
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('"')))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n'))))};
   }
 #endif
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -663,6 +697,10 @@ class LineSplitter {
 // writes out standard output, so that a program that feeds one line at a time gets its answer.
 class LineReader {
  public:
+  // The input read but not yet taken, from the start of the next line; Skip takes n bytes of it.
+  std::string_view Ahead() const { return std::string_view(buffer_.data() + at_, end_ - at_); }
+  void Skip(std::size_t n) { at_ += n; }
+
   // The next line without its "\n" (the last one may lack it), valid until the next call;
   // false at the end of the input. A line that lies whole in the buffer is not copied.
   bool Next(std::string_view& line) {
@@ -749,9 +787,17 @@ int main(int argc, char** argv) {
     } else {
       LineReader input;
       LineSplitter splitter;
-      std::string_view line;
-      while (input.Next(line)) {
-        const std::span<const std::string_view> lineWords = splitter.Split(line);
+      for (;;) {
+        // The usual line lies whole in the buffer and is split there; any other is read first.
+        std::span<const std::string_view> lineWords;
+        std::size_t length;
+        if (splitter.SplitFirstLine(input.Ahead(), length, lineWords)) {
+          input.Skip(length + 1);
+        } else if (std::string_view line; input.Next(line)) {
+          lineWords = splitter.Split(line);
+        } else {
+          break;
+        }
         if (lineWords.empty() || lineWords[0].starts_with('#')) continue;
         int s = Run(client, lineWords);
         if (s > status) status = s;

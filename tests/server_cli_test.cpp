@@ -189,6 +189,27 @@ TEST_F(Cli, LinesOfManyWordsAreSplitWhole) {
   EXPECT_EQ(usages, 3) << r.err;
 }
 
+// Lines of every length, with blanks and quotes at every place, are read whole wherever they
+// fall in the client's 64 KiB input buffer, the long and the short, the last one without its
+// line break.
+TEST_F(Cli, LinesAreReadWholeWhereverTheyFallInTheInputBuffer) {
+  const std::string layout = Zendal("GetTenseNames 46").out;
+  std::string input, expected;
+  for (int n = 0; n < 3000; ++n) {
+    const std::string before(static_cast<std::size_t>(n % 7), ' '), between(static_cast<std::size_t>(1 + n % 151), n % 3 ? ' ' : '\t');
+    const std::string after(static_cast<std::size_t>(n % 13), ' ');
+    const char* member = n % 5 == 0 ? "\"GetTenseNames\"" : "GetTenseNames";
+    input += before + member + between + "46" + after + (n % 11 == 0 ? "\r\n" : "\n");
+    expected += layout;
+  }
+  ASSERT_GT(input.size(), std::size_t{4} << 16);
+  input += "GetTenseNames 4";  // shorter than the bytes an earlier read left behind it
+  expected += Zendal("GetTenseNames 4").out;
+  const Outcome r = Zendal("", input);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_F(Cli, FailuresPrintTheResultAndExitNonZero) {
   Outcome bad = Zendal("GetVerbType hablar one");
   EXPECT_EQ(bad.status, 2);

@@ -133,12 +133,18 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
   // The types a client usually passes (a BSTR for a text, a VT_I4 for any other) are taken as
   // they stand; a call with any other type goes the converting way.
   ArgRoom room;
+  const VARIANT* v = params->rgvarg + expected;  // past the first argument: they stand last first
   for (int a = 0; a < expected; ++a) {
-    const VARIANT& v = params->rgvarg[expected - 1 - a];  // last argument first
-    const bool text = IsTextArgument(*member, a);
-    if (v.vt != (text ? VT_BSTR : VT_I4)) [[unlikely]]
-      return CallConverted(*member, object, invoker, *params, expected, result, excepInfo, argErr);
-    std::construct_at(&room.values[a], text ? ArgValue{0, BstrView(v.bstrVal)} : ArgValue{v.lVal, {}});
+    --v;
+    if (IsTextArgument(*member, a)) {
+      if (v->vt != VT_BSTR) [[unlikely]]
+        return CallConverted(*member, object, invoker, *params, expected, result, excepInfo, argErr);
+      std::construct_at(&room.values[a], ArgValue{0, BstrView(v->bstrVal)});
+    } else {
+      if (v->vt != VT_I4) [[unlikely]]
+        return CallConverted(*member, object, invoker, *params, expected, result, excepInfo, argErr);
+      std::construct_at(&room.values[a], ArgValue{v->lVal, {}});
+    }
   }
   return CallMember(*member, object, invoker, room.values, result, excepInfo);
 }

@@ -616,9 +616,9 @@ class LineSplitter {
 
   // Split of the first line of text, which runs to text's first "\n", and that line's length
   // in length: the line break is found in the same pass as the blanks, so that the reader's
-  // buffer need not be searched for it first. Serves lines of up to kFirstLineMax bytes whose
-  // break lies within text's whole blocks and that hold no quote; false for any other, which
-  // the caller then splits on its own.
+  // buffer need not be searched for it first (a line with quotes is split by SplitQuoted once
+  // its break is found). Serves lines of up to kFirstLineMax bytes whose break lies within
+  // text's whole blocks; false for any other, which the caller then splits on its own.
   bool SplitFirstLine(std::string_view text, std::size_t& length, std::span<const std::string_view>& words) {
 #if defined(__SSE2__)
     if (words_.size() < kFirstLineMax / 2 + 1) words_.resize(kFirstLineMax / 2 + 1);
@@ -627,7 +627,7 @@ class LineSplitter {
     for (std::size_t at = 0; at < kFirstLineMax && text.size() - at >= 16; at += 16) {
       const Block16 block = Scan16(text.data() + at);
       const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
-      if ((block.quotes & inLine) != 0) return false;
+      if ((block.quotes & inLine) != 0) return QuotedFirstLine(text, at, block.breaks, length, words);
       for (unsigned bits = block.blanks & inLine; bits != 0; bits &= bits - 1) {
         const std::size_t b = at + static_cast<std::size_t>(__builtin_ctz(bits));
         if (b > word) *out++ = std::string_view(text.data() + word, b - word);
@@ -648,6 +648,25 @@ class LineSplitter {
   static constexpr std::size_t kFirstLineMax = 128;
 
  private:
+  // SplitFirstLine of a line found to hold a quote in the block at `at`, whose line breaks are
+  // breaks: the line's break is found in the blocks left, then the line split by SplitQuoted.
+  bool QuotedFirstLine(std::string_view text, std::size_t at, unsigned breaks, std::size_t& length,
+                       std::span<const std::string_view>& words) {
+#if defined(__SSE2__)
+    while (breaks == 0) {
+      at += 16;
+      if (at >= kFirstLineMax || text.size() - at < 16) return false;
+      breaks = Scan16(text.data() + at).breaks;
+    }
+    length = at + static_cast<std::size_t>(__builtin_ctz(breaks));
+    words = SplitQuoted(text.substr(0, length));
+    return true;
+#else
+    (void)text, (void)at, (void)breaks, (void)length, (void)words;
+    return false;
+#endif
+  }
+
 #if defined(__SSE2__)
   // A bit for each blank, quote and line break among sixteen bytes.
   struct Block16 {
@@ -664,29 +683,73 @@ class LineSplitter {
 #endif
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+  // Split of a line with quotes. A quote begins a word where none is being read (an empty
+  // pair is an empty word) and switches between the blanks that end a word and those that are
+  // part of it; the quotes themselves are dropped. The blanks and quotes are found as Split
+  // finds them, and the bytes between them make the words: a word that is one such run, as a
+  // quoted word is, is viewed in the line, any other put together in a buffer of the
+  // splitter's own.
   std::span<const std::string_view> SplitQuoted(std::string_view line) {
-    words_.clear();
-    text_.resize(line.size());  // a word's text is never longer than the line
-    char* out = text_.data();
-    char* word = nullptr;  // where the word being read begins
-    auto end = [&] {
-      if (word != nullptr) words_.emplace_back(word, static_cast<std::size_t>(out - word));
-      word = nullptr;
+    if (words_.size() <= line.size() / 2) words_.resize(line.size() / 2 + 1);
+    std::string_view* out = words_.data();
+    if (text_.size() < line.size()) text_.resize(line.size());  // a word's text is never longer than the line
+    bool quoted = false, inWord = false;
+    std::string_view word;  // the word's text so far, in the line or in text_
+    bool joined = false;    // word lies in text_
+    char* unused = text_.data();  // where text_ has room
+    std::size_t run = 0;    // where the bytes after the last blank or quote that was not text begin
+    auto take = [&](std::size_t end) {  // line[run, end) goes into the word
+      if (end == run) return;
+      inWord = true;
+      const std::string_view bytes = line.substr(run, end - run);
+      if (word.empty() && !joined) {
+        word = bytes;
+        return;
+      }
+      if (!joined) {  // the word's first run moves to text_, where the rest joins it
+        std::memcpy(unused, word.data(), word.size());
+        word = std::string_view(unused, word.size());
+        joined = true;
+      }
+      std::memcpy(unused + word.size(), bytes.data(), bytes.size());
+      word = std::string_view(unused, word.size() + bytes.size());
     };
-    bool quoted = false;
-    for (char c : line) {
-      if (c == '"') {
+    auto endWord = [&] {
+      if (inWord) *out++ = word;
+      if (joined) unused += word.size();
+      inWord = joined = false;
+      word = {};
+    };
+    auto special = [&](std::size_t i) {  // line[i] is a blank or a quote
+      if (line[i] == '"') {
+        take(i);
         quoted = !quoted;
-        if (word == nullptr) word = out;
-      } else if (!quoted && IsBlank(c)) {
-        end();
+        inWord = true;
+      } else if (!quoted) {
+        take(i);
+        endWord();
       } else {
-        if (word == nullptr) word = out;
-        *out++ = c;
+        return;  // a blank within quotes is text
+      }
+      run = i + 1;
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (line.size() >= 16) {
+      for (; i < line.size(); i += 16) {
+        const std::size_t at = std::min(i, line.size() - 16);
+        const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
+        const Block16 block = Scan16(line.data() + at);
+        for (unsigned bits = (block.blanks | block.quotes) >> seen << seen; bits != 0; bits &= bits - 1)
+          special(at + static_cast<std::size_t>(__builtin_ctz(bits)));
       }
     }
-    end();
-    return words_;
+#endif
+    for (; i < line.size(); ++i)
+      if (line[i] == '"' || IsBlank(line[i])) special(i);
+    take(line.size());
+    endWord();
+    return std::span<const std::string_view>(words_.data(), out);
   }
 
   std::string text_;

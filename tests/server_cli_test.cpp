@@ -161,6 +161,18 @@ TEST_F(Cli, TextsThatDifferInOneByteFromTheLastCallAreAnsweredAsTheirOwn) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// A put between queries passes its one value, named as a put's, and the queries after it
+// their own arguments again; a put whose value is not a number leaves the next call whole.
+TEST_F(Cli, APutBetweenQueriesPassesOnlyItsValue) {
+  const std::string layout = Zendal("GetTenseNames 46").out;
+  const std::string hablo = Zendal("GetInflectionW hablar 1 0 1").out;
+  const Outcome r = Zendal("", "GetTenseNames 46\nOptLEng_norm 258\nGetInflectionW hablar 1 0 1\nGetTenseNames 46\n"
+                               "OptLEng_norm x\nGetInflectionW hablar 1 0 1\nOptLEng_norm 0\nGetTenseNames 46\n");
+  EXPECT_EQ(r.out, layout + hablo + layout + hablo + layout);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("argument 1 of OptLEng_norm must be a whole number, not 'x'"), std::string::npos) << r.err;
+}
+
 // Whole numbers take a sign and leading zeros and must fit 32 bits.
 TEST_F(Cli, NumbersAreReadWithTheirSignAndRange) {
   const std::string layout = Zendal("GetTenseNames 1").out;
@@ -208,6 +220,37 @@ TEST_F(Cli, LinesAreReadWholeWhereverTheyFallInTheInputBuffer) {
   const Outcome r = Zendal("", input);
   EXPECT_EQ(r.out, expected);
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// Quotes drop out of a word wherever they stand in it, and the blanks between them stay in
+// it; a word may be made of several runs between quotes, or of none. The words are seen as the
+// message about a number that is not one echoes them, with the quotes at every place of a block.
+TEST_F(Cli, QuotesJoinTheRunsOfAWordWhereverTheyStand) {
+  struct Case {
+    const char* word;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a\"\"b", "ab"},         {"\"a\"b", "ab"},           {"\"a b\"c", "a bc"},
+      {"x\"\t\"y", "x\\x09y"},  {"h\"a\"b\"l\"a\"r", "hablar"}, {"\"abc", "abc"},
+      {"\"\"", ""},              {"ab\"c d\"e\"f\"", "abc def"},
+      {"\"xxxxxxxxxxxxxxxxxxxx yyyyyyyyyyyyyyyyyyyy\"", "xxxxxxxxxxxxxxxxxxxx yyyyyyyyyyyyyyyyyyyy"},
+  };
+  std::string input, expected;
+  for (const Case& c : cases)
+    for (std::size_t pad = 0; pad <= 17; ++pad) {
+      input += std::string(pad, ' ') + "GetTenseNames " + c.word + "\n";
+      expected += "zendal: GetTenseNames failed: HRESULT 0x80020005: argument 1 of GetTenseNames must be a whole "
+                  "number, not '" + std::string(c.shown) + "'\n";
+    }
+  const Outcome r = Zendal("", input);
+  EXPECT_EQ(r.err, expected);
+  EXPECT_EQ(r.out, "");
+  // Quoted words as the call's texts, and two quoted words where one is asked for.
+  const std::string hablo = Zendal("GetInflectionW hablar 1 0 1").out;
+  const Outcome q = Zendal("", "GetInflectionW \"hab\"\"lar\" 1 0 1\nGetInflectionW hab\"lar\" \"1\" 0 \"1\"\nGetTenseNames \"4\" \"6\"\n");
+  EXPECT_EQ(q.out, hablo + hablo);
+  EXPECT_NE(q.err.find("usage: zendal GetTenseNames langid"), std::string::npos) << q.err;
 }
 
 TEST_F(Cli, FailuresPrintTheResultAndExitNonZero) {

@@ -701,7 +701,7 @@ class LineSplitter {
     auto take = [&](std::size_t end) {  // line[run, end) goes into the word
       if (end == run) return;
       inWord = true;
-      const std::string_view bytes = line.substr(run, end - run);
+      const std::string_view bytes(line.data() + run, end - run);  // substr checks bounds that hold
       if (word.empty() && !joined) {
         word = bytes;
         return;

@@ -683,6 +683,49 @@ class LineSplitter {
 #endif
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+  // The words of a line whose quotes each stand around a whole word, the usual quoted line: an
+  // opening quote where a word would begin, its closing one before a blank or the line's end.
+  // The words are viewed in the line and written from out; the end of them is returned, null
+  // for any other line.
+  static std::string_view* SplitWholeQuotedWords(std::string_view line, std::string_view* out) {
+    std::size_t word = 0;  // where the word being read begins
+    bool quoted = false;
+    auto special = [&](std::size_t i) {  // line[i] is a blank or a quote: false where the line is not such
+      if (quoted) {
+        if (line[i] != '"') return true;  // a blank within quotes is text
+        if (i + 1 < line.size() && !IsBlank(line[i + 1])) return false;
+        *out++ = std::string_view(line.data() + word, i - word);  // substr checks bounds that hold
+        quoted = false;
+        word = i + 1;  // the blank that follows ends no word
+      } else if (line[i] == '"') {
+        if (i != word) return false;
+        quoted = true;
+        word = i + 1;
+      } else {
+        if (i > word) *out++ = std::string_view(line.data() + word, i - word);
+        word = i + 1;
+      }
+      return true;
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (line.size() >= 16) {
+      for (; i < line.size(); i += 16) {
+        const std::size_t at = std::min(i, line.size() - 16);
+        const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
+        const Block16 block = Scan16(line.data() + at);
+        for (unsigned bits = (block.blanks | block.quotes) >> seen << seen; bits != 0; bits &= bits - 1)
+          if (!special(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return nullptr;
+      }
+    }
+#endif
+    for (; i < line.size(); ++i)
+      if ((line[i] == '"' || IsBlank(line[i])) && !special(i)) return nullptr;
+    if (quoted) return nullptr;
+    if (line.size() > word) *out++ = std::string_view(line.data() + word, line.size() - word);
+    return out;
+  }
+
   // Split of a line with quotes. A quote begins a word where none is being read (an empty
   // pair is an empty word) and switches between the blanks that end a word and those that are
   // part of it; the quotes themselves are dropped. The blanks and quotes are found as Split
@@ -691,6 +734,8 @@ class LineSplitter {
   // splitter's own.
   std::span<const std::string_view> SplitQuoted(std::string_view line) {
     if (words_.size() <= line.size() / 2) words_.resize(line.size() / 2 + 1);
+    if (std::string_view* end = SplitWholeQuotedWords(line, words_.data()))
+      return std::span<const std::string_view>(words_.data(), end);
     std::string_view* out = words_.data();
     if (text_.size() < line.size()) text_.resize(line.size());  // a word's text is never longer than the line
     bool quoted = false, inWord = false;

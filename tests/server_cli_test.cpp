@@ -233,7 +233,8 @@ TEST_F(Cli, QuotesJoinTheRunsOfAWordWhereverTheyStand) {
   const Case cases[] = {
       {"a\"\"b", "ab"},         {"\"a\"b", "ab"},           {"\"a b\"c", "a bc"},
       {"x\"\t\"y", "x\\x09y"},  {"h\"a\"b\"l\"a\"r", "hablar"}, {"\"abc", "abc"},
-      {"\"\"", ""},              {"ab\"c d\"e\"f\"", "abc def"},
+      {"\"\"", ""},              {"ab\"c d\"e\"f\"", "abc def"}, {"\"a b\"", "a b"},
+      {"\"a\tb\"", "a\\x09b"},   {"\"ab\"\t", "ab"},        {"ab\"cd\"", "abcd"},
       {"\"xxxxxxxxxxxxxxxxxxxx yyyyyyyyyyyyyyyyyyyy\"", "xxxxxxxxxxxxxxxxxxxx yyyyyyyyyyyyyyyyyyyy"},
   };
   std::string input, expected;
@@ -248,8 +249,9 @@ TEST_F(Cli, QuotesJoinTheRunsOfAWordWhereverTheyStand) {
   EXPECT_EQ(r.out, "");
   // Quoted words as the call's texts, and two quoted words where one is asked for.
   const std::string hablo = Zendal("GetInflectionW hablar 1 0 1").out;
-  const Outcome q = Zendal("", "GetInflectionW \"hab\"\"lar\" 1 0 1\nGetInflectionW hab\"lar\" \"1\" 0 \"1\"\nGetTenseNames \"4\" \"6\"\n");
-  EXPECT_EQ(q.out, hablo + hablo);
+  const Outcome q = Zendal("", "GetInflectionW \"hab\"\"lar\" 1 0 1\nGetInflectionW hab\"lar\" \"1\" 0 \"1\"\n"
+                               "GetInflectionW \"hablar\" \"1\" 0 1\"\nGetTenseNames \"4\" \"6\"\n");
+  EXPECT_EQ(q.out, hablo + hablo + hablo);
   EXPECT_NE(q.err.find("usage: zendal GetTenseNames langid"), std::string::npos) << q.err;
 }
 

@@ -627,7 +627,7 @@ class LineSplitter {
     for (std::size_t at = 0; at < kFirstLineMax && text.size() - at >= 16; at += 16) {
       const Block16 block = Scan16(text.data() + at);
       const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
-      if ((block.quotes & inLine) != 0) return QuotedFirstLine(text, at, block.breaks, length, words);
+      if ((block.quotes & inLine) != 0) return QuotedFirstLine(text, at, word, out, length, words);
       for (unsigned bits = block.blanks & inLine; bits != 0; bits &= bits - 1) {
         const std::size_t b = at + static_cast<std::size_t>(__builtin_ctz(bits));
         if (b > word) *out++ = std::string_view(text.data() + word, b - word);
@@ -648,21 +648,47 @@ class LineSplitter {
   static constexpr std::size_t kFirstLineMax = 128;
 
  private:
-  // SplitFirstLine of a line found to hold a quote in the block at `at`, whose line breaks are
-  // breaks: the line's break is found in the blocks left, then the line split by SplitQuoted.
-  bool QuotedFirstLine(std::string_view text, std::size_t at, unsigned breaks, std::size_t& length,
-                       std::span<const std::string_view>& words) {
+  // SplitFirstLine of a line found to hold a quote in the block at `at`, whose words before
+  // that block are read (the next begins at word, and is written at out). Its words are read
+  // on as SplitWholeQuotedWords reads them; where a quote does not stand around a whole word,
+  // the line's break is found and the line split by SplitQuoted.
+  bool QuotedFirstLine(std::string_view text, std::size_t at, std::size_t word, std::string_view* out,
+                       std::size_t& length, std::span<const std::string_view>& words) {
 #if defined(__SSE2__)
-    while (breaks == 0) {
-      at += 16;
+    bool quoted = false, whole = true;
+    for (;; at += 16) {
       if (at >= kFirstLineMax || text.size() - at < 16) return false;
-      breaks = Scan16(text.data() + at).breaks;
+      const Block16 block = Scan16(text.data() + at);
+      const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
+      const std::size_t end =  // the line's break, where it lies in this block
+          block.breaks != 0 ? at + static_cast<std::size_t>(__builtin_ctz(block.breaks)) : std::string_view::npos;
+      for (unsigned bits = (block.blanks | block.quotes) & inLine; whole && bits != 0; bits &= bits - 1) {
+        const std::size_t i = at + static_cast<std::size_t>(__builtin_ctz(bits));
+        if (quoted) {
+          if (text[i] != '"') continue;  // a blank within quotes is text
+          whole = i + 1 == end || (i + 1 < text.size() && IsBlank(text[i + 1]));
+          *out++ = std::string_view(text.data() + word, i - word);  // substr checks bounds that hold
+          quoted = false;
+        } else if (text[i] == '"') {
+          whole = i == word;
+          quoted = true;
+        } else if (i > word) {
+          *out++ = std::string_view(text.data() + word, i - word);
+        }
+        word = i + 1;
+      }
+      if (block.breaks == 0) continue;
+      length = end;
+      if (!whole || quoted) {
+        words = SplitQuoted(text.substr(0, length));
+      } else {
+        if (length > word) *out++ = std::string_view(text.data() + word, length - word);
+        words = std::span<const std::string_view>(words_.data(), out);
+      }
+      return true;
     }
-    length = at + static_cast<std::size_t>(__builtin_ctz(breaks));
-    words = SplitQuoted(text.substr(0, length));
-    return true;
 #else
-    (void)text, (void)at, (void)breaks, (void)length, (void)words;
+    (void)text, (void)at, (void)word, (void)out, (void)length, (void)words;
     return false;
 #endif
   }

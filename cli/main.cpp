@@ -247,6 +247,9 @@ class Client {
     return true;
   }
 
+  // Room for a call's failure, kept with the client so that a call makes none of its own.
+  Failure& CallFailure() { return failure_; }
+
   // Frees a text value of Invoke.
   void Free(com::VARIANT& value) const {
     if (value.vt == com::VT_BSTR) lib_.free(value.bstrVal);
@@ -382,6 +385,7 @@ class Client {
   // after a failure, which empties it again.
   std::array<com::VARIANT, com::kMaxArgs> arguments_{};
   com::EXCEPINFO exception_{};
+  Failure failure_;
 };
 
 // --- Printing ---
@@ -556,7 +560,7 @@ int Run(Client& client, std::span<const std::string_view> words) {
   std::span<const std::string_view> args = words.subspan(1);
   if (words[0] == "table") return Table(client, args);
   com::VARIANT value;  // set by Invoke
-  Failure f;
+  Failure& f = client.CallFailure();
   const com::MemberInfo* member = nullptr;
   if (!client.Invoke(words[0], args, value, f, &member)) {
     PrintFailure(words[0], f);

@@ -29,6 +29,7 @@ inline std::u16string_view BstrView(BSTR text) {
 
 // --- VARIANT ---
 
+// Makes the VARIANT empty, as a new one is (inline: each call makes its result so).
 inline void VariantInit(VARIANT* v) {
   v->vt = VT_EMPTY;
   v->wReserved1 = v->wReserved2 = v->wReserved3 = 0;

@@ -584,6 +584,11 @@ int Run(Client& client, std::span<const std::string_view> words) {
 // and are dropped. The words are views into the line, or where it has quotes into a buffer of
 // the splitter's own, reused from line to line.
 class LineSplitter {
+  // A bit for each blank, quote and line break among sixteen bytes (Scan16).
+  struct Block16 {
+    unsigned blanks, quotes, breaks;
+  };
+
  public:
   // The words of line, valid while line and this splitter are and until the next Split.
   std::span<const std::string_view> Split(std::string_view line) {
@@ -631,7 +636,7 @@ class LineSplitter {
     for (std::size_t at = 0; at < kFirstLineMax && text.size() - at >= 16; at += 16) {
       const Block16 block = Scan16(text.data() + at);
       const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
-      if ((block.quotes & inLine) != 0) return QuotedFirstLine(text, at, word, out, length, words);
+      if ((block.quotes & inLine) != 0) return QuotedFirstLine(text, at, block, word, out, length, words);
       for (unsigned bits = block.blanks & inLine; bits != 0; bits &= bits - 1) {
         const std::size_t b = at + static_cast<std::size_t>(__builtin_ctz(bits));
         if (b > word) *out++ = std::string_view(text.data() + word, b - word);
@@ -652,17 +657,15 @@ class LineSplitter {
   static constexpr std::size_t kFirstLineMax = 128;
 
  private:
-  // SplitFirstLine of a line found to hold a quote in the block at `at`, whose words before
-  // that block are read (the next begins at word, and is written at out). Its words are read
-  // on as SplitWholeQuotedWords reads them; where a quote does not stand around a whole word,
-  // the line's break is found and the line split by SplitQuoted.
-  bool QuotedFirstLine(std::string_view text, std::size_t at, std::size_t word, std::string_view* out,
+  // SplitFirstLine of a line found to hold a quote in block, the one at `at`, whose words
+  // before that block are read (the next begins at word, and is written at out). Its words are
+  // read on as SplitWholeQuotedWords reads them; where a quote does not stand around a whole
+  // word, the line's break is found and the line split by SplitQuoted.
+  bool QuotedFirstLine(std::string_view text, std::size_t at, Block16 block, std::size_t word, std::string_view* out,
                        std::size_t& length, std::span<const std::string_view>& words) {
 #if defined(__SSE2__)
     bool quoted = false, whole = true;
-    for (;; at += 16) {
-      if (at >= kFirstLineMax || text.size() - at < 16) return false;
-      const Block16 block = Scan16(text.data() + at);
+    for (;;) {
       const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
       const std::size_t end =  // the line's break, where it lies in this block
           block.breaks != 0 ? at + static_cast<std::size_t>(__builtin_ctz(block.breaks)) : std::string_view::npos;
@@ -681,7 +684,12 @@ class LineSplitter {
         }
         word = i + 1;
       }
-      if (block.breaks == 0) continue;
+      if (block.breaks == 0) {
+        at += 16;
+        if (at >= kFirstLineMax || text.size() - at < 16) return false;
+        block = Scan16(text.data() + at);
+        continue;
+      }
       length = end;
       if (!whole || quoted) {
         words = SplitQuoted(text.substr(0, length));
@@ -692,16 +700,12 @@ class LineSplitter {
       return true;
     }
 #else
-    (void)text, (void)at, (void)word, (void)out, (void)length, (void)words;
+    (void)text, (void)at, (void)block, (void)word, (void)out, (void)length, (void)words;
     return false;
 #endif
   }
 
 #if defined(__SSE2__)
-  // A bit for each blank, quote and line break among sixteen bytes.
-  struct Block16 {
-    unsigned blanks, quotes, breaks;
-  };
   static Block16 Scan16(const char* p) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),

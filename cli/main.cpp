@@ -85,6 +85,27 @@ class Output {
 
 Output gOutput;
 
+// True when a and b hold the same bytes. The texts a line's call is compared with (its member
+// name, verb and numbers) are short: up to sixteen bytes they are compared as two words that
+// may overlap, without a call.
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  auto word = [](const char* p, auto bytes) {
+    std::memcpy(&bytes, p, sizeof bytes);
+    return bytes;
+  };
+  if (n >= 8 && n <= 16)
+    return word(a.data(), std::uint64_t{}) == word(b.data(), std::uint64_t{}) &&
+           word(a.data() + n - 8, std::uint64_t{}) == word(b.data() + n - 8, std::uint64_t{});
+  if (n >= 4 && n < 8)
+    return word(a.data(), std::uint32_t{}) == word(b.data(), std::uint32_t{}) &&
+           word(a.data() + n - 4, std::uint32_t{}) == word(b.data() + n - 4, std::uint32_t{});
+  if (n < 4)  // the first, middle and last bytes cover up to three
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+  return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
 // --- The library ---
 
 struct Library {
@@ -93,7 +114,14 @@ struct Library {
   void (*free)(BSTR) = nullptr;
   std::uint32_t (*length)(BSTR) = nullptr;
 
-  std::u16string_view View(BSTR b) const { return b == nullptr ? std::u16string_view() : std::u16string_view(b, length(b)); }
+  // The text of a BSTR, its length read from the byte count in front of it (as SysStringLen
+  // reads it, without the call into the library).
+  static std::u16string_view View(BSTR b) {
+    if (b == nullptr) return {};
+    std::uint32_t bytes;
+    std::memcpy(&bytes, reinterpret_cast<const unsigned char*>(b) - sizeof bytes, sizeof bytes);
+    return std::u16string_view(b, bytes / sizeof(char16_t));
+  }
   BSTR Alloc(std::u16string_view s) const { return allocLen(s.data(), static_cast<std::uint32_t>(s.size())); }
 };
 
@@ -189,39 +217,38 @@ class Client {
 
   // Calls the member by name; a query's value is left in result (a text in a BSTR the caller
   // gives back with Free), and the member called in *called.
-  bool Invoke(std::string_view name, std::span<const std::string_view> args, com::VARIANT& result, Failure& f,
-              const com::MemberInfo** called = nullptr) {
+  [[gnu::always_inline]] bool Invoke(std::string_view name, std::span<const std::string_view> args,
+                                     com::VARIANT& result, Failure& f, const com::MemberInfo** called = nullptr) {
     // The failures are put into f out of line, so that the usual call's path stays short.
     result = com::VARIANT{};
-    const Resolved* r = Resolve(name);
+    const Resolved* r = Find(name);
     if (r == nullptr) return UnknownMember(name, f);
-    const com::MemberInfo* member = r->member;
-    const com::DISPID id = r->id;
-    if (called != nullptr) *called = member;
-    const bool put = member->kind == com::MemberKind::Put;
-    const std::size_t expected = put ? 1 : static_cast<std::size_t>(member->argCount);
-    if (args.size() != expected) return WrongCount(*member, f);
-    for (std::size_t a = 0; a < expected; ++a) {
-      com::VARIANT& slot = arguments_[expected - 1 - a];  // last argument first
-      const com::ArgType type = put ? com::ArgType::I4 : member->args[a];
-      if (type == com::ArgType::Bstr) {
+    if (called != nullptr) *called = r->member;
+    const std::size_t count = r->argCount;
+    if (args.size() != count) return WrongCount(*r->member, f);
+    for (std::size_t a = 0; a < count; ++a) {
+      com::VARIANT& slot = arguments_[count - 1 - a];  // last argument first
+      if (r->text[a]) {
         slot.vt = com::VT_BSTR;
         slot.bstrVal = texts_[a].Set(args[a]);
       } else if (!ParseInt(args[a], slot.lVal)) {
-        return NotANumber(*member, a, args[a], f);
+        return NotANumber(*r->member, a, args[a], f);
       } else {
         slot.vt = com::VT_I4;
       }
     }
     com::DISPID named = com::DISPID_PROPERTYPUT;
-    com::DISPPARAMS params{arguments_.data(), put ? &named : nullptr, static_cast<std::uint32_t>(expected),
-                           put ? 1u : 0u};
-    HRESULT hr = verb_->Invoke(id, com::IID_NULL, 0, put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
-                               &params, put ? nullptr : &result, &exception_, nullptr);
+    com::DISPPARAMS params{arguments_.data(), r->put ? &named : nullptr, static_cast<std::uint32_t>(count),
+                           r->put ? 1u : 0u};
+    HRESULT hr = verb_->Invoke(r->id, com::IID_NULL, 0, r->put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
+                               &params, r->put ? nullptr : &result, &exception_, nullptr);
     if (com::Failed(hr)) [[unlikely]]
       return CallFailed(hr, f);
     return true;
   }
+
+  // Room for a call's failure, kept with the client so that a call makes none of its own.
+  Failure& CallFailure() { return failure_; }
 
   // Frees a text value of Invoke.
   void Free(com::VARIANT& value) const {
@@ -269,19 +296,22 @@ class Client {
     return false;
   }
 
+  // A whole number in decimal with an optional sign (leading zeros allowed) that fits 32 bits.
   static bool ParseInt(std::string_view text, std::int32_t& out) {
-    if (text.empty()) return false;
-    std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    if (i == text.size()) return false;
-    long long v = 0;
-    for (; i < text.size(); ++i) {
-      if (text[i] < '0' || text[i] > '9') return false;
-      v = v * 10 + (text[i] - '0');
-      if (v > 2147483648LL) return false;
-    }
-    if (text[0] == '-') v = -v;
-    if (v > INT32_MAX || v < INT32_MIN) return false;
-    out = static_cast<std::int32_t>(v);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    if (p == end) return false;
+    std::uint64_t v = 0;
+    do {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (digit > 9) return false;
+      v = v * 10 + digit;
+      if (v > 2147483648u) return false;
+    } while (++p != end);
+    if (v > 2147483647u + std::uint64_t{negative}) return false;
+    out = static_cast<std::int32_t>(negative ? 0 - v : v);  // -2147483648 wraps to itself
     return true;
   }
 
@@ -293,12 +323,12 @@ class Client {
   class ArgumentText {
    public:
     BSTR Set(std::string_view utf8) {
-      if (units_.empty() || utf8 != converted_) Convert(utf8);
+      if (units_.empty() || !SameText(utf8, converted_)) Convert(utf8);
       return units_.data() + 2;
     }
 
    private:
-    void Convert(std::string_view utf8) {
+    [[gnu::noinline]] void Convert(std::string_view utf8) {
       // Two units for the length, at most one unit a byte, the zero unit.
       if (units_.size() < utf8.size() + 3) units_.resize(utf8.size() + 3);
       char16_t* text = units_.data() + 2;
@@ -313,15 +343,23 @@ class Client {
     std::string converted_;  // the text whose units the buffer holds
   };
 
-  // A member name as the object resolved it; a name is asked for once per run.
+  // A member name as the object resolved it, with what a call of it passes: a name is asked
+  // for once per run.
   struct Resolved {
     std::string name;
     com::DISPID id;
     const com::MemberInfo* member;
+    bool put;               // a put passes its one value, a number, as a named argument
+    std::size_t argCount;   // the arguments a call passes
+    std::array<bool, com::kMaxArgs> text;  // which of them are texts
   };
-  const Resolved* Resolve(std::string_view name) {
+  // The member of the name: one resolved before, or else asked for.
+  const Resolved* Find(std::string_view name) {
     for (const Resolved& r : resolved_)
-      if (r.name == name) return &r;
+      if (SameText(r.name, name)) return &r;
+    return Resolve(name);
+  }
+  [[gnu::noinline]] const Resolved* Resolve(std::string_view name) {
     std::u16string wide = FromUtf8(name);
     com::OLECHAR* names[] = {wide.data()};
     com::DISPID id = com::DISPID_UNKNOWN;
@@ -330,7 +368,10 @@ class Client {
     for (const com::MemberInfo& m : server::kVerbMembers)
       if (m.id == id) member = &m;
     if (com::Failed(hr) || member == nullptr) return nullptr;
-    resolved_.push_back({std::string(name), id, member});
+    Resolved r{std::string(name), id, member, member->kind == com::MemberKind::Put, 0, {}};
+    r.argCount = r.put ? 1 : static_cast<std::size_t>(member->argCount);
+    for (std::size_t a = 0; a < r.argCount; ++a) r.text[a] = !r.put && member->args[a] == com::ArgType::Bstr;
+    resolved_.push_back(std::move(r));
     return &resolved_.back();
   }
 
@@ -344,6 +385,7 @@ class Client {
   // after a failure, which empties it again.
   std::array<com::VARIANT, com::kMaxArgs> arguments_{};
   com::EXCEPINFO exception_{};
+  Failure failure_;
 };
 
 // --- Printing ---
@@ -517,8 +559,8 @@ int Run(Client& client, std::span<const std::string_view> words) {
   }
   std::span<const std::string_view> args = words.subspan(1);
   if (words[0] == "table") return Table(client, args);
-  com::VARIANT value{};
-  Failure f;
+  com::VARIANT value;  // set by Invoke
+  Failure& f = client.CallFailure();
   const com::MemberInfo* member = nullptr;
   if (!client.Invoke(words[0], args, value, f, &member)) {
     PrintFailure(words[0], f);
@@ -542,83 +584,265 @@ int Run(Client& client, std::span<const std::string_view> words) {
 // and are dropped. The words are views into the line, or where it has quotes into a buffer of
 // the splitter's own, reused from line to line.
 class LineSplitter {
+  // A bit for each blank, quote and line break among sixteen bytes (Scan16).
+  struct Block16 {
+    unsigned blanks, quotes, breaks;
+  };
+
  public:
   // The words of line, valid while line and this splitter are and until the next Split.
   std::span<const std::string_view> Split(std::string_view line) {
-    words_.clear();
     // The usual line, without quotes: the words are the runs between blanks, viewed in line.
     // The blanks and quotes are found sixteen bytes at a time where the line is that long
-    // (its last sixteen bytes read again for the rest), otherwise byte by byte.
+    // (its last sixteen bytes read again for the rest), otherwise byte by byte. The words go
+    // into room made first for as many as a line of this length can hold.
+    if (words_.size() <= line.size() / 2) words_.resize(line.size() / 2 + 1);
+    std::string_view* out = words_.data();
     std::size_t word = 0;  // where the word being read begins
-    auto special = [&](std::size_t i) {  // line[i] is a blank or a quote: false for a quote
-      if (line[i] == '"') return false;
-      if (i > word) words_.emplace_back(line.data() + word, i - word);  // in place: substr checks bounds that hold
+    auto blank = [&](std::size_t i) {  // line[i] is a blank: it ends the word before it
+      if (i > word) *out++ = std::string_view(line.data() + word, i - word);  // substr checks bounds that hold
       word = i + 1;
-      return true;
     };
 #if defined(__SSE2__)
     if (line.size() >= 16) {
       for (std::size_t i = 0; i < line.size(); i += 16) {
         const std::size_t at = std::min(i, line.size() - 16);
         const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
-        for (unsigned bits = SpecialBytes16(line.data() + at) >> seen << seen; bits != 0; bits &= bits - 1)
-          if (!special(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return SplitQuoted(line);
+        const Block16 block = Scan16(line.data() + at);
+        if (block.quotes >> seen != 0) return SplitQuoted(line);
+        for (unsigned bits = block.blanks >> seen << seen; bits != 0; bits &= bits - 1)
+          blank(at + static_cast<std::size_t>(__builtin_ctz(bits)));
       }
-      if (line.size() > word) words_.emplace_back(line.data() + word, line.size() - word);
-      return words_;
-    }
+    } else
 #endif
-    for (std::size_t i = 0; i < line.size(); ++i)
-      if ((IsBlank(line[i]) || line[i] == '"') && !special(i)) return SplitQuoted(line);
-    if (line.size() > word) words_.emplace_back(line.data() + word, line.size() - word);
-    return words_;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') return SplitQuoted(line);
+        if (IsBlank(line[i])) blank(i);
+      }
+    if (line.size() > word) *out++ = std::string_view(line.data() + word, line.size() - word);
+    return std::span<const std::string_view>(words_.data(), out);
   }
 
- private:
+  // Split of the first line of text, which runs to text's first "\n", and that line's length
+  // in length: the line break is found in the same pass as the blanks, so that the reader's
+  // buffer need not be searched for it first (a line with quotes is split by SplitQuoted once
+  // its break is found). Serves lines of up to kFirstLineMax bytes whose break lies within
+  // text's whole blocks; false for any other, which the caller then splits on its own.
+  bool SplitFirstLine(std::string_view text, std::size_t& length, std::span<const std::string_view>& words) {
 #if defined(__SSE2__)
-  // One bit for each blank or quote among the sixteen bytes at p.
-  static unsigned SpecialBytes16(const char* p) {
+    if (words_.size() < kFirstLineMax / 2 + 1) words_.resize(kFirstLineMax / 2 + 1);
+    std::string_view* out = words_.data();
+    std::size_t word = 0;  // where the word being read begins
+    for (std::size_t at = 0; at < kFirstLineMax && text.size() - at >= 16; at += 16) {
+      const Block16 block = Scan16(text.data() + at);
+      const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
+      if ((block.quotes & inLine) != 0) return QuotedFirstLine(text, at, block, word, out, length, words);
+      for (unsigned bits = block.blanks & inLine; bits != 0; bits &= bits - 1) {
+        const std::size_t b = at + static_cast<std::size_t>(__builtin_ctz(bits));
+        if (b > word) *out++ = std::string_view(text.data() + word, b - word);
+        word = b + 1;
+      }
+      if (block.breaks != 0) {
+        length = at + static_cast<std::size_t>(__builtin_ctz(block.breaks));
+        if (length > word) *out++ = std::string_view(text.data() + word, length - word);
+        words = std::span<const std::string_view>(words_.data(), out);
+        return true;
+      }
+    }
+#else
+    (void)text, (void)length, (void)words;
+#endif
+    return false;
+  }
+  static constexpr std::size_t kFirstLineMax = 128;
+
+ private:
+  // SplitFirstLine of a line found to hold a quote in block, the one at `at`, whose words
+  // before that block are read (the next begins at word, and is written at out). Its words are
+  // read on as SplitWholeQuotedWords reads them; where a quote does not stand around a whole
+  // word, the line's break is found and the line split by SplitQuoted.
+  bool QuotedFirstLine(std::string_view text, std::size_t at, Block16 block, std::size_t word, std::string_view* out,
+                       std::size_t& length, std::span<const std::string_view>& words) {
+#if defined(__SSE2__)
+    bool quoted = false, whole = true;
+    for (;;) {
+      const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
+      const std::size_t end =  // the line's break, where it lies in this block
+          block.breaks != 0 ? at + static_cast<std::size_t>(__builtin_ctz(block.breaks)) : std::string_view::npos;
+      for (unsigned bits = (block.blanks | block.quotes) & inLine; whole && bits != 0; bits &= bits - 1) {
+        const std::size_t i = at + static_cast<std::size_t>(__builtin_ctz(bits));
+        if (quoted) {
+          if (text[i] != '"') continue;  // a blank within quotes is text
+          whole = i + 1 == end || (i + 1 < text.size() && IsBlank(text[i + 1]));
+          *out++ = std::string_view(text.data() + word, i - word);  // substr checks bounds that hold
+          quoted = false;
+        } else if (text[i] == '"') {
+          whole = i == word;
+          quoted = true;
+        } else if (i > word) {
+          *out++ = std::string_view(text.data() + word, i - word);
+        }
+        word = i + 1;
+      }
+      if (block.breaks == 0) {
+        at += 16;
+        if (at >= kFirstLineMax || text.size() - at < 16) return false;
+        block = Scan16(text.data() + at);
+        continue;
+      }
+      length = end;
+      if (!whole || quoted) {
+        words = SplitQuoted(text.substr(0, length));
+      } else {
+        if (length > word) *out++ = std::string_view(text.data() + word, length - word);
+        words = std::span<const std::string_view>(words_.data(), out);
+      }
+      return true;
+    }
+#else
+    (void)text, (void)at, (void)block, (void)word, (void)out, (void)length, (void)words;
+    return false;
+#endif
+  }
+
+#if defined(__SSE2__)
+  static Block16 Scan16(const char* p) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),
                                        _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\r'))));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(blank, _mm_cmpeq_epi8(b, _mm_set1_epi8('"')))));
+    return {static_cast<unsigned>(_mm_movemask_epi8(blank)),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('"')))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n'))))};
   }
 #endif
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-  std::span<const std::string_view> SplitQuoted(std::string_view line) {
-    words_.clear();
-    text_.resize(line.size());  // a word's text is never longer than the line
-    char* out = text_.data();
-    char* word = nullptr;  // where the word being read begins
-    auto end = [&] {
-      if (word != nullptr) words_.emplace_back(word, static_cast<std::size_t>(out - word));
-      word = nullptr;
-    };
+  // The words of a line whose quotes each stand around a whole word, the usual quoted line: an
+  // opening quote where a word would begin, its closing one before a blank or the line's end.
+  // The words are viewed in the line and written from out; the end of them is returned, null
+  // for any other line.
+  static std::string_view* SplitWholeQuotedWords(std::string_view line, std::string_view* out) {
+    std::size_t word = 0;  // where the word being read begins
     bool quoted = false;
-    for (char c : line) {
-      if (c == '"') {
-        quoted = !quoted;
-        if (word == nullptr) word = out;
-      } else if (!quoted && IsBlank(c)) {
-        end();
+    auto special = [&](std::size_t i) {  // line[i] is a blank or a quote: false where the line is not such
+      if (quoted) {
+        if (line[i] != '"') return true;  // a blank within quotes is text
+        if (i + 1 < line.size() && !IsBlank(line[i + 1])) return false;
+        *out++ = std::string_view(line.data() + word, i - word);  // substr checks bounds that hold
+        quoted = false;
+        word = i + 1;  // the blank that follows ends no word
+      } else if (line[i] == '"') {
+        if (i != word) return false;
+        quoted = true;
+        word = i + 1;
       } else {
-        if (word == nullptr) word = out;
-        *out++ = c;
+        if (i > word) *out++ = std::string_view(line.data() + word, i - word);
+        word = i + 1;
+      }
+      return true;
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (line.size() >= 16) {
+      for (; i < line.size(); i += 16) {
+        const std::size_t at = std::min(i, line.size() - 16);
+        const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
+        const Block16 block = Scan16(line.data() + at);
+        for (unsigned bits = (block.blanks | block.quotes) >> seen << seen; bits != 0; bits &= bits - 1)
+          if (!special(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return nullptr;
       }
     }
-    end();
-    return words_;
+#endif
+    for (; i < line.size(); ++i)
+      if ((line[i] == '"' || IsBlank(line[i])) && !special(i)) return nullptr;
+    if (quoted) return nullptr;
+    if (line.size() > word) *out++ = std::string_view(line.data() + word, line.size() - word);
+    return out;
+  }
+
+  // Split of a line with quotes. A quote begins a word where none is being read (an empty
+  // pair is an empty word) and switches between the blanks that end a word and those that are
+  // part of it; the quotes themselves are dropped. The blanks and quotes are found as Split
+  // finds them, and the bytes between them make the words: a word that is one such run, as a
+  // quoted word is, is viewed in the line, any other put together in a buffer of the
+  // splitter's own.
+  std::span<const std::string_view> SplitQuoted(std::string_view line) {
+    if (words_.size() <= line.size() / 2) words_.resize(line.size() / 2 + 1);
+    if (std::string_view* end = SplitWholeQuotedWords(line, words_.data()))
+      return std::span<const std::string_view>(words_.data(), end);
+    std::string_view* out = words_.data();
+    if (text_.size() < line.size()) text_.resize(line.size());  // a word's text is never longer than the line
+    bool quoted = false, inWord = false;
+    std::string_view word;  // the word's text so far, in the line or in text_
+    bool joined = false;    // word lies in text_
+    char* unused = text_.data();  // where text_ has room
+    std::size_t run = 0;    // where the bytes after the last blank or quote that was not text begin
+    auto take = [&](std::size_t end) {  // line[run, end) goes into the word
+      if (end == run) return;
+      inWord = true;
+      const std::string_view bytes(line.data() + run, end - run);  // substr checks bounds that hold
+      if (word.empty() && !joined) {
+        word = bytes;
+        return;
+      }
+      if (!joined) {  // the word's first run moves to text_, where the rest joins it
+        std::memcpy(unused, word.data(), word.size());
+        word = std::string_view(unused, word.size());
+        joined = true;
+      }
+      std::memcpy(unused + word.size(), bytes.data(), bytes.size());
+      word = std::string_view(unused, word.size() + bytes.size());
+    };
+    auto endWord = [&] {
+      if (inWord) *out++ = word;
+      if (joined) unused += word.size();
+      inWord = joined = false;
+      word = {};
+    };
+    auto special = [&](std::size_t i) {  // line[i] is a blank or a quote
+      if (line[i] == '"') {
+        take(i);
+        quoted = !quoted;
+        inWord = true;
+      } else if (!quoted) {
+        take(i);
+        endWord();
+      } else {
+        return;  // a blank within quotes is text
+      }
+      run = i + 1;
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (line.size() >= 16) {
+      for (; i < line.size(); i += 16) {
+        const std::size_t at = std::min(i, line.size() - 16);
+        const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
+        const Block16 block = Scan16(line.data() + at);
+        for (unsigned bits = (block.blanks | block.quotes) >> seen << seen; bits != 0; bits &= bits - 1)
+          special(at + static_cast<std::size_t>(__builtin_ctz(bits)));
+      }
+    }
+#endif
+    for (; i < line.size(); ++i)
+      if (line[i] == '"' || IsBlank(line[i])) special(i);
+    take(line.size());
+    endWord();
+    return std::span<const std::string_view>(words_.data(), out);
   }
 
   std::string text_;
-  std::vector<std::string_view> words_;
+  std::vector<std::string_view> words_;  // the usual line's words from the start; its size is room, not a count
 };
 
 // Standard input line by line through a buffer of its own. Before it waits for more input it
 // writes out standard output, so that a program that feeds one line at a time gets its answer.
 class LineReader {
  public:
+  // The input read but not yet taken, from the start of the next line; Skip takes n bytes of it.
+  std::string_view Ahead() const { return std::string_view(buffer_.data() + at_, end_ - at_); }
+  void Skip(std::size_t n) { at_ += n; }
+
   // The next line without its "\n" (the last one may lack it), valid until the next call;
   // false at the end of the input. A line that lies whole in the buffer is not copied.
   bool Next(std::string_view& line) {
@@ -705,9 +929,17 @@ int main(int argc, char** argv) {
     } else {
       LineReader input;
       LineSplitter splitter;
-      std::string_view line;
-      while (input.Next(line)) {
-        const std::span<const std::string_view> lineWords = splitter.Split(line);
+      for (;;) {
+        // The usual line lies whole in the buffer and is split there; any other is read first.
+        std::span<const std::string_view> lineWords;
+        std::size_t length;
+        if (splitter.SplitFirstLine(input.Ahead(), length, lineWords)) {
+          input.Skip(length + 1);
+        } else if (std::string_view line; input.Next(line)) {
+          lineWords = splitter.Split(line);
+        } else {
+          break;
+        }
         if (lineWords.empty() || lineWords[0].starts_with('#')) continue;
         int s = Run(client, lineWords);
         if (s > status) status = s;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "support/server_fixtures.h"
 
@@ -121,6 +122,137 @@ TEST_F(Cli, SplitsLinesAtBlanksAndQuotesWhereverTheyFall) {
                      "GetVerbType \"hab\"lar 1\n");
   EXPECT_EQ(r.out, "5\n5\n5\n5\n" + layout + layout + layout + "5\n");
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// A line's member name, verb and numbers are compared whole with the last call's: texts of
+// every length that differ from the one before in a single byte (first, middle or last), and
+// names of one length, are each answered as a call made on its own is.
+TEST_F(Cli, TextsThatDifferInOneByteFromTheLastCallAreAnsweredAsTheirOwn) {
+  std::string batch;
+  std::vector<std::string> alone;
+  auto call = [&](const std::string& words) {
+    batch += words + "\n";
+    alone.push_back(Zendal(words).out);
+  };
+  const std::string letters = "bcdfghjklmnpqrstvbcdfghjklmn";
+  for (std::size_t length = 1; length <= 20; ++length) {
+    const std::string stem = letters.substr(0, length);
+    call("GetInflectionW " + stem + "ar 1 0 1");
+    for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+      std::string other = stem;
+      other[at] = 'z';
+      call("GetInflectionW " + other + "ar 1 0 1");
+      call("GetInflectionW " + stem + "ar 1 0 1");
+    }
+  }
+  call("GetInflection hablar 1 0 1");  // two names of one length
+  call("GetTenseNames 1");
+  call("GetInflection hablar 1 0 1");
+  call("GetTenseNames 46");
+  for (const char* shortTexts : {"bar 1 0 2", "bir 1 0 2", "bar 1 0 2", "bir 1 10 2", "bir 1 11 2", "bir 1 10 2"})
+    call(std::string("GetInflectionW ") + shortTexts);
+  std::string expected;
+  for (const std::string& a : alone) {
+    EXPECT_NE(a, "\n");  // each call has an answer of its own
+    expected += a;
+  }
+  const Outcome r = Zendal("", batch);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// A put between queries passes its one value, named as a put's, and the queries after it
+// their own arguments again; a put whose value is not a number leaves the next call whole.
+TEST_F(Cli, APutBetweenQueriesPassesOnlyItsValue) {
+  const std::string layout = Zendal("GetTenseNames 46").out;
+  const std::string hablo = Zendal("GetInflectionW hablar 1 0 1").out;
+  const Outcome r = Zendal("", "GetTenseNames 46\nOptLEng_norm 258\nGetInflectionW hablar 1 0 1\nGetTenseNames 46\n"
+                               "OptLEng_norm x\nGetInflectionW hablar 1 0 1\nOptLEng_norm 0\nGetTenseNames 46\n");
+  EXPECT_EQ(r.out, layout + hablo + layout + hablo + layout);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("argument 1 of OptLEng_norm must be a whole number, not 'x'"), std::string::npos) << r.err;
+}
+
+// Whole numbers take a sign and leading zeros and must fit 32 bits.
+TEST_F(Cli, NumbersAreReadWithTheirSignAndRange) {
+  const std::string layout = Zendal("GetTenseNames 1").out;
+  ASSERT_NE(layout, "\n");
+  for (const char* same : {"01", "+1", "0000000000000000000001"}) EXPECT_EQ(Zendal(std::string("GetTenseNames ") + same).out, layout) << same;
+  for (const char* fits : {"2147483647", "-2147483648", "-0"}) EXPECT_EQ(Zendal(std::string("GetTenseNames ") + fits).status, 0) << fits;
+  for (const char* bad : {"2147483648", "-2147483649", "99999999999999999999", "+", "-", "1x", "x1", "1-"}) {
+    const Outcome r = Zendal(std::string("GetTenseNames ") + bad);
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("HRESULT 0x80020005"), std::string::npos) << bad;
+  }
+}
+
+// A line may hold any number of words: short lines, a long one, a quoted one and a long one
+// again are each split whole.
+TEST_F(Cli, LinesOfManyWordsAreSplitWhole) {
+  std::string many = "GetTenseNames";
+  for (int w = 0; w < 40; ++w) many += " 1";
+  const std::string layout = Zendal("GetTenseNames 46").out;
+  Outcome r = Zendal("", "GetTenseNames 46\n" + many + "\nGetTenseNames 46\n\"GetTenseNames\" \"46\"\n" + many +
+                             "\n" + many + " \"1\"\nGetTenseNames 46\n");
+  EXPECT_EQ(r.out, layout + layout + layout + layout);
+  EXPECT_EQ(r.status, 2);
+  int usages = 0;
+  for (std::size_t p = 0; (p = r.err.find("usage: zendal GetTenseNames langid", p)) != std::string::npos; ++p) ++usages;
+  EXPECT_EQ(usages, 3) << r.err;
+}
+
+// Lines of every length, with blanks and quotes at every place, are read whole wherever they
+// fall in the client's 64 KiB input buffer, the long and the short, the last one without its
+// line break.
+TEST_F(Cli, LinesAreReadWholeWhereverTheyFallInTheInputBuffer) {
+  const std::string layout = Zendal("GetTenseNames 46").out;
+  std::string input, expected;
+  for (int n = 0; n < 3000; ++n) {
+    const std::string before(static_cast<std::size_t>(n % 7), ' '), between(static_cast<std::size_t>(1 + n % 151), n % 3 ? ' ' : '\t');
+    const std::string after(static_cast<std::size_t>(n % 13), ' ');
+    const char* member = n % 5 == 0 ? "\"GetTenseNames\"" : "GetTenseNames";
+    input += before + member + between + "46" + after + (n % 11 == 0 ? "\r\n" : "\n");
+    expected += layout;
+  }
+  ASSERT_GT(input.size(), std::size_t{4} << 16);
+  input += "GetTenseNames 4";  // shorter than the bytes an earlier read left behind it
+  expected += Zendal("GetTenseNames 4").out;
+  const Outcome r = Zendal("", input);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// Quotes drop out of a word wherever they stand in it, and the blanks between them stay in
+// it; a word may be made of several runs between quotes, or of none. The words are seen as the
+// message about a number that is not one echoes them, with the quotes at every place of a block.
+TEST_F(Cli, QuotesJoinTheRunsOfAWordWhereverTheyStand) {
+  struct Case {
+    const char* word;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a\"\"b", "ab"},         {"\"a\"b", "ab"},           {"\"a b\"c", "a bc"},
+      {"x\"\t\"y", "x\\x09y"},  {"h\"a\"b\"l\"a\"r", "hablar"}, {"\"abc", "abc"},
+      {"\"\"", ""},              {"ab\"c d\"e\"f\"", "abc def"}, {"\"a b\"", "a b"},
+      {"\"a\tb\"", "a\\x09b"},   {"\"ab\"\t", "ab"},        {"ab\"cd\"", "abcd"},
+      {"\"xxxxxxxxxxxxxxxxxxxx yyyyyyyyyyyyyyyyyyyy\"", "xxxxxxxxxxxxxxxxxxxx yyyyyyyyyyyyyyyyyyyy"},
+  };
+  std::string input, expected;
+  for (const Case& c : cases)
+    for (std::size_t pad = 0; pad <= 17; ++pad) {
+      input += std::string(pad, ' ') + "GetTenseNames " + c.word + "\n";
+      expected += "zendal: GetTenseNames failed: HRESULT 0x80020005: argument 1 of GetTenseNames must be a whole "
+                  "number, not '" + std::string(c.shown) + "'\n";
+    }
+  const Outcome r = Zendal("", input);
+  EXPECT_EQ(r.err, expected);
+  EXPECT_EQ(r.out, "");
+  // Quoted words as the call's texts, and two quoted words where one is asked for.
+  const std::string hablo = Zendal("GetInflectionW hablar 1 0 1").out;
+  const Outcome q = Zendal("", "GetInflectionW \"hab\"\"lar\" 1 0 1\nGetInflectionW hab\"lar\" \"1\" 0 \"1\"\n"
+                               "GetInflectionW \"hablar\" \"1\" 0 1\"\nGetTenseNames \"4\" \"6\"\n");
+  EXPECT_EQ(q.out, hablo + hablo + hablo);
+  EXPECT_NE(q.err.find("usage: zendal GetTenseNames langid"), std::string::npos) << q.err;
 }
 
 TEST_F(Cli, FailuresPrintTheResultAndExitNonZero) {

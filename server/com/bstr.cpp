@@ -119,11 +119,4 @@ BSTR AllocBstrOfLength(std::size_t length) {
   return b;
 }
 
-std::u16string_view BstrView(BSTR text) {
-  if (text == nullptr) return {};
-  std::uint32_t bytes;  // as SysStringLen reads it, without the call through the export table
-  std::memcpy(&bytes, reinterpret_cast<unsigned char*>(text) - 4, 4);
-  return std::u16string_view(text, bytes / 2);
-}
-
 }  // namespace com

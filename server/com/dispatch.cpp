@@ -1,6 +1,8 @@
 // IDispatch from a member table: names without regard to case, arguments checked and converted.
 #include "server/com/runtime.h"
 
+#include <memory>
+
 namespace com {
 
 const MemberInfo* MemberTable::Find(DISPID id) const {
@@ -77,6 +79,21 @@ namespace {
 // True when argument a of the member is a text (a put's value is a number).
 bool IsTextArgument(const MemberInfo& member, int a) { return a < member.argCount && member.args[a] == ArgType::Bstr; }
 
+// Room for the converted arguments of a call. It is not cleared: each argument the call
+// passes is made in it before the member reads it, and the member reads no other.
+union ArgRoom {
+  ArgRoom() {}
+  ArgValue values[kMaxArgs + 1];
+};
+
+// True when each named argument is a put's value (DISPID_PROPERTYPUT), the only name understood.
+[[gnu::noinline]] bool NamedArgumentsUnderstood(bool isPut, const DISPPARAMS& params) {
+  for (std::uint32_t k = 0; k < params.cNamedArgs; ++k)
+    if (!(isPut && params.rgdispidNamedArgs != nullptr && params.rgdispidNamedArgs[k] == DISPID_PROPERTYPUT))
+      return false;
+  return true;
+}
+
 // CallMember with the arguments converted to their declared types; the way of a call where
 // an argument does not have the type a client usually passes.
 [[gnu::noinline]] HRESULT CallConverted(const MemberInfo& member, void* object, MemberInvoker invoker,
@@ -108,28 +125,28 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
   if (isPut ? (flags & DISPATCH_PROPERTYPUT) == 0 : (flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET)) == 0)
     return DISP_E_MEMBERNOTFOUND;
   if (params == nullptr) return E_INVALIDARG;
-  // A put names its value DISPID_PROPERTYPUT; no other named argument is understood.
-  for (std::uint32_t k = 0; k < params->cNamedArgs; ++k)
-    if (!(isPut && params->rgdispidNamedArgs != nullptr && params->rgdispidNamedArgs[k] == DISPID_PROPERTYPUT))
-      return DISP_E_NONAMEDARGS;
+  if (params->cNamedArgs != 0 && !NamedArgumentsUnderstood(isPut, *params)) return DISP_E_NONAMEDARGS;
   const int expected = member->argCount + (isPut ? 1 : 0);
   if (params->cArgs != static_cast<std::uint32_t>(expected)) return DISP_E_BADPARAMCOUNT;
   if (expected > 0 && params->rgvarg == nullptr) return E_INVALIDARG;
 
   // The types a client usually passes (a BSTR for a text, a VT_I4 for any other) are taken as
   // they stand; a call with any other type goes the converting way.
-  ArgValue args[kMaxArgs + 1];
+  ArgRoom room;
+  const VARIANT* v = params->rgvarg + expected;  // past the first argument: they stand last first
   for (int a = 0; a < expected; ++a) {
-    const VARIANT& v = params->rgvarg[expected - 1 - a];  // last argument first
-    const bool text = IsTextArgument(*member, a);
-    if (v.vt != (text ? VT_BSTR : VT_I4)) [[unlikely]]
-      return CallConverted(*member, object, invoker, *params, expected, result, excepInfo, argErr);
-    if (text)
-      args[a].s = BstrView(v.bstrVal);
-    else
-      args[a].i = v.lVal;
+    --v;
+    if (IsTextArgument(*member, a)) {
+      if (v->vt != VT_BSTR) [[unlikely]]
+        return CallConverted(*member, object, invoker, *params, expected, result, excepInfo, argErr);
+      std::construct_at(&room.values[a], ArgValue{0, BstrView(v->bstrVal)});
+    } else {
+      if (v->vt != VT_I4) [[unlikely]]
+        return CallConverted(*member, object, invoker, *params, expected, result, excepInfo, argErr);
+      std::construct_at(&room.values[a], ArgValue{v->lVal, {}});
+    }
   }
-  return CallMember(*member, object, invoker, args, result, excepInfo);
+  return CallMember(*member, object, invoker, room.values, result, excepInfo);
 }
 
 }  // namespace com

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,23 @@ namespace com {
 BSTR AllocBstr(std::u16string_view text);
 // A new BSTR of length units whose units the caller writes, every one; failures as AllocBstr.
 BSTR AllocBstrOfLength(std::size_t length);
-// The text of a BSTR (empty for null).
-std::u16string_view BstrView(BSTR text);
+// The text of a BSTR (empty for null). Inline: every member's text argument and every freed
+// text reads it, and a call into the shared object costs more than the read.
+inline std::u16string_view BstrView(BSTR text) {
+  if (text == nullptr) return {};
+  std::uint32_t bytes;  // as SysStringLen reads it, without the call through the export table
+  std::memcpy(&bytes, reinterpret_cast<unsigned char*>(text) - 4, 4);
+  return std::u16string_view(text, bytes / 2);
+}
 
 // --- VARIANT ---
 
-void VariantInit(VARIANT* v);
+// Makes the VARIANT empty, as a new one is (inline: each call makes its result so).
+inline void VariantInit(VARIANT* v) {
+  v->vt = VT_EMPTY;
+  v->wReserved1 = v->wReserved2 = v->wReserved3 = 0;
+  v->pad[0] = v->pad[1] = nullptr;
+}
 // Frees what the VARIANT owns (text, interface reference) and makes it empty.
 HRESULT VariantClear(VARIANT* v);
 // The value as a 32-bit integer: integers, truth values and decimal texts convert;

@@ -50,12 +50,6 @@ std::string HresultToString(HRESULT hr) {
   return buf;
 }
 
-void VariantInit(VARIANT* v) {
-  v->vt = VT_EMPTY;
-  v->wReserved1 = v->wReserved2 = v->wReserved3 = 0;
-  v->pad[0] = v->pad[1] = nullptr;
-}
-
 HRESULT VariantClear(VARIANT* v) {
   if (v == nullptr) return E_INVALIDARG;
   switch (v->vt) {

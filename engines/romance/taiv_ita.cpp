@@ -64,6 +64,19 @@ constexpr TypeSet kSecondClassPreteriteTypes{84, 85, 104, 142};
   return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
 
+// The six forms of the stem and the endings (class + base) * 6 + 1 to + 6 of a regular class, or
+// the stem alone six times for any other class, as slots given ClassEnding would be joined.
+std::string JoinClassEndings(std::string_view stem, std::uint8_t verbClass, int base) {
+  if (!RegularClass(verbClass)) return kernel::JoinStemAndEndings(stem, kernel::SixTexts{});
+  return Conj_ita::kItalian.JoinStemAndEndings(stem, (verbClass + base) * 6);
+}
+
+// The endings (class + base) * 6 + 1 to + 6 of a regular class, "" for any other class.
+kernel::SixTexts ClassEndings(std::uint8_t verbClass, int base) {
+  if (!RegularClass(verbClass)) return {};
+  return Conj_ita::kItalian.EndingsAfter((verbClass + base) * 6);
+}
+
 // slot := Alt(slot, JoinStemEnding(stem, ending, verbClass)), cut to the slot's characters. The
 // alternative is joined in a slot of its own, which gives the same first characters whenever it
 // holds the whole stem (a record's stem with a rule's change always fits).
@@ -621,6 +634,8 @@ std::string PresentForms(TVerbRecord r) {
 
 std::string ImperfectForms(TVerbRecord r) {
   ExtendStem(r, Column::Imperfect);
+  // The imperfect's endings never respell the stem: the other types are the stem and the endings.
+  if (r.VerbType != 1 && r.VerbType != 71 && r.VerbType != 77) return JoinClassEndings(r.Stem, r.VerbClass, 4);
   const std::string stem = r.Stem;
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
@@ -636,6 +651,10 @@ std::string ImperfectForms(TVerbRecord r) {
   if (r.VerbType == 77) EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, R(s, "pi", "pie")); });
   return JoinPersons(ft);
 }
+
+// The types whose passato remoto PreteriteForms changes beyond the type rule's keys and the endings.
+constexpr TypeSet kAdjustedPreteriteTypes{23,  25,  27,  64,  65,  71,  72,  74,  77,  78,  84,  93,  116,
+                                          118, 124, 127, 136, 141, 142, 156, 157, 158, 160, 161};
 
 std::string PreteriteForms(TVerbRecord r) {
   const TypeRuleKeys rule(r.VerbType);
@@ -660,6 +679,9 @@ std::string PreteriteForms(TVerbRecord r) {
     EachPerson(ft, strongPersons, [](const std::string& s, int) { return R(s, "ng", "gn"); });
 
   const std::uint8_t cls = r.VerbClass;
+  if (r.Mood == 0 && !kAdjustedPreteriteTypes.Has(type) && !rule.Has("2c") && !rule.Has("2s") && !rule.Has("2t") &&
+      !rule.Has("2u") && !rule.Has("2a") && Conj_ita::TakesEndingsAsTheyAre(stem, ClassEndings(cls, 7), cls))
+    return JoinClassEndings(stem, cls, 7);  // the stem and the endings, as the steps below would leave them
   auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
   const RulePair ownPair = rule.Pair("2s");
   const RulePair strongPair = rule.Pair("2t");
@@ -755,16 +777,17 @@ std::string PreteriteForms(TVerbRecord r) {
     // The imperfect subjunctive: the second plural less its "ste" takes the subjunctive ending
     // without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
     const std::string base = DropLast(ft[5], 3);
-    for (int p = 1; p <= 6; ++p) {
-      const std::string_view e = ClassEnding(cls, 10, p);
-      ft[p] = base;
-      ft[p] += e.empty() ? e : e.substr(1);
-    }
+    kernel::SixTexts endings = ClassEndings(cls, 10);
+    for (std::string_view& e : endings) e = e.empty() ? e : e.substr(1);
+    return kernel::JoinStemAndEndings(base, endings);
   } else if (type == 23) {
     EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
   }
   return JoinPersons(ft);
 }
+
+// The types whose future the switch in FutureForms adjusts after the endings.
+constexpr TypeSet kAdjustedFutureTypes{23, 64, 72, 103, 112, 135, 138, 149, 159};
 
 std::string FutureForms(TVerbRecord r) {
   const TypeRuleKeys rule(r.VerbType);
@@ -779,15 +802,22 @@ std::string FutureForms(TVerbRecord r) {
   // The future's endings are items 85 to 96, the conditional's 97 to 108: six for the first two
   // classes, then six for the third.
   const int block = (future ? 84 : 96) + (cls == 3 ? 6 : 0);
+  const std::uint8_t seamClass = plain ? 0 : cls;
+  if (!contracted && !kAdjustedFutureTypes.Has(r.VerbType)) {
+    // The stem and the endings, joined in one pass where none of them respells the stem.
+    if (!RegularClass(cls)) return kernel::JoinStemAndEndings(stem, kernel::SixTexts{});
+    if (Conj_ita::TakesEndingsAsTheyAre(stem, Conj_ita::kItalian.EndingsAfter(block), seamClass))
+      return Conj_ita::kItalian.JoinStemAndEndings(stem, block);
+  }
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
   for (int p = 1; p <= 6 && RegularClass(cls); ++p) {
     const std::string_view e = Conj_ita::EndingView(block + p);
     // "3a": "*" in place of the ending's first letter; "3d": no respelling where stem and ending meet.
     if (contracted)
-      Conj_ita::AppendEnding(ft[p], Concat({"*", e.substr(e.empty() ? 0 : 1)}), plain ? 0 : cls);
+      Conj_ita::AppendEnding(ft[p], Concat({"*", e.substr(e.empty() ? 0 : 1)}), seamClass);
     else
-      Conj_ita::AppendEnding(ft[p], e, plain ? 0 : cls);
+      Conj_ita::AppendEnding(ft[p], e, seamClass);
   }
 
   switch (r.VerbType) {

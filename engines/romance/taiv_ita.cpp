@@ -197,6 +197,12 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
     {"1n", Persons({2, 4}), kAll},
 }};
 
+// The types whose present AdjustPresent changes after the endings (kept in step with its switch:
+// a type missing here would be joined without its adjustment).
+constexpr TypeSet kAdjustedPresentTypes{2,   19,  20,  22,  23,  24,  29,  62,  65,  71,  72,  77,
+                                        84,  85,  89,  90,  99,  104, 109, 115, 116, 117, 123, 133,
+                                        134, 135, 138, 139, 142, 146, 148, 151, 152, 156, 159, 162};
+
 // The present after its endings, with the type's own adjustments; ind and subj are the slots.
 void AdjustPresent(std::uint8_t type, const std::string& stem, PersonSlots& ind, PersonSlots& subj) {
   auto indE = [](int p) { return Ending(p + 6); };    // class 2 indicative
@@ -553,6 +559,10 @@ struct PresentBase {
   }
 };
 
+// The mood's endings are items block + 1 to block + 6: one block per class in the indicative,
+// one for the first class and one for the others in the subjunctive.
+int PresentBlock(bool indicative, std::uint8_t cls) { return indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24; }
+
 // The persons of the set in one mood (the others stay empty): the stem with the changes of its
 // stem keys and person list, then the endings (none where a person list gave the whole mood or the
 // verb has no regular class), and the alternative stem "1b" on the stressed persons. Each person
@@ -575,9 +585,7 @@ void PresentMoodSlots(std::uint8_t cls, const TypeRuleKeys& rule, std::string_vi
 
   const bool plain = rule.Has("1d");  // stem and ending meet without respelling
   const bool withEndings = !rule.Has(listKey) && RegularClass(cls);
-  // The mood's endings are items block + 1 to block + 6: one block per class in the indicative,
-  // one for the first class and one for the others in the subjunctive.
-  const int block = indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24;
+  const int block = PresentBlock(indicative, cls);
   auto ending = [&](int p) { return Conj_ita::EndingView(block + p); };
   if (withEndings)
     for (int p = 1; p <= 6; ++p)
@@ -604,6 +612,17 @@ void PresentSlots(const PresentBase& base, PersonSet indPersons, PersonSet subjP
   AdjustPresent(base.type, stem.str(), ind, subj);
 }
 
+// The endings of a present that is its stem and endings alone, each taken as it is: a type
+// without present keys or adjustments whose stem meets no ending with a respelling. False for
+// any other present, which is built in person slots.
+bool JoinedPresentEndings(const PresentBase& base, bool indicative, kernel::SixTexts& endings) {
+  if (kAdjustedPresentTypes.Has(base.type) || TypeRuleKeys(base.type).Has("1")) return false;
+  endings = RegularClass(base.verbClass)
+                ? Conj_ita::kItalian.EndingsAfter(PresentBlock(indicative, base.verbClass))
+                : kernel::SixTexts{};
+  return Conj_ita::TakesEndingsAsTheyAre(base.stem, endings, base.verbClass);
+}
+
 // The last present PresentForms built on this thread in each mood, all six persons, with what it
 // was made from. A client asks for a verb's tenses in turn, and the imperative, which takes five
 // persons of the two moods, reads them here when both were built for its own type, class and
@@ -611,6 +630,10 @@ void PresentSlots(const PresentBase& base, PersonSet indPersons, PersonSet subjP
 struct KeptPresent {
   bool valid = false;
   PresentBase base;
+  // True when the present is the stem and these endings (JoinedPresentEndings), and the slots
+  // are not filled.
+  bool joined = false;
+  kernel::SixTexts endings{};
   PersonSlots slots;
 };
 thread_local std::array<KeptPresent, 2> tKeptPresent;  // indicative, subjunctive
@@ -622,14 +645,23 @@ std::string PresentForms(TVerbRecord r) {
   const bool indicative = r.Mood == 0;
   KeptPresent& kept = tKeptPresent[indicative ? 0 : 1];
   kept.valid = false;
-  PersonSlots otherMood;
-  if (indicative)
-    PresentSlots(base, kAll, 0, kept.slots, otherMood);
-  else
-    PresentSlots(base, 0, kAll, otherMood, kept.slots);
   kept.base = base;
+  kept.joined = JoinedPresentEndings(base, indicative, kept.endings);
+  std::string list;
+  if (!kept.joined) {
+    PersonSlots otherMood;
+    if (indicative)
+      PresentSlots(base, kAll, 0, kept.slots, otherMood);
+    else
+      PresentSlots(base, 0, kAll, otherMood, kept.slots);
+    list = JoinPersons(kept.slots);
+  } else if (RegularClass(base.verbClass)) {
+    list = Conj_ita::kItalian.JoinStemAndEndings(base.stem, PresentBlock(indicative, base.verbClass));
+  } else {
+    list = kernel::JoinStemAndEndings(base.stem, kept.endings);
+  }
   kept.valid = true;
-  return JoinPersons(kept.slots);
+  return list;
 }
 
 std::string ImperfectForms(TVerbRecord r) {
@@ -652,7 +684,8 @@ std::string ImperfectForms(TVerbRecord r) {
   return JoinPersons(ft);
 }
 
-// The types whose passato remoto PreteriteForms changes beyond the type rule's keys and the endings.
+// The types whose passato remoto PreteriteForms changes beyond the type rule's keys and the endings
+// (kept in step with its switch and tests).
 constexpr TypeSet kAdjustedPreteriteTypes{23,  25,  27,  64,  65,  71,  72,  74,  77,  78,  84,  93,  116,
                                           118, 124, 127, 136, 141, 142, 156, 157, 158, 160, 161};
 
@@ -786,7 +819,7 @@ std::string PreteriteForms(TVerbRecord r) {
   return JoinPersons(ft);
 }
 
-// The types whose future the switch in FutureForms adjusts after the endings.
+// The types whose future the switch in FutureForms adjusts after the endings (kept in step with it).
 constexpr TypeSet kAdjustedFutureTypes{23, 64, 72, 103, 112, 135, 138, 149, 159};
 
 std::string FutureForms(TVerbRecord r) {
@@ -937,31 +970,46 @@ std::string ImperativeForms(TVerbRecord r) {
   const PresentBase base(r);
   const KeptPresent& keptInd = tKeptPresent[0];
   const KeptPresent& keptSubj = tKeptPresent[1];
-  const bool kept = keptInd.valid && keptSubj.valid && keptInd.base == base && keptSubj.base == base;
-  PersonSlots builtInd, builtSubj;
-  if (!kept) {
-    PersonSet indPersons = kAll;
-    PersonSet subjPersons = kAll;
-    if (itemIsPerson) {
-      indPersons = Persons({personTwoItem, 4, 5});
-      subjPersons = Persons({3, 6});
-      if (personTwoFromSubjunctive) subjPersons |= Persons({2});
-      if (personFiveFromSubjunctive) subjPersons |= Persons({5});
-    }
-    PresentSlots(base, indPersons, subjPersons, builtInd, builtSubj);
+  // A joined present is read by person, which its items are where the stem has no "/".
+  const bool kept = keptInd.valid && keptSubj.valid && keptInd.base == base && keptSubj.base == base &&
+                    (itemIsPerson || (!keptInd.joined && !keptSubj.joined));
+  PersonSet indPersons = kAll;
+  PersonSet subjPersons = kAll;
+  if (itemIsPerson) {
+    indPersons = Persons({personTwoItem, 4, 5});
+    subjPersons = Persons({3, 6});
+    if (personTwoFromSubjunctive) subjPersons |= Persons({2});
+    if (personFiveFromSubjunctive) subjPersons |= Persons({5});
   }
-  const PersonSlots& ind = kept ? keptInd.slots : builtInd;
-  const PersonSlots& subj = kept ? keptSubj.slots : builtSubj;
+  PersonSlots builtInd, builtSubj;
+  if (!kept) PresentSlots(base, indPersons, subjPersons, builtInd, builtSubj);
+  // slot := item n of a mood's present, from the kept present or from the slots built here.
+  auto setItem = [&](kernel::Slot115& slot, const KeptPresent& k, const PersonSlots& built, int n) {
+    if (!kept) {
+      slot = item(built, n);
+    } else if (k.joined) {
+      slot = k.base.stem;
+      slot += k.endings[n - 1];
+    } else {
+      slot = item(k.slots, n);
+    }
+  };
 
   PersonSlots ft;
-  ft[2] = item(ind, personTwoItem);
-  ft[4] = item(ind, 4);
-  ft[5] = item(ind, 5);
-  ft[3] = item(subj, 3);
-  ft[6] = item(subj, 6);
+  setItem(ft[2], keptInd, builtInd, personTwoItem);
+  setItem(ft[4], keptInd, builtInd, 4);
+  setItem(ft[5], keptInd, builtInd, 5);
+  setItem(ft[3], keptSubj, builtSubj, 3);
+  setItem(ft[6], keptSubj, builtSubj, 6);
   // A subjunctive form that already carries "*" keeps a single one (abbia gives *abbi).
-  if (personTwoFromSubjunctive) ft[2] = MarkIrregular(DropLast(item(subj, 2), 1));
-  if (personFiveFromSubjunctive) ft[5] = MarkIrregular(item(subj, 5));
+  if (personTwoFromSubjunctive) {
+    setItem(ft[2], keptSubj, builtSubj, 2);
+    ft[2] = MarkIrregular(DropLast(ft[2], 1));
+  }
+  if (personFiveFromSubjunctive) {
+    setItem(ft[5], keptSubj, builtSubj, 5);
+    ft[5] = MarkIrregular(ft[5]);
+  }
 
   switch (r.VerbType) {
     case 1:

@@ -684,10 +684,23 @@ std::string ImperfectForms(TVerbRecord r) {
   return JoinPersons(ft);
 }
 
+namespace {
+
+// The imperfect subjunctive of a passato remoto's second plural: the form less its "ste" takes the
+// subjunctive ending without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
+std::string ImperfectSubjunctiveOf(std::string_view secondPlural, std::uint8_t cls) {
+  const std::string base = DropLast(secondPlural, 3);
+  kernel::SixTexts endings = ClassEndings(cls, 10);
+  for (std::string_view& e : endings) e = e.empty() ? e : e.substr(1);
+  return kernel::JoinStemAndEndings(base, endings);
+}
+
 // The types whose passato remoto PreteriteForms changes beyond the type rule's keys and the endings
-// (kept in step with its switch and tests).
+// (kept in step with its switch and its tests of the type).
 constexpr TypeSet kAdjustedPreteriteTypes{23,  25,  27,  64,  65,  71,  72,  74,  77,  78,  84,  93,  116,
                                           118, 124, 127, 136, 141, 142, 156, 157, 158, 160, 161};
+
+}  // namespace
 
 std::string PreteriteForms(TVerbRecord r) {
   const TypeRuleKeys rule(r.VerbType);
@@ -696,6 +709,20 @@ std::string PreteriteForms(TVerbRecord r) {
   if (const RulePair pair = rule.Pair("2b"); pair.present) stem = R(stem, pair.from, pair.to);
   // The imperfect subjunctive is made from the second plural alone: only that person is built,
   // and none of the strong persons.
+  if (kSecondClassPreteriteTypes.Has(type)) r.VerbClass = 2;
+  if (type == 77) r.VerbClass = 3;
+  const std::uint8_t cls = r.VerbClass;
+  if (!kAdjustedPreteriteTypes.Has(type) && !rule.Has("2c") && !rule.Has("2s") && !rule.Has("2t") &&
+      !rule.Has("2u") && !rule.Has("2a")) {
+    // The stem and the endings, as the steps below would leave them where no ending respells it.
+    const kernel::SixTexts endings = ClassEndings(cls, 7);
+    if (Conj_ita::TakesEndingsAsTheyAre(stem, endings, cls)) {
+      if (r.Mood == 0) return JoinClassEndings(stem, cls, 7);
+      stem += endings[4];
+      return ImperfectSubjunctiveOf(stem, cls);
+    }
+  }
+
   const PersonSet persons = r.Mood != 0 ? Persons({5}) : kAll;
   const PersonSet strongPersons = kStrong & persons;
   PersonSlots ft;
@@ -703,18 +730,10 @@ std::string PreteriteForms(TVerbRecord r) {
   if (strongPersons != 0)
     if (const RulePair pair = rule.Pair("2c"); pair.present)
       kernel::ChangePersonsByList(ft, strongPersons, pair.from, pair.to, "*");
-  if (kSecondClassPreteriteTypes.Has(type)) r.VerbClass = 2;
-  if (type == 77) {
-    SetPersons(ft, persons, R(stem, "i", "*"));
-    r.VerbClass = 3;
-  }
+  if (type == 77) SetPersons(ft, persons, R(stem, "i", "*"));
   if (type == 141 && stem.ends_with("ng"))
     EachPerson(ft, strongPersons, [](const std::string& s, int) { return R(s, "ng", "gn"); });
 
-  const std::uint8_t cls = r.VerbClass;
-  if (r.Mood == 0 && !kAdjustedPreteriteTypes.Has(type) && !rule.Has("2c") && !rule.Has("2s") && !rule.Has("2t") &&
-      !rule.Has("2u") && !rule.Has("2a") && Conj_ita::TakesEndingsAsTheyAre(stem, ClassEndings(cls, 7), cls))
-    return JoinClassEndings(stem, cls, 7);  // the stem and the endings, as the steps below would leave them
   auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
   const RulePair ownPair = rule.Pair("2s");
   const RulePair strongPair = rule.Pair("2t");
@@ -807,20 +826,19 @@ std::string PreteriteForms(TVerbRecord r) {
   }
 
   if (r.Mood != 0) {
-    // The imperfect subjunctive: the second plural less its "ste" takes the subjunctive ending
-    // without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
-    const std::string base = DropLast(ft[5], 3);
-    kernel::SixTexts endings = ClassEndings(cls, 10);
-    for (std::string_view& e : endings) e = e.empty() ? e : e.substr(1);
-    return kernel::JoinStemAndEndings(base, endings);
+    return ImperfectSubjunctiveOf(ft[5], cls);
   } else if (type == 23) {
     EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
   }
   return JoinPersons(ft);
 }
 
+namespace {
+
 // The types whose future the switch in FutureForms adjusts after the endings (kept in step with it).
 constexpr TypeSet kAdjustedFutureTypes{23, 64, 72, 103, 112, 135, 138, 149, 159};
+
+}  // namespace
 
 std::string FutureForms(TVerbRecord r) {
   const TypeRuleKeys rule(r.VerbType);

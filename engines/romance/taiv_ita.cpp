@@ -904,19 +904,31 @@ std::string FutureForms(TVerbRecord r) {
   return JoinPersons(ft);
 }
 
-std::string GerundForm(TVerbRecord r) {
+namespace {
+
+// The gerund's first form, before any alternative and the "/": the stem of the gerund column with
+// its class's ending and, for a reflexive verb, "si". The record takes the gerund's stem and class.
+std::string GerundFirstForm(TVerbRecord& r) {
   ExtendStem(r, Column::Gerund);
   std::string form = !RegularClass(r.VerbClass) ? r.Stem.str()
                      : JoinStemEnding(r.Stem, r.VerbClass == 1 ? "ando" : "endo", r.VerbClass);
   if (r.Reflexive) form += "si";
+  return form;
+}
+
+}  // namespace
+
+std::string GerundForm(TVerbRecord r) {
+  std::string form = GerundFirstForm(r);
   if (r.VerbType == 138) form = Alt(form, "*" + R(form, "de", "gge"));
   form += '/';
   return form;
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {
-  // From the gerund's first alternative (GetVariant 1), read in place.
-  const std::string gerund = GerundForm(r);
+  // From the gerund's first alternative (GetVariant 1): its first form, up to a ";" or "/" its stem
+  // may hold, as type 138's alternative and the "/" come after it.
+  const std::string gerund = GerundFirstForm(r);
   const std::size_t end = std::min(gerund.find(';'), gerund.find('/'));
   std::string form = R(std::string_view(gerund).substr(0, end), "do", "te");
   const std::string_view own = r.RuleText;

@@ -981,6 +981,13 @@ std::string ParticipleForm(TVerbRecord r) {
   return form;
 }
 
+namespace {
+
+// The types whose imperative the switch in ImperativeForms changes (kept in step with it).
+constexpr TypeSet kAdjustedImperativeTypes{1, 116, 123, 139, 159};
+
+}  // namespace
+
 std::string ImperativeForms(TVerbRecord r) {
   const TypeRuleKeys rule(r.VerbType);
   const std::string stem = r.Stem;
@@ -1003,6 +1010,15 @@ std::string ImperativeForms(TVerbRecord r) {
   // A joined present is read by person, which its items are where the stem has no "/".
   const bool kept = keptInd.valid && keptSubj.valid && keptInd.base == base && keptSubj.base == base &&
                     (itemIsPerson || (!keptInd.joined && !keptSubj.joined));
+  if (kept && keptInd.joined && keptSubj.joined && !r.Reflexive && !personTwoFromIndicative &&
+      !personTwoFromSubjunctive && !personFiveFromSubjunctive && !rule.Has("7d") && !rule.Has("7e") &&
+      !kAdjustedImperativeTypes.Has(r.VerbType)) {
+    // Nothing below changes the persons read: each is the stem and the ending it reads, joined in
+    // one pass as the slots would be.
+    const std::string_view s = keptInd.base.stem;
+    return kernel::JoinStemsAndEndings({"", s, s, s, s, s}, {"", keptInd.endings[personTwoItem - 1], keptSubj.endings[2],
+                                                              keptInd.endings[3], keptInd.endings[4], keptSubj.endings[5]});
+  }
   PersonSet indPersons = kAll;
   PersonSet subjPersons = kAll;
   if (itemIsPerson) {

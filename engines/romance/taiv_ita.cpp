@@ -636,14 +636,20 @@ struct KeptPresent {
   kernel::SixTexts endings{};
   PersonSlots slots;
 };
-thread_local std::array<KeptPresent, 2> tKeptPresent;  // indicative, subjunctive
+// This thread's kept present of each mood (indicative, subjunctive). Out of line, so that a routine
+// looks the thread's copy up once and keeps its address: used in place, a thread-local object
+// with a constructor is looked up again at every use.
+[[gnu::noinline]] std::array<KeptPresent, 2>& KeptPresents() {
+  thread_local std::array<KeptPresent, 2> kept;
+  return kept;
+}
 
 }  // namespace
 
 std::string PresentForms(TVerbRecord r) {
   const PresentBase base(r);
   const bool indicative = r.Mood == 0;
-  KeptPresent& kept = tKeptPresent[indicative ? 0 : 1];
+  KeptPresent& kept = KeptPresents()[indicative ? 0 : 1];
   kept.valid = false;
   kept.base = base;
   kept.joined = JoinedPresentEndings(base, indicative, kept.endings);
@@ -1005,8 +1011,9 @@ std::string ImperativeForms(TVerbRecord r) {
     return itemIsPerson ? slots[n].view() : kernel::JoinedItem(slots, n);
   };
   const PresentBase base(r);
-  const KeptPresent& keptInd = tKeptPresent[0];
-  const KeptPresent& keptSubj = tKeptPresent[1];
+  const std::array<KeptPresent, 2>& keptPresents = KeptPresents();
+  const KeptPresent& keptInd = keptPresents[0];
+  const KeptPresent& keptSubj = keptPresents[1];
   // A joined present is read by person, which its items are where the stem has no "/".
   const bool kept = keptInd.valid && keptSubj.valid && keptInd.base == base && keptSubj.base == base &&
                     (itemIsPerson || (!keptInd.joined && !keptSubj.joined));

@@ -115,6 +115,7 @@ TEST(ItalianSeam, TakesEndingsAsTheyAreAgreesWithAppendEnding) {
           appended = appended && slot.view() == std::string(stem) + std::string(e);
         }
         EXPECT_EQ(Conj_ita::TakesEndingsAsTheyAre(stem, endings, static_cast<std::uint8_t>(cls)), appended);
+        EXPECT_EQ(Conj_ita::TakesEndingsAsTheyAre(stem, static_cast<int>(block), static_cast<std::uint8_t>(cls)), appended);
       }
     }
   }

@@ -62,6 +62,12 @@ inline bool TakesEndingsAsTheyAre(std::string_view stem, const kernel::SixTexts&
   const char last = stem.empty() ? '\0' : stem.back();
   return (last != 'c' && last != 'g' && last != 'i') || TakesEndingsAtSeam(stem, endings, verbClass);
 }
+// The same for the endings block + 1 to block + 6 of the list, read only where the stem ends in a
+// letter a respelling starts from.
+inline bool TakesEndingsAsTheyAre(std::string_view stem, int block, std::uint8_t verbClass) {
+  const char last = stem.empty() ? '\0' : stem.back();
+  return (last != 'c' && last != 'g' && last != 'i') || TakesEndingsAtSeam(stem, kItalian.EndingsAfter(block), verbClass);
+}
 
 // The verb's type (0 when neither the dictionary nor the guess types it); rules := its own rule text.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);

@@ -721,10 +721,9 @@ std::string PreteriteForms(TVerbRecord r) {
   if (!kAdjustedPreteriteTypes.Has(type) && !rule.Has("2c") && !rule.Has("2s") && !rule.Has("2t") &&
       !rule.Has("2u") && !rule.Has("2a")) {
     // The stem and the endings, as the steps below would leave them where no ending respells it.
-    const kernel::SixTexts endings = ClassEndings(cls, 7);
-    if (Conj_ita::TakesEndingsAsTheyAre(stem, endings, cls)) {
+    if (!RegularClass(cls) || Conj_ita::TakesEndingsAsTheyAre(stem, (cls + 7) * 6, cls)) {
       if (r.Mood == 0) return JoinClassEndings(stem, cls, 7);
-      stem += endings[4];
+      stem += ClassEnding(cls, 7, 5);
       return ImperfectSubjunctiveOf(stem, cls);
     }
   }
@@ -848,10 +847,11 @@ constexpr TypeSet kAdjustedFutureTypes{23, 64, 72, 103, 112, 135, 138, 149, 159}
 
 std::string FutureForms(TVerbRecord r) {
   const TypeRuleKeys rule(r.VerbType);
-  const std::string unextended = r.Stem;
+  const Stem30 unextended = r.Stem;
   ExtendStem(r, Column::Future);
-  std::string stem = r.Stem;
-  if (const RulePair pair = rule.Pair("3b"); pair.present) stem = R(stem, pair.from, pair.to);
+  std::string changedStem;
+  std::string_view stem = r.Stem;
+  if (const RulePair pair = rule.Pair("3b"); pair.present) stem = changedStem = R(stem, pair.from, pair.to);
   const std::uint8_t cls = r.VerbClass;
   const bool future = r.SubTense == 1;
   const bool contracted = rule.Has("3a");
@@ -863,8 +863,7 @@ std::string FutureForms(TVerbRecord r) {
   if (!contracted && !kAdjustedFutureTypes.Has(r.VerbType)) {
     // The stem and the endings, joined in one pass where none of them respells the stem.
     if (!RegularClass(cls)) return kernel::JoinStemAndEndings(stem, kernel::SixTexts{});
-    if (Conj_ita::TakesEndingsAsTheyAre(stem, Conj_ita::kItalian.EndingsAfter(block), seamClass))
-      return Conj_ita::kItalian.JoinStemAndEndings(stem, block);
+    if (Conj_ita::TakesEndingsAsTheyAre(stem, block, seamClass)) return Conj_ita::kItalian.JoinStemAndEndings(stem, block);
   }
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
@@ -882,7 +881,7 @@ std::string FutureForms(TVerbRecord r) {
       EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
       break;
     case 64:
-      if (unextended.ends_with("spar") || unextended.ends_with("appar"))
+      if (unextended.view().ends_with("spar") || unextended.view().ends_with("appar"))
         EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "½" + R(s, "ri", "r")); });
       break;
     case 72:

@@ -200,6 +200,19 @@ TEST_F(ItalianNoDb, RegularVerbsInEveryTense) {
   });
 }
 
+// A regular imperfect subjunctive is joined from the stem and its own endings: the passato
+// remoto's second plural ending less its "ste" must be the first letter of each of them.
+TEST(ItalianCompanion, SecondPluralEndingLeadsTheImperfectSubjunctiveEndings) {
+  for (int cls = 1; cls <= 3; ++cls) {
+    SCOPED_TRACE("class " + std::to_string(cls));
+    const std::string_view second = Conj_ita::EndingView((cls + 7) * 6 + 5);
+    ASSERT_TRUE(second.ends_with("ste"));
+    const std::string_view lead = second.substr(0, second.size() - 3);
+    ASSERT_EQ(lead.size(), 1u);  // the one letter the subjunctive ending is taken without
+    for (int p = 1; p <= 6; ++p) EXPECT_TRUE(Conj_ita::EndingView((cls + 10) * 6 + p).starts_with(lead)) << p;
+  }
+}
+
 // Stems that end in c, g or i against others, in the tenses joined in one pass where the seam
 // leaves the stem alone, and a second call with another verb in between.
 TEST_F(ItalianNoDb, TensesJoinedInOnePassMatchTheSeam) {

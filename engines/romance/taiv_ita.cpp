@@ -695,7 +695,7 @@ namespace {
 // The imperfect subjunctive of a passato remoto's second plural: the form less its "ste" takes the
 // subjunctive ending without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
 std::string ImperfectSubjunctiveOf(std::string_view secondPlural, std::uint8_t cls) {
-  const std::string base = DropLast(secondPlural, 3);
+  const std::string_view base = secondPlural.substr(0, secondPlural.size() >= 3 ? secondPlural.size() - 3 : 0);
   kernel::SixTexts endings = ClassEndings(cls, 10);
   for (std::string_view& e : endings) e = e.empty() ? e : e.substr(1);
   return kernel::JoinStemAndEndings(base, endings);
@@ -723,7 +723,9 @@ std::string PreteriteForms(TVerbRecord r) {
     // The stem and the endings, as the steps below would leave them where no ending respells it.
     if (!RegularClass(cls) || Conj_ita::TakesEndingsAsTheyAre(stem, (cls + 7) * 6, cls)) {
       if (r.Mood == 0) return JoinClassEndings(stem, cls, 7);
-      stem += ClassEnding(cls, 7, 5);
+      // The second plural's ending less its "ste" is the first letter of each imperfect
+      // subjunctive ending of the class (aste, assi): the tense is the stem and those endings.
+      if (RegularClass(cls)) return JoinClassEndings(stem, cls, 10);
       return ImperfectSubjunctiveOf(stem, cls);
     }
   }

@@ -116,6 +116,17 @@ TEST(ItalianSeam, TakesEndingsAsTheyAreAgreesWithAppendEnding) {
         }
         EXPECT_EQ(Conj_ita::TakesEndingsAsTheyAre(stem, endings, static_cast<std::uint8_t>(cls)), appended);
         EXPECT_EQ(Conj_ita::TakesEndingsAsTheyAre(stem, static_cast<int>(block), static_cast<std::uint8_t>(cls)), appended);
+        // A common seam stem is what each ending follows in the slot path.
+        kernel::Slot115 joined;
+        if (Conj_ita::CommonSeamStem(stem, endings, static_cast<std::uint8_t>(cls), joined)) {
+          for (const std::string_view e : endings) {
+            kernel::Slot115 slot = stem;
+            Conj_ita::AppendEnding(slot, e, static_cast<std::uint8_t>(cls));
+            EXPECT_EQ(slot.view(), std::string(joined.view()) + std::string(e)) << e;
+          }
+        } else {
+          EXPECT_FALSE(appended);
+        }
       }
     }
   }
@@ -198,6 +209,18 @@ TEST_F(ItalianNoDb, RegularVerbsInEveryTense) {
       {"finire", Slot::Ger, "finendo/"},
       {"finire", Slot::Imper, "/fin*isci/fin*isca/finiamo/finite/fin*iscano/"},
   });
+}
+
+// The future respells a stem alike for all six endings; the indicative present does not.
+TEST(ItalianSeam, CommonSeamStemOfAWholeTense) {
+  kernel::Slot115 joined;
+  EXPECT_TRUE(Conj_ita::CommonSeamStem("cerc", Conj_ita::kItalian.EndingsAfter(84), 1, joined));
+  EXPECT_EQ(joined.view(), "+cerch");
+  EXPECT_TRUE(Conj_ita::CommonSeamStem("mangi", Conj_ita::kItalian.EndingsAfter(18), 1, joined));
+  EXPECT_EQ(joined.view(), "+mang");
+  joined = "unchanged";
+  EXPECT_FALSE(Conj_ita::CommonSeamStem("cerc", Conj_ita::kItalian.EndingsAfter(0), 1, joined));
+  EXPECT_EQ(joined.view(), "unchanged");
 }
 
 // A regular imperfect subjunctive is joined from the stem and its own endings: the passato

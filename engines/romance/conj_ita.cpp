@@ -86,6 +86,19 @@ bool TakesEndingsAtSeam(std::string_view stem, const kernel::SixTexts& endings, 
   return std::ranges::none_of(endings, [&](std::string_view e) { return RespellStem(stem, e, verbClass).respelled; });
 }
 
+bool CommonSeamStem(std::string_view stem, const kernel::SixTexts& endings, std::uint8_t verbClass,
+                    kernel::Slot115& joined) {
+  const Respelling first = RespellStem(stem, endings[0], verbClass);
+  for (const std::string_view e : endings) {
+    const Respelling r = RespellStem(stem, e, verbClass);
+    if (r.respelled != first.respelled || r.kept != first.kept || r.added != first.added) return false;
+  }
+  joined = first.respelled ? "+" : "";
+  joined += stem.substr(0, first.kept);
+  joined += first.added;
+  return true;
+}
+
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {
   return Verb_zendal4::LookupVerb(language, verb, "si", rules);
 }

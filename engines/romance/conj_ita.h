@@ -69,6 +69,12 @@ inline bool TakesEndingsAsTheyAre(std::string_view stem, int block, std::uint8_t
   return (last != 'c' && last != 'g' && last != 'i') || TakesEndingsAtSeam(stem, kItalian.EndingsAfter(block), verbClass);
 }
 
+// joined := the stem as every one of the endings leaves it where they meet: "+", its kept
+// characters and the added letter where they respell it alike, or the stem as it is. False, with
+// joined unchanged, where they leave it differently.
+bool CommonSeamStem(std::string_view stem, const kernel::SixTexts& endings, std::uint8_t verbClass,
+                    kernel::Slot115& joined);
+
 // The verb's type (0 when neither the dictionary nor the guess types it); rules := its own rule text.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);
 

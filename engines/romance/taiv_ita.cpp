@@ -612,15 +612,19 @@ void PresentSlots(const PresentBase& base, PersonSet indPersons, PersonSet subjP
   AdjustPresent(base.type, stem.str(), ind, subj);
 }
 
-// The endings of a present that is its stem and endings alone, each taken as it is: a type
-// without present keys or adjustments whose stem meets no ending with a respelling. False for
-// any other present, which is built in person slots.
-bool JoinedPresentEndings(const PresentBase& base, bool indicative, kernel::SixTexts& endings) {
+// The endings of a present that is a stem and its endings alone: a type without present keys or
+// adjustments whose stem every ending takes as it is, or respells alike (respelled true, with the
+// respelled stem in seamStem). False for any other present, which is built in person slots.
+bool JoinedPresentEndings(const PresentBase& base, bool indicative, kernel::SixTexts& endings, bool& respelled,
+                          kernel::Slot115& seamStem) {
   if (kAdjustedPresentTypes.Has(base.type) || TypeRuleKeys(base.type).Has("1")) return false;
   endings = RegularClass(base.verbClass)
                 ? Conj_ita::kItalian.EndingsAfter(PresentBlock(indicative, base.verbClass))
                 : kernel::SixTexts{};
-  return Conj_ita::TakesEndingsAsTheyAre(base.stem, endings, base.verbClass);
+  respelled = false;
+  if (Conj_ita::TakesEndingsAsTheyAre(base.stem, endings, base.verbClass)) return true;
+  respelled = Conj_ita::CommonSeamStem(base.stem, endings, base.verbClass, seamStem);
+  return respelled;
 }
 
 // The last present PresentForms built on this thread in each mood, all six persons, with what it
@@ -630,11 +634,15 @@ bool JoinedPresentEndings(const PresentBase& base, bool indicative, kernel::SixT
 struct KeptPresent {
   bool valid = false;
   PresentBase base;
-  // True when the present is the stem and these endings (JoinedPresentEndings), and the slots
-  // are not filled.
+  // True when the present is a stem and these endings (JoinedPresentEndings), and the slots are
+  // not filled: the base's stem, or seamStem where the endings respell it.
   bool joined = false;
   kernel::SixTexts endings{};
+  bool respelled = false;
+  kernel::Slot115 seamStem;
   PersonSlots slots;
+
+  std::string_view JoinedStem() const { return respelled ? seamStem.view() : base.stem.view(); }
 };
 // This thread's kept present of each mood (indicative, subjunctive). Out of line, so that a routine
 // looks the thread's copy up once and keeps its address: used in place, a thread-local object
@@ -652,7 +660,7 @@ std::string PresentForms(TVerbRecord r) {
   KeptPresent& kept = KeptPresents()[indicative ? 0 : 1];
   kept.valid = false;
   kept.base = base;
-  kept.joined = JoinedPresentEndings(base, indicative, kept.endings);
+  kept.joined = JoinedPresentEndings(base, indicative, kept.endings, kept.respelled, kept.seamStem);
   std::string list;
   if (!kept.joined) {
     PersonSlots otherMood;
@@ -662,9 +670,9 @@ std::string PresentForms(TVerbRecord r) {
       PresentSlots(base, 0, kAll, otherMood, kept.slots);
     list = JoinPersons(kept.slots);
   } else if (RegularClass(base.verbClass)) {
-    list = Conj_ita::kItalian.JoinStemAndEndings(base.stem, PresentBlock(indicative, base.verbClass));
+    list = Conj_ita::kItalian.JoinStemAndEndings(kept.JoinedStem(), PresentBlock(indicative, base.verbClass));
   } else {
-    list = kernel::JoinStemAndEndings(base.stem, kept.endings);
+    list = kernel::JoinStemAndEndings(kept.JoinedStem(), kept.endings);
   }
   kept.valid = true;
   return list;
@@ -866,6 +874,9 @@ std::string FutureForms(TVerbRecord r) {
     // The stem and the endings, joined in one pass where none of them respells the stem.
     if (!RegularClass(cls)) return kernel::JoinStemAndEndings(stem, kernel::SixTexts{});
     if (Conj_ita::TakesEndingsAsTheyAre(stem, block, seamClass)) return Conj_ita::kItalian.JoinStemAndEndings(stem, block);
+    // The endings all start alike, so most stems they respell are respelled alike for all six.
+    if (kernel::Slot115 seamStem; Conj_ita::CommonSeamStem(stem, Conj_ita::kItalian.EndingsAfter(block), seamClass, seamStem))
+      return Conj_ita::kItalian.JoinStemAndEndings(seamStem, block);
   }
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
@@ -1023,8 +1034,9 @@ std::string ImperativeForms(TVerbRecord r) {
       !kAdjustedImperativeTypes.Has(r.VerbType)) {
     // Nothing below changes the persons read: each is the stem and the ending it reads, joined in
     // one pass as the slots would be.
-    const std::string_view s = keptInd.base.stem;
-    return kernel::JoinStemsAndEndings({"", s, s, s, s, s}, {"", keptInd.endings[personTwoItem - 1], keptSubj.endings[2],
+    const std::string_view i = keptInd.JoinedStem();
+    const std::string_view s = keptSubj.JoinedStem();
+    return kernel::JoinStemsAndEndings({"", i, s, i, i, s}, {"", keptInd.endings[personTwoItem - 1], keptSubj.endings[2],
                                                               keptInd.endings[3], keptInd.endings[4], keptSubj.endings[5]});
   }
   PersonSet indPersons = kAll;
@@ -1042,7 +1054,7 @@ std::string ImperativeForms(TVerbRecord r) {
     if (!kept) {
       slot = item(built, n);
     } else if (k.joined) {
-      slot = k.base.stem;
+      slot = k.JoinedStem();
       slot += k.endings[n - 1];
     } else {
       slot = item(k.slots, n);

@@ -680,7 +680,8 @@ std::string PresentForms(TVerbRecord r) {
 
 std::string ImperfectForms(TVerbRecord r) {
   ExtendStem(r, Column::Imperfect);
-  // The imperfect's endings never respell the stem: the other types are the stem and the endings.
+  // The imperfect takes its endings without a seam: but for the three types below, it is the stem
+  // and the endings.
   if (r.VerbType != 1 && r.VerbType != 71 && r.VerbType != 77) return JoinClassEndings(r.Stem, r.VerbClass, 4);
   const std::string stem = r.Stem;
   PersonSlots ft;

@@ -99,6 +99,39 @@ TEST(ItalianSeam, KeepsTheSoundOfCAndGWhereStemAndEndingMeet) {
   EXPECT_EQ(slot.view(), Conj_ita::JoinStemEnding(longStem, "iamo", 1).substr(0, 115));
 }
 
+// A tense is joined from the stem and its six endings in one pass only where AppendEnding would
+// append each ending as it is: the test must agree with the slot path for every tense's block.
+TEST(ItalianSeam, TakesEndingsAsTheyAreAgreesWithAppendEnding) {
+  const char* stems[] = {"parl", "cerc", "pag", "mangi", "sbagli", "cuoc", "fin", "", "ci", "cucii"};
+  for (const char* stem : stems) {
+    for (int cls = 0; cls <= 3; ++cls) {
+      for (std::size_t block = 0; block + 6 <= Suf::SuffixItems(Conj_ita::kLanguage).size(); block += 6) {
+        SCOPED_TRACE(std::string(stem) + " class " + std::to_string(cls) + " block " + std::to_string(block));
+        const kernel::SixTexts endings = Conj_ita::kItalian.EndingsAfter(static_cast<int>(block));
+        bool appended = true;
+        for (const std::string_view e : endings) {
+          kernel::Slot115 slot = stem;
+          Conj_ita::AppendEnding(slot, e, static_cast<std::uint8_t>(cls));
+          appended = appended && slot.view() == std::string(stem) + std::string(e);
+        }
+        EXPECT_EQ(Conj_ita::TakesEndingsAsTheyAre(stem, endings, static_cast<std::uint8_t>(cls)), appended);
+        EXPECT_EQ(Conj_ita::TakesEndingsAsTheyAre(stem, static_cast<int>(block), static_cast<std::uint8_t>(cls)), appended);
+        // A common seam stem is what each ending follows in the slot path.
+        kernel::Slot115 joined;
+        if (Conj_ita::CommonSeamStem(stem, endings, static_cast<std::uint8_t>(cls), joined)) {
+          for (const std::string_view e : endings) {
+            kernel::Slot115 slot = stem;
+            Conj_ita::AppendEnding(slot, e, static_cast<std::uint8_t>(cls));
+            EXPECT_EQ(slot.view(), std::string(joined.view()) + std::string(e)) << e;
+          }
+        } else {
+          EXPECT_FALSE(appended);
+        }
+      }
+    }
+  }
+}
+
 TEST(ItalianCompanion, InfinitiveClassByEnding) {
   struct Case {
     const char* verb;
@@ -175,6 +208,47 @@ TEST_F(ItalianNoDb, RegularVerbsInEveryTense) {
       {"finire", Slot::Fut, "finirò/finirai/finirà/finiremo/finirete/finiranno/"},
       {"finire", Slot::Ger, "finendo/"},
       {"finire", Slot::Imper, "/fin*isci/fin*isca/finiamo/finite/fin*iscano/"},
+  });
+}
+
+// The future respells a stem alike for all six endings; the indicative present does not.
+TEST(ItalianSeam, CommonSeamStemOfAWholeTense) {
+  kernel::Slot115 joined;
+  EXPECT_TRUE(Conj_ita::CommonSeamStem("cerc", Conj_ita::kItalian.EndingsAfter(84), 1, joined));
+  EXPECT_EQ(joined.view(), "+cerch");
+  EXPECT_TRUE(Conj_ita::CommonSeamStem("mangi", Conj_ita::kItalian.EndingsAfter(18), 1, joined));
+  EXPECT_EQ(joined.view(), "+mang");
+  joined = "unchanged";
+  EXPECT_FALSE(Conj_ita::CommonSeamStem("cerc", Conj_ita::kItalian.EndingsAfter(0), 1, joined));
+  EXPECT_EQ(joined.view(), "unchanged");
+}
+
+// A regular imperfect subjunctive is joined from the stem and its own endings: the passato
+// remoto's second plural ending less its "ste" must be the first letter of each of them.
+TEST(ItalianCompanion, SecondPluralEndingLeadsTheImperfectSubjunctiveEndings) {
+  for (int cls = 1; cls <= 3; ++cls) {
+    SCOPED_TRACE("class " + std::to_string(cls));
+    const std::string_view second = Conj_ita::EndingView((cls + 7) * 6 + 5);
+    ASSERT_TRUE(second.ends_with("ste"));
+    const std::string_view lead = second.substr(0, second.size() - 3);
+    ASSERT_EQ(lead.size(), 1u);  // the one letter the subjunctive ending is taken without
+    for (int p = 1; p <= 6; ++p) EXPECT_TRUE(Conj_ita::EndingView((cls + 10) * 6 + p).starts_with(lead)) << p;
+  }
+}
+
+// Stems that end in c, g or i against others, in the tenses joined in one pass where the seam
+// leaves the stem alone, and a second call with another verb in between.
+TEST_F(ItalianNoDb, TensesJoinedInOnePassMatchTheSeam) {
+  ExpectForms({
+      {"pagare", Slot::Fut, "+pagherò/+pagherai/+pagherà/+pagheremo/+pagherete/+pagheranno/"},
+      {"parlare", Slot::Cond, "parlerei/parleresti/parlerebbe/parleremmo/parlereste/parlerebbero/"},
+      {"mangiare", Slot::Fut, "+mangerò/+mangerai/+mangerà/+mangeremo/+mangerete/+mangeranno/"},
+      {"cercare", Slot::Remoto, "cercai/cercasti/cercò/cercammo/cercaste/cercarono/"},
+      {"cucire", Slot::Remoto, "cucii/cucisti/cucì/cucimmo/cuciste/cucirono/"},
+      {"cucire", Slot::Impf, "cucivo/cucivi/cuciva/cucivamo/cucivate/cucivano/"},
+      {"cucire", Slot::ImpSubj, "cucissi/cucissi/cucisse/cucissimo/cuciste/cucissero/"},
+      {"temere", Slot::ImpSubj, "temessi/temessi/temesse/temessimo/temeste/temessero/"},
+      {"cercare", Slot::Cond, "+cercherei/+cercheresti/+cercherebbe/+cercheremmo/+cerchereste/+cercherebbero/"},
   });
 }
 

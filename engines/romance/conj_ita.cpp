@@ -1,6 +1,7 @@
 // Italian companion routines.
 #include "engines/romance/conj_ita.h"
 
+#include <algorithm>
 #include <array>
 
 #include "kernel/engine_kit.h"
@@ -8,12 +9,6 @@
 #include "kernel/verb_zendal4.h"
 
 namespace Conj_ita {
-
-namespace {
-
-constexpr kernel::LanguageAccess kItalian{kLanguage};
-
-}  // namespace
 
 std::string TypeRule(int type) { return kItalian.TypeRule(type); }
 std::string Ending(int k) { return kItalian.Ending(k); }
@@ -85,6 +80,23 @@ void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending, std::uin
     RespellAndAppend(slot, r, ending);
   else
     slot += ending;
+}
+
+bool TakesEndingsAtSeam(std::string_view stem, const kernel::SixTexts& endings, std::uint8_t verbClass) {
+  return std::ranges::none_of(endings, [&](std::string_view e) { return RespellStem(stem, e, verbClass).respelled; });
+}
+
+bool CommonSeamStem(std::string_view stem, const kernel::SixTexts& endings, std::uint8_t verbClass,
+                    kernel::Slot115& joined) {
+  const Respelling first = RespellStem(stem, endings[0], verbClass);
+  for (const std::string_view e : endings) {
+    const Respelling r = RespellStem(stem, e, verbClass);
+    if (r.respelled != first.respelled || r.kept != first.kept || r.added != first.added) return false;
+  }
+  joined = first.respelled ? "+" : "";
+  joined += stem.substr(0, first.kept);
+  joined += first.added;
+  return true;
 }
 
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules) {

@@ -7,12 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/engine_kit.h"
 #include "kernel/kernel_state.h"
 #include "kernel/suf.h"
 
 namespace Conj_ita {
 
 inline constexpr std::uint8_t kLanguage = 4;
+// The kernel's lookups for language 4.
+inline constexpr kernel::LanguageAccess kItalian{kLanguage};
 
 // An infinitive ending with the class it gives (1 -are, 2 -ere and -rre, 3 -ire).
 struct InfinitiveEnding {
@@ -50,6 +53,27 @@ inline void AppendEnding(kernel::Slot115& slot, std::string_view ending, std::ui
   else
     slot += ending;
 }
+
+// True when the stem takes each ending as it is, so that AppendEnding would only append them and
+// a tense can be joined from the stem and its endings in one pass. Inline, as most stems end in a
+// letter that is never respelled.
+bool TakesEndingsAtSeam(std::string_view stem, const kernel::SixTexts& endings, std::uint8_t verbClass);
+inline bool TakesEndingsAsTheyAre(std::string_view stem, const kernel::SixTexts& endings, std::uint8_t verbClass) {
+  const char last = stem.empty() ? '\0' : stem.back();
+  return (last != 'c' && last != 'g' && last != 'i') || TakesEndingsAtSeam(stem, endings, verbClass);
+}
+// The same for the endings block + 1 to block + 6 of the list, read only where the stem ends in a
+// letter a respelling starts from.
+inline bool TakesEndingsAsTheyAre(std::string_view stem, int block, std::uint8_t verbClass) {
+  const char last = stem.empty() ? '\0' : stem.back();
+  return (last != 'c' && last != 'g' && last != 'i') || TakesEndingsAtSeam(stem, kItalian.EndingsAfter(block), verbClass);
+}
+
+// joined := the stem as every one of the endings leaves it where they meet: "+", its kept
+// characters and the added letter where they respell it alike, or the stem as it is. False, with
+// joined unchanged, where they leave it differently.
+bool CommonSeamStem(std::string_view stem, const kernel::SixTexts& endings, std::uint8_t verbClass,
+                    kernel::Slot115& joined);
 
 // The verb's type (0 when neither the dictionary nor the guess types it); rules := its own rule text.
 int LookupVerb(std::uint8_t language, std::string_view verb, kernel::RuleText240& rules);

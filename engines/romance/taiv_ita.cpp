@@ -64,6 +64,19 @@ constexpr TypeSet kSecondClassPreteriteTypes{84, 85, 104, 142};
   return RegularClass(verbClass) ? Conj_ita::EndingView((verbClass + base) * 6 + p) : std::string_view();
 }
 
+// The six forms of the stem and the endings (class + base) * 6 + 1 to + 6 of a regular class, or
+// the stem alone six times for any other class, as slots given ClassEnding would be joined.
+std::string JoinClassEndings(std::string_view stem, std::uint8_t verbClass, int base) {
+  if (!RegularClass(verbClass)) return kernel::JoinStemAndEndings(stem, kernel::SixTexts{});
+  return Conj_ita::kItalian.JoinStemAndEndings(stem, (verbClass + base) * 6);
+}
+
+// The endings (class + base) * 6 + 1 to + 6 of a regular class, "" for any other class.
+kernel::SixTexts ClassEndings(std::uint8_t verbClass, int base) {
+  if (!RegularClass(verbClass)) return {};
+  return Conj_ita::kItalian.EndingsAfter((verbClass + base) * 6);
+}
+
 // slot := Alt(slot, JoinStemEnding(stem, ending, verbClass)), cut to the slot's characters. The
 // alternative is joined in a slot of its own, which gives the same first characters whenever it
 // holds the whole stem (a record's stem with a rule's change always fits).
@@ -183,6 +196,12 @@ constexpr std::array<PresentStemKey, 10> kPresentStemKeys{{
     {"1m", Persons({2, 3}), 0},
     {"1n", Persons({2, 4}), kAll},
 }};
+
+// The types whose present AdjustPresent changes after the endings (kept in step with its switch:
+// a type missing here would be joined without its adjustment).
+constexpr TypeSet kAdjustedPresentTypes{2,   19,  20,  22,  23,  24,  29,  62,  65,  71,  72,  77,
+                                        84,  85,  89,  90,  99,  104, 109, 115, 116, 117, 123, 133,
+                                        134, 135, 138, 139, 142, 146, 148, 151, 152, 156, 159, 162};
 
 // The present after its endings, with the type's own adjustments; ind and subj are the slots.
 void AdjustPresent(std::uint8_t type, const std::string& stem, PersonSlots& ind, PersonSlots& subj) {
@@ -540,6 +559,10 @@ struct PresentBase {
   }
 };
 
+// The mood's endings are items block + 1 to block + 6: one block per class in the indicative,
+// one for the first class and one for the others in the subjunctive.
+int PresentBlock(bool indicative, std::uint8_t cls) { return indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24; }
+
 // The persons of the set in one mood (the others stay empty): the stem with the changes of its
 // stem keys and person list, then the endings (none where a person list gave the whole mood or the
 // verb has no regular class), and the alternative stem "1b" on the stressed persons. Each person
@@ -562,9 +585,7 @@ void PresentMoodSlots(std::uint8_t cls, const TypeRuleKeys& rule, std::string_vi
 
   const bool plain = rule.Has("1d");  // stem and ending meet without respelling
   const bool withEndings = !rule.Has(listKey) && RegularClass(cls);
-  // The mood's endings are items block + 1 to block + 6: one block per class in the indicative,
-  // one for the first class and one for the others in the subjunctive.
-  const int block = indicative ? (cls - 1) * 6 : cls == 1 ? 18 : 24;
+  const int block = PresentBlock(indicative, cls);
   auto ending = [&](int p) { return Conj_ita::EndingView(block + p); };
   if (withEndings)
     for (int p = 1; p <= 6; ++p)
@@ -591,6 +612,21 @@ void PresentSlots(const PresentBase& base, PersonSet indPersons, PersonSet subjP
   AdjustPresent(base.type, stem.str(), ind, subj);
 }
 
+// The endings of a present that is a stem and its endings alone: a type without present keys or
+// adjustments whose stem every ending takes as it is, or respells alike (respelled true, with the
+// respelled stem in seamStem). False for any other present, which is built in person slots.
+bool JoinedPresentEndings(const PresentBase& base, bool indicative, kernel::SixTexts& endings, bool& respelled,
+                          kernel::Slot115& seamStem) {
+  if (kAdjustedPresentTypes.Has(base.type) || TypeRuleKeys(base.type).Has("1")) return false;
+  endings = RegularClass(base.verbClass)
+                ? Conj_ita::kItalian.EndingsAfter(PresentBlock(indicative, base.verbClass))
+                : kernel::SixTexts{};
+  respelled = false;
+  if (Conj_ita::TakesEndingsAsTheyAre(base.stem, endings, base.verbClass)) return true;
+  respelled = Conj_ita::CommonSeamStem(base.stem, endings, base.verbClass, seamStem);
+  return respelled;
+}
+
 // The last present PresentForms built on this thread in each mood, all six persons, with what it
 // was made from. A client asks for a verb's tenses in turn, and the imperative, which takes five
 // persons of the two moods, reads them here when both were built for its own type, class and
@@ -598,29 +634,55 @@ void PresentSlots(const PresentBase& base, PersonSet indPersons, PersonSet subjP
 struct KeptPresent {
   bool valid = false;
   PresentBase base;
+  // True when the present is a stem and these endings (JoinedPresentEndings), and the slots are
+  // not filled: the base's stem, or seamStem where the endings respell it.
+  bool joined = false;
+  kernel::SixTexts endings{};
+  bool respelled = false;
+  kernel::Slot115 seamStem;
   PersonSlots slots;
+
+  std::string_view JoinedStem() const { return respelled ? seamStem.view() : base.stem.view(); }
 };
-thread_local std::array<KeptPresent, 2> tKeptPresent;  // indicative, subjunctive
+// This thread's kept present of each mood (indicative, subjunctive). Out of line, so that a routine
+// looks the thread's copy up once and keeps its address: used in place, a thread-local object
+// with a constructor is looked up again at every use.
+[[gnu::noinline]] std::array<KeptPresent, 2>& KeptPresents() {
+  thread_local std::array<KeptPresent, 2> kept;
+  return kept;
+}
 
 }  // namespace
 
 std::string PresentForms(TVerbRecord r) {
   const PresentBase base(r);
   const bool indicative = r.Mood == 0;
-  KeptPresent& kept = tKeptPresent[indicative ? 0 : 1];
+  KeptPresent& kept = KeptPresents()[indicative ? 0 : 1];
   kept.valid = false;
-  PersonSlots otherMood;
-  if (indicative)
-    PresentSlots(base, kAll, 0, kept.slots, otherMood);
-  else
-    PresentSlots(base, 0, kAll, otherMood, kept.slots);
   kept.base = base;
+  kept.joined = JoinedPresentEndings(base, indicative, kept.endings, kept.respelled, kept.seamStem);
+  std::string list;
+  if (!kept.joined) {
+    PersonSlots otherMood;
+    if (indicative)
+      PresentSlots(base, kAll, 0, kept.slots, otherMood);
+    else
+      PresentSlots(base, 0, kAll, otherMood, kept.slots);
+    list = JoinPersons(kept.slots);
+  } else if (RegularClass(base.verbClass)) {
+    list = Conj_ita::kItalian.JoinStemAndEndings(kept.JoinedStem(), PresentBlock(indicative, base.verbClass));
+  } else {
+    list = kernel::JoinStemAndEndings(kept.JoinedStem(), kept.endings);
+  }
   kept.valid = true;
-  return JoinPersons(kept.slots);
+  return list;
 }
 
 std::string ImperfectForms(TVerbRecord r) {
   ExtendStem(r, Column::Imperfect);
+  // The imperfect takes its endings without a seam: but for the three types below, it is the stem
+  // and the endings.
+  if (r.VerbType != 1 && r.VerbType != 71 && r.VerbType != 77) return JoinClassEndings(r.Stem, r.VerbClass, 4);
   const std::string stem = r.Stem;
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
@@ -637,6 +699,24 @@ std::string ImperfectForms(TVerbRecord r) {
   return JoinPersons(ft);
 }
 
+namespace {
+
+// The imperfect subjunctive of a passato remoto's second plural: the form less its "ste" takes the
+// subjunctive ending without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
+std::string ImperfectSubjunctiveOf(std::string_view secondPlural, std::uint8_t cls) {
+  const std::string_view base = secondPlural.substr(0, secondPlural.size() >= 3 ? secondPlural.size() - 3 : 0);
+  kernel::SixTexts endings = ClassEndings(cls, 10);
+  for (std::string_view& e : endings) e = e.empty() ? e : e.substr(1);
+  return kernel::JoinStemAndEndings(base, endings);
+}
+
+// The types whose passato remoto PreteriteForms changes beyond the type rule's keys and the endings
+// (kept in step with its switch and its tests of the type).
+constexpr TypeSet kAdjustedPreteriteTypes{23,  25,  27,  64,  65,  71,  72,  74,  77,  78,  84,  93,  116,
+                                          118, 124, 127, 136, 141, 142, 156, 157, 158, 160, 161};
+
+}  // namespace
+
 std::string PreteriteForms(TVerbRecord r) {
   const TypeRuleKeys rule(r.VerbType);
   const std::uint8_t type = r.VerbType;
@@ -644,6 +724,21 @@ std::string PreteriteForms(TVerbRecord r) {
   if (const RulePair pair = rule.Pair("2b"); pair.present) stem = R(stem, pair.from, pair.to);
   // The imperfect subjunctive is made from the second plural alone: only that person is built,
   // and none of the strong persons.
+  if (kSecondClassPreteriteTypes.Has(type)) r.VerbClass = 2;
+  if (type == 77) r.VerbClass = 3;
+  const std::uint8_t cls = r.VerbClass;
+  if (!kAdjustedPreteriteTypes.Has(type) && !rule.Has("2c") && !rule.Has("2s") && !rule.Has("2t") &&
+      !rule.Has("2u") && !rule.Has("2a")) {
+    // The stem and the endings, as the steps below would leave them where no ending respells it.
+    if (!RegularClass(cls) || Conj_ita::TakesEndingsAsTheyAre(stem, (cls + 7) * 6, cls)) {
+      if (r.Mood == 0) return JoinClassEndings(stem, cls, 7);
+      // The second plural's ending less its "ste" is the first letter of each imperfect
+      // subjunctive ending of the class (aste, assi): the tense is the stem and those endings.
+      if (RegularClass(cls)) return JoinClassEndings(stem, cls, 10);
+      return ImperfectSubjunctiveOf(stem, cls);
+    }
+  }
+
   const PersonSet persons = r.Mood != 0 ? Persons({5}) : kAll;
   const PersonSet strongPersons = kStrong & persons;
   PersonSlots ft;
@@ -651,15 +746,10 @@ std::string PreteriteForms(TVerbRecord r) {
   if (strongPersons != 0)
     if (const RulePair pair = rule.Pair("2c"); pair.present)
       kernel::ChangePersonsByList(ft, strongPersons, pair.from, pair.to, "*");
-  if (kSecondClassPreteriteTypes.Has(type)) r.VerbClass = 2;
-  if (type == 77) {
-    SetPersons(ft, persons, R(stem, "i", "*"));
-    r.VerbClass = 3;
-  }
+  if (type == 77) SetPersons(ft, persons, R(stem, "i", "*"));
   if (type == 141 && stem.ends_with("ng"))
     EachPerson(ft, strongPersons, [](const std::string& s, int) { return R(s, "ng", "gn"); });
 
-  const std::uint8_t cls = r.VerbClass;
   auto regular = [&](std::string_view s, int p) { return JoinStemEnding(s, ClassEnding(cls, 7, p), cls); };
   const RulePair ownPair = rule.Pair("2s");
   const RulePair strongPair = rule.Pair("2t");
@@ -752,26 +842,27 @@ std::string PreteriteForms(TVerbRecord r) {
   }
 
   if (r.Mood != 0) {
-    // The imperfect subjunctive: the second plural less its "ste" takes the subjunctive ending
-    // without its first letter (parlaste gives parla-ssi, *foste gives *fo-ssi).
-    const std::string base = DropLast(ft[5], 3);
-    for (int p = 1; p <= 6; ++p) {
-      const std::string_view e = ClassEnding(cls, 10, p);
-      ft[p] = base;
-      ft[p] += e.empty() ? e : e.substr(1);
-    }
+    return ImperfectSubjunctiveOf(ft[5], cls);
   } else if (type == 23) {
     EachPerson(ft, Persons({2, 4, 5}), [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
   }
   return JoinPersons(ft);
 }
 
+namespace {
+
+// The types whose future the switch in FutureForms adjusts after the endings (kept in step with it).
+constexpr TypeSet kAdjustedFutureTypes{23, 64, 72, 103, 112, 135, 138, 149, 159};
+
+}  // namespace
+
 std::string FutureForms(TVerbRecord r) {
   const TypeRuleKeys rule(r.VerbType);
-  const std::string unextended = r.Stem;
+  const Stem30 unextended = r.Stem;
   ExtendStem(r, Column::Future);
-  std::string stem = r.Stem;
-  if (const RulePair pair = rule.Pair("3b"); pair.present) stem = R(stem, pair.from, pair.to);
+  std::string changedStem;
+  std::string_view stem = r.Stem;
+  if (const RulePair pair = rule.Pair("3b"); pair.present) stem = changedStem = R(stem, pair.from, pair.to);
   const std::uint8_t cls = r.VerbClass;
   const bool future = r.SubTense == 1;
   const bool contracted = rule.Has("3a");
@@ -779,15 +870,24 @@ std::string FutureForms(TVerbRecord r) {
   // The future's endings are items 85 to 96, the conditional's 97 to 108: six for the first two
   // classes, then six for the third.
   const int block = (future ? 84 : 96) + (cls == 3 ? 6 : 0);
+  const std::uint8_t seamClass = plain ? 0 : cls;
+  if (!contracted && !kAdjustedFutureTypes.Has(r.VerbType)) {
+    // The stem and the endings, joined in one pass where none of them respells the stem.
+    if (!RegularClass(cls)) return kernel::JoinStemAndEndings(stem, kernel::SixTexts{});
+    if (Conj_ita::TakesEndingsAsTheyAre(stem, block, seamClass)) return Conj_ita::kItalian.JoinStemAndEndings(stem, block);
+    // The endings all start alike, so most stems they respell are respelled alike for all six.
+    if (kernel::Slot115 seamStem; Conj_ita::CommonSeamStem(stem, Conj_ita::kItalian.EndingsAfter(block), seamClass, seamStem))
+      return Conj_ita::kItalian.JoinStemAndEndings(seamStem, block);
+  }
   PersonSlots ft;
   SetPersons(ft, kAll, stem);
   for (int p = 1; p <= 6 && RegularClass(cls); ++p) {
     const std::string_view e = Conj_ita::EndingView(block + p);
     // "3a": "*" in place of the ending's first letter; "3d": no respelling where stem and ending meet.
     if (contracted)
-      Conj_ita::AppendEnding(ft[p], Concat({"*", e.substr(e.empty() ? 0 : 1)}), plain ? 0 : cls);
+      Conj_ita::AppendEnding(ft[p], Concat({"*", e.substr(e.empty() ? 0 : 1)}), seamClass);
     else
-      Conj_ita::AppendEnding(ft[p], e, plain ? 0 : cls);
+      Conj_ita::AppendEnding(ft[p], e, seamClass);
   }
 
   switch (r.VerbType) {
@@ -795,7 +895,7 @@ std::string FutureForms(TVerbRecord r) {
       EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "*" + R(s, "l", "g")); });
       break;
     case 64:
-      if (unextended.ends_with("spar") || unextended.ends_with("appar"))
+      if (unextended.view().ends_with("spar") || unextended.view().ends_with("appar"))
         EachPerson(ft, kAll, [](const std::string& s, int) { return Alt(s, "½" + R(s, "ri", "r")); });
       break;
     case 72:
@@ -823,19 +923,31 @@ std::string FutureForms(TVerbRecord r) {
   return JoinPersons(ft);
 }
 
-std::string GerundForm(TVerbRecord r) {
+namespace {
+
+// The gerund's first form, before any alternative and the "/": the stem of the gerund column with
+// its class's ending and, for a reflexive verb, "si". The record takes the gerund's stem and class.
+std::string GerundFirstForm(TVerbRecord& r) {
   ExtendStem(r, Column::Gerund);
   std::string form = !RegularClass(r.VerbClass) ? r.Stem.str()
                      : JoinStemEnding(r.Stem, r.VerbClass == 1 ? "ando" : "endo", r.VerbClass);
   if (r.Reflexive) form += "si";
+  return form;
+}
+
+}  // namespace
+
+std::string GerundForm(TVerbRecord r) {
+  std::string form = GerundFirstForm(r);
   if (r.VerbType == 138) form = Alt(form, "*" + R(form, "de", "gge"));
   form += '/';
   return form;
 }
 
 std::string PresentParticipleForm(TVerbRecord r) {
-  // From the gerund's first alternative (GetVariant 1), read in place.
-  const std::string gerund = GerundForm(r);
+  // From the gerund's first alternative (GetVariant 1): its first form, up to a ";" or "/" its stem
+  // may hold, as type 138's alternative and the "/" come after it.
+  const std::string gerund = GerundFirstForm(r);
   const std::size_t end = std::min(gerund.find(';'), gerund.find('/'));
   std::string form = R(std::string_view(gerund).substr(0, end), "do", "te");
   const std::string_view own = r.RuleText;
@@ -888,6 +1000,13 @@ std::string ParticipleForm(TVerbRecord r) {
   return form;
 }
 
+namespace {
+
+// The types whose imperative the switch in ImperativeForms changes (kept in step with it).
+constexpr TypeSet kAdjustedImperativeTypes{1, 116, 123, 139, 159};
+
+}  // namespace
+
 std::string ImperativeForms(TVerbRecord r) {
   const TypeRuleKeys rule(r.VerbType);
   const std::string stem = r.Stem;
@@ -905,33 +1024,59 @@ std::string ImperativeForms(TVerbRecord r) {
     return itemIsPerson ? slots[n].view() : kernel::JoinedItem(slots, n);
   };
   const PresentBase base(r);
-  const KeptPresent& keptInd = tKeptPresent[0];
-  const KeptPresent& keptSubj = tKeptPresent[1];
-  const bool kept = keptInd.valid && keptSubj.valid && keptInd.base == base && keptSubj.base == base;
-  PersonSlots builtInd, builtSubj;
-  if (!kept) {
-    PersonSet indPersons = kAll;
-    PersonSet subjPersons = kAll;
-    if (itemIsPerson) {
-      indPersons = Persons({personTwoItem, 4, 5});
-      subjPersons = Persons({3, 6});
-      if (personTwoFromSubjunctive) subjPersons |= Persons({2});
-      if (personFiveFromSubjunctive) subjPersons |= Persons({5});
-    }
-    PresentSlots(base, indPersons, subjPersons, builtInd, builtSubj);
+  const std::array<KeptPresent, 2>& keptPresents = KeptPresents();
+  const KeptPresent& keptInd = keptPresents[0];
+  const KeptPresent& keptSubj = keptPresents[1];
+  // A joined present is read by person, which its items are where the stem has no "/".
+  const bool kept = keptInd.valid && keptSubj.valid && keptInd.base == base && keptSubj.base == base &&
+                    (itemIsPerson || (!keptInd.joined && !keptSubj.joined));
+  if (kept && keptInd.joined && keptSubj.joined && !r.Reflexive && !personTwoFromIndicative &&
+      !personTwoFromSubjunctive && !personFiveFromSubjunctive && !rule.Has("7d") && !rule.Has("7e") &&
+      !kAdjustedImperativeTypes.Has(r.VerbType)) {
+    // Nothing below changes the persons read: each is the stem and the ending it reads, joined in
+    // one pass as the slots would be.
+    const std::string_view i = keptInd.JoinedStem();
+    const std::string_view s = keptSubj.JoinedStem();
+    return kernel::JoinStemsAndEndings({"", i, s, i, i, s}, {"", keptInd.endings[personTwoItem - 1], keptSubj.endings[2],
+                                                              keptInd.endings[3], keptInd.endings[4], keptSubj.endings[5]});
   }
-  const PersonSlots& ind = kept ? keptInd.slots : builtInd;
-  const PersonSlots& subj = kept ? keptSubj.slots : builtSubj;
+  PersonSet indPersons = kAll;
+  PersonSet subjPersons = kAll;
+  if (itemIsPerson) {
+    indPersons = Persons({personTwoItem, 4, 5});
+    subjPersons = Persons({3, 6});
+    if (personTwoFromSubjunctive) subjPersons |= Persons({2});
+    if (personFiveFromSubjunctive) subjPersons |= Persons({5});
+  }
+  PersonSlots builtInd, builtSubj;
+  if (!kept) PresentSlots(base, indPersons, subjPersons, builtInd, builtSubj);
+  // slot := item n of a mood's present, from the kept present or from the slots built here.
+  auto setItem = [&](kernel::Slot115& slot, const KeptPresent& k, const PersonSlots& built, int n) {
+    if (!kept) {
+      slot = item(built, n);
+    } else if (k.joined) {
+      slot = k.JoinedStem();
+      slot += k.endings[n - 1];
+    } else {
+      slot = item(k.slots, n);
+    }
+  };
 
   PersonSlots ft;
-  ft[2] = item(ind, personTwoItem);
-  ft[4] = item(ind, 4);
-  ft[5] = item(ind, 5);
-  ft[3] = item(subj, 3);
-  ft[6] = item(subj, 6);
+  setItem(ft[2], keptInd, builtInd, personTwoItem);
+  setItem(ft[4], keptInd, builtInd, 4);
+  setItem(ft[5], keptInd, builtInd, 5);
+  setItem(ft[3], keptSubj, builtSubj, 3);
+  setItem(ft[6], keptSubj, builtSubj, 6);
   // A subjunctive form that already carries "*" keeps a single one (abbia gives *abbi).
-  if (personTwoFromSubjunctive) ft[2] = MarkIrregular(DropLast(item(subj, 2), 1));
-  if (personFiveFromSubjunctive) ft[5] = MarkIrregular(item(subj, 5));
+  if (personTwoFromSubjunctive) {
+    setItem(ft[2], keptSubj, builtSubj, 2);
+    ft[2] = MarkIrregular(DropLast(ft[2], 1));
+  }
+  if (personFiveFromSubjunctive) {
+    setItem(ft[5], keptSubj, builtSubj, 5);
+    ft[5] = MarkIrregular(ft[5]);
+  }
 
   switch (r.VerbType) {
     case 1:

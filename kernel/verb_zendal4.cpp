@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cerrno>
 #include <cstring>
@@ -152,7 +153,16 @@ std::string RuleTextOf(std::int32_t link) {
   return rule;
 }
 
+// The first eight bytes of the text as a number that orders as the bytes do (unsigned, the
+// missing bytes of a shorter text as zeros).
 std::uint64_t HeadOf(std::string_view text) {
+  // Eight bytes or more: one load, put in big-endian order so that the first byte counts most.
+  if (text.size() >= sizeof(std::uint64_t)) {
+    std::uint64_t head;
+    std::memcpy(&head, text.data(), sizeof head);
+    if constexpr (std::endian::native == std::endian::little) head = __builtin_bswap64(head);
+    return head;
+  }
   std::uint64_t head = 0;
   for (std::size_t i = 0; i < 8; ++i)
     head = head << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);

@@ -202,21 +202,27 @@ SearchResult Search(int language, std::string_view word) {
   int hi = Count(language) + 1;
   const KeyRange range = ValidLanguage(language) ? VerbDbKeyRanges[language] : KeyRange{};
   const std::uint64_t head = HeadOf(word);
+  // The key of a readable entry e is keys[e - range.from]; no other entry's is read.
+  const SearchKey* keys = VerbDbKeys.data() + range.start;
   while (hi - lo > 1) {
-    int mid = (lo + hi) / 2;
-    bool readable = mid >= range.from && mid <= range.to;
-    // An entry that cannot be read counts as the empty text.
-    const SearchKey key = readable ? VerbDbKeys[range.start + static_cast<std::size_t>(mid - range.from)] : SearchKey{};
-    const int c = head != key.head ? (head < key.head ? -1 : 1) : CompareSameHead(word, key.text);
-    if (c == 0 && readable && !word.empty()) {
+    const int mid = static_cast<int>(static_cast<unsigned>(lo + hi) / 2);  // lo and hi are never negative
+    // An entry that cannot be read counts as the empty text, which no word sorts before.
+    if (mid < range.from || mid > range.to) {
+      lo = mid;
+      continue;
+    }
+    const SearchKey& key = keys[mid - range.from];
+    if (head != key.head) {  // most probes: the heads differ and order the texts
+      (head < key.head ? hi : lo) = mid;
+      continue;
+    }
+    const int c = CompareSameHead(word, key.text);
+    if (c == 0 && !word.empty()) {
       r.found = true;
       r.index = mid;
       break;
     }
-    if (c < 0)
-      hi = mid;
-    else
-      lo = mid;
+    (c < 0 ? hi : lo) = mid;
   }
   r.lo = lo;
   return r;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cerrno>
 #include <cstring>
@@ -152,7 +153,16 @@ std::string RuleTextOf(std::int32_t link) {
   return rule;
 }
 
+// The first eight bytes of the text as a number that orders as the bytes do (unsigned, the
+// missing bytes of a shorter text as zeros).
 std::uint64_t HeadOf(std::string_view text) {
+  // Eight bytes or more: one load, put in big-endian order so that the first byte counts most.
+  if (text.size() >= sizeof(std::uint64_t)) {
+    std::uint64_t head;
+    std::memcpy(&head, text.data(), sizeof head);
+    if constexpr (std::endian::native == std::endian::little) head = __builtin_bswap64(head);
+    return head;
+  }
   std::uint64_t head = 0;
   for (std::size_t i = 0; i < 8; ++i)
     head = head << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
@@ -192,21 +202,27 @@ SearchResult Search(int language, std::string_view word) {
   int hi = Count(language) + 1;
   const KeyRange range = ValidLanguage(language) ? VerbDbKeyRanges[language] : KeyRange{};
   const std::uint64_t head = HeadOf(word);
+  // The key of a readable entry e is keys[e - range.from]; no other entry's is read.
+  const SearchKey* keys = VerbDbKeys.data() + range.start;
   while (hi - lo > 1) {
-    int mid = (lo + hi) / 2;
-    bool readable = mid >= range.from && mid <= range.to;
-    // An entry that cannot be read counts as the empty text.
-    const SearchKey key = readable ? VerbDbKeys[range.start + static_cast<std::size_t>(mid - range.from)] : SearchKey{};
-    const int c = head != key.head ? (head < key.head ? -1 : 1) : CompareSameHead(word, key.text);
-    if (c == 0 && readable && !word.empty()) {
+    const int mid = static_cast<int>(static_cast<unsigned>(lo + hi) / 2);  // lo and hi are never negative
+    // An entry that cannot be read counts as the empty text, which no word sorts before.
+    if (mid < range.from || mid > range.to) {
+      lo = mid;
+      continue;
+    }
+    const SearchKey& key = keys[mid - range.from];
+    if (head != key.head) {  // most probes: the heads differ and order the texts
+      (head < key.head ? hi : lo) = mid;
+      continue;
+    }
+    const int c = CompareSameHead(word, key.text);
+    if (c == 0 && !word.empty()) {
       r.found = true;
       r.index = mid;
       break;
     }
-    if (c < 0)
-      hi = mid;
-    else
-      lo = mid;
+    (c < 0 ? hi : lo) = mid;
   }
   r.lo = lo;
   return r;

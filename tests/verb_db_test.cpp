@@ -193,6 +193,28 @@ TEST_F(VerbDb, SearchPastASharedEightByteHead) {
   }
 }
 
+// Texts of eight bytes or more are ordered by their first eight bytes as the bytes are: the
+// first byte counts most, and a high byte (at the first or the eighth place) sorts last.
+TEST_F(VerbDb, SearchOrdersLongTextsByTheirFirstEightBytes) {
+  const char* entries[] = {"Abcdefgh", "abcdefgAz", "abcdefgh", "abcdefg\xE9", "abcdefh", "b1234567", "\xE1" "bcdefghi"};
+  std::vector<DbVerb> verbs;
+  for (const char* e : entries) verbs.push_back({1, e, 1, ""});
+  ASSERT_EQ(OpenImage(BuildVerbDatabase(verbs)), 0);
+  for (const char* e : entries) {
+    EXPECT_TRUE(DbHasVerb(1, e)) << e;
+    EXPECT_EQ(FindNearestVerb(1, e), e);
+  }
+  const std::pair<const char*, const char*> absent[] = {
+      {"Abcdefgi", "abcdefgAz"}, {"abcdefgB", "abcdefgh"}, {"abcdefgi", "abcdefg\xE9"},
+      {"abcdefg\xEA", "abcdefh"}, {"b1234566", "b1234567"}, {"b12345678", "\xE1" "bcdefghi"},
+      {"\xE1" "bcdefghj", ""},
+  };
+  for (const auto& [word, nearest] : absent) {
+    EXPECT_FALSE(DbHasVerb(1, word)) << word;
+    EXPECT_EQ(FindNearestVerb(1, word), nearest) << word;
+  }
+}
+
 TEST_F(VerbDb, NamesAreCutAndTheLaterDuplicateCounts) {
   std::string image = BuildVerbDatabase({{1, "x", 1, ""}, {2, "y", 2, ""}, {2, "z", 2, ""}},
                                         {{1, "Abcdefghijklmnopqrstuvwxy"}, {2, "Second"}});

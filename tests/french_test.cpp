@@ -237,6 +237,24 @@ TEST(FrenchImperative, TakesItemsOfThePresentList) {
     }
 }
 
+// The present participle is the first alternative of the third plural imperfect with "aient" put
+// as "ant": its regular path, which makes it from the stem alone, holds that against the imperfect
+// for every type without a step of its own, with stems the seam rule changes, a "/" or ";" in the
+// stem, and a verb's own "6a". It rests on the sixth imperfect ending being "aient".
+TEST(FrenchNominal, PresentParticipleIsTheThirdPluralImperfect) {
+  ASSERT_EQ(Conj_Fra::Ending(42), "aient");
+  for (const char* verb : {"parler", "placer", "manger", "arguer", "recevoir", "pa/rler", "pa;rler", "er", ""})
+    for (int type = 0; type <= 130; ++type) {
+      if (type == 1 || type == 46 || type == 51 || type == 59 || type == 65 || (type >= 70 && type <= 72)) continue;
+      for (const char* own : {"", "6a{>*parlure}"}) {
+        const TVerbRecord r = Rec(verb, type, own);
+        const std::string third = kernel::GetVariant(GetItemOf(Taiv_Fra::ImperfectForms(r), 6), 1);
+        const std::string want = *own != '\0' ? "*parlure/" : kernel::ReplaceLast(third, "aient", "ant") + "/";
+        EXPECT_EQ(Taiv_Fra::PresentParticipleForm(r), want) << verb << " type " << type << " " << own;
+      }
+    }
+}
+
 TEST(FrenchImperfect, StemKeysSeamAndTypeAdjustments) {
   ExpectAll({
       {"parler", Taiv_Fra::ImperfectForms(Rec("parler", 3)), "parlais/parlais/parlait/parlions/parliez/parlaient/"},

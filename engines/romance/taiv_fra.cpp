@@ -198,12 +198,14 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   else if (HasRuleKey("A", rule))
     record.AuxChoice = 1;
   const std::string_view own = record.RuleText.view();
-  if (HasRuleKey("E", own))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", own))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("I", own))
-    record.AuxChoice = 3;
+  if (!own.empty()) {  // most verbs have no rule text of their own, which holds none of the keys
+    if (HasRuleKey("E", own))
+      record.AuxChoice = 2;
+    else if (HasRuleKey("A", own))
+      record.AuxChoice = 1;
+    else if (HasRuleKey("I", own))
+      record.AuxChoice = 3;
+  }
   if (record.Reflexive != 0) record.AuxChoice = 2;
 }
 

@@ -332,6 +332,29 @@ TEST(FrenchPreterite, ImperfectSubjunctiveFromTheThirdPlural) {
   });
 }
 
+// Every type but those with steps of their own (venir's, croître's, 44's, and 49's forms): the
+// imperfect subjunctive's persons are the passé simple's third plural without its last five
+// characters, joined with the thematic vowel ("è" as "a", circumflex for the third singular) and
+// given the person's ending, both on the regular path and on the general one (stems the seam rule
+// changes, and types with a stem change).
+TEST(FrenchPreterite, ImperfectSubjunctiveOfEveryTypeFollowsTheThirdPlural) {
+  for (const char* verb : {"parler", "placer", "manger", "arguer", "finir", "rendre", "recevoir", "ab"})
+    for (int type = 0; type <= 133; ++type) {
+      if (type == 40 || type == 44 || type == 49 || type == 93) continue;
+      const TVerbRecord r = Rec(verb, type);
+      const std::string third = GetItemOf(Taiv_Fra::PreteriteForms(WithMood(r, 0, 0)), 6);
+      if (third.size() < 5) continue;
+      const std::string base = third.substr(0, third.size() - 5);
+      const char vowel = third[third.size() - 5] == "è"[0] ? 'a' : third[third.size() - 5];
+      const char circumflex = Conj_Fra::CircumflexVowel(vowel);
+      std::string want;
+      for (int p = 1; p <= 6; ++p)
+        want += Conj_Fra::JoinStemEnding(base, std::string_view(p == 3 ? &circumflex : &vowel, 1)) +
+                std::string(Conj_Fra::Ending(60 + p)) + "/";
+      EXPECT_EQ(Taiv_Fra::PreteriteForms(WithMood(r, 1, 0)), want) << verb << " type " << type;
+    }
+}
+
 TEST(FrenchFuture, FutureAndConditional) {
   auto fut = [](const char* verb, int type) { return Taiv_Fra::FutureForms(WithMood(Rec(verb, type), 0, 1)); };
   auto cond = [](const char* verb, int type) { return Taiv_Fra::FutureForms(WithMood(Rec(verb, type), 0, 0)); };

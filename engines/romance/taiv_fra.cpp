@@ -553,6 +553,20 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood != 1 && !changesEnding && type != 49 && type != 97 && type != 116 && !HasRuleKey("2", rule) &&
       !Conj_Fra::SeamMayChange(stem))
     return kFrench.JoinStemAndEndings(stem, 36 + 6 * series);
+  // The imperfect subjunctive of the same types, whose third plural is the stem and a five-letter
+  // ending as they are: the ending's vowel ("è" as "a") meets the stem, in its circumflex form for
+  // the third singular, and each person's ending follows, as the general path below makes it.
+  if (const std::string_view third = E(36 + 6 * series + 6);
+      record.Mood == 1 && third.size() == 5 && !changesEnding && type != 44 && type != 49 && !HasRuleKey("2", rule) &&
+      !Conj_Fra::SeamMayChange(stem)) {
+    const char vowel = third.front() == "è"[0] ? 'a' : third.front();
+    const char circumflex = Conj_Fra::CircumflexVowel(vowel);
+    kernel::Slot115 joined = stem;
+    kernel::Slot115 joinedThird = stem;
+    Conj_Fra::AppendEnding(joined, std::string_view(&vowel, 1));
+    Conj_Fra::AppendEnding(joinedThird, std::string_view(&circumflex, 1));
+    return kernel::JoinStemsAndEndings({joined, joined, joinedThird, joined, joined, joined}, kFrench.EndingsAfter(60));
+  }
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
   PersonSlots s;

@@ -2,6 +2,7 @@
 #include "kernel/engine_kit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "kernel/suf.h"
@@ -42,8 +43,9 @@ void SetPersons(PersonSlots& slots, PersonSet set, std::string_view text) {
     for (int p = 1; p <= 6; ++p) slots[p] = value;
     return;
   }
-  for (int p = 1; p < static_cast<int>(slots.size()); ++p)
-    if (InSet(set, p)) slots[p] = value;
+  // Only the persons of the set are visited, lowest first.
+  for (unsigned rest = set & ((1u << slots.size()) - 2); rest != 0; rest &= rest - 1)
+    slots[static_cast<std::size_t>(std::countr_zero(rest))] = value;
 }
 
 void ChangePersons(PersonSlots& slots, PersonSet set, std::string_view from, std::string_view to,

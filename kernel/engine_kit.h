@@ -82,6 +82,10 @@ inline RulePair ReadRulePair(std::string_view key, std::string_view text) {
   if (!text.empty()) pair.present = GetRuleChange(key, text, pair.from, pair.to);
   return pair;
 }
+// ReadRulePair(key, text).present, without reading the pair: an item begins with the key.
+inline bool HoldsRulePair(std::string_view key, std::string_view text) {
+  return !text.empty() && FindKeyEnd(key, text) != std::string_view::npos;
+}
 // As ReadRulePair, but an item whose key is not followed by its "{" block reads as present with
 // both sides empty: a later item's block is never taken for it.
 RulePair ReadBlockPair(std::string_view key, std::string_view text);

@@ -121,6 +121,19 @@ TEST(EngineKit, StemAndEndingsOfABlockJoinAsTheEndingsDo) {
   }
 }
 
+// The test for a pair without reading it holds where ReadRulePair finds one: at the start of the
+// text or after a "/", not inside another key, in every French type rule and a few texts.
+TEST(EngineKit, HoldsRulePairWhereReadRulePairFindsOne) {
+  for (const std::string_view text : {"", "3a", "3a{x>y}", "13a{x>y}", "x/3a", "3ab/4a{>u}", "/3a", "4a/3", "3a-1"})
+    for (const std::string_view key : {"3a", "4a", "3"})
+      EXPECT_EQ(HoldsRulePair(key, text), ReadRulePair(key, text).present) << text << " " << key;
+  const LanguageAccess french{3};
+  for (int type = 0; type <= 255; ++type)
+    for (const std::string_view key : {"3a", "4a", "5a", "5x", "6a"})
+      EXPECT_EQ(HoldsRulePair(key, french.TypeRuleView(type)), ReadRulePair(key, french.TypeRuleView(type)).present)
+          << type << " " << key;
+}
+
 TEST(EngineKit, SlotsKeepTheirCapacity) {
   PersonSlots slots;
   SetPersons(slots, Persons({1}), std::string(200, 'a'));

@@ -237,6 +237,24 @@ TEST(FrenchImperative, TakesItemsOfThePresentList) {
     }
 }
 
+// The present participle is the first alternative of the third plural imperfect with "aient" put
+// as "ant": its regular path, which makes it from the stem alone, holds that against the imperfect
+// for every type without a step of its own, with stems the seam rule changes, a "/" or ";" in the
+// stem, and a verb's own "6a". It rests on the sixth imperfect ending being "aient".
+TEST(FrenchNominal, PresentParticipleIsTheThirdPluralImperfect) {
+  ASSERT_EQ(Conj_Fra::Ending(42), "aient");
+  for (const char* verb : {"parler", "placer", "manger", "arguer", "recevoir", "pa/rler", "pa;rler", "er", ""})
+    for (int type = 0; type <= 130; ++type) {
+      if (type == 1 || type == 46 || type == 51 || type == 59 || type == 65 || (type >= 70 && type <= 72)) continue;
+      for (const char* own : {"", "6a{>*parlure}"}) {
+        const TVerbRecord r = Rec(verb, type, own);
+        const std::string third = kernel::GetVariant(GetItemOf(Taiv_Fra::ImperfectForms(r), 6), 1);
+        const std::string want = *own != '\0' ? "*parlure/" : kernel::ReplaceLast(third, "aient", "ant") + "/";
+        EXPECT_EQ(Taiv_Fra::PresentParticipleForm(r), want) << verb << " type " << type << " " << own;
+      }
+    }
+}
+
 TEST(FrenchImperfect, StemKeysSeamAndTypeAdjustments) {
   ExpectAll({
       {"parler", Taiv_Fra::ImperfectForms(Rec("parler", 3)), "parlais/parlais/parlait/parlions/parliez/parlaient/"},
@@ -312,6 +330,29 @@ TEST(FrenchPreterite, ImperfectSubjunctiveFromTheThirdPlural) {
        "+commençasse/+commençasses/+commençât/+commençassions/+commençassiez/+commençassent/"},
       {"croître", GetItemOf(is("croître", 93), 1), "+*cr*ûsse;*crusse"},
   });
+}
+
+// Every type but those with steps of their own (venir's, croître's, 44's, and 49's forms): the
+// imperfect subjunctive's persons are the passé simple's third plural without its last five
+// characters, joined with the thematic vowel ("è" as "a", circumflex for the third singular) and
+// given the person's ending, both on the regular path and on the general one (stems the seam rule
+// changes, and types with a stem change).
+TEST(FrenchPreterite, ImperfectSubjunctiveOfEveryTypeFollowsTheThirdPlural) {
+  for (const char* verb : {"parler", "placer", "manger", "arguer", "finir", "rendre", "recevoir", "ab"})
+    for (int type = 0; type <= 133; ++type) {
+      if (type == 40 || type == 44 || type == 49 || type == 93) continue;
+      const TVerbRecord r = Rec(verb, type);
+      const std::string third = GetItemOf(Taiv_Fra::PreteriteForms(WithMood(r, 0, 0)), 6);
+      if (third.size() < 5) continue;
+      const std::string base = third.substr(0, third.size() - 5);
+      const char vowel = third[third.size() - 5] == "è"[0] ? 'a' : third[third.size() - 5];
+      const char circumflex = Conj_Fra::CircumflexVowel(vowel);
+      std::string want;
+      for (int p = 1; p <= 6; ++p)
+        want += Conj_Fra::JoinStemEnding(base, std::string_view(p == 3 ? &circumflex : &vowel, 1)) +
+                std::string(Conj_Fra::Ending(60 + p)) + "/";
+      EXPECT_EQ(Taiv_Fra::PreteriteForms(WithMood(r, 1, 0)), want) << verb << " type " << type;
+    }
 }
 
 TEST(FrenchFuture, FutureAndConditional) {

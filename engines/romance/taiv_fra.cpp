@@ -198,12 +198,14 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   else if (HasRuleKey("A", rule))
     record.AuxChoice = 1;
   const std::string_view own = record.RuleText.view();
-  if (HasRuleKey("E", own))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", own))
-    record.AuxChoice = 1;
-  else if (HasRuleKey("I", own))
-    record.AuxChoice = 3;
+  if (!own.empty()) {  // most verbs have no rule text of their own, which holds none of the keys
+    if (HasRuleKey("E", own))
+      record.AuxChoice = 2;
+    else if (HasRuleKey("A", own))
+      record.AuxChoice = 1;
+    else if (HasRuleKey("I", own))
+      record.AuxChoice = 3;
+  }
   if (record.Reflexive != 0) record.AuxChoice = 2;
 }
 
@@ -478,6 +480,13 @@ ImperfectStems ImperfectStemsOf(const TVerbRecord& record) {
   return st;
 }
 
+// The imperfect's stem as a view of the record where it is the cut stem as it stands: a type other
+// than avoir's, without a "3a" change in its rule (most types). nullopt otherwise.
+std::optional<std::string_view> PlainImperfectStem(const TVerbRecord& record) {
+  if (record.VerbType == 1 || kernel::HoldsRulePair("3a", Conj_Fra::TypeRule(record.VerbType))) return std::nullopt;
+  return CutStem(record);
+}
+
 // True for the types whose imperfect persons take a step of their own: the cases of the switch in
 // ImperfectPerson, which runs for these types only.
 bool HasImperfectStep(int type) { return type == 46 || type == 51 || type == 65 || type == 95; }
@@ -520,6 +529,10 @@ std::string ReplaceLastAtEnd(std::string_view text, std::string_view from, std::
 }  // namespace
 
 std::string ImperfectForms(TVerbRecord record) {
+  // Most verbs: the cut stem takes every ending as it is.
+  if (const auto stem = PlainImperfectStem(record);
+      stem && !HasImperfectStep(record.VerbType) && !Conj_Fra::SeamMayChange(*stem))
+    return kFrench.JoinStemAndEndings(*stem, 36);
   const ImperfectStems st = ImperfectStemsOf(record);
   if (!HasImperfectStep(record.VerbType) && !Conj_Fra::SeamMayChange(st.changed.view()))
     return kFrench.JoinStemAndEndings(st.changed.view(), 36);
@@ -540,6 +553,20 @@ std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood != 1 && !changesEnding && type != 49 && type != 97 && type != 116 && !HasRuleKey("2", rule) &&
       !Conj_Fra::SeamMayChange(stem))
     return kFrench.JoinStemAndEndings(stem, 36 + 6 * series);
+  // The imperfect subjunctive of the same types, whose third plural is the stem and a five-letter
+  // ending as they are: the ending's vowel ("è" as "a") meets the stem, in its circumflex form for
+  // the third singular, and each person's ending follows, as the general path below makes it.
+  if (const std::string_view third = E(36 + 6 * series + 6);
+      record.Mood == 1 && third.size() == 5 && !changesEnding && type != 44 && type != 49 && !HasRuleKey("2", rule) &&
+      !Conj_Fra::SeamMayChange(stem)) {
+    const char vowel = third.front() == "è"[0] ? 'a' : third.front();
+    const char circumflex = Conj_Fra::CircumflexVowel(vowel);
+    kernel::Slot115 joined = stem;
+    kernel::Slot115 joinedThird = stem;
+    Conj_Fra::AppendEnding(joined, std::string_view(&vowel, 1));
+    Conj_Fra::AppendEnding(joinedThird, std::string_view(&circumflex, 1));
+    return kernel::JoinStemsAndEndings({joined, joined, joinedThird, joined, joined, joined}, kFrench.EndingsAfter(60));
+  }
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
   PersonSlots s;
@@ -622,10 +649,11 @@ std::string FutureForms(TVerbRecord record) {
     if (const RulePair a = ReadRulePair("1a", rule); a.present)
       stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
   const int base = record.SubTense == 1 ? 66 : 36;
+  // Most types hold neither pair: their rules are read only where one is there.
+  if (type != 51 && !kernel::HoldsRulePair("5a", rule) && !kernel::HoldsRulePair("5x", rule))
+    return kFrench.JoinStemAndEndings(stem, base);
   const RulePair change = ReadRulePair("5a", rule);
   const RulePair alternative = ReadRulePair("5x", rule);
-  if (!change.present && !alternative.present && type != 51)
-    return kFrench.JoinStemAndEndings(stem, base);
   PersonSlots s;
   SetPersons(s, kernel::kSixPersons, stem);
   if (change.present) ChangePersons(s, kernel::kSixPersons, change.from, change.to, "*");
@@ -653,12 +681,14 @@ std::string ParticipleForm(TVerbRecord record) {
   const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view stem = CutStem(record);
   const std::string_view own = record.RuleText.view();
+  // The regular participle, the stem with the type's vowel, is made in one piece; the pairs are
+  // read only where one is there.
+  if (record.Reflexive != 1 && !kernel::HoldsRulePair("4a", rule) && !kernel::HoldsRulePair("4a", own) &&
+      !kernel::HoldsRulePair("4b", own))
+    return Concat({stem, ParticipleVowel(type), "/"});
   const RulePair typeChange = ReadRulePair("4a", rule);
   const RulePair ownForm = ReadRulePair("4a", own);
   const RulePair ownAlternative = ReadRulePair("4b", own);
-  // The regular participle, the stem with the type's vowel, is made in one piece.
-  if (!typeChange.present && !ownForm.present && !ownAlternative.present && record.Reflexive != 1)
-    return Concat({stem, ParticipleVowel(type), "/"});
   std::string form;
   if (typeChange.present)
     form = ReplaceLast(stem, typeChange.from, typeChange.to);
@@ -709,6 +739,14 @@ void PresentParticipleStep(int type, std::string& form) {
 
 std::string PresentParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
+  // The regular form, made from the plain stem alone: its third plural imperfect is the stem and
+  // "aient" (the ending list's item 42) as they are, and "ant" takes the place of "aient". A stem
+  // with a "/" or ";" goes the long way, which reads the items and alternatives of the list.
+  if (const auto stem = PlainImperfectStem(record);
+      stem && !HasImperfectStep(type) && !kPresentParticipleStepTypes[static_cast<std::size_t>(type)] &&
+      !Conj_Fra::SeamMayChange(*stem) && stem->find_first_of("/;") == std::string_view::npos &&
+      !kernel::HoldsRulePair("6a", record.RuleText.view()))
+    return Concat({*stem, "ant/"});
   // The form comes from the third plural imperfect, item 6 of the imperfect list. Every person
   // is built from the two stems and texts without a "/", so without one in the stems item 6 is
   // the sixth person, and only that person is built.

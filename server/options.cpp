@@ -148,8 +148,9 @@ struct ParsedFile {
   OptionValues values{};
 };
 
-// Constant-initialised, so that the usual load reaches it without a guard.
-constinit ParsedFile gLastParse;
+// At namespace scope, so that the usual load reaches it without a guard. GCC initialises it as
+// a constant; it is not declared constinit, as clang cannot with libstdc++'s std::string.
+ParsedFile gLastParse;
 ParsedFile& LastParse() { return gLastParse; }
 
 // A file changed within this many seconds of its parse may change again unseen within one

@@ -153,6 +153,28 @@ class LineSplitter {
 #endif
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+  // Calls visit(i) for each blank or quote of the line in order, sixteen bytes at a time where
+  // the line is that long (its last sixteen bytes read again for the rest); stops with false
+  // at the first visit that gives false.
+  template <class Visit>
+  static bool EachBlankOrQuote(std::string_view line, Visit& visit) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (line.size() >= 16) {
+      for (; i < line.size(); i += 16) {
+        const std::size_t at = std::min(i, line.size() - 16);
+        const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
+        const Block16 block = Scan16(line.data() + at);
+        for (unsigned bits = (block.blanks | block.quotes) >> seen << seen; bits != 0; bits &= bits - 1)
+          if (!visit(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return false;
+      }
+    }
+#endif
+    for (; i < line.size(); ++i)
+      if ((line[i] == '"' || IsBlank(line[i])) && !visit(i)) return false;
+    return true;
+  }
+
   // The words of a line whose quotes each stand around a whole word, the usual quoted line: an
   // opening quote where a word would begin, its closing one before a blank or the line's end.
   // The words are viewed in the line and written from out; the end of them is returned, null
@@ -177,21 +199,7 @@ class LineSplitter {
       }
       return true;
     };
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    if (line.size() >= 16) {
-      for (; i < line.size(); i += 16) {
-        const std::size_t at = std::min(i, line.size() - 16);
-        const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
-        const Block16 block = Scan16(line.data() + at);
-        for (unsigned bits = (block.blanks | block.quotes) >> seen << seen; bits != 0; bits &= bits - 1)
-          if (!special(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return nullptr;
-      }
-    }
-#endif
-    for (; i < line.size(); ++i)
-      if ((line[i] == '"' || IsBlank(line[i])) && !special(i)) return nullptr;
-    if (quoted) return nullptr;
+    if (!EachBlankOrQuote(line, special) || quoted) return nullptr;
     if (line.size() > word) *out++ = std::string_view(line.data() + word, line.size() - word);
     return out;
   }
@@ -235,7 +243,7 @@ class LineSplitter {
       inWord = joined = false;
       word = {};
     };
-    auto special = [&](std::size_t i) {  // line[i] is a blank or a quote
+    auto special = [&](std::size_t i) {  // line[i] is a blank or a quote; always goes on
       if (line[i] == '"') {
         take(i);
         quoted = !quoted;
@@ -244,24 +252,12 @@ class LineSplitter {
         take(i);
         endWord();
       } else {
-        return;  // a blank within quotes is text
+        return true;  // a blank within quotes is text
       }
       run = i + 1;
+      return true;
     };
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    if (line.size() >= 16) {
-      for (; i < line.size(); i += 16) {
-        const std::size_t at = std::min(i, line.size() - 16);
-        const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
-        const Block16 block = Scan16(line.data() + at);
-        for (unsigned bits = (block.blanks | block.quotes) >> seen << seen; bits != 0; bits &= bits - 1)
-          special(at + static_cast<std::size_t>(__builtin_ctz(bits)));
-      }
-    }
-#endif
-    for (; i < line.size(); ++i)
-      if (line[i] == '"' || IsBlank(line[i])) special(i);
+    EachBlankOrQuote(line, special);
     take(line.size());
     endWord();
     return std::span<const std::string_view>(words_.data(), out);

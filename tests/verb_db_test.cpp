@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,22 @@ class VerbDb : public ::testing::Test {
     paths_.push_back(path);
     EXPECT_TRUE(WriteBytes(path, image));
     return OpenVerbDatabase(path);
+  }
+  // Opens a database of the entries (language 1): each is found as itself, and each absent
+  // word is not found and has the nearest entry given with it ("" for none).
+  void ExpectSearchOrder(std::span<const char* const> entries,
+                         std::span<const std::pair<const char*, const char*>> absent) {
+    std::vector<DbVerb> verbs;
+    for (const char* e : entries) verbs.push_back({1, e, 1, ""});
+    ASSERT_EQ(OpenImage(BuildVerbDatabase(verbs)), 0);
+    for (const char* e : entries) {
+      EXPECT_TRUE(DbHasVerb(1, e)) << e;
+      EXPECT_EQ(FindNearestVerb(1, e), e);
+    }
+    for (const auto& [word, nearest] : absent) {
+      EXPECT_FALSE(DbHasVerb(1, word)) << word;
+      EXPECT_EQ(FindNearestVerb(1, word), nearest) << word;
+    }
   }
   std::vector<std::string> paths_;
 };
@@ -176,43 +193,23 @@ TEST_F(VerbDb, SearchFindsEveryEntryOfALargerLanguage) {
 // unsigned order (a high byte sorts last).
 TEST_F(VerbDb, SearchPastASharedEightByteHead) {
   const char* entries[] = {"conjugal", "conjugaler", "conjugalez", "conjugalx", "conjugal\xE9", "conjugal\xE9s"};
-  std::vector<DbVerb> verbs;
-  for (const char* e : entries) verbs.push_back({1, e, 1, ""});
-  ASSERT_EQ(OpenImage(BuildVerbDatabase(verbs)), 0);
-  for (const char* e : entries) {
-    EXPECT_TRUE(DbHasVerb(1, e)) << e;
-    EXPECT_EQ(FindNearestVerb(1, e), e);
-  }
   const std::pair<const char*, const char*> absent[] = {
       {"conjuga", "conjugal"},       {"conjugale", "conjugaler"},       {"conjugalf", "conjugalx"},
       {"conjugalz", "conjugal\xE9"}, {"conjugal\xE9r", "conjugal\xE9s"}, {"conjugal\xFF", ""},
   };
-  for (const auto& [word, nearest] : absent) {
-    EXPECT_FALSE(DbHasVerb(1, word)) << word;
-    EXPECT_EQ(FindNearestVerb(1, word), nearest) << word;
-  }
+  ExpectSearchOrder(entries, absent);
 }
 
 // Texts of eight bytes or more are ordered by their first eight bytes as the bytes are: the
 // first byte counts most, and a high byte (at the first or the eighth place) sorts last.
 TEST_F(VerbDb, SearchOrdersLongTextsByTheirFirstEightBytes) {
   const char* entries[] = {"Abcdefgh", "abcdefgAz", "abcdefgh", "abcdefg\xE9", "abcdefh", "b1234567", "\xE1" "bcdefghi"};
-  std::vector<DbVerb> verbs;
-  for (const char* e : entries) verbs.push_back({1, e, 1, ""});
-  ASSERT_EQ(OpenImage(BuildVerbDatabase(verbs)), 0);
-  for (const char* e : entries) {
-    EXPECT_TRUE(DbHasVerb(1, e)) << e;
-    EXPECT_EQ(FindNearestVerb(1, e), e);
-  }
   const std::pair<const char*, const char*> absent[] = {
       {"Abcdefgi", "abcdefgAz"}, {"abcdefgB", "abcdefgh"}, {"abcdefgi", "abcdefg\xE9"},
       {"abcdefg\xEA", "abcdefh"}, {"b1234566", "b1234567"}, {"b12345678", "\xE1" "bcdefghi"},
       {"\xE1" "bcdefghj", ""},
   };
-  for (const auto& [word, nearest] : absent) {
-    EXPECT_FALSE(DbHasVerb(1, word)) << word;
-    EXPECT_EQ(FindNearestVerb(1, word), nearest) << word;
-  }
+  ExpectSearchOrder(entries, absent);
 }
 
 TEST_F(VerbDb, NamesAreCutAndTheLaterDuplicateCounts) {

@@ -42,6 +42,16 @@ enum class Slot : std::uint16_t {
   Imper = 8,      // imperative
 };
 
+// An Italian record of the stem, type and class, as an analysis leaves it for a direct call.
+TVerbRecord Record(std::string_view stem, int type, int cls) {
+  TVerbRecord r;
+  r.Language = Conj_ita::kLanguage;
+  r.Stem = stem;
+  r.VerbType = static_cast<std::uint8_t>(type);
+  r.VerbClass = static_cast<std::uint8_t>(cls);
+  return r;
+}
+
 TVerbRecord Analyse(const std::string& verb) {
   TVerbRecord r;
   r.Language = Conj_ita::kLanguage;
@@ -267,11 +277,7 @@ TEST_F(ItalianNoDb, ReflexiveVerbs) {
 // A verb of class 0 takes no ending from any block; reading the numbers the class would give
 // lands outside the list or in another tense's block.
 TEST_F(ItalianNoDb, AVerbWithoutRegularClassGetsNoEndings) {
-  TVerbRecord r;
-  r.Language = 4;
-  r.Stem = "f";
-  r.VerbType = 3;
-  r.VerbClass = 0;
+  TVerbRecord r = Record("f", 3, 0);
   EXPECT_EQ(Conjugate(r, Slot::Pres), "f/f/f/f/f/f/");
   EXPECT_EQ(Conjugate(r, Slot::Subj), "f/f/f/f/f/f/");
   EXPECT_EQ(Conjugate(r, Slot::Impf), "f/f/f/f/f/f/");
@@ -310,11 +316,7 @@ TEST_F(ItalianNoDb, EveryTypeGivesWellFormedLists) {
   const Slot nominal[] = {Slot::Inf, Slot::Ger, Slot::PresPart, Slot::Part};
   for (int type = 0; type <= 163; ++type)
     for (int k = 0; k < static_cast<int>(std::size(stems)); ++k) {
-      TVerbRecord r;
-      r.Language = 4;
-      r.Stem = stems[k];
-      r.VerbType = static_cast<std::uint8_t>(type);
-      r.VerbClass = static_cast<std::uint8_t>((type + k) % 4);
+      TVerbRecord r = Record(stems[k], type, (type + k) % 4);
       r.Reflexive = static_cast<std::uint8_t>(type % 2);
       r.RuleText = "0a{x>y}/4b{>z}/5a{e>i}";
       SCOPED_TRACE("type " + std::to_string(type) + " stem " + stems[k]);
@@ -363,11 +365,7 @@ TEST_F(ItalianNoDb, ImperativeTakesItemsOfThePresentLists) {
     const bool ownFourth = HasRuleKey("7e", Conj_ita::TypeRuleView(type));
     for (const std::string& stem : stems)
       for (std::uint8_t cls = 1; cls <= 3; ++cls) {
-        TVerbRecord r;
-        r.Language = 4;
-        r.Stem = stem;
-        r.VerbType = static_cast<std::uint8_t>(type);
-        r.VerbClass = cls;
+        TVerbRecord r = Record(stem, type, cls);
         SCOPED_TRACE("type " + std::to_string(type) + " stem " + stem + " class " + std::to_string(cls));
         const std::string imperative = Conjugate(r, Slot::Imper);
         const std::string subjunctive = Conjugate(r, Slot::Subj);
@@ -386,11 +384,7 @@ TEST_F(ItalianNoDb, ImperativeTakesItemsOfThePresentLists) {
 TEST_F(ItalianNoDb, ImperativeCountsItemsWhereTheStemHoldsASlash) {
   for (const int type : {2, 3, 4, 5})
     for (std::uint8_t cls = 1; cls <= 3; ++cls) {
-      TVerbRecord r;
-      r.Language = 4;
-      r.Stem = "pa/rl";
-      r.VerbType = static_cast<std::uint8_t>(type);
-      r.VerbClass = cls;
+      TVerbRecord r = Record("pa/rl", type, cls);
       SCOPED_TRACE("type " + std::to_string(type) + " class " + std::to_string(cls));
       const std::string ind = Conjugate(r, Slot::Pres);
       const std::string subj = Conjugate(r, Slot::Subj);
@@ -410,11 +404,7 @@ TEST_F(ItalianNoDb, ImperativeCountsItemsWhereTheStemHoldsASlash) {
 // same list, also where only one mood, or a verb differing in one of the three, was kept.
 TEST_F(ItalianNoDb, ImperativeFromTheKeptPresentIsTheImperativeBuiltAnew) {
   const std::string stems[] = {"parl", "cerc", "pa/rl", "", std::string(27, 'c')};
-  TVerbRecord other;
-  other.Language = 4;
-  other.Stem = "zzz";
-  other.VerbType = 3;
-  other.VerbClass = 1;
+  TVerbRecord other = Record("zzz", 3, 1);
   // The imperative after a present of another verb: built anew.
   auto built = [&](const TVerbRecord& r) {
     Conjugate(other, Slot::Pres);
@@ -424,11 +414,7 @@ TEST_F(ItalianNoDb, ImperativeFromTheKeptPresentIsTheImperativeBuiltAnew) {
   for (int type = 0; type <= 163; ++type)
     for (const std::string& stem : stems)
       for (std::uint8_t cls = 0; cls <= 3; ++cls) {
-        TVerbRecord r;
-        r.Language = 4;
-        r.Stem = stem;
-        r.VerbType = static_cast<std::uint8_t>(type);
-        r.VerbClass = cls;
+        TVerbRecord r = Record(stem, type, cls);
         r.Reflexive = static_cast<std::uint8_t>((type + cls) % 2);
         SCOPED_TRACE("type " + std::to_string(type) + " stem " + stem + " class " + std::to_string(cls));
         const std::string want = built(r);

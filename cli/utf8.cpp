@@ -95,6 +95,11 @@ std::size_t WidenAsciiPrefix8(const char* in, char16_t* out) {
 template <bool kDropCrBeforeLf>
 [[gnu::always_inline]] inline char* WriteCharacter(std::u16string_view s, std::size_t& i, char* out) {
   char32_t c = s[i++];
+  if (c - 0x80 < 0x800 - 0x80) {  // two bytes, as a Latin-1 letter takes: tested first
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    return out;
+  }
   if (kDropCrBeforeLf && c == u'\r' && i < s.size() && s[i] == u'\n') return out;
   if (c >= 0xD800 && c < 0xDC00 && i < s.size() && s[i] >= 0xDC00 && s[i] < 0xE000)
     c = 0x10000 + ((c - 0xD800) << 10) + (s[i++] - 0xDC00);

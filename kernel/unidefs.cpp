@@ -30,8 +30,8 @@ constexpr std::size_t kBlock = 16;
 #if defined(__SSE2__)
 // A bit for each of the sixteen bytes that is a zero byte or lies in 0x80-0x9F.
 inline int NotLatinMask(__m128i bytes) {
-  const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
-                                      _mm_set1_epi8(static_cast<char>(0x80)));
+  // 0x80-0x9F are the signed bytes below -96 (0xA0).
+  const __m128i high = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xA0)));
   const __m128i zero = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
   return _mm_movemask_epi8(_mm_or_si128(high, zero));
 }

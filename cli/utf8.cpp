@@ -31,11 +31,12 @@ constexpr std::size_t kBlock = 8;
 // A bit for each of the sixteen low bytes in packed (the units narrowed with unsigned
 // saturation) whose unit is not plain ASCII. Saturation maps 0x80-0xFF to itself and
 // 0x100-0x7FFF to 0xFF, both with the high bit set, and 0x8000-0xFFFF (the surrogates among
-// them) to 0; so a byte is plain unless its high bit is set, it is 0 (a NUL counts as not
-// plain, and is written on its own, exactly) or, where kStopAtCr, it is a CR.
+// them) to 0; so a byte is plain unless it is 0 or has its high bit set, as one signed
+// compare finds (a NUL counts as not plain, and is written on its own, exactly), or, where
+// kStopAtCr, it is a CR.
 template <bool kStopAtCr>
 inline unsigned NotPlainMask(__m128i packed) {
-  __m128i stop = _mm_or_si128(packed, _mm_cmpeq_epi8(packed, _mm_setzero_si128()));
+  __m128i stop = _mm_cmplt_epi8(packed, _mm_set1_epi8(1));
   if constexpr (kStopAtCr) stop = _mm_or_si128(stop, _mm_cmpeq_epi8(packed, _mm_set1_epi8('\r')));
   return static_cast<unsigned>(_mm_movemask_epi8(stop));
 }

@@ -27,21 +27,35 @@ namespace {
 // the start of a block (most text is ASCII) at once, any other character on its own.
 constexpr std::size_t kBlock = 8;
 
+#if defined(__SSE2__)
+// A bit for each of the sixteen low bytes in packed (the units narrowed with unsigned
+// saturation) whose unit is not plain ASCII. Saturation maps 0x80-0xFF to itself and
+// 0x100-0x7FFF to 0xFF, both with the high bit set, and 0x8000-0xFFFF (the surrogates among
+// them) to 0; so a byte is plain unless it is 0 or has its high bit set, as one signed
+// compare finds (a NUL counts as not plain, and is written on its own, exactly), or, where
+// kStopAtCr, it is a CR.
+template <bool kStopAtCr>
+inline unsigned NotPlainMask(__m128i packed) {
+  __m128i stop = _mm_cmplt_epi8(packed, _mm_set1_epi8(1));
+  if constexpr (kStopAtCr) stop = _mm_or_si128(stop, _mm_cmpeq_epi8(packed, _mm_set1_epi8('\r')));
+  return static_cast<unsigned>(_mm_movemask_epi8(stop));
+}
+#endif
+
 // Writes the low bytes of the eight units at in to out and returns how many of the units,
-// from the first, are ASCII (8 when all are), a CR not counted as ASCII where kStopAtCr;
-// only that many bytes at out are meaningful.
+// from the first, are ASCII other than NUL (8 when all are), a CR not counted where
+// kStopAtCr; only that many bytes at out are meaningful.
 template <bool kStopAtCr>
 std::size_t NarrowAsciiPrefix8(const char16_t* in, char* out) {
 #if defined(__SSE2__)
   const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
-  if constexpr (kStopAtCr) ascii = _mm_andnot_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')), ascii);
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
-  const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF;  // two bits a unit
-  return others == 0 ? kBlock : static_cast<std::size_t>(__builtin_ctz(others)) / 2;
+  const __m128i packed = _mm_packus_epi16(units, units);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
+  const unsigned others = NotPlainMask<kStopAtCr>(packed) & 0xFF;  // a bit a unit
+  return others == 0 ? kBlock : static_cast<std::size_t>(__builtin_ctz(others));
 #else
   std::size_t k = 0;
-  for (; k < kBlock && in[k] < 0x80 && !(kStopAtCr && in[k] == u'\r'); ++k) out[k] = static_cast<char>(in[k]);
+  for (; k < kBlock && in[k] != 0 && in[k] < 0x80 && !(kStopAtCr && in[k] == u'\r'); ++k) out[k] = static_cast<char>(in[k]);
   return k;
 #endif
 }
@@ -50,17 +64,10 @@ std::size_t NarrowAsciiPrefix8(const char16_t* in, char* out) {
 template <bool kStopAtCr>
 std::size_t NarrowAsciiPrefix16(const char16_t* in, char* out) {
 #if defined(__SSE2__)
-  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
-  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
-  __m128i asciiFirst = _mm_cmpeq_epi16(_mm_and_si128(first, high), _mm_setzero_si128());
-  __m128i asciiSecond = _mm_cmpeq_epi16(_mm_and_si128(second, high), _mm_setzero_si128());
-  if constexpr (kStopAtCr) {
-    asciiFirst = _mm_andnot_si128(_mm_cmpeq_epi16(first, _mm_set1_epi16('\r')), asciiFirst);
-    asciiSecond = _mm_andnot_si128(_mm_cmpeq_epi16(second, _mm_set1_epi16('\r')), asciiSecond);
-  }
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
-  const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(asciiFirst, asciiSecond))) & 0xFFFF;  // a bit a unit
+  const __m128i packed = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+  const unsigned others = NotPlainMask<kStopAtCr>(packed);  // a bit a unit
   return others == 0 ? 2 * kBlock : static_cast<std::size_t>(__builtin_ctz(others));
 #else
   const std::size_t k = NarrowAsciiPrefix8<kStopAtCr>(in, out);
@@ -89,6 +96,11 @@ std::size_t WidenAsciiPrefix8(const char* in, char16_t* out) {
 template <bool kDropCrBeforeLf>
 [[gnu::always_inline]] inline char* WriteCharacter(std::u16string_view s, std::size_t& i, char* out) {
   char32_t c = s[i++];
+  if (c - 0x80 < 0x800 - 0x80) {  // two bytes, as a Latin-1 letter takes: tested first
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    return out;
+  }
   if (kDropCrBeforeLf && c == u'\r' && i < s.size() && s[i] == u'\n') return out;
   if (c >= 0xD800 && c < 0xDC00 && i < s.size() && s[i] >= 0xDC00 && s[i] < 0xE000)
     c = 0x10000 + ((c - 0xD800) << 10) + (s[i++] - 0xDC00);
@@ -142,9 +154,10 @@ char16_t* WriteSequence(std::string_view s, std::size_t& i, char16_t* out) {
 template <bool kDropCrBeforeLf>
 char* WriteUtf8Text(std::u16string_view s, char* out) {
   // The ASCII run at the start of each block of sixteen units at once (answers are long
-  // enough for that to pay), then of eight, then one character (a CR is taken on its own
-  // where it may be dropped). A block's bytes past its ASCII run are written over by what
-  // follows, within the room of three bytes a unit.
+  // enough for that to pay), then one character (a CR is taken on its own where it may be
+  // dropped); what is left as the text's last sixteen units, else by blocks of eight. A
+  // block's bytes past its ASCII run are written over by what follows, within the room of
+  // three bytes a unit.
   const std::size_t n = s.size();
   std::size_t i = 0;
   while (n - i >= 2 * kBlock) {
@@ -153,14 +166,21 @@ char* WriteUtf8Text(std::u16string_view s, char* out) {
     out += ascii;
     if (ascii < 2 * kBlock) out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
   }
+  // Where the text's last sixteen units are all ASCII, those among them already written took
+  // a byte each, so the sixteen are written at once over them.
+  if (char last[2 * kBlock]; i < n && n >= 2 * kBlock &&
+                             NarrowAsciiPrefix16<kDropCrBeforeLf>(s.data() + n - 2 * kBlock, last) == 2 * kBlock) {
+    char* const lastSixteen = out - (i - (n - 2 * kBlock));
+    std::memcpy(lastSixteen, last, 2 * kBlock);
+    return lastSixteen + 2 * kBlock;
+  }
   while (n - i >= kBlock) {
     const std::size_t ascii = NarrowAsciiPrefix8<kDropCrBeforeLf>(s.data() + i, out);
     i += ascii;
     out += ascii;
     if (ascii < kBlock) out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
   }
-  // Fewer than eight units are left. Where the text's last eight are all ASCII, those among
-  // them already written took a byte each, so the eight are written at once over them.
+  // Fewer than eight units are left: the text's last eight the same way.
   if (char last[kBlock];
       i < n && n >= kBlock && NarrowAsciiPrefix8<kDropCrBeforeLf>(s.data() + n - kBlock, last) == kBlock) {
     char* const lastEight = out - (i - (n - kBlock));

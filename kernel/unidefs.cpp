@@ -30,8 +30,8 @@ constexpr std::size_t kBlock = 16;
 #if defined(__SSE2__)
 // A bit for each of the sixteen bytes that is a zero byte or lies in 0x80-0x9F.
 inline int NotLatinMask(__m128i bytes) {
-  const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
-                                      _mm_set1_epi8(static_cast<char>(0x80)));
+  // 0x80-0x9F are the signed bytes below -96 (0xA0).
+  const __m128i high = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xA0)));
   const __m128i zero = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
   return _mm_movemask_epi8(_mm_or_si128(high, zero));
 }
@@ -108,6 +108,19 @@ namespace {
   return to;
 }
 
+// AnsiToWideUnits of bytes[0, n) from i on, where the bytes before i are widened: a block
+// with a zero byte or a letter of 0x80-0x9F through the table, the others at once. Kept out
+// of line, so that the all-Latin path of AnsiToWideUnits needs no registers saved.
+[[gnu::noinline]] std::size_t WidenFrom(const unsigned char* bytes, std::size_t i, std::size_t n, char16_t* out) {
+  for (; n - i >= kBlock; i += kBlock)
+    if (!WidenLatin16(bytes + i, out + i)) {
+      const std::size_t end = WidenByTable(bytes, i, i + kBlock, out);
+      if (end < i + kBlock) return end;  // at the zero byte
+    }
+  if (i < n && n >= kBlock && WidenLatin16(bytes + n - kBlock, out + n - kBlock)) return n;
+  return WidenByTable(bytes, i, n, out);
+}
+
 }  // namespace
 
 std::size_t AnsiToWideUnits(std::string_view text, char16_t* out) {
@@ -115,14 +128,12 @@ std::size_t AnsiToWideUnits(std::string_view text, char16_t* out) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t i = 0;
   // Blocks of sixteen bytes without a zero byte or a letter of 0x80-0x9F (nearly all text) at
-  // once, the rest through the table up to the zero byte. Each byte has its own unit, so the
-  // bytes behind the last whole block go as the text's last sixteen, read and written again.
+  // once; from the first other block on, WidenFrom. Each byte has its own unit, so the bytes
+  // behind the last whole block go as the text's last sixteen, read and written again.
   for (; n - i >= kBlock; i += kBlock)
-    if (!WidenLatin16(bytes + i, out + i)) {
-      const std::size_t end = WidenByTable(bytes, i, i + kBlock, out);
-      if (end < i + kBlock) return end;  // at the zero byte
-    }
-  if (i < n && n >= kBlock && WidenLatin16(bytes + n - kBlock, out + n - kBlock)) return n;
+    if (!WidenLatin16(bytes + i, out + i)) return WidenFrom(bytes, i, n, out);
+  if (i == n) return n;
+  if (n >= kBlock && WidenLatin16(bytes + n - kBlock, out + n - kBlock)) return n;
   // A text of eight to fifteen bytes as its first eight and its last eight, which overlap.
   if (n < kBlock && n >= 8 && WidenLatin8(bytes, out) && WidenLatin8(bytes + n - 8, out + n - 8)) return n;
   return WidenByTable(bytes, i, n, out);

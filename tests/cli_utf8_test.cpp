@@ -24,12 +24,19 @@ const Letter kLetters[] = {
     {u"\U0001F600", "\xF0\x9F\x98\x80"},
     {u"\xD800", "\xED\xA0\x80"},
     {u"\xDC00", "\xED\xB0\x80"},
+    // Units the block test tells from ASCII by their saturated low byte.
+    {std::u16string(1, u'\0'), std::string(1, '\0')},
+    {u"\u00FF", "\xC3\xBF"},
+    {u"\u0100", "\xC4\x80"},
+    {u"\u7FFF", "\xE7\xBF\xBF"},
+    {u"\u8000", "\xE8\x80\x80"},
+    {u"\uFFFD", "\xEF\xBF\xBD"},
 };
 
 TEST(Utf8, LettersAtEveryPlaceOfABlockConvertBothWays) {
   for (const Letter& letter : kLetters)
     for (std::size_t lead = 0; lead <= 33; ++lead)
-      for (std::size_t trail : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u}) {
+      for (std::size_t trail = 0; trail <= 17; ++trail) {
         const std::u16string wide = std::u16string(lead, u'a') + letter.wide + std::u16string(trail, u'z');
         const std::string utf8 = std::string(lead, 'a') + letter.utf8 + std::string(trail, 'z');
         EXPECT_EQ(cli::ToUtf8(wide), utf8) << "letter " << letter.utf8 << " after " << lead << ", before " << trail;
@@ -68,6 +75,56 @@ TEST(Utf8, LinesLeaveOutEachCrBeforeAnLfWhereverItFalls) {
       EXPECT_EQ(lines(a + u"\r\r\n\u00E9" + z), a8 + "\r\n\xC3\xA9" + z8) << lead << " " << trail;
       EXPECT_EQ(lines(a + z), cli::ToUtf8(a + z));
     }
+}
+
+// The UTF-8 of a text one unit at a time, a CR before an LF left out where lines.
+std::string Utf8ByUnits(std::u16string_view s, bool lines) {
+  std::string r;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char32_t c = s[i];
+    if (lines && c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') continue;
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+    if (c < 0x80) {
+      r += static_cast<char>(c);
+    } else if (c < 0x800) {
+      r += static_cast<char>(0xC0 | (c >> 6));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      r += static_cast<char>(0xE0 | (c >> 12));
+      r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      r += static_cast<char>(0xF0 | (c >> 18));
+      r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return r;
+}
+
+// Two characters outside plain ASCII at every pair of places of texts up to 50 units, so
+// that the second falls in a block after the first, in the last sixteen or eight units read
+// again, or in the units taken one by one; the output buffer is just the room asked for.
+TEST(Utf8, TwoLettersAtEveryPairOfPlacesMatchAUnitByUnitConversion) {
+  const std::u16string letters[] = {u"\u00E9", u"\r", u"\n", std::u16string(1, u'\0'), u"\xD83D", u"\xDE00", u"\u20AC"};
+  for (std::size_t n = 0; n <= 50; ++n)
+    for (std::size_t p = 0; p <= n; ++p)
+      for (std::size_t q = p + 1; q <= n + 1; ++q)
+        for (const std::u16string& first : letters)
+          for (const std::u16string& second : {letters[0], letters[1], letters[4], letters[5]}) {
+            std::u16string wide(n, u'a');
+            for (std::size_t k = 0; k < n; ++k) wide[k] = static_cast<char16_t>(u'a' + k % 26);
+            if (p < n) wide[p] = first[0];
+            if (q < n) wide[q] = second[0];
+            for (const bool lines : {false, true}) {
+              std::string out(3 * wide.size(), '\0');
+              char* end = lines ? cli::WriteUtf8Lines(wide, out.data()) : cli::WriteUtf8(wide, out.data());
+              out.resize(static_cast<std::size_t>(end - out.data()));
+              ASSERT_EQ(out, Utf8ByUnits(wide, lines)) << n << " units, at " << p << " and " << q << (lines ? ", lines" : "");
+            }
+          }
 }
 
 TEST(Utf8, MalformedSequencesBecomeReplacementCharactersWhereverTheyFall) {

@@ -120,6 +120,30 @@ TEST(Windows1252, WidensLettersAtEveryPlaceOfABlock) {
       }
 }
 
+// Two bytes that leave the all-Latin path (a letter of 0x80-0x9F, a zero byte) at every pair
+// of places of texts up to 50 bytes, widened straight into room of the text's length, as the
+// answers are: the same as byte by byte through the table, up to the first zero byte.
+TEST(Windows1252, WidensTwoBytesAtEveryPairOfPlacesAsTheTableDoes) {
+  for (std::size_t n = 0; n <= 50; ++n)
+    for (std::size_t p = 0; p <= n; ++p)
+      for (std::size_t q = p + 1; q <= n + 1; ++q)
+        for (const char first : {'\x80', '\x9F', '\0', '\xE9'})
+          for (const char second : {'\x8A', '\0'}) {
+            std::string text(n, 'a');
+            for (std::size_t k = 0; k < n; ++k) text[k] = static_cast<char>('a' + k % 26);
+            if (p < n) text[p] = first;
+            if (q < n) text[q] = second;
+            std::u16string want;
+            for (const char b : text) {
+              if (b == '\0') break;
+              want += UniDefs::Cp1252ToUnit(static_cast<unsigned char>(b));
+            }
+            std::u16string out(n, u'#');
+            out.resize(UniDefs::AnsiToWideUnits(text, out.data()));
+            ASSERT_EQ(out, want) << n << " bytes, at " << p << " and " << q;
+          }
+}
+
 // Characters outside ASCII at every place of the eight-unit blocks the narrowing works in and
 // of the last block read again.
 TEST(Windows1252, NarrowsLettersAtEveryPlaceOfABlock) {

@@ -15,6 +15,7 @@
 
 #include "cli/line_splitter.h"
 #include "cli/utf8.h"
+#include "kernel/fixed_string.h"
 #include "server/com/com.h"
 #include "server/verb_tlb.h"
 
@@ -82,26 +83,9 @@ class Output {
 
 Output gOutput;
 
-// True when a and b hold the same bytes. The texts a line's call is compared with (its member
-// name, verb and numbers) are short: up to sixteen bytes they are compared as two words that
-// may overlap, without a call.
-[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  auto word = [](const char* p, auto bytes) {
-    std::memcpy(&bytes, p, sizeof bytes);
-    return bytes;
-  };
-  if (n >= 8 && n <= 16)
-    return word(a.data(), std::uint64_t{}) == word(b.data(), std::uint64_t{}) &&
-           word(a.data() + n - 8, std::uint64_t{}) == word(b.data() + n - 8, std::uint64_t{});
-  if (n >= 4 && n < 8)
-    return word(a.data(), std::uint32_t{}) == word(b.data(), std::uint32_t{}) &&
-           word(a.data() + n - 4, std::uint32_t{}) == word(b.data() + n - 4, std::uint32_t{});
-  if (n < 4)  // the first, middle and last bytes cover up to three
-    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
-  return std::memcmp(a.data(), b.data(), n) == 0;
-}
+// The texts a line's call is compared with (its member name, verb and numbers) are short: the
+// kernel's compare takes up to sixteen bytes as two words, without a call.
+using kernel::SameText;
 
 // --- The library ---
 

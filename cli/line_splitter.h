@@ -47,7 +47,7 @@ class LineSplitter {
         const Block16 block = Scan16(line.data() + at);
         if (block.quotes >> seen != 0) return SplitQuoted(line);
         for (unsigned bits = block.blanks >> seen << seen; bits != 0; bits &= bits - 1)
-          blank(at + static_cast<std::size_t>(__builtin_ctz(bits)));
+          blank(at + LowestBit(bits));
       }
     } else
 #endif
@@ -74,12 +74,12 @@ class LineSplitter {
       const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
       if ((block.quotes & inLine) != 0) return QuotedFirstLine(text, at, block, word, out, length, words);
       for (unsigned bits = block.blanks & inLine; bits != 0; bits &= bits - 1) {
-        const std::size_t b = at + static_cast<std::size_t>(__builtin_ctz(bits));
+        const std::size_t b = at + LowestBit(bits);
         if (b > word) *out++ = std::string_view(text.data() + word, b - word);
         word = b + 1;
       }
       if (block.breaks != 0) {
-        length = at + static_cast<std::size_t>(__builtin_ctz(block.breaks));
+        length = at + LowestBit(block.breaks);
         if (length > word) *out++ = std::string_view(text.data() + word, length - word);
         words = std::span<const std::string_view>(words_.data(), out);
         return true;
@@ -104,9 +104,9 @@ class LineSplitter {
     for (;;) {
       const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
       const std::size_t end =  // the line's break, where it lies in this block
-          block.breaks != 0 ? at + static_cast<std::size_t>(__builtin_ctz(block.breaks)) : std::string_view::npos;
+          block.breaks != 0 ? at + LowestBit(block.breaks) : std::string_view::npos;
       for (unsigned bits = (block.blanks | block.quotes) & inLine; whole && bits != 0; bits &= bits - 1) {
-        const std::size_t i = at + static_cast<std::size_t>(__builtin_ctz(bits));
+        const std::size_t i = at + LowestBit(bits);
         if (quoted) {
           if (text[i] != '"') continue;  // a blank within quotes is text
           whole = i + 1 == end || (i + 1 < text.size() && IsBlank(text[i + 1]));
@@ -144,14 +144,18 @@ class LineSplitter {
 #if defined(__SSE2__)
   static Block16 Scan16(const char* p) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // A tab (0x09) and a CR (0x0D) are the two bytes that are a CR once bit 2 is set.
     const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),
-                                       _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\r'))));
+                                       _mm_cmpeq_epi8(_mm_or_si128(b, _mm_set1_epi8(4)), _mm_set1_epi8('\r')));
     return {static_cast<unsigned>(_mm_movemask_epi8(blank)),
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('"')))),
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n'))))};
   }
 #endif
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+  // The place of the lowest bit set in bits (not 0), as a size (ctz's int would be widened
+  // with its sign).
+  static std::size_t LowestBit(unsigned bits) { return static_cast<unsigned>(__builtin_ctz(bits)); }
 
   // Calls visit(i) for each blank or quote of the line in order, sixteen bytes at a time where
   // the line is that long (its last sixteen bytes read again for the rest); stops with false
@@ -166,7 +170,7 @@ class LineSplitter {
         const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
         const Block16 block = Scan16(line.data() + at);
         for (unsigned bits = (block.blanks | block.quotes) >> seen << seen; bits != 0; bits &= bits - 1)
-          if (!visit(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return false;
+          if (!visit(at + LowestBit(bits))) return false;
       }
     }
 #endif

@@ -432,7 +432,7 @@ class Client {
   bool Call(std::string_view name, std::span<const std::string_view> args, std::string& out, Failure& f,
             const com::MemberInfo** called = nullptr) {
     com::VARIANT result{};
-    if (!Invoke(name, args, result, f, called)) return false;
+    if (!Invoke(Known(name), name, args, result, f, called)) return false;
     out.clear();
     if (result.vt == com::VT_BSTR) {
       AppendUtf8(lib_.View(result.bstrVal), out);
@@ -443,13 +443,29 @@ class Client {
     return true;
   }
 
-  // Calls the member by name through its method; a query's value is left in result (a text in
-  // a BSTR the caller gives back with Free, nothing for a put), and the member called in *called.
-  [[gnu::always_inline]] bool Invoke(std::string_view name, std::span<const std::string_view> args,
+  // A member name as the object resolved it, with what a call of it passes and the method it
+  // calls: a name is asked for once per run.
+  struct Resolved {
+    std::string name;
+    const com::MemberInfo* member;
+    EarlyCall call;
+    std::size_t argCount;  // the arguments a call passes (a put its one value, a number)
+  };
+  // The member of the name where it was resolved before, else null.
+  const Resolved* Known(std::string_view name) const {
+    for (const Resolved& r : resolved_)
+      if (SameText(r.name, name)) return &r;
+    return nullptr;
+  }
+
+  // Calls the member by name through its method (known is Known(name), null for a name not
+  // asked for yet); a query's value is left in result (a text in a BSTR the caller gives back
+  // with Free, nothing for a put), and the member called in *called.
+  [[gnu::always_inline]] bool Invoke(const Resolved* known, std::string_view name, std::span<const std::string_view> args,
                                      com::VARIANT& result, Failure& f, const com::MemberInfo** called = nullptr) {
     // The failures are put into f out of line, so that the usual call's path stays short.
     result.vt = com::VT_EMPTY;
-    const Resolved* r = Find(name);
+    const Resolved* r = known != nullptr ? known : Resolve(name);
     if (r == nullptr) return UnknownMember(name, f);
     if (called != nullptr) *called = r->member;
     if (args.size() != r->argCount) return WrongCount(*r->member, f);
@@ -517,20 +533,7 @@ class Client {
     return false;
   }
 
-  // A member name as the object resolved it, with what a call of it passes and the method it
-  // calls: a name is asked for once per run.
-  struct Resolved {
-    std::string name;
-    const com::MemberInfo* member;
-    EarlyCall call;
-    std::size_t argCount;  // the arguments a call passes (a put its one value, a number)
-  };
-  // The member of the name: one resolved before, or else asked for.
-  const Resolved* Find(std::string_view name) {
-    for (const Resolved& r : resolved_)
-      if (SameText(r.name, name)) return &r;
-    return Resolve(name);
-  }
+  // The member of a name not resolved before, as the object resolves it; null for none.
   [[gnu::noinline]] const Resolved* Resolve(std::string_view name) {
     std::u16string wide = FromUtf8(name);
     com::OLECHAR* names[] = {wide.data()};
@@ -719,16 +722,21 @@ int Table(Client& client, std::span<const std::string_view> args) {
 // One command: "table VERB LANGUAGE", "--help" or "MEMBER ARGS...".
 int Run(Client& client, std::span<const std::string_view> words) {
   if (words.empty()) return 0;
-  if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
-    PrintHelp();
-    return 0;
-  }
   std::span<const std::string_view> args = words.subspan(1);
-  if (words[0] == "table") return Table(client, args);
+  // A name resolved before is a member's (the object knows none of the other commands' names),
+  // so the other commands are looked for only among the names that are not.
+  const Client::Resolved* known = client.Known(words[0]);
+  if (known == nullptr) {
+    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+      PrintHelp();
+      return 0;
+    }
+    if (words[0] == "table") return Table(client, args);
+  }
   com::VARIANT value;  // set by Invoke
   Failure& f = client.CallFailure();
   const com::MemberInfo* member = nullptr;
-  if (!client.Invoke(words[0], args, value, f, &member)) {
+  if (!client.Invoke(known, words[0], args, value, f, &member)) {
     PrintFailure(words[0], f);
     return f.hr == com::DISP_E_UNKNOWNNAME || f.hr == com::DISP_E_BADPARAMCOUNT || f.hr == com::DISP_E_TYPEMISMATCH
                ? kExitUsage

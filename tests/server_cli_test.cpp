@@ -180,13 +180,17 @@ TEST_F(Cli, APutBetweenQueriesPassesOnlyItsValue) {
   EXPECT_NE(r.err.find("argument 1 of OptLEng_norm must be a whole number, not 'x'"), std::string::npos) << r.err;
 }
 
-// Whole numbers take a sign and leading zeros and must fit 32 bits.
+// Whole numbers take a sign and leading zeros and must fit 32 bits; the usual short number
+// and the longest one read without overflow checks (nine digits) are read as any other.
 TEST_F(Cli, NumbersAreReadWithTheirSignAndRange) {
   const std::string layout = Zendal("GetTenseNames 1").out;
   ASSERT_NE(layout, "\n");
-  for (const char* same : {"01", "+1", "0000000000000000000001"}) EXPECT_EQ(Zendal(std::string("GetTenseNames ") + same).out, layout) << same;
-  for (const char* fits : {"2147483647", "-2147483648", "-0"}) EXPECT_EQ(Zendal(std::string("GetTenseNames ") + fits).status, 0) << fits;
-  for (const char* bad : {"2147483648", "-2147483649", "99999999999999999999", "+", "-", "1x", "x1", "1-"}) {
+  for (const char* same : {"01", "+1", "0000000000000000000001", "000000001", "0000000001"})
+    EXPECT_EQ(Zendal(std::string("GetTenseNames ") + same).out, layout) << same;
+  for (const char* fits : {"2147483647", "-2147483648", "-0", "999999999", "1000000000", "-999999999"})
+    EXPECT_EQ(Zendal(std::string("GetTenseNames ") + fits).status, 0) << fits;
+  for (const char* bad : {"2147483648", "-2147483649", "99999999999999999999", "+", "-", "1x", "x1", "1-", "x",
+                          "12345678x", "x23456789", "123456789x", "4294967297"}) {
     const Outcome r = Zendal(std::string("GetTenseNames ") + bad);
     EXPECT_EQ(r.status, 2) << bad;
     EXPECT_NE(r.err.find("HRESULT 0x80020005"), std::string::npos) << bad;

@@ -170,7 +170,7 @@ std::string NonTextValue(const com::VARIANT& value) {
   return {};
 }
 
-// --- Early-bound calls ---
+// --- Arguments ---
 
 // A whole number in decimal with an optional sign (leading zeros allowed) that fits 32 bits.
 // The usual number, up to nine digits without a sign, cannot overflow: its digits are read
@@ -188,6 +188,8 @@ inline bool ParseInt(std::string_view text, std::int32_t& out) {
   out = static_cast<std::int32_t>(v);
   return true;
 }
+// ParseInt of any other text: with a sign, of ten digits or more, or none; each digit is checked
+// for overflow.
 [[gnu::noinline]] bool ParseLongInt(std::string_view text, std::int32_t& out) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -248,6 +250,8 @@ class ArgumentReader {
  private:
   std::array<ArgumentText, com::kMaxArgs> texts_;
 };
+
+// --- Early-bound calls ---
 
 // Calls one member through its method of Iverb with the arguments read from words (as many as
 // the member takes, in its order), its result put in hr; false, calling nothing, where an

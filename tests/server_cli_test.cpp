@@ -235,7 +235,8 @@ TEST_F(Cli, LinesAreReadWholeWhereverTheyFallInTheInputBuffer) {
 
 // Quotes drop out of a word wherever they stand in it, and the blanks between them stay in
 // it; a word may be made of several runs between quotes, or of none. The words are seen as the
-// message about a number that is not one echoes them, with the quotes at every place of a block.
+// message about a number that is not one echoes them, with the quotes at every place of the
+// first two blocks a line is read in.
 TEST_F(Cli, QuotesJoinTheRunsOfAWordWhereverTheyStand) {
   struct Case {
     const char* word;
@@ -250,7 +251,7 @@ TEST_F(Cli, QuotesJoinTheRunsOfAWordWhereverTheyStand) {
   };
   std::string input, expected;
   for (const Case& c : cases)
-    for (std::size_t pad = 0; pad <= 17; ++pad) {
+    for (std::size_t pad = 0; pad <= 40; ++pad) {
       input += std::string(pad, ' ') + "GetTenseNames " + c.word + "\n";
       expected += "zendal: GetTenseNames failed: HRESULT 0x80020005: argument 1 of GetTenseNames must be a whole "
                   "number, not '" + std::string(c.shown) + "'\n";

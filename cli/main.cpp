@@ -563,11 +563,14 @@ class Client {
 
 // --- Printing ---
 
+// The messages, the help and the table command are cold: they are laid out apart from the code
+// of the usual line, so that the pages the client touches (its resident size) stay few.
+
 // A message on standard error, with a line break. The message may echo input (a member name,
 // an argument): each byte below 0x20 and 0x7F is written as \xHH, so that input cannot send
 // control sequences to a terminal. Standard output is buffered; it is written out first, so
 // that the two keep their order where they go to one place.
-void PrintMessage(std::string_view message) {
+[[gnu::cold]] void PrintMessage(std::string_view message) {
   gOutput.Flush();
   std::string shown;
   for (char c : message) {
@@ -585,7 +588,7 @@ void PrintMessage(std::string_view message) {
   std::fwrite(shown.data(), 1, shown.size(), stderr);
 }
 
-void PrintFailure(std::string_view what, const Failure& f) {
+[[gnu::cold]] void PrintFailure(std::string_view what, const Failure& f) {
   char hr[16];
   std::snprintf(hr, sizeof hr, "0x%08X", static_cast<std::uint32_t>(f.hr));
   PrintMessage("zendal: " + std::string(what) + " failed: HRESULT " + hr + ": " + f.description);
@@ -622,7 +625,7 @@ void PrintValue(std::u16string_view text) {
   gOutput.Commit(end);
 }
 
-void PrintHelp() {
+[[gnu::cold]] void PrintHelp() {
   gOutput.Write(
       "usage: zendal MEMBER ARGS...     call one member of the verb object and print its value\n"
       "       zendal table VERB LANGUAGE  print the tense layout of LANGUAGE with the forms of VERB\n"
@@ -641,7 +644,7 @@ struct LayoutItem {
   std::vector<std::string> tenses;
 };
 
-std::vector<LayoutItem> ParseLayout(const std::string& layout) {
+[[gnu::cold]] std::vector<LayoutItem> ParseLayout(const std::string& layout) {
   std::vector<LayoutItem> items;
   int level = 0;
   std::size_t start = 0;
@@ -681,7 +684,8 @@ std::vector<LayoutItem> ParseLayout(const std::string& layout) {
   return items;
 }
 
-int Table(Client& client, std::span<const std::string_view> args) {
+// Out of line: its locals would weigh on the frame of every line's command.
+[[gnu::noinline]] int Table(Client& client, std::span<const std::string_view> args) {
   if (args.size() != 2) {
     PrintMessage("usage: zendal table VERB LANGUAGE");
     return kExitUsage;

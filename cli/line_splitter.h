@@ -20,8 +20,8 @@ namespace cli {
 // and are dropped. The words are views into the line, or where it has quotes into a buffer of
 // the splitter's own, reused from line to line.
 class LineSplitter {
-  // A bit for each blank, quote and line break among sixteen bytes (Scan16).
-  struct Block16 {
+  // A bit for each blank, quote and line break among sixteen bytes (Scan16) or 32 (Scan32).
+  struct Block {
     unsigned blanks, quotes, breaks;
   };
 
@@ -44,10 +44,10 @@ class LineSplitter {
       for (std::size_t i = 0; i < line.size(); i += 16) {
         const std::size_t at = std::min(i, line.size() - 16);
         const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
-        const Block16 block = Scan16(line.data() + at);
+        const Block block = Scan16(line.data() + at);
         if (block.quotes >> seen != 0) return SplitQuoted(line);
         for (unsigned bits = block.blanks >> seen << seen; bits != 0; bits &= bits - 1)
-          blank(at + static_cast<std::size_t>(__builtin_ctz(bits)));
+          blank(at + LowestBit(bits));
       }
     } else
 #endif
@@ -69,17 +69,17 @@ class LineSplitter {
     if (words_.size() < kFirstLineMax / 2 + 1) words_.resize(kFirstLineMax / 2 + 1);
     std::string_view* out = words_.data();
     std::size_t word = 0;  // where the word being read begins
-    for (std::size_t at = 0; at < kFirstLineMax && text.size() - at >= 16; at += 16) {
-      const Block16 block = Scan16(text.data() + at);
+    for (std::size_t at = 0; at < kFirstLineMax && text.size() - at >= kFirstLineBlock; at += kFirstLineBlock) {
+      const Block block = Scan32(text.data() + at);
       const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
       if ((block.quotes & inLine) != 0) return QuotedFirstLine(text, at, block, word, out, length, words);
       for (unsigned bits = block.blanks & inLine; bits != 0; bits &= bits - 1) {
-        const std::size_t b = at + static_cast<std::size_t>(__builtin_ctz(bits));
+        const std::size_t b = at + LowestBit(bits);
         if (b > word) *out++ = std::string_view(text.data() + word, b - word);
         word = b + 1;
       }
       if (block.breaks != 0) {
-        length = at + static_cast<std::size_t>(__builtin_ctz(block.breaks));
+        length = at + LowestBit(block.breaks);
         if (length > word) *out++ = std::string_view(text.data() + word, length - word);
         words = std::span<const std::string_view>(words_.data(), out);
         return true;
@@ -91,22 +91,23 @@ class LineSplitter {
     return false;
   }
   static constexpr std::size_t kFirstLineMax = 128;
+  static constexpr std::size_t kFirstLineBlock = 32;  // the bytes SplitFirstLine reads at a time (most lines fit one)
 
  private:
   // SplitFirstLine of a line found to hold a quote in block, the one at `at`, whose words
   // before that block are read (the next begins at word, and is written at out). Its words are
   // read on as SplitWholeQuotedWords reads them; where a quote does not stand around a whole
   // word, the line's break is found and the line split by SplitQuoted.
-  bool QuotedFirstLine(std::string_view text, std::size_t at, Block16 block, std::size_t word, std::string_view* out,
+  bool QuotedFirstLine(std::string_view text, std::size_t at, Block block, std::size_t word, std::string_view* out,
                        std::size_t& length, std::span<const std::string_view>& words) {
 #if defined(__SSE2__)
     bool quoted = false, whole = true;
     for (;;) {
       const unsigned inLine = (block.breaks & -block.breaks) - 1;  // the bits before the first break (all where none)
       const std::size_t end =  // the line's break, where it lies in this block
-          block.breaks != 0 ? at + static_cast<std::size_t>(__builtin_ctz(block.breaks)) : std::string_view::npos;
+          block.breaks != 0 ? at + LowestBit(block.breaks) : std::string_view::npos;
       for (unsigned bits = (block.blanks | block.quotes) & inLine; whole && bits != 0; bits &= bits - 1) {
-        const std::size_t i = at + static_cast<std::size_t>(__builtin_ctz(bits));
+        const std::size_t i = at + LowestBit(bits);
         if (quoted) {
           if (text[i] != '"') continue;  // a blank within quotes is text
           whole = i + 1 == end || (i + 1 < text.size() && IsBlank(text[i + 1]));
@@ -121,9 +122,9 @@ class LineSplitter {
         word = i + 1;
       }
       if (block.breaks == 0) {
-        at += 16;
-        if (at >= kFirstLineMax || text.size() - at < 16) return false;
-        block = Scan16(text.data() + at);
+        at += kFirstLineBlock;
+        if (at >= kFirstLineMax || text.size() - at < kFirstLineBlock) return false;
+        block = Scan32(text.data() + at);
         continue;
       }
       length = end;
@@ -142,16 +143,24 @@ class LineSplitter {
   }
 
 #if defined(__SSE2__)
-  static Block16 Scan16(const char* p) {
+  static Block Scan16(const char* p) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // A tab (0x09) and a CR (0x0D) are the two bytes that are a CR once bit 2 is set.
     const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),
-                                       _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\r'))));
+                                       _mm_cmpeq_epi8(_mm_or_si128(b, _mm_set1_epi8(4)), _mm_set1_epi8('\r')));
     return {static_cast<unsigned>(_mm_movemask_epi8(blank)),
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('"')))),
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n'))))};
   }
+  static Block Scan32(const char* p) {
+    const Block low = Scan16(p), high = Scan16(p + 16);
+    return {low.blanks | high.blanks << 16, low.quotes | high.quotes << 16, low.breaks | high.breaks << 16};
+  }
 #endif
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+  // The place of the lowest bit set in bits (not 0), as a size (ctz's int would be widened
+  // with its sign).
+  static std::size_t LowestBit(unsigned bits) { return static_cast<unsigned>(__builtin_ctz(bits)); }
 
   // Calls visit(i) for each blank or quote of the line in order, sixteen bytes at a time where
   // the line is that long (its last sixteen bytes read again for the rest); stops with false
@@ -164,9 +173,9 @@ class LineSplitter {
       for (; i < line.size(); i += 16) {
         const std::size_t at = std::min(i, line.size() - 16);
         const unsigned seen = static_cast<unsigned>(i - at);  // bytes of this block already read
-        const Block16 block = Scan16(line.data() + at);
+        const Block block = Scan16(line.data() + at);
         for (unsigned bits = (block.blanks | block.quotes) >> seen << seen; bits != 0; bits &= bits - 1)
-          if (!visit(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return false;
+          if (!visit(at + LowestBit(bits))) return false;
       }
     }
 #endif

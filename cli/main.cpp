@@ -1,5 +1,6 @@
-// Command-line client of libzendal.so: calls the members of "verb" by name through IDispatch,
-// or prints a language's tense layout with the forms of a verb beneath each label.
+// Command-line client of libzendal.so: calls the members of "verb" by name, each name resolved
+// once through IDispatch and then called early-bound through its method of the dual interface
+// Iverb; or prints a language's tense layout with the forms of a verb beneath each label.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -9,14 +10,19 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "cli/line_splitter.h"
 #include "cli/utf8.h"
 #include "kernel/fixed_string.h"
 #include "server/com/com.h"
+#include "server/exports.h"
 #include "server/verb_tlb.h"
 
 namespace {
@@ -94,6 +100,7 @@ struct Library {
   BSTR (*allocLen)(const com::OLECHAR*, std::uint32_t) = nullptr;
   void (*free)(BSTR) = nullptr;
   std::uint32_t (*length)(BSTR) = nullptr;
+  decltype(&::GetErrorInfo) getErrorInfo = nullptr;
 
   // The text of a BSTR, its length read from the byte count in front of it (as SysStringLen
   // reads it, without the call into the library).
@@ -126,7 +133,8 @@ bool LoadLibrary(Library& lib, std::string& error) {
   lib.allocLen = reinterpret_cast<decltype(lib.allocLen)>(dlsym(handle, "SysAllocStringLen"));
   lib.free = reinterpret_cast<decltype(lib.free)>(dlsym(handle, "SysFreeString"));
   lib.length = reinterpret_cast<decltype(lib.length)>(dlsym(handle, "SysStringLen"));
-  if (!lib.getClassObject || !lib.allocLen || !lib.free || !lib.length) {
+  lib.getErrorInfo = reinterpret_cast<decltype(lib.getErrorInfo)>(dlsym(handle, "GetErrorInfo"));
+  if (!lib.getClassObject || !lib.allocLen || !lib.free || !lib.length || !lib.getErrorInfo) {
     error = path + " lacks an entry point";
     return false;
   }
@@ -162,6 +170,233 @@ std::string NonTextValue(const com::VARIANT& value) {
   return {};
 }
 
+// --- Arguments ---
+
+// A whole number in decimal with an optional sign (leading zeros allowed) that fits 32 bits.
+// The usual number, up to nine digits without a sign, cannot overflow: its digits are read
+// without the check of each that any other takes (out of line).
+bool ParseLongInt(std::string_view text, std::int32_t& out);
+inline bool ParseInt(std::string_view text, std::int32_t& out) {
+  const std::size_t size = text.size();
+  if (size - 1 >= 9 || static_cast<unsigned char>(text[0]) - unsigned{'0'} > 9) return ParseLongInt(text, out);
+  std::uint32_t v = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+  for (std::size_t i = 1; i < size; ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (digit > 9) return false;
+    v = v * 10 + digit;
+  }
+  out = static_cast<std::int32_t>(v);
+  return true;
+}
+// ParseInt of any other text: with a sign, of ten digits or more, or none; each digit is checked
+// for overflow.
+[[gnu::noinline]] bool ParseLongInt(std::string_view text, std::int32_t& out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  if (p == end) return false;
+  std::uint64_t v = 0;
+  do {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) return false;
+    v = v * 10 + digit;
+    if (v > 2147483648u) return false;
+  } while (++p != end);
+  if (v > 2147483647u + std::uint64_t{negative}) return false;
+  out = static_cast<std::int32_t>(negative ? 0 - v : v);  // -2147483648 wraps to itself
+  return true;
+}
+
+// An argument's text as a BSTR laid out in a buffer of the client's own: the 32-bit byte
+// length, the UTF-16 units and a zero unit. The callee only reads an argument and never
+// frees it, so nothing is allocated per call; the buffer is reused from call to call and
+// only grows. Calls come in runs with one verb, so the text converted last is kept with
+// it and not converted again.
+class ArgumentText {
+ public:
+  BSTR Set(std::string_view utf8) {
+    if (units_.empty() || !SameText(utf8, converted_)) Convert(utf8);
+    return units_.data() + 2;
+  }
+
+ private:
+  [[gnu::noinline]] void Convert(std::string_view utf8) {
+    // Two units for the length, at most one unit a byte, the zero unit.
+    if (units_.size() < utf8.size() + 3) units_.resize(utf8.size() + 3);
+    char16_t* text = units_.data() + 2;
+    char16_t* end = cli::WriteUtf16(utf8, text);
+    *end = u'\0';
+    const auto bytes = static_cast<std::uint32_t>((end - text) * sizeof(char16_t));
+    std::memcpy(units_.data(), &bytes, sizeof bytes);
+    converted_.assign(utf8);
+  }
+
+  std::vector<char16_t> units_;
+  std::string converted_;  // the text whose units the buffer holds
+};
+
+// The arguments of a call read from its words as a method takes them: a text as a BSTR (valid
+// until the next call), a number as such.
+class ArgumentReader {
+ public:
+  // The word of argument a as value; false where a number is not one.
+  bool Read(std::size_t a, std::string_view word, BSTR& value) {
+    value = texts_[a].Set(word);
+    return true;
+  }
+  bool Read(std::size_t, std::string_view word, std::int32_t& value) { return ParseInt(word, value); }
+
+ private:
+  std::array<ArgumentText, com::kMaxArgs> texts_;
+};
+
+// --- Early-bound calls ---
+
+// Calls one member through its method of Iverb with the arguments read from words (as many as
+// the member takes, in its order), its result put in hr; false, calling nothing, where an
+// argument that is a number is not one. A query's value is put in result, a text as VT_BSTR,
+// a number as VT_I4, a truth value as VT_BOOL; a put leaves result as it was.
+using EarlyCall = bool (*)(server::Iverb& verb, ArgumentReader& reader, const std::string_view* words,
+                           com::VARIANT& result, HRESULT& hr);
+
+// Where a method puts a query's value, its last parameter: the place in result for its type.
+inline BSTR* ValueIn(com::VARIANT& result, BSTR*) {
+  result.vt = com::VT_BSTR;
+  result.bstrVal = nullptr;
+  return &result.bstrVal;
+}
+inline std::int32_t* ValueIn(com::VARIANT& result, std::int32_t*) {
+  result.vt = com::VT_I4;
+  return &result.lVal;
+}
+inline com::VARIANT_BOOL* ValueIn(com::VARIANT& result, com::VARIANT_BOOL*) {
+  result.vt = com::VT_BOOL;
+  return &result.boolVal;
+}
+
+// The argument or value type of the type library that a parameter type stands for.
+template <class P>
+constexpr com::ArgType TypeOf() {
+  if constexpr (std::is_same_v<P, BSTR> || std::is_same_v<P, BSTR*>) return com::ArgType::Bstr;
+  if constexpr (std::is_same_v<P, std::int32_t> || std::is_same_v<P, std::int32_t*>) return com::ArgType::I4;
+  if constexpr (std::is_same_v<P, com::VARIANT_BOOL*>) return com::ArgType::Bool;
+  return com::ArgType::None;
+}
+
+// What a method takes, in the terms of the type library's member table.
+struct Shape {
+  com::MemberKind kind;
+  com::ArgType result;
+  int argCount;
+  com::ArgType args[com::kMaxArgs];
+};
+
+// The EarlyCall of a method, and its shape: a query's value is its last parameter, a pointer; a
+// put takes its value alone.
+template <auto kMethod>
+struct Early;
+template <class... P, HRESULT (server::Iverb::*kMethod)(P...)>
+struct Early<kMethod> {
+  static constexpr bool kPut = !(std::is_pointer_v<P> || ...);
+  static constexpr std::size_t kInputs = sizeof...(P) - (kPut ? 0 : 1);
+  template <std::size_t I>
+  using Param = std::tuple_element_t<I, std::tuple<P...>>;
+
+  static bool Call(server::Iverb& verb, ArgumentReader& reader, const std::string_view* words, com::VARIANT& result,
+                   HRESULT& hr) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      std::tuple<Param<I>...> in;
+      if (!(reader.Read(I, words[I], std::get<I>(in)) && ...)) return false;
+      if constexpr (kPut)
+        hr = (verb.*kMethod)(std::get<I>(in)...);
+      else
+        hr = (verb.*kMethod)(std::get<I>(in)..., ValueIn(result, Param<kInputs>{}));
+      return true;
+    }(std::make_index_sequence<kInputs>{});
+  }
+  static constexpr Shape Of() {
+    constexpr com::ArgType types[] = {TypeOf<P>()...};
+    Shape s{kPut ? com::MemberKind::Put : com::MemberKind::Get, kPut ? com::ArgType::None : types[kInputs],
+            kPut ? 0 : static_cast<int>(kInputs), {}};
+    for (int a = 0; a < s.argCount; ++a) s.args[a] = types[a];
+    for (int a = s.argCount; a < com::kMaxArgs; ++a) s.args[a] = com::ArgType::None;
+    return s;
+  }
+};
+
+struct EarlyBound {
+  EarlyCall call;
+  Shape shape;
+};
+template <auto kMethod>
+constexpr EarlyBound Bind() {
+  return {&Early<kMethod>::Call, Early<kMethod>::Of()};
+}
+
+// The method of each member, in the order of the member table (so in dispatch-id order).
+using server::Iverb;
+constexpr EarlyBound kEarlyBound[] = {
+    Bind<&Iverb::get_GetInflectionW>(),
+    Bind<&Iverb::get_GetInfinitive>(),
+    Bind<&Iverb::get_VerbExists>(),
+    Bind<&Iverb::get_GetVerbType>(),
+    Bind<&Iverb::get_GetPronoun>(),
+    Bind<&Iverb::get_GetVerbsofsametype>(),
+    Bind<&Iverb::get_GetFootnote>(),
+    Bind<&Iverb::put_optLEsp_voseo>(),
+    Bind<&Iverb::put_optLEsp_archaic>(),
+    Bind<&Iverb::put_optLEsp_pronoun>(),
+    Bind<&Iverb::put_optLPor_brazil>(),
+    Bind<&Iverb::put_optLPor_archaic>(),
+    Bind<&Iverb::put_optLPor_ter>(),
+    Bind<&Iverb::put_optLPor_pronoun>(),
+    Bind<&Iverb::put_OptLLat_pronoun>(),
+    Bind<&Iverb::put_OptLSuo_2inf>(),
+    Bind<&Iverb::put_OptLSuo_3inf>(),
+    Bind<&Iverb::put_OptLSuo_4inf>(),
+    Bind<&Iverb::put_OptLSuo_imperative>(),
+    Bind<&Iverb::put_OptLSuo_optative>(),
+    Bind<&Iverb::put_OptLSuo_pronoun>(),
+    Bind<&Iverb::put_OptLEng_norm>(),
+    Bind<&Iverb::put_OptLSve_archaism>(),
+    Bind<&Iverb::put_OptLSve_conjunctive>(),
+    Bind<&Iverb::put_OptLGal_2sg1>(),
+    Bind<&Iverb::put_OptLGal_2sg2>(),
+    Bind<&Iverb::put_OptLGal_2sg3>(),
+    Bind<&Iverb::put_OptLGal_2sg4>(),
+    Bind<&Iverb::put_OptLGal_3sg1>(),
+    Bind<&Iverb::put_OptLGal_2pl1>(),
+    Bind<&Iverb::put_OptLGal_2pl2>(),
+    Bind<&Iverb::put_OptLJiw_suffix>(),
+    Bind<&Iverb::put_OptLJiw_hyphen>(),
+    Bind<&Iverb::put_OptLAll_archaism>(),
+    Bind<&Iverb::put_OptLAll_ArchaicParticiples>(),
+    Bind<&Iverb::put_OptLOcc_dialects>(),
+    Bind<&Iverb::get_GetVerbCount>(),
+    Bind<&Iverb::get_GetVerb>(),
+    Bind<&Iverb::get_GetLanguageName>(),
+    Bind<&Iverb::get_GetTranslation>(),
+    Bind<&Iverb::get_DataBaseisopen>(),
+    Bind<&Iverb::get_GetTenseNames>(),
+    Bind<&Iverb::get_MorphologyExists>(),
+    Bind<&Iverb::get_GetInflection>(),
+};
+
+// True when each method takes what its member of the table takes, and gives what it gives.
+constexpr bool EarlyBoundFitsMembers() {
+  if (std::size(kEarlyBound) != std::size(server::kVerbMembers)) return false;
+  for (std::size_t i = 0; i < std::size(kEarlyBound); ++i) {
+    const Shape& s = kEarlyBound[i].shape;
+    const com::MemberInfo& m = server::kVerbMembers[i];
+    if (s.kind != m.kind || s.result != m.result || s.argCount != m.argCount) return false;
+    for (int a = 0; a < com::kMaxArgs; ++a)
+      if (s.args[a] != m.args[a]) return false;
+  }
+  return true;
+}
+static_assert(EarlyBoundFitsMembers(), "the early-bound table does not follow the member table");
+
 class Client {
  public:
   explicit Client(const Library& lib) : lib_(lib) {}
@@ -169,15 +404,31 @@ class Client {
     if (verb_ != nullptr) verb_->Release();
   }
 
+  // Creates the object and asks it for Iverb, and whether its failures on Iverb come with
+  // error information.
   bool Create(Failure& f) {
     com::IClassFactory* factory = nullptr;
     HRESULT hr = lib_.getClassObject(server::CLSID_verb, com::IID_IClassFactory, reinterpret_cast<void**>(&factory));
     if (com::Succeeded(hr)) {
-      hr = factory->CreateInstance(nullptr, com::IID_IDispatch, reinterpret_cast<void**>(&verb_));
+      com::IDispatch* dispatch = nullptr;
+      hr = factory->CreateInstance(nullptr, com::IID_IDispatch, reinterpret_cast<void**>(&dispatch));
       factory->Release();
+      if (com::Succeeded(hr)) {
+        hr = dispatch->QueryInterface(server::IID_Iverb, reinterpret_cast<void**>(&verb_));
+        dispatch->Release();
+      }
     }
-    if (com::Failed(hr)) f = {hr, "cannot create " + std::string(server::kProgId) + ": " + DescribeStandard(hr)};
-    return com::Succeeded(hr);
+    if (com::Failed(hr)) {
+      verb_ = nullptr;
+      f = {hr, "cannot create " + std::string(server::kProgId) + ": " + DescribeStandard(hr)};
+      return false;
+    }
+    com::ISupportErrorInfo* support = nullptr;
+    if (com::Succeeded(verb_->QueryInterface(com::IID_ISupportErrorInfo, reinterpret_cast<void**>(&support)))) {
+      errorInfo_ = support->InterfaceSupportsErrorInfo(server::IID_Iverb) == com::S_OK;
+      support->Release();
+    }
+    return true;
   }
 
   // Calls the member by name; a query's value is put in out as text, and the member called
@@ -185,7 +436,7 @@ class Client {
   bool Call(std::string_view name, std::span<const std::string_view> args, std::string& out, Failure& f,
             const com::MemberInfo** called = nullptr) {
     com::VARIANT result{};
-    if (!Invoke(name, args, result, f, called)) return false;
+    if (!Invoke(Known(name), name, args, result, f, called)) return false;
     out.clear();
     if (result.vt == com::VT_BSTR) {
       AppendUtf8(lib_.View(result.bstrVal), out);
@@ -196,35 +447,36 @@ class Client {
     return true;
   }
 
-  // Calls the member by name; a query's value is left in result (a text in a BSTR the caller
-  // gives back with Free), and the member called in *called.
-  [[gnu::always_inline]] bool Invoke(std::string_view name, std::span<const std::string_view> args,
+  // A member name as the object resolved it, with what a call of it passes and the method it
+  // calls: a name is asked for once per run.
+  struct Resolved {
+    std::string name;
+    const com::MemberInfo* member;
+    EarlyCall call;
+    std::size_t argCount;  // the arguments a call passes (a put its one value, a number)
+  };
+  // The member of the name where it was resolved before, else null.
+  const Resolved* Known(std::string_view name) const {
+    for (const Resolved& r : resolved_)
+      if (SameText(r.name, name)) return &r;
+    return nullptr;
+  }
+
+  // Calls the member by name through its method (known is Known(name), null for a name not
+  // asked for yet); a query's value is left in result (a text in a BSTR the caller gives back
+  // with Free, nothing for a put), and the member called in *called.
+  [[gnu::always_inline]] bool Invoke(const Resolved* known, std::string_view name, std::span<const std::string_view> args,
                                      com::VARIANT& result, Failure& f, const com::MemberInfo** called = nullptr) {
     // The failures are put into f out of line, so that the usual call's path stays short.
-    result = com::VARIANT{};
-    const Resolved* r = Find(name);
+    result.vt = com::VT_EMPTY;
+    const Resolved* r = known != nullptr ? known : Resolve(name);
     if (r == nullptr) return UnknownMember(name, f);
     if (called != nullptr) *called = r->member;
-    const std::size_t count = r->argCount;
-    if (args.size() != count) return WrongCount(*r->member, f);
-    for (std::size_t a = 0; a < count; ++a) {
-      com::VARIANT& slot = arguments_[count - 1 - a];  // last argument first
-      if (r->text[a]) {
-        slot.vt = com::VT_BSTR;
-        slot.bstrVal = texts_[a].Set(args[a]);
-      } else if (!ParseInt(args[a], slot.lVal)) {
-        return NotANumber(*r->member, a, args[a], f);
-      } else {
-        slot.vt = com::VT_I4;
-      }
-    }
-    com::DISPID named = com::DISPID_PROPERTYPUT;
-    com::DISPPARAMS params{arguments_.data(), r->put ? &named : nullptr, static_cast<std::uint32_t>(count),
-                           r->put ? 1u : 0u};
-    HRESULT hr = verb_->Invoke(r->id, com::IID_NULL, 0, r->put ? com::DISPATCH_PROPERTYPUT : com::DISPATCH_PROPERTYGET,
-                               &params, r->put ? nullptr : &result, &exception_, nullptr);
+    if (args.size() != r->argCount) return WrongCount(*r->member, f);
+    HRESULT hr;
+    if (!r->call(*verb_, reader_, args.data(), result, hr)) return NotANumber(*r->member, args, f);
     if (com::Failed(hr)) [[unlikely]]
-      return CallFailed(hr, f);
+      return CallFailed(hr, result, f);
     return true;
   }
 
@@ -255,127 +507,70 @@ class Client {
     f = {com::DISP_E_BADPARAMCOUNT, "usage: zendal " + Signature(member)};
     return false;
   }
-  [[gnu::noinline, gnu::cold]] static bool NotANumber(const com::MemberInfo& member, std::size_t a, std::string_view arg,
-                                                      Failure& f) {
+  // The first argument that is a number (a put's value is one) and is not one.
+  [[gnu::noinline, gnu::cold]] static bool NotANumber(const com::MemberInfo& member,
+                                                      std::span<const std::string_view> args, Failure& f) {
+    std::size_t a = 0;
+    std::int32_t unused;
+    const bool put = member.kind == com::MemberKind::Put;
+    while (a + 1 < args.size() && ((!put && member.args[a] == com::ArgType::Bstr) || ParseInt(args[a], unused))) ++a;
     f = {com::DISP_E_TYPEMISMATCH, "argument " + std::to_string(a + 1) + " of " + member.name +
-                                       " must be a whole number, not '" + std::string(arg) + "'"};
+                                       " must be a whole number, not '" + std::string(args[a]) + "'"};
     return false;
   }
-  // A failed call: its error information where it gave some, freed here (exception_ is
-  // made empty again).
-  [[gnu::noinline, gnu::cold]] bool CallFailed(HRESULT hr, Failure& f) {
+  // A failed call: its result, and the description of the error information the object set
+  // for it where it did (else the result's standard one). The thread's error information is
+  // taken after each failure, whether or not the object gives any: the object sets it only
+  // with a failure, so the slot is empty before every call and never shows an earlier one's.
+  [[gnu::noinline, gnu::cold]] bool CallFailed(HRESULT hr, com::VARIANT& result, Failure& f) {
+    result.vt = com::VT_EMPTY;  // a failed query's value is none
     f.hr = hr;
     f.description = DescribeStandard(hr);
-    if (hr == com::DISP_E_EXCEPTION) {
-      if (exception_.scode != 0) f.hr = exception_.scode;
-      if (exception_.bstrDescription != nullptr) f.description = ToUtf8(lib_.View(exception_.bstrDescription));
+    com::IErrorInfo* info = nullptr;
+    if (lib_.getErrorInfo(0, &info) == com::S_OK && info != nullptr) {
+      BSTR description = nullptr;
+      if (errorInfo_ && com::Succeeded(info->GetDescription(&description)) && description != nullptr)
+        f.description = ToUtf8(lib_.View(description));
+      lib_.free(description);
+      info->Release();
     }
-    lib_.free(exception_.bstrSource);
-    lib_.free(exception_.bstrDescription);
-    lib_.free(exception_.bstrHelpFile);
-    exception_ = com::EXCEPINFO{};
     return false;
   }
 
-  // A whole number in decimal with an optional sign (leading zeros allowed) that fits 32 bits.
-  static bool ParseInt(std::string_view text, std::int32_t& out) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    bool negative = false;
-    if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    if (p == end) return false;
-    std::uint64_t v = 0;
-    do {
-      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-      if (digit > 9) return false;
-      v = v * 10 + digit;
-      if (v > 2147483648u) return false;
-    } while (++p != end);
-    if (v > 2147483647u + std::uint64_t{negative}) return false;
-    out = static_cast<std::int32_t>(negative ? 0 - v : v);  // -2147483648 wraps to itself
-    return true;
-  }
-
-  // An argument's text as a BSTR laid out in a buffer of the client's own: the 32-bit byte
-  // length, the UTF-16 units and a zero unit. The callee only reads an argument and never
-  // frees it, so nothing is allocated per call; the buffer is reused from call to call and
-  // only grows. Calls come in runs with one verb, so the text converted last is kept with
-  // it and not converted again.
-  class ArgumentText {
-   public:
-    BSTR Set(std::string_view utf8) {
-      if (units_.empty() || !SameText(utf8, converted_)) Convert(utf8);
-      return units_.data() + 2;
-    }
-
-   private:
-    [[gnu::noinline]] void Convert(std::string_view utf8) {
-      // Two units for the length, at most one unit a byte, the zero unit.
-      if (units_.size() < utf8.size() + 3) units_.resize(utf8.size() + 3);
-      char16_t* text = units_.data() + 2;
-      char16_t* end = cli::WriteUtf16(utf8, text);
-      *end = u'\0';
-      const auto bytes = static_cast<std::uint32_t>((end - text) * sizeof(char16_t));
-      std::memcpy(units_.data(), &bytes, sizeof bytes);
-      converted_.assign(utf8);
-    }
-
-    std::vector<char16_t> units_;
-    std::string converted_;  // the text whose units the buffer holds
-  };
-
-  // A member name as the object resolved it, with what a call of it passes: a name is asked
-  // for once per run.
-  struct Resolved {
-    std::string name;
-    com::DISPID id;
-    const com::MemberInfo* member;
-    bool put;               // a put passes its one value, a number, as a named argument
-    std::size_t argCount;   // the arguments a call passes
-    std::array<bool, com::kMaxArgs> text;  // which of them are texts
-  };
-  // The member of the name: one resolved before, or else asked for.
-  const Resolved* Find(std::string_view name) {
-    for (const Resolved& r : resolved_)
-      if (SameText(r.name, name)) return &r;
-    return Resolve(name);
-  }
+  // The member of a name not resolved before, as the object resolves it; null for none.
   [[gnu::noinline]] const Resolved* Resolve(std::string_view name) {
     std::u16string wide = FromUtf8(name);
     com::OLECHAR* names[] = {wide.data()};
     com::DISPID id = com::DISPID_UNKNOWN;
     HRESULT hr = verb_->GetIDsOfNames(com::IID_NULL, names, 1, 0, &id);
-    const com::MemberInfo* member = nullptr;
-    for (const com::MemberInfo& m : server::kVerbMembers)
-      if (m.id == id) member = &m;
-    if (com::Failed(hr) || member == nullptr) return nullptr;
-    Resolved r{std::string(name), id, member, member->kind == com::MemberKind::Put, 0, {}};
-    r.argCount = r.put ? 1 : static_cast<std::size_t>(member->argCount);
-    for (std::size_t a = 0; a < r.argCount; ++a) r.text[a] = !r.put && member->args[a] == com::ArgType::Bstr;
-    resolved_.push_back(std::move(r));
+    if (com::Failed(hr)) return nullptr;
+    std::size_t at = 0;  // the member's place in the tables
+    while (at < std::size(server::kVerbMembers) && server::kVerbMembers[at].id != id) ++at;
+    if (at == std::size(server::kVerbMembers)) return nullptr;
+    const com::MemberInfo* member = &server::kVerbMembers[at];
+    const bool put = member->kind == com::MemberKind::Put;
+    resolved_.push_back({std::string(name), member, kEarlyBound[at].call, put ? 1 : static_cast<std::size_t>(member->argCount)});
     return &resolved_.back();
   }
 
   const Library& lib_;
-  com::IDispatch* verb_ = nullptr;
+  server::Iverb* verb_ = nullptr;
+  bool errorInfo_ = false;  // the object's failures on Iverb come with error information
   std::vector<Resolved> resolved_;  // the names asked for so far (a handful)
-  std::array<ArgumentText, com::kMaxArgs> texts_;
-  // The arguments of a call, last first, and the error information of a failed one. Kept from
-  // call to call, so that no call clears them whole: a call writes the type and value of each
-  // argument it passes (the callee only reads them), and the error information is empty but
-  // after a failure, which empties it again.
-  std::array<com::VARIANT, com::kMaxArgs> arguments_{};
-  com::EXCEPINFO exception_{};
+  ArgumentReader reader_;
   Failure failure_;
 };
 
 // --- Printing ---
 
+// The messages, the help and the table command are cold: they are laid out apart from the code
+// of the usual line, so that the pages the client touches (its resident size) stay few.
+
 // A message on standard error, with a line break. The message may echo input (a member name,
 // an argument): each byte below 0x20 and 0x7F is written as \xHH, so that input cannot send
 // control sequences to a terminal. Standard output is buffered; it is written out first, so
 // that the two keep their order where they go to one place.
-void PrintMessage(std::string_view message) {
+[[gnu::cold]] void PrintMessage(std::string_view message) {
   gOutput.Flush();
   std::string shown;
   for (char c : message) {
@@ -393,7 +588,7 @@ void PrintMessage(std::string_view message) {
   std::fwrite(shown.data(), 1, shown.size(), stderr);
 }
 
-void PrintFailure(std::string_view what, const Failure& f) {
+[[gnu::cold]] void PrintFailure(std::string_view what, const Failure& f) {
   char hr[16];
   std::snprintf(hr, sizeof hr, "0x%08X", static_cast<std::uint32_t>(f.hr));
   PrintMessage("zendal: " + std::string(what) + " failed: HRESULT " + hr + ": " + f.description);
@@ -430,7 +625,7 @@ void PrintValue(std::u16string_view text) {
   gOutput.Commit(end);
 }
 
-void PrintHelp() {
+[[gnu::cold]] void PrintHelp() {
   gOutput.Write(
       "usage: zendal MEMBER ARGS...     call one member of the verb object and print its value\n"
       "       zendal table VERB LANGUAGE  print the tense layout of LANGUAGE with the forms of VERB\n"
@@ -449,7 +644,7 @@ struct LayoutItem {
   std::vector<std::string> tenses;
 };
 
-std::vector<LayoutItem> ParseLayout(const std::string& layout) {
+[[gnu::cold]] std::vector<LayoutItem> ParseLayout(const std::string& layout) {
   std::vector<LayoutItem> items;
   int level = 0;
   std::size_t start = 0;
@@ -489,7 +684,8 @@ std::vector<LayoutItem> ParseLayout(const std::string& layout) {
   return items;
 }
 
-int Table(Client& client, std::span<const std::string_view> args) {
+// Out of line: its locals would weigh on the frame of every line's command.
+[[gnu::noinline]] int Table(Client& client, std::span<const std::string_view> args) {
   if (args.size() != 2) {
     PrintMessage("usage: zendal table VERB LANGUAGE");
     return kExitUsage;
@@ -534,16 +730,21 @@ int Table(Client& client, std::span<const std::string_view> args) {
 // One command: "table VERB LANGUAGE", "--help" or "MEMBER ARGS...".
 int Run(Client& client, std::span<const std::string_view> words) {
   if (words.empty()) return 0;
-  if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
-    PrintHelp();
-    return 0;
-  }
   std::span<const std::string_view> args = words.subspan(1);
-  if (words[0] == "table") return Table(client, args);
+  // A name resolved before is a member's (the object knows none of the other commands' names),
+  // so the other commands are looked for only among the names that are not.
+  const Client::Resolved* known = client.Known(words[0]);
+  if (known == nullptr) {
+    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+      PrintHelp();
+      return 0;
+    }
+    if (words[0] == "table") return Table(client, args);
+  }
   com::VARIANT value;  // set by Invoke
   Failure& f = client.CallFailure();
   const com::MemberInfo* member = nullptr;
-  if (!client.Invoke(words[0], args, value, f, &member)) {
+  if (!client.Invoke(known, words[0], args, value, f, &member)) {
     PrintFailure(words[0], f);
     return f.hr == com::DISP_E_UNKNOWNNAME || f.hr == com::DISP_E_BADPARAMCOUNT || f.hr == com::DISP_E_TYPEMISMATCH
                ? kExitUsage

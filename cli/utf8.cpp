@@ -75,6 +75,48 @@ std::size_t NarrowAsciiPrefix16(const char16_t* in, char* out) {
 #endif
 }
 
+// Writes the UTF-8 of the sixteen units at in to out as far as each is ASCII or takes two bytes
+// (U+0080-U+07FF: every Latin-1 letter, and so nearly every letter of the answers), and sets
+// done to the units written: 16, or the place of the first unit of another kind (NUL, a CR
+// where kStopAtCr, three bytes or more), which the caller writes on its own. Returns the end of
+// what was written. The block goes narrowed at once; past each letter, its bytes move up by one
+// to make room for the letter's second byte. Writes within 48 bytes from out.
+template <bool kStopAtCr>
+char* WriteBlock16(const char16_t* in, char* out, std::size_t& done) {
+  unsigned others;  // a bit for each unit that is not plain ASCII
+#if defined(__SSE2__)
+  const __m128i packed = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+  others = NotPlainMask<kStopAtCr>(packed);
+#else
+  others = 0;
+  for (std::size_t k = 0; k < 2 * kBlock; ++k) {
+    out[k] = static_cast<char>(in[k]);
+    if (in[k] == 0 || in[k] >= 0x80 || (kStopAtCr && in[k] == u'\r')) others |= 1u << k;
+  }
+#endif
+  std::size_t at = 0;  // the unit whose byte lies at out, the block's bytes after it following
+  for (; others != 0; others &= others - 1) {
+    const std::size_t p = static_cast<unsigned>(__builtin_ctz(others));
+    out += p - at;
+    const char16_t c = in[p];
+    if (c - 0x80u >= 0x800u - 0x80u) {
+      done = p;
+      return out;
+    }
+    char rest[2 * kBlock];  // the bytes after the letter's, the block's among them
+    std::memcpy(rest, out + 1, sizeof rest);
+    out[0] = static_cast<char>(0xC0 | (c >> 6));
+    out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    std::memcpy(out + 2, rest, sizeof rest);
+    out += 2;
+    at = p + 1;
+  }
+  done = 2 * kBlock;
+  return out + (2 * kBlock - at);
+}
+
 // Writes the units of the eight bytes at in to out and returns how many of the bytes, from
 // the first, are ASCII (8 when all are); only that many units at out are meaningful.
 std::size_t WidenAsciiPrefix8(const char* in, char16_t* out) {
@@ -153,18 +195,18 @@ char16_t* WriteSequence(std::string_view s, std::size_t& i, char16_t* out) {
 // WriteUtf8, or WriteUtf8Lines where kDropCrBeforeLf.
 template <bool kDropCrBeforeLf>
 char* WriteUtf8Text(std::u16string_view s, char* out) {
-  // The ASCII run at the start of each block of sixteen units at once (answers are long
-  // enough for that to pay), then one character (a CR is taken on its own where it may be
-  // dropped); what is left as the text's last sixteen units, else by blocks of eight. A
-  // block's bytes past its ASCII run are written over by what follows, within the room of
-  // three bytes a unit.
+  // Blocks of sixteen units at once, with their ASCII and two-byte letters (answers are long
+  // enough for that to pay), a block stopping at any other character, which goes on its own
+  // (a CR where it may be dropped); what is left as the text's last sixteen units, else by
+  // blocks of eight. A block's bytes past where it stops are written over by what follows,
+  // within the room of three bytes a unit.
   const std::size_t n = s.size();
   std::size_t i = 0;
   while (n - i >= 2 * kBlock) {
-    const std::size_t ascii = NarrowAsciiPrefix16<kDropCrBeforeLf>(s.data() + i, out);
-    i += ascii;
-    out += ascii;
-    if (ascii < 2 * kBlock) out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
+    std::size_t done;
+    out = WriteBlock16<kDropCrBeforeLf>(s.data() + i, out, done);
+    i += done;
+    if (done < 2 * kBlock) out = WriteCharacter<kDropCrBeforeLf>(s, i, out);
   }
   // Where the text's last sixteen units are all ASCII, those among them already written took
   // a byte each, so the sixteen are written at once over them.

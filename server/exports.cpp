@@ -1,7 +1,8 @@
-// The entry points of the shared object: class objects, unloading, registration.
+// The entry points of the shared object: class objects, unloading, registration, error information.
 #include "server/exports.h"
 
 #include "server/com/registry.h"
+#include "server/com/runtime.h"
 #include "server/library_folder.h"
 #include "server/tverb.h"
 
@@ -38,3 +39,5 @@ com::HRESULT DllUnregisterServer() {
   if (com::Failed(hr)) return hr;
   return com::UnregisterTypeLibEntry(server::LIBID_zendal);
 }
+
+com::HRESULT GetErrorInfo(std::uint32_t, com::IErrorInfo** info) { return com::GetErrorInfo(info); }

@@ -1,8 +1,9 @@
 // UTF-8 <-> UTF-16 of the command-line tools: texts whose letters outside ASCII fall at every
 // place of the eight- and sixteen-unit blocks and of the last eight units read again, so that
-// each crosses from the ASCII path to the general one.
+// each crosses from the block paths to the general one.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "cli/utf8.h"
@@ -125,6 +126,26 @@ TEST(Utf8, TwoLettersAtEveryPairOfPlacesMatchAUnitByUnitConversion) {
               ASSERT_EQ(out, Utf8ByUnits(wide, lines)) << n << " units, at " << p << " and " << q << (lines ? ", lines" : "");
             }
           }
+}
+
+// Blocks dense with two-byte letters (each moves the rest of its block up by a byte), with a
+// character of three bytes or a CR among them at every place, in texts of every length up to
+// three blocks; the output buffer is exactly the room asked for.
+TEST(Utf8, BlocksDenseWithTwoByteLettersMatchAUnitByUnitConversion) {
+  const char16_t letters[] = {u'\u00E9', u'\u00FB', u'\u07FF', u'\u0153'};
+  for (std::size_t n = 16; n <= 48; ++n)
+    for (std::size_t every : {1u, 2u, 3u})
+      for (std::size_t stop = 0; stop <= n; ++stop) {
+        std::u16string wide(n, u'a');
+        for (std::size_t k = 0; k < n; ++k)
+          if (k % every == 0) wide[k] = letters[k % 4];
+        if (stop < n) wide[stop] = stop % 2 ? u'\u20AC' : u'\r';
+        for (const bool lines : {false, true}) {
+          const std::unique_ptr<char[]> room(new char[3 * n]);
+          char* end = lines ? cli::WriteUtf8Lines(wide, room.get()) : cli::WriteUtf8(wide, room.get());
+          ASSERT_EQ(std::string(room.get(), end), Utf8ByUnits(wide, lines)) << n << " units, every " << every << ", stop at " << stop;
+        }
+      }
 }
 
 TEST(Utf8, MalformedSequencesBecomeReplacementCharactersWhereverTheyFall) {

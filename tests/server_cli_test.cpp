@@ -11,19 +11,26 @@
 #include <fstream>
 #include <vector>
 
+#include "server/verb_tlb.h"
 #include "support/server_fixtures.h"
 
 using namespace zendal_test_support;
 
 namespace {
 
-std::string BuildFile(const std::string& name) {
+// The folder of this test program, with its trailing "/".
+std::string TestFolder() {
   char self[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return {};
   std::string p(self, static_cast<std::size_t>(n));
-  p = p.substr(0, p.rfind('/'));
-  return p.substr(0, p.rfind('/') + 1) + "cli/" + name;
+  return p.substr(0, p.rfind('/') + 1);
+}
+
+std::string BuildFile(const std::string& name) {
+  const std::string tests = TestFolder();
+  const std::string build = tests.substr(0, tests.rfind('/', tests.size() - 2) + 1);
+  return build + "cli/" + name;
 }
 
 bool Copy(const std::string& from, const std::string& to) {
@@ -173,13 +180,17 @@ TEST_F(Cli, APutBetweenQueriesPassesOnlyItsValue) {
   EXPECT_NE(r.err.find("argument 1 of OptLEng_norm must be a whole number, not 'x'"), std::string::npos) << r.err;
 }
 
-// Whole numbers take a sign and leading zeros and must fit 32 bits.
+// Whole numbers take a sign and leading zeros and must fit 32 bits; the usual short number
+// and the longest one read without overflow checks (nine digits) are read as any other.
 TEST_F(Cli, NumbersAreReadWithTheirSignAndRange) {
   const std::string layout = Zendal("GetTenseNames 1").out;
   ASSERT_NE(layout, "\n");
-  for (const char* same : {"01", "+1", "0000000000000000000001"}) EXPECT_EQ(Zendal(std::string("GetTenseNames ") + same).out, layout) << same;
-  for (const char* fits : {"2147483647", "-2147483648", "-0"}) EXPECT_EQ(Zendal(std::string("GetTenseNames ") + fits).status, 0) << fits;
-  for (const char* bad : {"2147483648", "-2147483649", "99999999999999999999", "+", "-", "1x", "x1", "1-"}) {
+  for (const char* same : {"01", "+1", "0000000000000000000001", "000000001", "0000000001"})
+    EXPECT_EQ(Zendal(std::string("GetTenseNames ") + same).out, layout) << same;
+  for (const char* fits : {"2147483647", "-2147483648", "-0", "999999999", "1000000000", "-999999999"})
+    EXPECT_EQ(Zendal(std::string("GetTenseNames ") + fits).status, 0) << fits;
+  for (const char* bad : {"2147483648", "-2147483649", "99999999999999999999", "+", "-", "1x", "x1", "1-", "x",
+                          "12345678x", "x23456789", "123456789x", "4294967297"}) {
     const Outcome r = Zendal(std::string("GetTenseNames ") + bad);
     EXPECT_EQ(r.status, 2) << bad;
     EXPECT_NE(r.err.find("HRESULT 0x80020005"), std::string::npos) << bad;
@@ -224,7 +235,8 @@ TEST_F(Cli, LinesAreReadWholeWhereverTheyFallInTheInputBuffer) {
 
 // Quotes drop out of a word wherever they stand in it, and the blanks between them stay in
 // it; a word may be made of several runs between quotes, or of none. The words are seen as the
-// message about a number that is not one echoes them, with the quotes at every place of a block.
+// message about a number that is not one echoes them, with the quotes at every place of the
+// first two blocks a line is read in.
 TEST_F(Cli, QuotesJoinTheRunsOfAWordWhereverTheyStand) {
   struct Case {
     const char* word;
@@ -239,7 +251,7 @@ TEST_F(Cli, QuotesJoinTheRunsOfAWordWhereverTheyStand) {
   };
   std::string input, expected;
   for (const Case& c : cases)
-    for (std::size_t pad = 0; pad <= 17; ++pad) {
+    for (std::size_t pad = 0; pad <= 40; ++pad) {
       input += std::string(pad, ' ') + "GetTenseNames " + c.word + "\n";
       expected += "zendal: GetTenseNames failed: HRESULT 0x80020005: argument 1 of GetTenseNames must be a whole "
                   "number, not '" + std::string(c.shown) + "'\n";
@@ -341,6 +353,85 @@ TEST_F(Cli, AnswersEachLineBeforeWaitingForTheNext) {
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The client over a stand-in for the library (tests/fake_libzendal.cpp), whose members answer
+// with what their methods were passed and fail where asked to.
+class FakeLibraryCli : public Cli {
+ protected:
+  void SetUp() override {
+    Cli::SetUp();
+    ASSERT_TRUE(Copy(TestFolder() + "libfake_libzendal.so", folder_ + "libzendal.so"));
+  }
+};
+
+// Each member is called through its own method, its arguments in their order and types: a
+// text query's answer names the member and its arguments, a number query's is the sum of its
+// numbers and its texts' lengths, a truth query's whether that is odd. A put passes its value
+// to its own method (which the next text query shows), after a query and before one.
+TEST_F(FakeLibraryCli, EachMemberIsCalledThroughItsOwnMethodWithItsArguments) {
+  std::string input, expected;
+  for (const com::MemberInfo& m : server::kVerbMembers) {
+    if (m.kind == com::MemberKind::Put) {
+      input += std::string(m.name) + " 7\nGetTenseNames 3\n";
+      expected += "GetTenseNames(3); after " + std::string(m.name) + "=7\n";
+      continue;
+    }
+    std::string args, shown;
+    int sum = 0;
+    for (int a = 0; a < m.argCount; ++a) {
+      const bool text = m.args[a] == com::ArgType::Bstr;
+      const std::string arg = text ? std::string("w") + std::string(static_cast<std::size_t>(a + 1), 'x') : std::to_string(10 * (a + 1) + 1);
+      sum += text ? static_cast<int>(arg.size()) : std::stoi(arg);
+      args += " " + arg;
+      shown += (a == 0 ? "" : ",") + arg;
+    }
+    input += std::string(m.name) + args + "\n";
+    if (m.result == com::ArgType::Bstr) expected += std::string(m.name) + "(" + shown + ")\n";
+    if (m.result == com::ArgType::I4) expected += std::to_string(sum) + "\n";
+    if (m.result == com::ArgType::Bool) expected += sum % 2 != 0 ? "true\n" : "false\n";
+  }
+  const Outcome r = Zendal("", input);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+// A failed call prints its result and the description of the error information the object
+// set for it, or the result's standard description where it set none (never an earlier call's);
+// the calls after it are answered, and the client exits with 1. Arguments that are not numbers
+// are found in the member's own order.
+TEST_F(FakeLibraryCli, FailuresPrintTheResultAndTheObjectsDescription) {
+  const Outcome r = Zendal("", "GetInflectionW fail-info 1 2 3\n"
+                               "GetInflectionW fail-bare 1 2 3\n"
+                               "GetInflectionW abc 1 2 3\n"
+                               "GetVerbCount -1\n"
+                               "VerbExists fail-bare 1\n"
+                               "OptLEng_norm -1\n"
+                               "OptLEng_norm -2\n"
+                               "GetTenseNames 4\n");
+  EXPECT_EQ(r.out, "GetInflectionW(abc,1,2,3)\nGetTenseNames(4)\n");
+  EXPECT_EQ(r.err,
+            "zendal: GetInflectionW failed: HRESULT 0x80041234: GetInflectionW refused its arguments\n"
+            "zendal: GetInflectionW failed: HRESULT 0x8007000E: out of memory\n"
+            "zendal: GetVerbCount failed: HRESULT 0x80041234: GetVerbCount refused its arguments\n"
+            "zendal: VerbExists failed: HRESULT 0x8007000E: out of memory\n"
+            "zendal: OptLEng_norm failed: HRESULT 0x80041234: OptLEng_norm refused its arguments\n"
+            "zendal: OptLEng_norm failed: HRESULT 0x8007000E: out of memory\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Zendal("GetTranslation 1 2 fail-info").err,
+            "zendal: GetTranslation failed: HRESULT 0x80041234: GetTranslation refused its arguments\n");
+
+  const Outcome usage = Zendal("", "GetTranslation 1 x y\nGetTranslation x 1 y\nGetInflectionW 5 6 7 x\n"
+                                   "GetInflectionW v 1 2\nOptLEng_norm\nGetTranslation 1 2 3\n");
+  EXPECT_EQ(usage.out, "GetTranslation(1,2,3)\n");
+  EXPECT_EQ(usage.err,
+            "zendal: GetTranslation failed: HRESULT 0x80020005: argument 2 of GetTranslation must be a whole number, not 'x'\n"
+            "zendal: GetTranslation failed: HRESULT 0x80020005: argument 1 of GetTranslation must be a whole number, not 'x'\n"
+            "zendal: GetInflectionW failed: HRESULT 0x80020005: argument 4 of GetInflectionW must be a whole number, not 'x'\n"
+            "zendal: GetInflectionW failed: HRESULT 0x8002000E: usage: zendal GetInflectionW verb langid tenseid personid\n"
+            "zendal: OptLEng_norm failed: HRESULT 0x8002000E: usage: zendal OptLEng_norm VALUE\n");
+  EXPECT_EQ(usage.status, 2);
 }
 
 }  // namespace

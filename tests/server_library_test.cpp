@@ -49,8 +49,9 @@ TEST(Library, ExportsExactlyTheEntryPointsAndBstrFunctions) {
     std::string address, type, name;
     if (words >> address >> type >> name) names.insert(name);
   }
-  const std::set<std::string> want = {"DllGetClassObject", "DllCanUnloadNow", "DllRegisterServer", "DllUnregisterServer",
-                                      "SysAllocString",    "SysAllocStringLen", "SysFreeString",   "SysStringLen"};
+  const std::set<std::string> want = {"DllGetClassObject", "DllCanUnloadNow",   "DllRegisterServer", "DllUnregisterServer",
+                                      "GetErrorInfo",      "SysAllocString",    "SysAllocStringLen", "SysFreeString",
+                                      "SysStringLen"};
   EXPECT_EQ(names, want);
 
   // Only the C and C++ runtimes (and the sanitizers' when built with them).
@@ -68,6 +69,22 @@ TEST(Library, ExportsExactlyTheEntryPointsAndBstrFunctions) {
     EXPECT_TRUE(runtime) << lib;
   }
   EXPECT_GT(needed, 0);
+}
+
+// The error information entry point of a loaded library: an empty slot gives S_FALSE and no
+// object; no place for one is refused.
+TEST(Library, ErrorInformationOfAnEmptySlotIsNone) {
+  char resolved[PATH_MAX];
+  ASSERT_NE(realpath(BuildFile("libzendal.so").c_str(), resolved), nullptr);
+  void* handle = dlopen(resolved, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(handle, nullptr) << dlerror();
+  auto getErrorInfo = reinterpret_cast<com::HRESULT (*)(std::uint32_t, com::IErrorInfo**)>(dlsym(handle, "GetErrorInfo"));
+  ASSERT_NE(getErrorInfo, nullptr);
+  com::IErrorInfo* info = reinterpret_cast<com::IErrorInfo*>(&resolved);
+  EXPECT_EQ(getErrorInfo(0, &info), com::S_FALSE);
+  EXPECT_EQ(info, nullptr);
+  EXPECT_EQ(getErrorInfo(0, nullptr), com::E_POINTER);
+  dlclose(handle);
 }
 
 TEST(Library, RegistersItselfAndIsCreatedThroughTheStore) {

@@ -64,6 +64,10 @@ struct LanguageAccess {
   // JoinStemAndEndings(stem, EndingsAfter(block)), with each ending copied as a cell of the list
   // where the six endings fit cells and the stem leaves room for them in a slot.
   std::string JoinStemAndEndings(std::string_view stem, int block) const;
+  // Six persons as JoinStemsAndEndings joins them: person p the stem with item items[p - 1] of the
+  // list after it, or empty (neither stem nor ending) where that number is 0; an item outside the
+  // list is an empty ending.
+  std::string JoinStemAndItems(std::string_view stem, const std::array<int, 6>& items) const;
 };
 
 // True when an item of the rule text begins with the key (its number is 0 or more).

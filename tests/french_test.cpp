@@ -338,7 +338,9 @@ TEST(FrenchPreterite, ImperfectSubjunctiveFromTheThirdPlural) {
 // given the person's ending, both on the regular path and on the general one (stems the seam rule
 // changes, and types with a stem change).
 TEST(FrenchPreterite, ImperfectSubjunctiveOfEveryTypeFollowsTheThirdPlural) {
-  for (const char* verb : {"parler", "placer", "manger", "arguer", "finir", "rendre", "recevoir", "ab"})
+  // Stems of every length the regular path's join takes, up to the longest a record holds.
+  for (const char* verb : {"parler", "placer", "manger", "arguer", "finir", "rendre", "recevoir", "ab", "er",
+                           "pppppppppppppper", "pppppppppppppppper", "ppppppppppppppppppppppppppppir"})
     for (int type = 0; type <= 133; ++type) {
       if (type == 40 || type == 44 || type == 49 || type == 93) continue;
       const TVerbRecord r = Rec(verb, type);
@@ -412,6 +414,22 @@ TEST(FrenchNominal, InfinitiveAndParticiples) {
       {"present participle of a stem with a slash", Taiv_Fra::PresentParticipleForm(Rec("par/ler", 3)), "lait/"},
       {"imperative of a stem with a slash", Taiv_Fra::ImperativeForms(Rec("par/ler", 3)), "/par//les/par//"},
   });
+}
+
+// The regular nominal forms, each made on the stack and copied once, hold every stem length a
+// record can carry, up to the thirty characters of its stem (a longer verb is cut to them): the
+// infinitive as it is, the participle with its type's vowel (or none), the present participle with
+// "ant"; the same routines called again for another type give that type's forms.
+TEST(FrenchNominal, RegularFormsAtEveryStemLength) {
+  for (std::size_t size = 2; size <= 34; ++size) {
+    const std::string verb = std::string(size - 2, 'p') + "er";
+    const std::string whole = verb.substr(0, kernel::Stem30::kCapacity);
+    const std::string stem = whole.substr(0, whole.size() - 2);
+    EXPECT_EQ(Taiv_Fra::InfinitiveForm(Rec(verb.c_str(), 3)), whole + "/") << size;
+    for (const auto& [type, vowel] : {std::pair{3, "é"}, std::pair{32, "i"}, std::pair{73, "u"}, std::pair{130, ""}})
+      EXPECT_EQ(Taiv_Fra::ParticipleForm(Rec(verb.c_str(), type)), stem + vowel + "/") << size << " type " << type;
+    EXPECT_EQ(Taiv_Fra::PresentParticipleForm(Rec(verb.c_str(), 3)), stem + "ant/") << size;
+  }
 }
 
 // Routines build in locals: junk left in the kernel's scratch variables never reaches a result,

@@ -278,8 +278,6 @@ bool IsOneOf(int value, std::initializer_list<int> values) {
   return false;
 }
 
-bool IsFrontVowel(char c) { return kFrontVowels.find(c) != std::string_view::npos; }
-
 bool StartsWithFrontVowel(std::string_view text) { return !text.empty() && IsFrontVowel(text.front()); }
 
 std::string DropLast(std::string_view text, std::size_t n) {

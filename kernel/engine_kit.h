@@ -173,7 +173,13 @@ bool IsOneOf(int value, std::initializer_list<int> values);
 
 // The front vowels: e and i with their accented forms, before which a final c or g changes sound.
 inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
-bool IsFrontVowel(char c);
+// kFrontVowels as a table by byte. Inline: the seam rules ask it of every ending they join.
+inline constexpr std::array<bool, 256> kIsFrontVowelByte = [] {
+  std::array<bool, 256> table{};
+  for (const char c : kFrontVowels) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+inline bool IsFrontVowel(char c) { return kIsFrontVowelByte[static_cast<unsigned char>(c)]; }
 // True when the text begins with a front vowel.
 bool StartsWithFrontVowel(std::string_view text);
 

@@ -291,6 +291,8 @@ TEST(EngineKit, TypeListsAndFrontVowels) {
   EXPECT_FALSE(IsOneOf(1, {}));
   for (char c : std::string("eéèêëiíìîï")) EXPECT_TRUE(IsFrontVowel(c)) << static_cast<int>(static_cast<unsigned char>(c));
   for (char c : std::string("aouyüE\0", 7)) EXPECT_FALSE(IsFrontVowel(c)) << static_cast<int>(static_cast<unsigned char>(c));
+  for (int byte = 0; byte < 256; ++byte)
+    EXPECT_EQ(IsFrontVowel(static_cast<char>(byte)), kFrontVowels.find(static_cast<char>(byte)) != std::string_view::npos) << byte;
   EXPECT_TRUE(StartsWithFrontVowel("ïs"));
   EXPECT_FALSE(StartsWithFrontVowel("as"));
   EXPECT_FALSE(StartsWithFrontVowel(""));

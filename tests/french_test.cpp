@@ -91,6 +91,20 @@ TEST(FrenchSeam, SlotJoinEqualsTheStringJoin) {
   }
 }
 
+// The six persons joined through the seam rule in one pass are the slots the seam rule makes,
+// joined: stems that end where the seam changes and others, of every length across the slot's
+// capacity (each form cut to 115 characters), with endings the seam changes, leaves, or that are empty.
+TEST(FrenchSeam, SixPersonsJoinAsTheirSlotsDo) {
+  const kernel::SixTexts endings = {"ons", "e", "", "âmes", "ez", "aient"};
+  for (const char* last : {"c", "g", "gu", "u", "r"})
+    for (std::size_t size = 0; size <= 118; ++size) {
+      const std::string stem = std::string(size, 'p') + last;
+      kernel::PersonSlots slots;
+      for (int p = 1; p <= 6; ++p) slots[p] = Conj_Fra::JoinStemEndingSlot(stem, endings[p - 1]);
+      EXPECT_EQ(Conj_Fra::JoinStemAndEndingsAtSeam(stem, endings), kernel::JoinPersons(slots)) << last << " " << size;
+    }
+}
+
 TEST(FrenchSeam, CircumflexMapsTheFivePlainVowels) {
   const std::string from = "aeiouyéx*";
   const std::string want = "âêîôûyéx*";

@@ -23,6 +23,9 @@ char CircumflexVowel(char c);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
 // As JoinStemEnding, as a person slot (its first 115 characters), without a heap string.
 kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending);
+// Six persons, the stem joined with each ending through the seam rule and cut to a slot's 115
+// characters, each followed by "/": JoinPersons of slots made by JoinStemEndingSlot, in one pass.
+std::string JoinStemAndEndingsAtSeam(std::string_view stem, const kernel::SixTexts& endings);
 // As AppendEnding, for a slot that ends in c, g or u, the only letters the seam rule changes.
 void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending);
 // False when the stem takes every ending as it is: it does not end in c, g or u, the only

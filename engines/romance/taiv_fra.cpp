@@ -108,6 +108,13 @@ std::string_view E(int k) { return Suf::SuffixView(Conj_Fra::kLanguage, k); }
 
 constexpr kernel::LanguageAccess kFrench{Conj_Fra::kLanguage};
 
+// The stem joined with each ending of the block (items block + 1 to block + 6) through the seam
+// rule; in one pass of whole blocks where the stem takes every ending as it is.
+std::string JoinThroughSeam(std::string_view stem, int block) {
+  if (!Conj_Fra::SeamMayChange(stem)) return kFrench.JoinStemAndEndings(stem, block);
+  return Conj_Fra::JoinStemAndEndingsAtSeam(stem, kFrench.EndingsAfter(block));
+}
+
 // The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
 struct StemKey {
   const char* key;
@@ -203,14 +210,11 @@ constexpr std::array<bool, 256> kPresentStepTypes = TypeSet({8, 11, 33, 46, 49, 
                                                              94, 95, 102, 109, 110, 113, 116, 117, 118, 122, 124});
 
 // The ending block of the present in the mood of the record (PresentEndingBlock, -1 for none)
-// when each person is the cut stem with its ending and nothing else: the type's rule holds no
-// present key, the type has no step of its own, and the stem takes every ending as it is (type 3
-// joins plainly; another stem unless it ends where the seam rule changes). nullopt otherwise.
-std::optional<int> RegularPresentBlock(const TVerbRecord& record, std::string_view stem) {
-  const int type = record.VerbType;
-  if (kPresentStepTypes[static_cast<std::size_t>(type)] || FactsOf(record.VerbType).presentKeys != 0)
-    return std::nullopt;
-  if (type != 3 && Conj_Fra::SeamMayChange(stem)) return std::nullopt;
+// when each person is the cut stem joined with its ending and nothing else (type 3 plainly, every
+// other type through the seam rule): the type's rule holds no present key and the type has no step
+// of its own. nullopt otherwise.
+std::optional<int> RegularPresentBlock(const TVerbRecord& record) {
+  if (kPresentStepTypes[record.VerbType] || FactsOf(record.VerbType).presentKeys != 0) return std::nullopt;
   return PresentEndingBlock(record.VerbClass, record.Mood == 1);
 }
 
@@ -461,8 +465,10 @@ FirstItems FirstItemsOf(const PersonSlots& slots) {
 
 std::string PresentForms(TVerbRecord record) {
   const std::string_view stem = CutStem(record);
-  if (const auto block = RegularPresentBlock(record, stem))
-    return *block < 0 ? kernel::JoinStemAndEndings(stem, kernel::SixTexts{}) : kFrench.JoinStemAndEndings(stem, *block);
+  if (const auto block = RegularPresentBlock(record)) {
+    if (*block < 0) return kernel::JoinStemAndEndings(stem, kernel::SixTexts{});
+    return record.VerbType == 3 ? kFrench.JoinStemAndEndings(stem, *block) : JoinThroughSeam(stem, *block);
+  }
   return JoinPersons(PresentSlots(record));
 }
 
@@ -477,7 +483,7 @@ std::string ImperativeForms(TVerbRecord record) {
   if (itemIsPerson && type != 57 && type != 58 && type != 59) {
     // A regular present gives its persons as they are: built from the stem and endings alone.
     const std::string_view stem = CutStem(record);
-    if (const auto block = RegularPresentBlock(record, stem)) {
+    if (const auto block = RegularPresentBlock(record); block && (type == 3 || !Conj_Fra::SeamMayChange(stem))) {
       if (*block < 0) return kernel::JoinStemsAndEndings({"", stem, "", stem, stem, ""}, kernel::SixTexts{});
       return kFrench.JoinStemAndItems(stem, {0, *block + secondItem, 0, *block + 4, *block + 5, 0});
     }
@@ -577,13 +583,12 @@ std::string ReplaceLastAtEnd(std::string_view text, std::string_view from, std::
 }  // namespace
 
 std::string ImperfectForms(TVerbRecord record) {
-  // Most verbs: the cut stem takes every ending as it is.
-  if (const auto stem = PlainImperfectStem(record);
-      stem && !HasImperfectStep(record.VerbType) && !Conj_Fra::SeamMayChange(*stem))
-    return kFrench.JoinStemAndEndings(*stem, 36);
+  const bool step = HasImperfectStep(record.VerbType);
+  // Most types: the cut stem as it stands, joined with each ending.
+  if (const auto stem = PlainImperfectStem(record); stem && !step) return JoinThroughSeam(*stem, 36);
   const ImperfectStems st = ImperfectStemsOf(record);
-  if (!HasImperfectStep(record.VerbType) && !Conj_Fra::SeamMayChange(st.changed.view()))
-    return kFrench.JoinStemAndEndings(st.changed.view(), 36);
+  // Every other type without a step of its own: the stem with the type's change.
+  if (!step) return JoinThroughSeam(st.changed.view(), 36);
   PersonSlots s;
   for (int p = 1; p <= 6; ++p) ImperfectPerson(s[p], record.VerbType, st, p);
   return JoinPersons(s);
@@ -597,10 +602,11 @@ std::string PreteriteForms(TVerbRecord record) {
   const int series = PreteriteSeries(type);
   const bool changesEnding = type == 33 || type == 51 || type == 93 || type == 40;
   const bool preteriteKey = FactsOf(record.VerbType).preteriteKey;
-  // A type without a stem change or forms of its own, whose stem takes every ending as it is.
-  const bool plain = !changesEnding && type != 49 && !preteriteKey && !Conj_Fra::SeamMayChange(stem);
-  // Its passé simple: the stem with the series' endings.
-  if (record.Mood != 1 && plain && type != 97 && type != 116) return kFrench.JoinStemAndEndings(stem, 36 + 6 * series);
+  // A type without a stem change or forms of its own.
+  const bool plainType = !changesEnding && type != 49 && !preteriteKey;
+  // Its passé simple: the stem joined with the series' endings.
+  if (record.Mood != 1 && plainType && type != 97 && type != 116) return JoinThroughSeam(stem, 36 + 6 * series);
+  const bool plain = plainType && !Conj_Fra::SeamMayChange(stem);  // a stem that takes every ending as it is
   // Its imperfect subjunctive, where the third plural is the stem and a five-letter ending as they
   // are: the ending's vowel ("è" as "a") meets the stem and each person's ending follows, as the
   // general path below makes it. The third singular differs in that vowel alone, which takes its

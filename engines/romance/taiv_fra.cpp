@@ -261,9 +261,8 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
 }
 
 std::string InfinitiveForm(TVerbRecord record) {
-  const std::string_view own = record.RuleText.view();
-  if (own.empty()) return ItemOf(record.Stem.view(), "");  // most verbs have no rule text of their own
   std::string form = record.Stem.str();
+  const std::string_view own = record.RuleText.view();
   if (const RulePair a = ReadRulePair("0a", own); a.present) form = ReplaceLast(form, a.from, a.to);
   if (const RulePair b = ReadRulePair("0b", own); b.present) form += ";" + b.to.str();
   form += "/";  // in place, not a copy
@@ -594,6 +593,22 @@ std::string ImperfectForms(TVerbRecord record) {
   return JoinPersons(s);
 }
 
+namespace {
+
+// The imperfect subjunctive of a stem that takes every ending as it is and the thematic vowel:
+// the stem and the vowel with each person's ending. The third singular differs in that vowel
+// alone, which takes its circumflex form (parlât) in place: no form is long enough to be cut, so
+// the third person begins right after the first two and their "/".
+std::string ImperfectSubjunctiveOf(std::string_view stem, char vowel) {
+  kernel::Stem30 joined = stem;  // a cut stem is shorter than its infinitive: the vowel fits
+  joined += vowel;
+  std::string forms = kFrench.JoinStemAndEndings(joined.view(), 60);
+  forms[2 * joined.size() + E(61).size() + E(62).size() + 2 + stem.size()] = Conj_Fra::CircumflexVowel(vowel);
+  return forms;
+}
+
+}  // namespace
+
 std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
   const int type = record.VerbType;
@@ -609,17 +624,9 @@ std::string PreteriteForms(TVerbRecord record) {
   const bool plain = plainType && !Conj_Fra::SeamMayChange(stem);  // a stem that takes every ending as it is
   // Its imperfect subjunctive, where the third plural is the stem and a five-letter ending as they
   // are: the ending's vowel ("è" as "a") meets the stem and each person's ending follows, as the
-  // general path below makes it. The third singular differs in that vowel alone, which takes its
-  // circumflex form (parlât) in place: no form is long enough to be cut, so the third person begins
-  // right after the first two and their "/".
-  if (const std::string_view third = E(36 + 6 * series + 6); record.Mood == 1 && plain && third.size() == 5 && type != 44) {
-    const char vowel = third.front() == "è"[0] ? 'a' : third.front();
-    kernel::Stem30 joined = stem;  // a cut stem is shorter than its infinitive: the vowel fits
-    joined += vowel;
-    std::string forms = kFrench.JoinStemAndEndings(joined.view(), 60);
-    forms[2 * joined.size() + E(61).size() + E(62).size() + 2 + stem.size()] = Conj_Fra::CircumflexVowel(vowel);
-    return forms;
-  }
+  // general path below makes it.
+  if (const std::string_view third = E(36 + 6 * series + 6); record.Mood == 1 && plain && third.size() == 5 && type != 44)
+    return ImperfectSubjunctiveOf(stem, third.front() == "è"[0] ? 'a' : third.front());
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
   PersonSlots s;

@@ -28,7 +28,7 @@ std::string_view ParticipleVowel(int type) {
 
 // Passé simple series of a type: 1 (-a-), 2 (-u-), 3 (-i-); 0 for the types without one.
 int PreteriteSeries(int type) {
-  static const std::array<std::uint8_t, 133> kSeries = [] {
+  static constexpr std::array<std::uint8_t, 133> kSeries = [] {
     std::array<std::uint8_t, 133> s{};
     auto set = [&s](int from, int to, std::uint8_t v) {
       for (int t = from; t <= to; ++t) s[static_cast<std::size_t>(t)] = v;
@@ -612,7 +612,6 @@ std::string ImperfectSubjunctiveOf(std::string_view stem, char vowel) {
 std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
   const int type = record.VerbType;
-  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view stem = CutStem(record);
   const int series = PreteriteSeries(type);
   const bool changesEnding = type == 33 || type == 51 || type == 93 || type == 40;
@@ -632,7 +631,8 @@ std::string PreteriteForms(TVerbRecord record) {
   PersonSlots s;
   kernel::SetPersons(s, persons, stem);
   if (preteriteKey)
-    if (const RulePair a = ReadRulePair("2a", rule); a.present) ChangePersons(s, persons, a.from, a.to, "*");
+    if (const RulePair a = ReadRulePair("2a", Conj_Fra::TypeRule(type)); a.present)
+      ChangePersons(s, persons, a.from, a.to, "*");
   for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
     const std::string_view ending = E(36 + 6 * series + p);
     if (!changesEnding || ending.empty()) {
@@ -693,7 +693,6 @@ std::string PreteriteForms(TVerbRecord record) {
 
 std::string FutureForms(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view inf = record.Stem.view();
   std::string changed;           // made only where the type changes the infinitive
   std::string_view stem = inf;  // the infinitive, or changed
@@ -706,12 +705,13 @@ std::string FutureForms(TVerbRecord record) {
   // lever: the mute e that the present opens (lève) is open in the future and conditional too
   // (lèverai); the present's stem change is applied to the cut stem and "er" put back.
   if (type == 19)
-    if (const RulePair a = ReadRulePair("1a", rule); a.present)
+    if (const RulePair a = ReadRulePair("1a", Conj_Fra::TypeRule(type)); a.present)
       stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
   const int base = record.SubTense == 1 ? 66 : 36;
   // Most types hold neither pair: their rules are read only where one is there.
   const RuleFacts& facts = FactsOf(record.VerbType);
   if (type != 51 && !facts.futureChange && !facts.futureAlternative) return kFrench.JoinStemAndEndings(stem, base);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const RulePair change = ReadRulePair("5a", rule);
   const RulePair alternative = ReadRulePair("5x", rule);
   PersonSlots s;
@@ -738,7 +738,6 @@ std::string FutureForms(TVerbRecord record) {
 
 std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view stem = CutStem(record);
   const std::string_view own = record.RuleText.view();
   // The regular participle, the stem with the type's vowel, is made in one piece; the pairs are
@@ -746,7 +745,7 @@ std::string ParticipleForm(TVerbRecord record) {
   if (record.Reflexive != 1 && !FactsOf(record.VerbType).participleChange && !kernel::HoldsRulePair("4a", own) &&
       !kernel::HoldsRulePair("4b", own))
     return ItemOf(stem, ParticipleVowel(type));
-  const RulePair typeChange = ReadRulePair("4a", rule);
+  const RulePair typeChange = ReadRulePair("4a", Conj_Fra::TypeRule(type));
   const RulePair ownForm = ReadRulePair("4a", own);
   const RulePair ownAlternative = ReadRulePair("4b", own);
   std::string form;

@@ -160,15 +160,13 @@ std::string LanguageAccess::JoinStemAndEndings(std::string_view stem, int block)
   const bool inCells = block >= 0 && static_cast<std::size_t>(block) + std::tuple_size_v<SixTexts> <= cells.size();
   if (!inCells || stem.size() > kLongestCellStem) return kernel::JoinStemAndEndings(stem, EndingsAfter(block));
   const std::span<const Suf::EndingCell> six = cells.subspan(static_cast<std::size_t>(block), std::tuple_size_v<SixTexts>);
-  if (stem.size() <= Slot115::kBlock) {
-    // The usual stem: one block, and each person's stem and ending one move each.
+  if (stem.size() <= Slot115::kBlock && Suf::EveryItemInACell(language)) {
+    // The usual stem and list: the stem one block, every ending a cell, and each person's stem and
+    // ending one move each.
     const StemBlock head(stem);
     char joined[kSixCellPersons];
     std::size_t at = 0;
-    for (const Suf::EndingCell& cell : six) {
-      if (cell.size == 0) return kernel::JoinStemAndEndings(stem, EndingsAfter(block));
-      at += PutStemAndCell(joined + at, head, cell);
-    }
+    for (const Suf::EndingCell& cell : six) at += PutStemAndCell(joined + at, head, cell);
     return std::string(joined, at);
   }
   // As the join of a stem and six texts, the stem copied in whole blocks and each ending with its

@@ -196,7 +196,7 @@ std::string LanguageAccess::JoinStemAndItems(std::string_view stem, const std::a
       }
     return kernel::JoinStemsAndEndings(stems, endings);
   };
-  if (stem.size() > Slot115::kBlock) return joinTexts();
+  if (stem.size() > Slot115::kBlock || !Suf::EveryItemInACell(language)) return joinTexts();
   const StemBlock head(stem);
   char joined[kSixCellPersons];
   std::size_t at = 0;
@@ -205,8 +205,7 @@ std::string LanguageAccess::JoinStemAndItems(std::string_view stem, const std::a
       joined[at++] = '/';
       continue;
     }
-    if (item < 1 || static_cast<std::size_t>(item) > cells.size() || cells[static_cast<std::size_t>(item - 1)].size == 0)
-      return joinTexts();
+    if (item < 1 || static_cast<std::size_t>(item) > cells.size()) return joinTexts();
     at += PutStemAndCell(joined + at, head, cells[static_cast<std::size_t>(item - 1)]);
   }
   return std::string(joined, at);

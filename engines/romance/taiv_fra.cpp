@@ -526,10 +526,10 @@ ImperfectStems ImperfectStemsOf(const TVerbRecord& record) {
     st.cut = Concat({cut.substr(0, 2), cut.substr(3)});  // avoir gives av
   else
     st.cut = cut;
-  if (!FactsOf(record.VerbType).imperfectChange)
-    st.changed = st.cut;
-  else if (const RulePair a = ReadRulePair("3a", Conj_Fra::TypeRule(record.VerbType)); a.present)
-    st.changed = ReplaceLast(st.cut, a.from, a.to);
+  st.changed = st.cut;
+  if (FactsOf(record.VerbType).imperfectChange)
+    if (const RulePair a = ReadRulePair("3a", Conj_Fra::TypeRule(record.VerbType)); a.present)
+      st.changed = ReplaceLast(st.cut, a.from, a.to);
   return st;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engines/romance/conj_fra.h"
@@ -51,6 +52,38 @@ struct FormCase {
 
 void ExpectAll(const std::vector<FormCase>& cases) {
   for (const FormCase& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+}
+
+// Every form routine of every type, for a verb whose stem takes its endings as they are and one
+// the seam rule changes: the whole of what they answer, as one text. (The analysis reads the
+// dictionary, which the server's request lock guards, so it is left out.)
+std::string EveryRoutineOfEveryType() {
+  std::string all;
+  for (const char* verb : {"parler", "placer"})
+    for (int type = 0; type <= 133; ++type) {
+      const TVerbRecord r = Rec(verb, type);
+      for (int mood : {0, 1})
+        for (int subTense : {0, 1}) {
+          const TVerbRecord m = WithMood(r, mood, subTense);
+          all += Taiv_Fra::PresentForms(m) + Taiv_Fra::ImperfectForms(m) + Taiv_Fra::PreteriteForms(m) +
+                 Taiv_Fra::FutureForms(m);
+        }
+      all += Taiv_Fra::ImperativeForms(r) + Taiv_Fra::InfinitiveForm(r) + Taiv_Fra::ParticipleForm(r) +
+             Taiv_Fra::PresentParticipleForm(r);
+    }
+  return all;
+}
+
+// The first calls of the form routines, which read what each type's rule holds into a table, come
+// from several threads at once (ctest runs each test in a process of its own): every thread gets
+// what one thread gets after.
+TEST(FrenchThreads, FirstCallsFromSeveralThreadsGiveTheOneThreadAnswers) {
+  std::vector<std::string> answers(4);
+  std::vector<std::thread> threads;
+  for (std::string& answer : answers) threads.emplace_back([&answer] { answer = EveryRoutineOfEveryType(); });
+  for (std::thread& t : threads) t.join();
+  const std::string alone = EveryRoutineOfEveryType();
+  for (const std::string& answer : answers) EXPECT_EQ(answer, alone);
 }
 
 TEST(FrenchSeam, ChangesOnlyBeforeBackVowelsAndAfterGu) {

@@ -17,17 +17,6 @@ constexpr kernel::LanguageAccess kFrench{kLanguage};
 
 std::string_view Ending(int k) { return kFrench.EndingView(k); }
 
-char CircumflexVowel(char c) {
-  switch (c) {
-    case 'a': return "â"[0];
-    case 'e': return "ê"[0];
-    case 'i': return "î"[0];
-    case 'o': return "ô"[0];
-    case 'u': return "û"[0];
-    default: return c;
-  }
-}
-
 namespace {
 
 // The spelling change at the seam of a stem and an ending.

@@ -18,13 +18,20 @@ using namespace kernel::Names;
 
 namespace {
 
-// The past-participle vowel of a type whose rule has no "4a" ("" for none).
-std::string_view ParticipleVowel(int type) {
-  if ((type >= 1 && type <= 31) || type == 117 || type == 118 || type == 123 || type == 132) return "é";
-  if ((type >= 32 && type <= 51) || type == 119 || type == 122) return "i";
-  if ((type >= 52 && type <= 116) || type == 120 || type == 121 || (type >= 124 && type <= 126)) return "u";
-  return "";
-}
+// The past-participle vowel of a type whose rule has no "4a" ("" for none), by type number.
+constexpr std::array<std::string_view, 256> kParticipleVowels = [] {
+  std::array<std::string_view, 256> vowels{};
+  for (int type = 1; type < static_cast<int>(vowels.size()); ++type) {
+    std::string_view& vowel = vowels[static_cast<std::size_t>(type)];
+    if ((type >= 1 && type <= 31) || type == 117 || type == 118 || type == 123 || type == 132)
+      vowel = "é";
+    else if ((type >= 32 && type <= 51) || type == 119 || type == 122)
+      vowel = "i";
+    else if ((type >= 52 && type <= 116) || type == 120 || type == 121 || (type >= 124 && type <= 126))
+      vowel = "u";
+  }
+  return vowels;
+}();
 
 // Passé simple series of a type: 1 (-a-), 2 (-u-), 3 (-i-); 0 for the types without one.
 int PreteriteSeries(int type) {
@@ -691,22 +698,59 @@ std::string PreteriteForms(TVerbRecord record) {
   return JoinPersons(s);
 }
 
+namespace {
+
+// How the future and conditional make their stem from the infinitive.
+enum class FutureStem : std::uint8_t {
+  Infinitive,  // as it is (parler gives parler-ai)
+  OirAsR,      // "*" in front, its last "oir" as "r" (recevoir gives *recevr-ai)
+  WithoutE,    // without its last "e" (rendre gives rendr-ai)
+  WithoutOir,  // "*" in front, without its last "oir"
+  OpenMuteE,   // lever: the present's "1a" change on the cut stem, and "er" put back
+};
+
+// The future stem of each type.
+constexpr std::array<FutureStem, 256> kFutureStems = [] {
+  std::array<FutureStem, 256> stems{};
+  for (int type = 0; type < static_cast<int>(stems.size()); ++type) {
+    FutureStem& stem = stems[static_cast<std::size_t>(type)];
+    if ((type >= 52 && type <= 62) || type == 116)
+      stem = FutureStem::OirAsR;
+    else if ((type >= 73 && type <= 115) || type == 121 || type == 124)
+      stem = FutureStem::WithoutE;
+    else if (type == 125 || type == 126)
+      stem = FutureStem::WithoutOir;
+    else if (type == 19)
+      stem = FutureStem::OpenMuteE;
+  }
+  return stems;
+}();
+
+}  // namespace
+
 std::string FutureForms(TVerbRecord record) {
   const int type = record.VerbType;
   const std::string_view inf = record.Stem.view();
   std::string changed;           // made only where the type changes the infinitive
   std::string_view stem = inf;  // the infinitive, or changed
-  if ((type >= 52 && type <= 62) || type == 116)
-    stem = changed = "*" + ReplaceLast(inf, "oir", "r");
-  else if ((type >= 73 && type <= 115) || type == 121 || type == 124)
-    stem = changed = RemoveLast(inf, "e");
-  else if (type == 125 || type == 126)
-    stem = changed = "*" + RemoveLast(inf, "oir");
-  // lever: the mute e that the present opens (lève) is open in the future and conditional too
-  // (lèverai); the present's stem change is applied to the cut stem and "er" put back.
-  if (type == 19)
-    if (const RulePair a = ReadRulePair("1a", Conj_Fra::TypeRule(type)); a.present)
-      stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
+  switch (kFutureStems[record.VerbType]) {
+    case FutureStem::Infinitive:
+      break;
+    case FutureStem::OirAsR:
+      stem = changed = "*" + ReplaceLast(inf, "oir", "r");
+      break;
+    case FutureStem::WithoutE:
+      stem = changed = RemoveLast(inf, "e");
+      break;
+    case FutureStem::WithoutOir:
+      stem = changed = "*" + RemoveLast(inf, "oir");
+      break;
+    case FutureStem::OpenMuteE:
+      // The mute e that the present opens (lève) is open in the future and conditional too (lèverai).
+      if (const RulePair a = ReadRulePair("1a", Conj_Fra::TypeRule(type)); a.present)
+        stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
+      break;
+  }
   const int base = record.SubTense == 1 ? 66 : 36;
   // Most types hold neither pair: their rules are read only where one is there.
   const RuleFacts& facts = FactsOf(record.VerbType);
@@ -744,7 +788,7 @@ std::string ParticipleForm(TVerbRecord record) {
   // read only where one is there.
   if (record.Reflexive != 1 && !FactsOf(record.VerbType).participleChange && !kernel::HoldsRulePair("4a", own) &&
       !kernel::HoldsRulePair("4b", own))
-    return ItemOf(stem, ParticipleVowel(type));
+    return ItemOf(stem, kParticipleVowels[record.VerbType]);
   const RulePair typeChange = ReadRulePair("4a", Conj_Fra::TypeRule(type));
   const RulePair ownForm = ReadRulePair("4a", own);
   const RulePair ownAlternative = ReadRulePair("4b", own);
@@ -752,7 +796,7 @@ std::string ParticipleForm(TVerbRecord record) {
   if (typeChange.present)
     form = ReplaceLast(stem, typeChange.from, typeChange.to);
   else
-    form = Concat({stem, ParticipleVowel(type)});
+    form = Concat({stem, kParticipleVowels[record.VerbType]});
   if (ownForm.present) form = ownForm.to.str();
   if (ownAlternative.present) form += ";" + ownAlternative.to.str();
   if (record.Reflexive == 1) form = "_" + form;

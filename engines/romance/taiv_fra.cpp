@@ -164,7 +164,9 @@ bool HasPresentKey(std::uint32_t letters, std::string_view key) {
 }
 
 // What the form routines and the analysis ask of a type's rule before they read a pair of it: the
-// same tests on the same text, made once per type rather than on every call.
+// same tests on the same text, made once per type rather than on every call. Kept by type, not in
+// the record: VerbFlag, the one field the analysis could spare, follows the main verb onto its
+// auxiliary's record in a compound tense.
 struct RuleFacts {
   std::uint32_t presentKeys = 0;   // PresentKeyLettersIn
   bool preteriteKey = false;       // HasRuleKey("2"): an item of the passé simple

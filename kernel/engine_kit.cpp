@@ -129,22 +129,84 @@ std::string JoinStemAndEndings(std::string_view stem, const SixTexts& endings) {
   return std::string(joined, at);
 }
 
+namespace {
+
+// A stem of at most one block, in a block of its own: copied whole into each person, it never
+// reads past the stem's text, and the bytes after the stem are written over by its ending.
+struct StemBlock {
+  std::array<char, Slot115::kBlock> bytes{};
+  std::size_t size = 0;
+
+  explicit StemBlock(std::string_view stem) : size(stem.size()) { MoveBytes(bytes.data(), stem.data(), size); }
+};
+
+// Writes the stem and then the cell (its "/" included) at out, each as one whole block, and gives
+// the count of characters they make. out needs room for a block past the stem and for the cell.
+std::size_t PutStemAndCell(char* out, const StemBlock& stem, const Suf::EndingCell& cell) {
+  std::memcpy(out, stem.bytes.data(), stem.bytes.size());
+  std::memcpy(out + stem.size, cell.bytes.data(), cell.bytes.size());
+  return stem.size + cell.size;
+}
+
+// The room for six persons of a stem of a block and a cell each.
+constexpr std::size_t kSixCellPersons = std::tuple_size_v<SixTexts> * (Slot115::kBlock + Suf::kEndingCellBytes);
+
+}  // namespace
+
 std::string LanguageAccess::JoinStemAndEndings(std::string_view stem, int block) const {
   const std::span<const Suf::EndingCell> cells = Suf::SuffixCells(language);
   // A stem of up to this many characters takes any ending of a cell whole into its slot.
   constexpr std::size_t kLongestCellStem = Slot115::kCapacity + 1 - Suf::kEndingCellBytes;
   const bool inCells = block >= 0 && static_cast<std::size_t>(block) + std::tuple_size_v<SixTexts> <= cells.size();
   if (!inCells || stem.size() > kLongestCellStem) return kernel::JoinStemAndEndings(stem, EndingsAfter(block));
+  const std::span<const Suf::EndingCell> six = cells.subspan(static_cast<std::size_t>(block), std::tuple_size_v<SixTexts>);
+  if (stem.size() <= Slot115::kBlock && Suf::EveryItemInACell(language)) {
+    // The usual stem and list: the stem one block, every ending a cell, and each person's stem and
+    // ending one move each.
+    const StemBlock head(stem);
+    char joined[kSixCellPersons];
+    std::size_t at = 0;
+    for (const Suf::EndingCell& cell : six) at += PutStemAndCell(joined + at, head, cell);
+    return std::string(joined, at);
+  }
   // As the join of a stem and six texts, the stem copied in whole blocks and each ending with its
   // "/" in one block; the buffer holds the bytes the last blocks write past the list.
   const Slot115 slot(stem);
   char joined[(Slot115::kCapacity + 1) * std::tuple_size_v<SixTexts> + Slot115::kBlock];
   std::size_t at = 0;
-  for (const Suf::EndingCell& cell : cells.subspan(static_cast<std::size_t>(block), std::tuple_size_v<SixTexts>)) {
+  for (const Suf::EndingCell& cell : six) {
     if (cell.size == 0) return kernel::JoinStemAndEndings(stem, EndingsAfter(block));
     at += slot.CopyBlocksTo(joined + at);
     std::memcpy(joined + at, cell.bytes.data(), cell.bytes.size());
     at += cell.size;
+  }
+  return std::string(joined, at);
+}
+
+std::string LanguageAccess::JoinStemAndItems(std::string_view stem, const std::array<int, 6>& items) const {
+  const std::span<const Suf::EndingCell> cells = Suf::SuffixCells(language);
+  // The same persons from the endings' texts: the way for a long stem or an ending without a cell.
+  const auto joinTexts = [&] {
+    SixTexts stems{};
+    SixTexts endings{};
+    for (std::size_t p = 0; p < items.size(); ++p)
+      if (items[p] != 0) {
+        stems[p] = stem;
+        endings[p] = EndingView(items[p]);
+      }
+    return kernel::JoinStemsAndEndings(stems, endings);
+  };
+  if (stem.size() > Slot115::kBlock || !Suf::EveryItemInACell(language)) return joinTexts();
+  const StemBlock head(stem);
+  char joined[kSixCellPersons];
+  std::size_t at = 0;
+  for (const int item : items) {
+    if (item == 0) {
+      joined[at++] = '/';
+      continue;
+    }
+    if (item < 1 || static_cast<std::size_t>(item) > cells.size()) return joinTexts();
+    at += PutStemAndCell(joined + at, head, cells[static_cast<std::size_t>(item - 1)]);
   }
   return std::string(joined, at);
 }
@@ -212,8 +274,6 @@ bool IsOneOf(int value, std::initializer_list<int> values) {
     if (v == value) return true;
   return false;
 }
-
-bool IsFrontVowel(char c) { return kFrontVowels.find(c) != std::string_view::npos; }
 
 bool StartsWithFrontVowel(std::string_view text) { return !text.empty() && IsFrontVowel(text.front()); }
 

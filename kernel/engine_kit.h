@@ -64,6 +64,10 @@ struct LanguageAccess {
   // JoinStemAndEndings(stem, EndingsAfter(block)), with each ending copied as a cell of the list
   // where the six endings fit cells and the stem leaves room for them in a slot.
   std::string JoinStemAndEndings(std::string_view stem, int block) const;
+  // Six persons as JoinStemsAndEndings joins them: person p the stem with item items[p - 1] of the
+  // list after it, or empty (neither stem nor ending) where that number is 0; an item outside the
+  // list is an empty ending.
+  std::string JoinStemAndItems(std::string_view stem, const std::array<int, 6>& items) const;
 };
 
 // True when an item of the rule text begins with the key (its number is 0 or more).
@@ -169,7 +173,13 @@ bool IsOneOf(int value, std::initializer_list<int> values);
 
 // The front vowels: e and i with their accented forms, before which a final c or g changes sound.
 inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
-bool IsFrontVowel(char c);
+// kFrontVowels as a table by byte. Inline: the seam rules ask it of every ending they join.
+inline constexpr std::array<bool, 256> kIsFrontVowelByte = [] {
+  std::array<bool, 256> table{};
+  for (const char c : kFrontVowels) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+inline bool IsFrontVowel(char c) { return kIsFrontVowelByte[static_cast<unsigned char>(c)]; }
 // True when the text begins with a front vowel.
 bool StartsWithFrontVowel(std::string_view text);
 

@@ -1013,6 +1013,16 @@ constinit const std::array<std::span<const EndingCell>, kLanguageNumbers> Suffix
   return index;
 }();
 
+// Whether each language's cells hold every item of its list, beside the cells.
+constinit const std::array<bool, kLanguageNumbers> EveryItemInACellIndex = [] {
+  std::array<bool, kLanguageNumbers> index{};
+  for (int language = 0; language <= kLastLanguage; ++language) {
+    index[static_cast<std::size_t>(language)] = true;
+    for (const EndingCell& cell : ListOf(language).cells)
+      if (cell.size == 0) index[static_cast<std::size_t>(language)] = false;
+  }
+  return index;
+}();
 
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person) {
   return std::string(PronounView(language, flag, person));

@@ -45,6 +45,12 @@ inline std::span<const EndingCell> SuffixCells(int language) {
   if (language < 0 || language > kLastLanguage) return {};
   return SuffixCellIndex[static_cast<std::size_t>(language)];
 }
+// By language number: true when every item of the language's list fits a cell, so that none of
+// its cells is of size 0 (true for a language without a list).
+extern const std::array<bool, kLanguageNumbers> EveryItemInACellIndex;
+inline bool EveryItemInACell(int language) {
+  return language >= 0 && language <= kLastLanguage && EveryItemInACellIndex[static_cast<std::size_t>(language)];
+}
 // Subject pronoun (flag 0) or second-row item (flag != 0) of a person, from 1.
 std::string GetPronounItem(std::uint8_t language, std::uint8_t flag, std::uint8_t person);
 // As GetPronounItem, as a view of the constant list.

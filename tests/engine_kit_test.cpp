@@ -112,11 +112,40 @@ TEST(EngineKit, StemAndEndingsOfABlockJoinAsTheEndingsDo) {
   for (int number = 0; number <= Suf::kLastLanguage; ++number) {
     const LanguageAccess language{static_cast<std::uint8_t>(number)};
     const int items = static_cast<int>(Suf::SuffixItems(number).size());
-    for (std::size_t size : {0, 1, 15, 16, 17, 99, 100, 101, 115, 120}) {
+    for (std::size_t size : {0, 1, 7, 15, 16, 17, 31, 99, 100, 101, 115, 120}) {
       const std::string stem(size, 's');
       for (int block = -2; block <= items + 1; ++block)
         ASSERT_EQ(language.JoinStemAndEndings(stem, block), JoinStemAndEndings(stem, language.EndingsAfter(block)))
             << number << " " << size << " " << block;
+    }
+  }
+}
+
+// The join of a stem and items of a language's list by number gives the join of the stem and
+// those items' texts, with an empty person for item 0: for every language, items at both ends of
+// the list and past them (an empty ending), over items too long for a cell, and stems across the
+// one-block edge.
+TEST(EngineKit, StemAndItemsJoinAsTheirTextsDo) {
+  for (int number = 0; number <= Suf::kLastLanguage; ++number) {
+    const LanguageAccess language{static_cast<std::uint8_t>(number)};
+    const int items = static_cast<int>(Suf::SuffixItems(number).size());
+    for (std::size_t size : {0, 1, 7, 15, 16, 17, 30, 120}) {
+      const std::string stem(size, 's');
+      for (int first = -1; first <= items + 1; ++first) {
+        const std::array<int, 6> numbers = {0, first, 0, first + 3, first + 4, 0};
+        const std::array<int, 6> full = {first, first + 1, first + 2, items, -1, items + 1};
+        for (const std::array<int, 6>& chosen : {numbers, full}) {
+          SixTexts stems{};
+          SixTexts endings{};
+          for (std::size_t p = 0; p < chosen.size(); ++p)
+            if (chosen[p] != 0) {
+              stems[p] = stem;
+              endings[p] = language.EndingView(chosen[p]);
+            }
+          ASSERT_EQ(language.JoinStemAndItems(stem, chosen), JoinStemsAndEndings(stems, endings))
+              << number << " " << size << " " << first;
+        }
+      }
     }
   }
 }
@@ -262,6 +291,8 @@ TEST(EngineKit, TypeListsAndFrontVowels) {
   EXPECT_FALSE(IsOneOf(1, {}));
   for (char c : std::string("eéèêëiíìîï")) EXPECT_TRUE(IsFrontVowel(c)) << static_cast<int>(static_cast<unsigned char>(c));
   for (char c : std::string("aouyüE\0", 7)) EXPECT_FALSE(IsFrontVowel(c)) << static_cast<int>(static_cast<unsigned char>(c));
+  for (int byte = 0; byte < 256; ++byte)
+    EXPECT_EQ(IsFrontVowel(static_cast<char>(byte)), kFrontVowels.find(static_cast<char>(byte)) != std::string_view::npos) << byte;
   EXPECT_TRUE(StartsWithFrontVowel("ïs"));
   EXPECT_FALSE(StartsWithFrontVowel("as"));
   EXPECT_FALSE(StartsWithFrontVowel(""));

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engines/romance/conj_fra.h"
@@ -53,6 +54,38 @@ void ExpectAll(const std::vector<FormCase>& cases) {
   for (const FormCase& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
 }
 
+// Every form routine of every type, for a verb whose stem takes its endings as they are and one
+// the seam rule changes: the whole of what they answer, as one text. (The analysis reads the
+// dictionary, which the server's request lock guards, so it is left out.)
+std::string EveryRoutineOfEveryType() {
+  std::string all;
+  for (const char* verb : {"parler", "placer"})
+    for (int type = 0; type <= 133; ++type) {
+      const TVerbRecord r = Rec(verb, type);
+      for (int mood : {0, 1})
+        for (int subTense : {0, 1}) {
+          const TVerbRecord m = WithMood(r, mood, subTense);
+          all += Taiv_Fra::PresentForms(m) + Taiv_Fra::ImperfectForms(m) + Taiv_Fra::PreteriteForms(m) +
+                 Taiv_Fra::FutureForms(m);
+        }
+      all += Taiv_Fra::ImperativeForms(r) + Taiv_Fra::InfinitiveForm(r) + Taiv_Fra::ParticipleForm(r) +
+             Taiv_Fra::PresentParticipleForm(r);
+    }
+  return all;
+}
+
+// The first calls of the form routines, which read what each type's rule holds into a table, come
+// from several threads at once (ctest runs each test in a process of its own): every thread gets
+// what one thread gets after.
+TEST(FrenchThreads, FirstCallsFromSeveralThreadsGiveTheOneThreadAnswers) {
+  std::vector<std::string> answers(4);
+  std::vector<std::thread> threads;
+  for (std::string& answer : answers) threads.emplace_back([&answer] { answer = EveryRoutineOfEveryType(); });
+  for (std::thread& t : threads) t.join();
+  const std::string alone = EveryRoutineOfEveryType();
+  for (const std::string& answer : answers) EXPECT_EQ(answer, alone);
+}
+
 TEST(FrenchSeam, ChangesOnlyBeforeBackVowelsAndAfterGu) {
   ExpectAll({
       {"c before o", Conj_Fra::JoinStemEnding("commenc", "ons"), "+commençons"},
@@ -89,6 +122,20 @@ TEST(FrenchSeam, SlotJoinEqualsTheStringJoin) {
     Conj_Fra::AppendEnding(slot, ending);
     EXPECT_EQ(slot.view(), std::string_view(joined).substr(0, 115)) << stem << "+" << ending;
   }
+}
+
+// The six persons joined through the seam rule in one pass are the slots the seam rule makes,
+// joined: stems that end where the seam changes and others, of every length across the slot's
+// capacity (each form cut to 115 characters), with endings the seam changes, leaves, or that are empty.
+TEST(FrenchSeam, SixPersonsJoinAsTheirSlotsDo) {
+  const kernel::SixTexts endings = {"ons", "e", "", "âmes", "ez", "aient"};
+  for (const char* last : {"c", "g", "gu", "u", "r"})
+    for (std::size_t size = 0; size <= 118; ++size) {
+      const std::string stem = std::string(size, 'p') + last;
+      kernel::PersonSlots slots;
+      for (int p = 1; p <= 6; ++p) slots[p] = Conj_Fra::JoinStemEndingSlot(stem, endings[p - 1]);
+      EXPECT_EQ(Conj_Fra::JoinStemAndEndingsAtSeam(stem, endings), kernel::JoinPersons(slots)) << last << " " << size;
+    }
 }
 
 TEST(FrenchSeam, CircumflexMapsTheFivePlainVowels) {
@@ -338,7 +385,9 @@ TEST(FrenchPreterite, ImperfectSubjunctiveFromTheThirdPlural) {
 // given the person's ending, both on the regular path and on the general one (stems the seam rule
 // changes, and types with a stem change).
 TEST(FrenchPreterite, ImperfectSubjunctiveOfEveryTypeFollowsTheThirdPlural) {
-  for (const char* verb : {"parler", "placer", "manger", "arguer", "finir", "rendre", "recevoir", "ab"})
+  // Stems of every length the regular path's join takes, up to the longest a record holds.
+  for (const char* verb : {"parler", "placer", "manger", "arguer", "finir", "rendre", "recevoir", "ab", "er",
+                           "pppppppppppppper", "pppppppppppppppper", "ppppppppppppppppppppppppppppir"})
     for (int type = 0; type <= 133; ++type) {
       if (type == 40 || type == 44 || type == 49 || type == 93) continue;
       const TVerbRecord r = Rec(verb, type);
@@ -412,6 +461,22 @@ TEST(FrenchNominal, InfinitiveAndParticiples) {
       {"present participle of a stem with a slash", Taiv_Fra::PresentParticipleForm(Rec("par/ler", 3)), "lait/"},
       {"imperative of a stem with a slash", Taiv_Fra::ImperativeForms(Rec("par/ler", 3)), "/par//les/par//"},
   });
+}
+
+// The regular nominal forms, each made on the stack and copied once, hold every stem length a
+// record can carry, up to the thirty characters of its stem (a longer verb is cut to them): the
+// infinitive as it is, the participle with its type's vowel (or none), the present participle with
+// "ant"; the same routines called again for another type give that type's forms.
+TEST(FrenchNominal, RegularFormsAtEveryStemLength) {
+  for (std::size_t size = 2; size <= 34; ++size) {
+    const std::string verb = std::string(size - 2, 'p') + "er";
+    const std::string whole = verb.substr(0, kernel::Stem30::kCapacity);
+    const std::string stem = whole.substr(0, whole.size() - 2);
+    EXPECT_EQ(Taiv_Fra::InfinitiveForm(Rec(verb.c_str(), 3)), whole + "/") << size;
+    for (const auto& [type, vowel] : {std::pair{3, "é"}, std::pair{32, "i"}, std::pair{73, "u"}, std::pair{130, ""}})
+      EXPECT_EQ(Taiv_Fra::ParticipleForm(Rec(verb.c_str(), type)), stem + vowel + "/") << size << " type " << type;
+    EXPECT_EQ(Taiv_Fra::PresentParticipleForm(Rec(verb.c_str(), 3)), stem + "ant/") << size;
+  }
 }
 
 // Routines build in locals: junk left in the kernel's scratch variables never reaches a result,

@@ -156,6 +156,29 @@ TEST(SuffixLists, ViewsAgreeWithTheStringReaders) {
   }
 }
 
+// Each cell holds its item and the "/" after it, size 0 only for an item too long for a cell; a
+// language is marked as holding every item in a cell exactly where none is too long (Turkish's
+// list has such items, French's none).
+TEST(SuffixLists, CellsHoldTheItemsThatFit) {
+  for (int language = -1; language <= 121; ++language) {
+    const std::span<const std::string_view> items = Suf::SuffixItems(language);
+    const std::span<const Suf::EndingCell> cells = Suf::SuffixCells(language);
+    ASSERT_EQ(cells.size(), items.size()) << language;
+    bool everyItem = true;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const bool fits = items[k].size() < Suf::kEndingCellBytes;
+      everyItem = everyItem && fits;
+      ASSERT_EQ(cells[k].size, fits ? items[k].size() + 1 : 0) << language << "/" << k;
+      if (fits) {
+        ASSERT_EQ(std::string_view(cells[k].bytes.data(), cells[k].size), std::string(items[k]) + "/");
+      }
+    }
+    EXPECT_EQ(Suf::EveryItemInACell(language), everyItem && language >= 0 && language <= Suf::kLastLanguage) << language;
+  }
+  EXPECT_TRUE(Suf::EveryItemInACell(3));
+  EXPECT_FALSE(Suf::EveryItemInACell(31));
+}
+
 TEST(SuffixLists, PronounRows) {
   struct Case {
     int language;

@@ -1,6 +1,8 @@
 // French companion routines.
 #include "engines/romance/conj_fra.h"
 
+#include <algorithm>
+
 #include "kernel/engine_kit.h"
 #include "kernel/rules.h"
 #include "kernel/verb_zendal4.h"
@@ -14,17 +16,6 @@ constexpr kernel::LanguageAccess kFrench{kLanguage};
 }  // namespace
 
 std::string_view Ending(int k) { return kFrench.EndingView(k); }
-
-char CircumflexVowel(char c) {
-  switch (c) {
-    case 'a': return "â"[0];
-    case 'e': return "ê"[0];
-    case 'i': return "î"[0];
-    case 'o': return "ô"[0];
-    case 'u': return "û"[0];
-    default: return c;
-  }
-}
 
 namespace {
 
@@ -49,10 +40,9 @@ Seam SeamOf(std::string_view stem, std::string_view ending) {
   return Seam::Plain;
 }
 
-// The seam rule into any text that takes characters and views with +=.
+// The seam rule appended to any text that takes characters and views with +=.
 template <typename Text>
-Text Join(std::string_view stem, std::string_view ending) {
-  Text r;
+void JoinInto(Text& r, std::string_view stem, std::string_view ending) {
   switch (SeamOf(stem, ending)) {
     case Seam::Plain:
       r += stem;
@@ -77,8 +67,31 @@ Text Join(std::string_view stem, std::string_view ending) {
       r += ending.substr(1);
       break;
   }
+}
+
+template <typename Text>
+Text Join(std::string_view stem, std::string_view ending) {
+  Text r;
+  JoinInto(r, stem, ending);
   return r;
 }
+
+// Characters written from a place of a buffer on, the first 115 of them as a slot keeps them.
+struct SlotWriter {
+  char* out;
+  std::size_t size = 0;
+
+  SlotWriter& operator+=(std::string_view s) {
+    const std::size_t n = std::min(s.size(), kernel::Slot115::kCapacity - size);
+    kernel::MoveBytes(out + size, s.data(), n);
+    size += n;
+    return *this;
+  }
+  SlotWriter& operator+=(char c) {
+    if (size < kernel::Slot115::kCapacity) out[size++] = c;
+    return *this;
+  }
+};
 
 }  // namespace
 
@@ -88,6 +101,19 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
 
 kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending) {
   return Join<kernel::Slot115>(stem, ending);
+}
+
+std::string JoinStemAndEndingsAtSeam(std::string_view stem, const kernel::SixTexts& endings) {
+  // Each person written where the one before ends, as a slot keeps it, then its "/".
+  char joined[(kernel::Slot115::kCapacity + 1) * std::tuple_size_v<kernel::SixTexts>];
+  std::size_t at = 0;
+  for (const std::string_view ending : endings) {
+    SlotWriter person{joined + at};
+    JoinInto(person, stem, ending);
+    at += person.size;
+    joined[at++] = '/';
+  }
+  return std::string(joined, at);
 }
 
 void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending) {

@@ -17,12 +17,25 @@ inline constexpr std::uint8_t kLanguage = 3;
 inline std::string_view TypeRule(int type) { return kernel::LanguageAccess{kLanguage}.TypeRuleView(type); }
 // Item k of the French ending list, a view of the list ("" outside it).
 std::string_view Ending(int k);
-// "a", "e", "i", "o", "u" with a circumflex; every other character unchanged.
-char CircumflexVowel(char c);
+// "a", "e", "i", "o", "u" with a circumflex; every other character unchanged. Inline: the
+// imperfect subjunctive asks it on its usual path.
+inline char CircumflexVowel(char c) {
+  switch (c) {
+    case 'a': return "â"[0];
+    case 'e': return "ê"[0];
+    case 'i': return "î"[0];
+    case 'o': return "ô"[0];
+    case 'u': return "û"[0];
+    default: return c;
+  }
+}
 // Stem and ending joined, with the spelling change at the seam ("+commençons", "+mangeons", "+arguë").
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
 // As JoinStemEnding, as a person slot (its first 115 characters), without a heap string.
 kernel::Slot115 JoinStemEndingSlot(std::string_view stem, std::string_view ending);
+// Six persons, the stem joined with each ending through the seam rule and cut to a slot's 115
+// characters, each followed by "/": JoinPersons of slots made by JoinStemEndingSlot, in one pass.
+std::string JoinStemAndEndingsAtSeam(std::string_view stem, const kernel::SixTexts& endings);
 // As AppendEnding, for a slot that ends in c, g or u, the only letters the seam rule changes.
 void AppendEndingAtSeam(kernel::Slot115& slot, std::string_view ending);
 // False when the stem takes every ending as it is: it does not end in c, g or u, the only

@@ -2,6 +2,7 @@
 // earlier call left in the kernel's scratch variables can reach a result.
 #include "engines/romance/taiv_fra.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -17,17 +18,24 @@ using namespace kernel::Names;
 
 namespace {
 
-// The past-participle vowel of a type whose rule has no "4a" ("" for none).
-const char* ParticipleVowel(int type) {
-  if ((type >= 1 && type <= 31) || type == 117 || type == 118 || type == 123 || type == 132) return "é";
-  if ((type >= 32 && type <= 51) || type == 119 || type == 122) return "i";
-  if ((type >= 52 && type <= 116) || type == 120 || type == 121 || (type >= 124 && type <= 126)) return "u";
-  return "";
-}
+// The past-participle vowel of a type whose rule has no "4a" ("" for none), by type number.
+constexpr std::array<std::string_view, 256> kParticipleVowels = [] {
+  std::array<std::string_view, 256> vowels{};
+  for (int type = 1; type < static_cast<int>(vowels.size()); ++type) {
+    std::string_view& vowel = vowels[static_cast<std::size_t>(type)];
+    if ((type >= 1 && type <= 31) || type == 117 || type == 118 || type == 123 || type == 132)
+      vowel = "é";
+    else if ((type >= 32 && type <= 51) || type == 119 || type == 122)
+      vowel = "i";
+    else if ((type >= 52 && type <= 116) || type == 120 || type == 121 || (type >= 124 && type <= 126))
+      vowel = "u";
+  }
+  return vowels;
+}();
 
 // Passé simple series of a type: 1 (-a-), 2 (-u-), 3 (-i-); 0 for the types without one.
 int PreteriteSeries(int type) {
-  static const std::array<std::uint8_t, 133> kSeries = [] {
+  static constexpr std::array<std::uint8_t, 133> kSeries = [] {
     std::array<std::uint8_t, 133> s{};
     auto set = [&s](int from, int to, std::uint8_t v) {
       for (int t = from; t <= to; ++t) s[static_cast<std::size_t>(t)] = v;
@@ -91,10 +99,28 @@ void DiaeresisAfterStem(kernel::Slot115& slot, std::size_t stemLength) {
   slot = s;
 }
 
+// The one item of a nominal form: the stem, then the tail, then the "/" that closes the item.
+// A form of a verb's stem is short: it is made on the stack and copied into its string once.
+std::string ItemOf(std::string_view stem, std::string_view tail) {
+  char item[kernel::Stem30::kCapacity + 16];
+  if (stem.size() + tail.size() >= sizeof item) return Concat({stem, tail, "/"});
+  kernel::MoveBytes(item, stem.data(), stem.size());
+  kernel::MoveBytes(item + stem.size(), tail.data(), tail.size());
+  item[stem.size() + tail.size()] = '/';
+  return std::string(item, stem.size() + tail.size() + 1);
+}
+
 // Item k of the French ending list ("" outside it), as Conj_Fra::Ending, without a call.
 std::string_view E(int k) { return Suf::SuffixView(Conj_Fra::kLanguage, k); }
 
 constexpr kernel::LanguageAccess kFrench{Conj_Fra::kLanguage};
+
+// The stem joined with each ending of the block (items block + 1 to block + 6) through the seam
+// rule; in one pass of whole blocks where the stem takes every ending as it is.
+std::string JoinThroughSeam(std::string_view stem, int block) {
+  if (!Conj_Fra::SeamMayChange(stem)) return kFrench.JoinStemAndEndings(stem, block);
+  return Conj_Fra::JoinStemAndEndingsAtSeam(stem, kFrench.EndingsAfter(block));
+}
 
 // The present stem keys in the order they apply, with the indicative and subjunctive persons each changes.
 struct StemKey {
@@ -137,6 +163,47 @@ bool HasPresentKey(std::uint32_t letters, std::string_view key) {
   return (letters >> (key[1] - 'a') & 1u) != 0;
 }
 
+// What the form routines and the analysis ask of a type's rule before they read a pair of it: the
+// same tests on the same text, made once per type rather than on every call. Kept by type, not in
+// the record: VerbFlag, the one field the analysis could spare, follows the main verb onto its
+// auxiliary's record in a compound tense.
+struct RuleFacts {
+  std::uint32_t presentKeys = 0;   // PresentKeyLettersIn
+  bool preteriteKey = false;       // HasRuleKey("2"): an item of the passé simple
+  bool imperfectChange = false;    // a "3a" pair
+  bool participleChange = false;   // a "4a" pair
+  bool futureChange = false;       // a "5a" pair
+  bool futureAlternative = false;  // a "5x" pair
+  std::uint8_t auxChoice = 0;      // 2 for "E", 1 for "A", 0 for neither
+};
+
+RuleFacts FactsIn(std::string_view rule) {
+  RuleFacts f;
+  f.presentKeys = PresentKeyLettersIn(rule);
+  f.preteriteKey = HasRuleKey("2", rule);
+  f.imperfectChange = kernel::HoldsRulePair("3a", rule);
+  f.participleChange = kernel::HoldsRulePair("4a", rule);
+  f.futureChange = kernel::HoldsRulePair("5a", rule);
+  f.futureAlternative = kernel::HoldsRulePair("5x", rule);
+  f.auxChoice = HasRuleKey("E", rule) ? 2 : HasRuleKey("A", rule) ? 1 : 0;
+  return f;
+}
+
+// The facts of the rule of every type a record can hold. Out of line: it runs once, and keeps
+// the table's reader small.
+[[gnu::noinline]] std::array<RuleFacts, 256> FactsOfEveryType() {
+  std::array<RuleFacts, 256> facts{};
+  for (std::size_t type = 0; type < facts.size(); ++type) facts[type] = FactsIn(Conj_Fra::TypeRule(static_cast<int>(type)));
+  return facts;
+}
+
+// The facts of the type's rule, from a table read from the type rules at the first call (the
+// rules are constant, so every thread reads the same table).
+inline const RuleFacts& FactsOf(std::uint8_t type) {
+  static const std::array<RuleFacts, 256> kFacts = FactsOfEveryType();
+  return kFacts[type];
+}
+
 // The present's endings of a verb group (1 to 4) are items block + 1 to block + 6; -1 for any other
 // group, which takes none.
 int PresentEndingBlock(int group, bool subjunctive) {
@@ -152,14 +219,11 @@ constexpr std::array<bool, 256> kPresentStepTypes = TypeSet({8, 11, 33, 46, 49, 
                                                              94, 95, 102, 109, 110, 113, 116, 117, 118, 122, 124});
 
 // The ending block of the present in the mood of the record (PresentEndingBlock, -1 for none)
-// when each person is the cut stem with its ending and nothing else: the type's rule holds no
-// present key, the type has no step of its own, and the stem takes every ending as it is (type 3
-// joins plainly; another stem unless it ends where the seam rule changes). nullopt otherwise.
-std::optional<int> RegularPresentBlock(const TVerbRecord& record, std::string_view stem) {
-  const int type = record.VerbType;
-  if (kPresentStepTypes[static_cast<std::size_t>(type)] || PresentKeyLettersIn(Conj_Fra::TypeRule(type)) != 0)
-    return std::nullopt;
-  if (type != 3 && Conj_Fra::SeamMayChange(stem)) return std::nullopt;
+// when each person is the cut stem joined with its ending and nothing else (type 3 plainly, every
+// other type through the seam rule): the type's rule holds no present key and the type has no step
+// of its own. nullopt otherwise.
+std::optional<int> RegularPresentBlock(const TVerbRecord& record) {
+  if (kPresentStepTypes[record.VerbType] || FactsOf(record.VerbType).presentKeys != 0) return std::nullopt;
   return PresentEndingBlock(record.VerbClass, record.Mood == 1);
 }
 
@@ -192,11 +256,7 @@ void AnalyseVerb(std::uint8_t language, std::string_view verb, TVerbRecord& reco
   record.VerbClass = Conj_Fra::VerbGroup(record.VerbType);
   record.AuxChoice = 1;
   if (record.VerbType == 0) return;
-  const std::string_view rule = Conj_Fra::TypeRule(record.VerbType);
-  if (HasRuleKey("E", rule))
-    record.AuxChoice = 2;
-  else if (HasRuleKey("A", rule))
-    record.AuxChoice = 1;
+  if (const std::uint8_t choice = FactsOf(record.VerbType).auxChoice; choice != 0) record.AuxChoice = choice;
   const std::string_view own = record.RuleText.view();
   if (!own.empty()) {  // most verbs have no rule text of their own, which holds none of the keys
     if (HasRuleKey("E", own))
@@ -230,7 +290,7 @@ PersonSlots PresentSlots(const TVerbRecord& record, PersonSet persons = kSixPers
   // The present reads only keys that begin with "1", each searched for only where the one pass
   // found it.
   const std::string_view rule = Conj_Fra::TypeRule(type);
-  const std::uint32_t keys = PresentKeyLettersIn(rule);
+  const std::uint32_t keys = FactsOf(record.VerbType).presentKeys;
   const std::string_view stem = CutStem(record);
   // Only the mood asked for is built: no step below reads one mood's persons into the other's,
   // so the other stays empty and is never read.
@@ -413,8 +473,10 @@ FirstItems FirstItemsOf(const PersonSlots& slots) {
 
 std::string PresentForms(TVerbRecord record) {
   const std::string_view stem = CutStem(record);
-  if (const auto block = RegularPresentBlock(record, stem))
-    return *block < 0 ? kernel::JoinStemAndEndings(stem, kernel::SixTexts{}) : kFrench.JoinStemAndEndings(stem, *block);
+  if (const auto block = RegularPresentBlock(record)) {
+    if (*block < 0) return kernel::JoinStemAndEndings(stem, kernel::SixTexts{});
+    return record.VerbType == 3 ? kFrench.JoinStemAndEndings(stem, *block) : JoinThroughSeam(stem, *block);
+  }
   return JoinPersons(PresentSlots(record));
 }
 
@@ -429,9 +491,9 @@ std::string ImperativeForms(TVerbRecord record) {
   if (itemIsPerson && type != 57 && type != 58 && type != 59) {
     // A regular present gives its persons as they are: built from the stem and endings alone.
     const std::string_view stem = CutStem(record);
-    if (const auto block = RegularPresentBlock(record, stem)) {
-      const kernel::SixTexts e = *block < 0 ? kernel::SixTexts{} : kFrench.EndingsAfter(*block);
-      return kernel::JoinStemsAndEndings({"", stem, "", stem, stem, ""}, {"", e[secondItem - 1], "", e[3], e[4], ""});
+    if (const auto block = RegularPresentBlock(record); block && (type == 3 || !Conj_Fra::SeamMayChange(stem))) {
+      if (*block < 0) return kernel::JoinStemsAndEndings({"", stem, "", stem, stem, ""}, kernel::SixTexts{});
+      return kFrench.JoinStemAndItems(stem, {0, *block + secondItem, 0, *block + 4, *block + 5, 0});
     }
   }
   PersonSlots s = itemIsPerson ? PresentSlots(record, Persons({secondItem, 4, 5})) : PersonSlots{};
@@ -473,17 +535,17 @@ ImperfectStems ImperfectStemsOf(const TVerbRecord& record) {
     st.cut = Concat({cut.substr(0, 2), cut.substr(3)});  // avoir gives av
   else
     st.cut = cut;
-  if (const RulePair a = ReadRulePair("3a", Conj_Fra::TypeRule(record.VerbType)); a.present)
-    st.changed = ReplaceLast(st.cut, a.from, a.to);
-  else
-    st.changed = st.cut;
+  st.changed = st.cut;
+  if (FactsOf(record.VerbType).imperfectChange)
+    if (const RulePair a = ReadRulePair("3a", Conj_Fra::TypeRule(record.VerbType)); a.present)
+      st.changed = ReplaceLast(st.cut, a.from, a.to);
   return st;
 }
 
 // The imperfect's stem as a view of the record where it is the cut stem as it stands: a type other
 // than avoir's, without a "3a" change in its rule (most types). nullopt otherwise.
 std::optional<std::string_view> PlainImperfectStem(const TVerbRecord& record) {
-  if (record.VerbType == 1 || kernel::HoldsRulePair("3a", Conj_Fra::TypeRule(record.VerbType))) return std::nullopt;
+  if (record.VerbType == 1 || FactsOf(record.VerbType).imperfectChange) return std::nullopt;
   return CutStem(record);
 }
 
@@ -529,50 +591,57 @@ std::string ReplaceLastAtEnd(std::string_view text, std::string_view from, std::
 }  // namespace
 
 std::string ImperfectForms(TVerbRecord record) {
-  // Most verbs: the cut stem takes every ending as it is.
-  if (const auto stem = PlainImperfectStem(record);
-      stem && !HasImperfectStep(record.VerbType) && !Conj_Fra::SeamMayChange(*stem))
-    return kFrench.JoinStemAndEndings(*stem, 36);
+  const bool step = HasImperfectStep(record.VerbType);
+  // Most types: the cut stem as it stands, joined with each ending.
+  if (const auto stem = PlainImperfectStem(record); stem && !step) return JoinThroughSeam(*stem, 36);
   const ImperfectStems st = ImperfectStemsOf(record);
-  if (!HasImperfectStep(record.VerbType) && !Conj_Fra::SeamMayChange(st.changed.view()))
-    return kFrench.JoinStemAndEndings(st.changed.view(), 36);
+  // Every other type without a step of its own: the stem with the type's change.
+  if (!step) return JoinThroughSeam(st.changed.view(), 36);
   PersonSlots s;
   for (int p = 1; p <= 6; ++p) ImperfectPerson(s[p], record.VerbType, st, p);
   return JoinPersons(s);
 }
 
+namespace {
+
+// The imperfect subjunctive of a stem that takes every ending as it is and the thematic vowel:
+// the stem and the vowel with each person's ending. The third singular differs in that vowel
+// alone, which takes its circumflex form (parlât) in place: no form is long enough to be cut, so
+// the third person begins right after the first two and their "/".
+std::string ImperfectSubjunctiveOf(std::string_view stem, char vowel) {
+  kernel::Stem30 joined = stem;  // a cut stem is shorter than its infinitive: the vowel fits
+  joined += vowel;
+  std::string forms = kFrench.JoinStemAndEndings(joined.view(), 60);
+  forms[2 * joined.size() + E(61).size() + E(62).size() + 2 + stem.size()] = Conj_Fra::CircumflexVowel(vowel);
+  return forms;
+}
+
+}  // namespace
+
 std::string PreteriteForms(TVerbRecord record) {
   if (record.Mood == 1 && record.SubTense == 1) return "//////";
   const int type = record.VerbType;
-  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view stem = CutStem(record);
   const int series = PreteriteSeries(type);
   const bool changesEnding = type == 33 || type == 51 || type == 93 || type == 40;
-  // The passé simple of a type without a stem change or forms of its own, whose stem takes every
-  // ending as it is: the stem with the series' endings.
-  if (record.Mood != 1 && !changesEnding && type != 49 && type != 97 && type != 116 && !HasRuleKey("2", rule) &&
-      !Conj_Fra::SeamMayChange(stem))
-    return kFrench.JoinStemAndEndings(stem, 36 + 6 * series);
-  // The imperfect subjunctive of the same types, whose third plural is the stem and a five-letter
-  // ending as they are: the ending's vowel ("è" as "a") meets the stem, in its circumflex form for
-  // the third singular, and each person's ending follows, as the general path below makes it.
-  if (const std::string_view third = E(36 + 6 * series + 6);
-      record.Mood == 1 && third.size() == 5 && !changesEnding && type != 44 && type != 49 && !HasRuleKey("2", rule) &&
-      !Conj_Fra::SeamMayChange(stem)) {
-    const char vowel = third.front() == "è"[0] ? 'a' : third.front();
-    const char circumflex = Conj_Fra::CircumflexVowel(vowel);
-    kernel::Slot115 joined = stem;
-    kernel::Slot115 joinedThird = stem;
-    Conj_Fra::AppendEnding(joined, std::string_view(&vowel, 1));
-    Conj_Fra::AppendEnding(joinedThird, std::string_view(&circumflex, 1));
-    return kernel::JoinStemsAndEndings({joined, joined, joinedThird, joined, joined, joined}, kFrench.EndingsAfter(60));
-  }
+  const bool preteriteKey = FactsOf(record.VerbType).preteriteKey;
+  // A type without a stem change or forms of its own.
+  const bool plainType = !changesEnding && type != 49 && !preteriteKey;
+  // Its passé simple: the stem joined with the series' endings.
+  if (record.Mood != 1 && plainType && type != 97 && type != 116) return JoinThroughSeam(stem, 36 + 6 * series);
+  const bool plain = plainType && !Conj_Fra::SeamMayChange(stem);  // a stem that takes every ending as it is
+  // Its imperfect subjunctive, where the third plural is the stem and a five-letter ending as they
+  // are: the ending's vowel ("è" as "a") meets the stem and each person's ending follows, as the
+  // general path below makes it.
+  if (const std::string_view third = E(36 + 6 * series + 6); record.Mood == 1 && plain && third.size() == 5 && type != 44)
+    return ImperfectSubjunctiveOf(stem, third.front() == "è"[0] ? 'a' : third.front());
   // The imperfect subjunctive is made from the third plural alone.
   const PersonSet persons = record.Mood == 1 ? Persons({6}) : kernel::kSixPersons;
   PersonSlots s;
   kernel::SetPersons(s, persons, stem);
-  if (HasRuleKey("2", rule))
-    if (const RulePair a = ReadRulePair("2a", rule); a.present) ChangePersons(s, persons, a.from, a.to, "*");
+  if (preteriteKey)
+    if (const RulePair a = ReadRulePair("2a", Conj_Fra::TypeRule(type)); a.present)
+      ChangePersons(s, persons, a.from, a.to, "*");
   for (int p = record.Mood == 1 ? 6 : 1; p <= 6; ++p) {
     const std::string_view ending = E(36 + 6 * series + p);
     if (!changesEnding || ending.empty()) {
@@ -631,27 +700,64 @@ std::string PreteriteForms(TVerbRecord record) {
   return JoinPersons(s);
 }
 
+namespace {
+
+// How the future and conditional make their stem from the infinitive.
+enum class FutureStem : std::uint8_t {
+  Infinitive,  // as it is (parler gives parler-ai)
+  OirAsR,      // "*" in front, its last "oir" as "r" (recevoir gives *recevr-ai)
+  WithoutE,    // without its last "e" (rendre gives rendr-ai)
+  WithoutOir,  // "*" in front, without its last "oir"
+  OpenMuteE,   // lever: the present's "1a" change on the cut stem, and "er" put back
+};
+
+// The future stem of each type.
+constexpr std::array<FutureStem, 256> kFutureStems = [] {
+  std::array<FutureStem, 256> stems{};
+  for (int type = 0; type < static_cast<int>(stems.size()); ++type) {
+    FutureStem& stem = stems[static_cast<std::size_t>(type)];
+    if ((type >= 52 && type <= 62) || type == 116)
+      stem = FutureStem::OirAsR;
+    else if ((type >= 73 && type <= 115) || type == 121 || type == 124)
+      stem = FutureStem::WithoutE;
+    else if (type == 125 || type == 126)
+      stem = FutureStem::WithoutOir;
+    else if (type == 19)
+      stem = FutureStem::OpenMuteE;
+  }
+  return stems;
+}();
+
+}  // namespace
+
 std::string FutureForms(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view inf = record.Stem.view();
   std::string changed;           // made only where the type changes the infinitive
   std::string_view stem = inf;  // the infinitive, or changed
-  if ((type >= 52 && type <= 62) || type == 116)
-    stem = changed = "*" + ReplaceLast(inf, "oir", "r");
-  else if ((type >= 73 && type <= 115) || type == 121 || type == 124)
-    stem = changed = RemoveLast(inf, "e");
-  else if (type == 125 || type == 126)
-    stem = changed = "*" + RemoveLast(inf, "oir");
-  // lever: the mute e that the present opens (lève) is open in the future and conditional too
-  // (lèverai); the present's stem change is applied to the cut stem and "er" put back.
-  if (type == 19)
-    if (const RulePair a = ReadRulePair("1a", rule); a.present)
-      stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
+  switch (kFutureStems[record.VerbType]) {
+    case FutureStem::Infinitive:
+      break;
+    case FutureStem::OirAsR:
+      stem = changed = "*" + ReplaceLast(inf, "oir", "r");
+      break;
+    case FutureStem::WithoutE:
+      stem = changed = RemoveLast(inf, "e");
+      break;
+    case FutureStem::WithoutOir:
+      stem = changed = "*" + RemoveLast(inf, "oir");
+      break;
+    case FutureStem::OpenMuteE:
+      // The mute e that the present opens (lève) is open in the future and conditional too (lèverai).
+      if (const RulePair a = ReadRulePair("1a", Conj_Fra::TypeRule(type)); a.present)
+        stem = changed = ReplaceLast(CutStem(record), a.from, a.to) + "er";
+      break;
+  }
   const int base = record.SubTense == 1 ? 66 : 36;
   // Most types hold neither pair: their rules are read only where one is there.
-  if (type != 51 && !kernel::HoldsRulePair("5a", rule) && !kernel::HoldsRulePair("5x", rule))
-    return kFrench.JoinStemAndEndings(stem, base);
+  const RuleFacts& facts = FactsOf(record.VerbType);
+  if (type != 51 && !facts.futureChange && !facts.futureAlternative) return kFrench.JoinStemAndEndings(stem, base);
+  const std::string_view rule = Conj_Fra::TypeRule(type);
   const RulePair change = ReadRulePair("5a", rule);
   const RulePair alternative = ReadRulePair("5x", rule);
   PersonSlots s;
@@ -678,22 +784,21 @@ std::string FutureForms(TVerbRecord record) {
 
 std::string ParticipleForm(TVerbRecord record) {
   const int type = record.VerbType;
-  const std::string_view rule = Conj_Fra::TypeRule(type);
   const std::string_view stem = CutStem(record);
   const std::string_view own = record.RuleText.view();
   // The regular participle, the stem with the type's vowel, is made in one piece; the pairs are
   // read only where one is there.
-  if (record.Reflexive != 1 && !kernel::HoldsRulePair("4a", rule) && !kernel::HoldsRulePair("4a", own) &&
+  if (record.Reflexive != 1 && !FactsOf(record.VerbType).participleChange && !kernel::HoldsRulePair("4a", own) &&
       !kernel::HoldsRulePair("4b", own))
-    return Concat({stem, ParticipleVowel(type), "/"});
-  const RulePair typeChange = ReadRulePair("4a", rule);
+    return ItemOf(stem, kParticipleVowels[record.VerbType]);
+  const RulePair typeChange = ReadRulePair("4a", Conj_Fra::TypeRule(type));
   const RulePair ownForm = ReadRulePair("4a", own);
   const RulePair ownAlternative = ReadRulePair("4b", own);
   std::string form;
   if (typeChange.present)
     form = ReplaceLast(stem, typeChange.from, typeChange.to);
   else
-    form = Concat({stem, ParticipleVowel(type)});
+    form = Concat({stem, kParticipleVowels[record.VerbType]});
   if (ownForm.present) form = ownForm.to.str();
   if (ownAlternative.present) form += ";" + ownAlternative.to.str();
   if (record.Reflexive == 1) form = "_" + form;
@@ -744,9 +849,9 @@ std::string PresentParticipleForm(TVerbRecord record) {
   // with a "/" or ";" goes the long way, which reads the items and alternatives of the list.
   if (const auto stem = PlainImperfectStem(record);
       stem && !HasImperfectStep(type) && !kPresentParticipleStepTypes[static_cast<std::size_t>(type)] &&
-      !Conj_Fra::SeamMayChange(*stem) && stem->find_first_of("/;") == std::string_view::npos &&
+      !Conj_Fra::SeamMayChange(*stem) && std::ranges::none_of(*stem, [](char c) { return c == '/' || c == ';'; }) &&
       !kernel::HoldsRulePair("6a", record.RuleText.view()))
-    return Concat({*stem, "ant/"});
+    return ItemOf(*stem, "ant");
   // The form comes from the third plural imperfect, item 6 of the imperfect list. Every person
   // is built from the two stems and texts without a "/", so without one in the stems item 6 is
   // the sixth person, and only that person is built.

@@ -70,9 +70,14 @@ class RequestLock {
   unsigned depth_ = 0;                       // holds of the owner; read and written by it alone
 };
 
+namespace library_folder_detail {
+// Constant-initialised, so it is usable before any constructor runs and never destroyed.
+extern constinit RequestLock gServerLock;
+}  // namespace library_folder_detail
+
 // The one process-wide lock around every request that reaches shared state; recursive, so
 // a callback on the same thread (a morphology server calling back, a request member asking
-// for the library folder) does not deadlock.
-RequestLock& ServerLock();
+// for the library folder) does not deadlock. Inline: every request takes it.
+inline RequestLock& ServerLock() { return library_folder_detail::gServerLock; }
 
 }  // namespace server

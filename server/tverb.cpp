@@ -77,9 +77,10 @@ HRESULT Fail(HRESULT hr, const std::string& message) {
 }
 
 // Runs one member under the process-wide lock; an exception becomes the failure result with
-// error information (interface id, "zendal.verb", the message).
+// error information (interface id, "zendal.verb", the message). Inlined, with the work, into
+// each member, so that the work's arguments stay in registers.
 template <class F>
-HRESULT Run(F&& work) {
+[[gnu::always_inline]] inline HRESULT Run(F&& work) {
   std::lock_guard<RequestLock> guard(ServerLock());
   try {
     work();
@@ -95,7 +96,7 @@ HRESULT Run(F&& work) {
 
 // A text query: the out value is cleared before the work starts.
 template <class F>
-HRESULT TextQuery(BSTR* value, F&& work) {
+[[gnu::always_inline]] inline HRESULT TextQuery(BSTR* value, F&& work) {
   if (value == nullptr) return com::E_POINTER;
   *value = nullptr;
   return Run([&] { *value = ToBstr(work()); });
@@ -283,6 +284,13 @@ HRESULT Tverb::Invoke(com::DISPID id, com::REFIID, com::LCID, std::uint16_t flag
 HRESULT Tverb::InterfaceSupportsErrorInfo(com::REFIID riid) { return riid == IID_Iverb ? S_OK : com::S_FALSE; }
 
 HRESULT Tverb::InvokeMember(const com::MemberInfo& member, const com::ArgValue* a, com::VARIANT* result) {
+  if (member.id != 0x1) return InvokeOtherMember(member, a, result);
+  // The usual member, ahead of the others and without a frame of its own: a jump on to its work.
+  result->vt = com::VT_BSTR;
+  return InflectionQuery(a[0].s, a[1].i, a[2].i, a[3].i, &result->bstrVal);
+}
+
+HRESULT Tverb::InvokeOtherMember(const com::MemberInfo& member, const com::ArgValue* a, com::VARIANT* result) {
   auto text = [&](auto&& work) {
     result->vt = com::VT_BSTR;
     return TextQuery(&result->bstrVal, work);
@@ -296,7 +304,6 @@ HRESULT Tverb::InvokeMember(const com::MemberInfo& member, const com::ArgValue* 
     return ValueQuery(&result->boolVal, [&] { return Bool(work()); });
   };
   switch (member.id) {
-    case 0x1: return text([&] { return InflectionToWide(a[0].s, a[1].i, a[2].i, a[3].i); });
     case 0x2: return text([&] { return FindInfinitives(a[0].s, a[1].i); });
     case 0x3: return truth([&] { return VerbExists(a[0].s, a[1].i); });
     case 0x5: return number([&] { return VerbType(a[0].s, a[1].i); });
@@ -405,9 +412,16 @@ QueriedVerb gQueriedVerb;  // guarded by ServerLock
 
 }  // namespace
 
-BSTR Tverb::InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
+// Inlined into InflectionQuery, so that a request goes from the lock straight into the work.
+[[gnu::always_inline]] inline BSTR Tverb::InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
+                                                           std::int32_t personid) {
   ReloadOptions();
   return FormsToBstr(langid, QueriedForms(verb, langid, tenseid, personid, false));
+}
+
+HRESULT Tverb::InflectionQuery(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+                               BSTR* value) {
+  return TextQuery(value, [&] { return InflectionToWide(verb, langid, tenseid, personid); });
 }
 
 BSTR Tverb::InflectionToAnsi(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
@@ -497,7 +511,7 @@ HRESULT Tverb::PutOption(com::DISPID id, std::int32_t value) {
 // --- Iverb: the early-bound members ---
 
 HRESULT Tverb::get_GetInflectionW(BSTR verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid, BSTR* value) {
-  return TextQuery(value, [&] { return InflectionToWide(com::BstrView(verb), langid, tenseid, personid); });
+  return InflectionQuery(com::BstrView(verb), langid, tenseid, personid, value);
 }
 HRESULT Tverb::get_GetInfinitive(BSTR inflected, std::int32_t langid, BSTR* value) {
   return TextQuery(value, [&] { return FindInfinitives(com::BstrView(inflected), langid); });

@@ -43,12 +43,9 @@ std::string Narrow(std::u16string_view text) { return UniDefs::WideToAnsi(text);
 
 // The system's 8-bit text to UTF-16 (Windows-1252).
 std::u16string Widen(std::string_view text) { return UniDefs::AnsiToWide(1252, text); }
-// Widen, straight into a new BSTR.
-BSTR WidenToBstr(std::string_view text) {
-  BSTR b = com::AllocBstrOfLength(text.size());
-  const std::size_t length = UniDefs::AnsiToWideUnits(text, b);
-  if (length == text.size()) return b;
-  // The text ended at a NUL (as no answer does): the units before it in a BSTR of their own.
+
+// A BSTR of the first length units of b, which is freed (a text cut at a NUL).
+[[gnu::noinline]] BSTR CutBstr(BSTR b, std::size_t length) {
   BSTR cut = nullptr;
   try {
     cut = com::AllocBstr(std::u16string_view(b, length));
@@ -59,6 +56,15 @@ BSTR WidenToBstr(std::string_view text) {
   SysFreeString(b);
   return cut;
 }
+
+// Widen, straight into a new BSTR. Inlined into each inflection query.
+[[gnu::always_inline]] inline BSTR WidenToBstr(std::string_view text) {
+  BSTR b = com::AllocBstrOfLength(text.size());
+  const std::size_t length = UniDefs::AnsiToWideUnits(text, b);
+  if (length == text.size()) return b;
+  return CutBstr(b, length);  // the text ended at a NUL, as no answer does
+}
+
 // The forms of a language in UTF-16 by its letter rules, in a new BSTR.
 BSTR FormsToBstr(std::int32_t langid, std::string_view forms) {
   if (zendal_unicode::IsPlainWindows1252(langid)) return WidenToBstr(forms);
@@ -276,8 +282,21 @@ HRESULT Tverb::GetIDsOfNames(com::REFIID, com::OLECHAR** names, std::uint32_t co
   return com::DispatchGetIDsOfNames(kTable, names, count, ids);
 }
 
+static_assert(kVerbMembers[0].id == 0x1 && kVerbMembers[0].argCount == 4 && kVerbMembers[0].args[0] == com::ArgType::Bstr,
+              "the first member is GetInflectionW(verb, langid, tenseid, personid)");
+
 HRESULT Tverb::Invoke(com::DISPID id, com::REFIID, com::LCID, std::uint16_t flags, com::DISPPARAMS* params,
                       com::VARIANT* result, com::EXCEPINFO* excepInfo, std::uint32_t* argErr) {
+  // The usual late-bound call, GetInflectionW with a text and three numbers, goes straight to
+  // its work, as the table's way would take it; any other call goes the table's way.
+  if (id == 0x1 && com::IsUsualCall(kVerbMembers[0], flags, params, result)) {
+    const com::VARIANT* last = params->rgvarg;  // the arguments stand last first
+    com::BeginDispatchCall(result);
+    result->vt = com::VT_BSTR;
+    return com::EndDispatchCall(
+        InflectionQuery(com::BstrView(last[3].bstrVal), last[2].lVal, last[1].lVal, last[0].lVal, &result->bstrVal),
+        excepInfo);
+  }
   return com::DispatchInvoke(kTable, this, &InvokeThunk, id, flags, params, result, excepInfo, argErr);
 }
 

@@ -38,14 +38,16 @@ class RequestLock {
   // Takes the lock, or counts one more hold when the calling thread has it already.
   void lock() {
     const void* self = ThisThread();
-    // Only this thread ever stores its own id here, so reading it back proves it holds the lock.
-    if (owner_.load(std::memory_order_relaxed) == self) {
-      ++depth_;
-      return;
-    }
     int expected = kFree;
-    if (!state_.compare_exchange_strong(expected, kHeld, std::memory_order_acquire, std::memory_order_relaxed))
+    if (!state_.compare_exchange_strong(expected, kHeld, std::memory_order_acquire, std::memory_order_relaxed)) {
+      // Held: by this thread (only this thread ever stores its own id here, so reading it back
+      // proves it holds the lock), or by another, whose release is waited for.
+      if (owner_.load(std::memory_order_relaxed) == self) {
+        ++depth_;
+        return;
+      }
       WaitFor(expected);
+    }
     owner_.store(self, std::memory_order_relaxed);
     depth_ = 1;
   }

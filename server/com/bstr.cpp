@@ -116,7 +116,11 @@ com::BSTR SysAllocString(const com::OLECHAR* text) {
 }
 
 void SysFreeString(com::BSTR text) {
-  if (text != nullptr) FreeBlock(reinterpret_cast<unsigned char*>(text) - 4, BlockBytes(com::BstrView(text).size()));
+  if (text == nullptr) return;
+  unsigned char* block = reinterpret_cast<unsigned char*>(text) - 4;
+  std::uint32_t bytes;  // of the units, as the length in front says (even: two a unit)
+  std::memcpy(&bytes, block, 4);
+  FreeBlock(block, 4 + std::size_t{bytes} + 2);
 }
 
 std::uint32_t SysStringLen(com::BSTR text) {

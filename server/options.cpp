@@ -113,6 +113,7 @@ static_assert([] {
   return true;
 }(), "a key's field is out of range or taken twice");
 
+// The values of the file's keys; 0 at each byte that no key sets.
 OptionValues ReadValues(const IniFile& ini) {
   OptionValues values{};
   for (const OptionKey& k : kOptionKeys)
@@ -128,10 +129,11 @@ constexpr OptionValues kKeyedMask = [] {
   return mask;
 }();
 
-// Sets the keyed bytes and keeps the others (a blend the compiler turns into a few vector steps).
+// Sets the keyed bytes of values as ReadValues made them (0 at the others) and keeps the
+// others (a blend the compiler turns into a few vector steps).
 void Apply(const OptionValues& values) {
   for (int i = 0; i < kernel::kOptionCount; ++i)
-    kernel::KernelOptions[i] = static_cast<std::uint8_t>((kernel::KernelOptions[i] & ~kKeyedMask[i]) | (values[i] & kKeyedMask[i]));
+    kernel::KernelOptions[i] = static_cast<std::uint8_t>((kernel::KernelOptions[i] & ~kKeyedMask[i]) | values[i]);
 }
 
 // The word LoadLibraryOptions compares to tell whether the last parse is one of zendal.ini in
@@ -239,10 +241,9 @@ class OptionsWatch {
   // usual case is two loads and a compare or two: the bell is armed only while the watch is
   // whole (a descriptor and a folder watch), and a watch that is lost is noticed by the
   // queue read that loses it, after which the caller arms the watch again.
-  bool Quiet() {
-    if (bell_.Usable() && !bell_.Rang()) return true;
-    return AskQueue();
-  }
+  bool Quiet() { return QuietByBell() || AskQueue(); }
+  // Quiet as far as the bell tells without a system call; false where it cannot tell.
+  bool QuietByBell() const { return bell_.Usable() && !bell_.Rang(); }
 
   // A child of fork shares the notification queue with its parent; it starts a queue of its own.
   void AfterFork() {
@@ -505,16 +506,26 @@ namespace {
   if (last.valid && last.watched) last.libraryReuseKey = LibraryReuseKey(generation);
 }
 
-}  // namespace
-
-void TOptions::LoadLibraryOptions() {
-  // As LoadOptions, the file known by the folder's generation in place of a comparison of
-  // paths: one compare of the reuse key and the bell's loads, then the values. A folder set
-  // while its path is made counts as a later generation: the next load reads again.
+// LoadLibraryOptions where the bell cannot tell that nothing changed: the queue is asked, and
+// the file loaded when it changed.
+[[gnu::noinline]] void LoadAskedLibraryOptions() {
   ParsedFile& last = LastParse();
   const unsigned generation = LibraryFolderGeneration();
   if (last.libraryReuseKey == LibraryReuseKey(generation) && gWatch->Quiet()) return Apply(last.values);
   LoadChangedLibraryOptions(generation, last);
+}
+
+}  // namespace
+
+void TOptions::LoadLibraryOptions() {
+  // As LoadOptions, the file known by the folder's generation in place of a comparison of
+  // paths: one compare of the reuse key and the bell's loads, then the values; everything
+  // else out of line. A folder set while its path is made counts as a later generation: the
+  // next load reads again.
+  const ParsedFile& last = LastParse();
+  if (last.libraryReuseKey == LibraryReuseKey(LibraryFolderGeneration()) && gWatch->QuietByBell())
+    return Apply(last.values);
+  LoadAskedLibraryOptions();
 }
 
 }  // namespace server

@@ -354,24 +354,35 @@ bool HoldsListSeparator(std::string_view text) {
   return text.find('/') != std::string_view::npos || text.find(';') != std::string_view::npos;
 }
 
-// True when the n units at a and at b are equal. Compared in words of four units, the last
-// word ending where the texts end (it may overlap the one before), without a call: a verb is
-// a few words long, and a call to memcmp costs more than the compare.
+// The bits in which the four units at a and at b differ (0 when they are equal).
+inline std::uint64_t WordDifference(const char16_t* a, const char16_t* b) {
+  std::uint64_t x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x ^ y;
+}
+
+// True when the n units at a and at b are equal. Compared in words of four units, without a
+// call (a verb is a few words long, and a call to memcmp costs more than the compare), and
+// with one test for each block of eight units: a text of four to eight units as its first
+// and its last four, of up to sixteen as its first and its last eight (which may overlap), a
+// longer one in blocks of eight, the last one ending where the texts end.
 inline bool SameUnits(const char16_t* a, const char16_t* b, std::size_t n) {
   constexpr std::size_t kWord = sizeof(std::uint64_t) / sizeof(char16_t);
+  constexpr std::size_t kBlock = 2 * kWord;
   if (n < kWord) {
     for (std::size_t k = 0; k < n; ++k)
       if (a[k] != b[k]) return false;
     return true;
   }
-  const auto word = [](const char16_t* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
+  const auto blockDifference = [&](std::size_t at) {
+    return WordDifference(a + at, b + at) | WordDifference(a + at + kWord, b + at + kWord);
   };
-  for (std::size_t i = 0; i + kWord < n; i += kWord)
-    if (word(a + i) != word(b + i)) return false;
-  return word(a + n - kWord) == word(b + n - kWord);
+  if (n <= kBlock) return (WordDifference(a, b) | WordDifference(a + n - kWord, b + n - kWord)) == 0;
+  if (n <= 2 * kBlock) return (blockDifference(0) | blockDifference(n - kBlock)) == 0;
+  for (std::size_t i = 0; i + kBlock < n; i += kBlock)
+    if (blockDifference(i) != 0) return false;
+  return blockDifference(n - kBlock) == 0;
 }
 
 // The verb of the inflection queries in the system's 8-bit text, with whether it holds a list

@@ -211,10 +211,14 @@ TEST_F(VerbTest, QueriesInARowAnswerEachForTheirOwnVerb) {
         << v.size();
   // Verbs of one length that differ in a single letter, one after the other: in the first
   // letters, in the last (inside the last word of four letters the compare reads, which
-  // overlaps the one before it) and at the end of a verb of whole words.
+  // overlaps the one before it), at the end of a verb of whole words, and inside each block of
+  // eight letters of verbs up to sixteen letters and longer.
   const char* const sameLength[] = {"dar",      "ver",      "amar",      "asar",      "cantar",
                                     "cansar",   "recordar", "recortar",  "descansar", "descantar",
-                                    "abandonar", "abandonas", "aaaaaaaar", "aaaaaaabr"};
+                                    "abandonar", "abandonas", "aaaaaaaar", "aaaaaaabr",
+                                    "contrarrestar", "contrabrestar", "aaaaaaaaaaaaaaar", "aaaaaaabaaaaaaar",
+                                    "aaaaaaaaaaaaaaaar", "aaaaaaaaabaaaaaar", "aaaaaaaaaaaaaaaaaaaaaaaar",
+                                    "aaaaaaaaaaaaaaaaaaaaaaabr", "aaaaaaaaaaaaabaaaaaaaaaar"};
   std::u16string previous;
   for (const char* v : sameLength) {
     const std::u16string answer = verb.InflectionW(UniDefs::AnsiToWide(1252, v), 1, 0, 0);

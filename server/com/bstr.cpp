@@ -35,7 +35,9 @@ constexpr std::size_t kKeptClasses = 8;
 #endif
 constexpr std::size_t kClassBytes = 64;
 constexpr std::size_t kKeptPerClass = 2;
-std::atomic<void*> gKept[kKeptClasses + 1][kKeptPerClass];  // the last class is never used
+// The kept blocks by slot, then by class: the first slot of each class side by side, so that
+// a class's first slot is found by one scaled index.
+std::atomic<void*> gKept[kKeptPerClass][kKeptClasses + 1];  // the last class is never used
 
 // The class of a block of the given bytes; kKeptClasses or more for a block that is not kept.
 std::size_t ClassOf(std::size_t bytes) { return (bytes - 1) / kClassBytes; }
@@ -44,8 +46,8 @@ std::size_t ClassOf(std::size_t bytes) { return (bytes - 1) / kClassBytes; }
 void* TakeKeptBlock(std::size_t bytes) {
   const std::size_t c = ClassOf(bytes);
   if (c < kKeptClasses)
-    for (std::atomic<void*>& slot : gKept[c])
-      if (void* kept = slot.exchange(nullptr)) return kept;
+    for (std::atomic<void*>* slots : gKept)
+      if (void* kept = slots[c].exchange(nullptr)) return kept;
   return nullptr;
 }
 
@@ -60,8 +62,8 @@ void* NewBlock(std::size_t bytes) {
 void FreeBlock(void* block, std::size_t bytes) {
   const std::size_t c = ClassOf(bytes);
   if (c < kKeptClasses)
-    for (std::atomic<void*>& slot : gKept[c])
-      if ((block = slot.exchange(block)) == nullptr) return;
+    for (std::atomic<void*>* slots : gKept)
+      if ((block = slots[c].exchange(block)) == nullptr) return;
   std::free(block);
 }
 
@@ -150,11 +152,23 @@ BSTR AllocBstr(std::u16string_view text) {
   return b;
 }
 
-BSTR AllocBstrOfLength(std::size_t length) {
+namespace {
+
+// AllocBstrOfLength where no block is kept: a new one, or the failure.
+[[gnu::noinline]] BSTR AllocNewBstrOfLength(std::size_t length) {
   if (length > kMaxUnits) ThrowOutOfMemory("text too long");
-  BSTR b = AllocateUnits(static_cast<std::uint32_t>(length));
+  BSTR b = AllocateNewUnits(static_cast<std::uint32_t>(length));
   if (b == nullptr) ThrowOutOfMemory("out of memory");
   return b;
+}
+
+}  // namespace
+
+BSTR AllocBstrOfLength(std::size_t length) {
+  // A kept block without a frame; anything else out of line.
+  if (length <= kMaxUnits)
+    if (void* block = TakeKeptBlock(BlockBytes(length))) return UnitsIn(block, static_cast<std::uint32_t>(length));
+  return AllocNewBstrOfLength(length);
 }
 
 }  // namespace com

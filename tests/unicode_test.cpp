@@ -1,6 +1,7 @@
 // Output conversion to UTF-16: the letter rules of each language and the Windows-1252 default.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -171,6 +172,11 @@ TEST(ToUnicodeForLanguage, PlainLanguagesAreThoseReadAsWindows1252) {
     plain += zendal_unicode::IsPlainWindows1252(language) ? 1 : 0;
   }
   EXPECT_EQ(plain, 127 - 20);  // twenty languages have letter rules
+  // Numbers at the end of the table of plain languages, past it and far outside it.
+  for (int language : {255, 256, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    EXPECT_TRUE(zendal_unicode::IsPlainWindows1252(language)) << "language " << language;
+    EXPECT_EQ(ToUnicodeForLanguage(language, every), asCodePage) << "language " << language;
+  }
 }
 
 }  // namespace

@@ -238,9 +238,9 @@ class OptionsWatch {
   }
 
   // True while nothing has happened to the file since Arm; reads out what is pending. The
-  // usual case is two loads and a compare or two: the bell is armed only while the watch is
-  // whole (a descriptor and a folder watch), and a watch that is lost is noticed by the
-  // queue read that loses it, after which the caller arms the watch again.
+  // usual case reads a few words and makes no system call: the bell is armed only while the
+  // watch is whole (a descriptor and a folder watch), and a watch that is lost is noticed by
+  // the queue read that loses it, after which the caller arms the watch again.
   bool Quiet() { return QuietByBell() || AskQueue(); }
   // Quiet as far as the bell tells without a system call; false where it cannot tell.
   bool QuietByBell() const { return bell_.Usable() && !bell_.Rang(); }

@@ -121,14 +121,15 @@ TEST(Windows1252, WidensLettersAtEveryPlaceOfABlock) {
       }
 }
 
-// Two bytes that leave the all-Latin path (a letter of 0x80-0x9F, a zero byte) at every pair
-// of places of texts up to 50 bytes, widened straight into room of the text's length, as the
-// answers are: the same as byte by byte through the table, up to the first zero byte.
+// Two bytes that leave the all-Latin path (a letter of 0x80-0x9F, a zero byte, a control
+// character) at every pair of places of texts up to 50 bytes, widened straight into room of
+// the text's length, as the answers are: the same as byte by byte through the table, up to
+// the first zero byte.
 TEST(Windows1252, WidensTwoBytesAtEveryPairOfPlacesAsTheTableDoes) {
   for (std::size_t n = 0; n <= 50; ++n)
     for (std::size_t p = 0; p <= n; ++p)
       for (std::size_t q = p + 1; q <= n + 1; ++q)
-        for (const char first : {'\x80', '\x9F', '\0', '\xE9'})
+        for (const char first : {'\x80', '\x9F', '\0', '\xE9', '\t', '\x1F', '\x20'})
           for (const char second : {'\x8A', '\0'}) {
             std::string text(n, 'a');
             for (std::size_t k = 0; k < n; ++k) text[k] = static_cast<char>('a' + k % 26);

@@ -55,6 +55,42 @@ bool WidenLatin16(const unsigned char* in, char16_t* out) {
 #endif
 }
 
+// Widens the n bytes at in (at least sixteen) to out as Latin-1, in blocks of sixteen, the
+// last one ending where the text ends (it may overlap the one before); true when none lay in
+// 0x00-0x1F or 0x80-0x9F, false (what it wrote is then not to be taken) otherwise. The test
+// is wider than the zero byte and 0x80-0x9F that it stands for: control characters, which
+// no answer holds, go the careful way with them. One test for the whole text: a byte lies in
+// those ranges when its low seven bits are below 0x20, that is when adding 0x60 to them
+// leaves the top bit clear, and the sums of all blocks are gathered in one AND.
+bool WidenAllLatin(const unsigned char* in, std::size_t n, char16_t* out) {
+#if defined(__SSE2__)
+  const auto widen = [out](const __m128i bytes, std::size_t at) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+  };
+  const auto topBitWhenLatin = [](const __m128i bytes) {
+    return _mm_add_epi8(_mm_and_si128(bytes, _mm_set1_epi8(0x7F)), _mm_set1_epi8(0x60));
+  };
+  __m128i latin = _mm_set1_epi8(static_cast<char>(0x80));
+  for (std::size_t i = 0; i + kBlock < n; i += kBlock) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    latin = _mm_and_si128(latin, topBitWhenLatin(bytes));
+    widen(bytes, i);
+  }
+  const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + n - kBlock));
+  latin = _mm_and_si128(latin, topBitWhenLatin(last));
+  widen(last, n - kBlock);
+  return _mm_movemask_epi8(latin) == 0xFFFF;
+#else
+  bool latin = true;
+  for (std::size_t k = 0; k < n; ++k) {
+    latin = latin && (in[k] & 0x7F) >= 0x20;
+    out[k] = in[k];
+  }
+  return latin;
+#endif
+}
+
 // WidenLatin16 of the eight bytes at in.
 bool WidenLatin8(const unsigned char* in, char16_t* out) {
 #if defined(__SSE2__)
@@ -126,17 +162,13 @@ namespace {
 std::size_t AnsiToWideUnits(std::string_view text, char16_t* out) {
   const std::size_t n = text.size();
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  std::size_t i = 0;
-  // Blocks of sixteen bytes without a zero byte or a letter of 0x80-0x9F (nearly all text) at
-  // once; from the first other block on, WidenFrom. Each byte has its own unit, so the bytes
-  // behind the last whole block go as the text's last sixteen, read and written again.
-  for (; n - i >= kBlock; i += kBlock)
-    if (!WidenLatin16(bytes + i, out + i)) return WidenFrom(bytes, i, n, out);
-  if (i == n) return n;
-  if (n >= kBlock && WidenLatin16(bytes + n - kBlock, out + n - kBlock)) return n;
+  // A text of sixteen bytes or more without a zero byte, a control character or a letter of
+  // 0x80-0x9F (nearly all text) at once; any other such text again from its start, block by
+  // block, by WidenFrom.
+  if (n >= kBlock) return WidenAllLatin(bytes, n, out) ? n : WidenFrom(bytes, 0, n, out);
   // A text of eight to fifteen bytes as its first eight and its last eight, which overlap.
-  if (n < kBlock && n >= 8 && WidenLatin8(bytes, out) && WidenLatin8(bytes + n - 8, out + n - 8)) return n;
-  return WidenByTable(bytes, i, n, out);
+  if (n >= 8 && WidenLatin8(bytes, out) && WidenLatin8(bytes + n - 8, out + n - 8)) return n;
+  return WidenByTable(bytes, 0, n, out);
 }
 
 std::u16string AnsiToWideByIndex(std::uint8_t index, std::string_view text) {

@@ -257,8 +257,8 @@ std::u16string ConvertUrdu(std::string_view text) {
 using Converter = std::u16string (*)(std::string_view text);
 
 // The converter of a language that has letter rules; null for a language whose text is plain
-// Windows-1252.
-Converter LetterRules(int language) {
+// Windows-1252. Constant, so that the table of plain languages is made from it by the compiler.
+constexpr Converter LetterRules(int language) {
   switch (language) {
     case kRomanian:
       return [](std::string_view text) {
@@ -380,7 +380,16 @@ Converter LetterRules(int language) {
 
 }  // namespace
 
-bool IsPlainWindows1252(int language) { return LetterRules(language) == nullptr; }
+namespace detail {
+constinit const std::array<bool, kLanguageNumbers> kPlainWindows1252 = [] {
+  std::array<bool, kLanguageNumbers> plain{};
+  for (int language = 0; language < kLanguageNumbers; ++language) plain[language] = LetterRules(language) == nullptr;
+  return plain;
+}();
+}  // namespace detail
+
+// The numbers outside the table, which IsPlainWindows1252 takes as plain, have no rules.
+static_assert(LetterRules(-1) == nullptr && LetterRules(kLanguageNumbers) == nullptr);
 
 std::u16string ToUnicodeForLanguage(int language, std::string_view text) {
   if (text.empty()) return {};

@@ -92,7 +92,7 @@ void ChangeBell::Settle() {
   const std::uint32_t tail = __atomic_load_n(cqTail_, __ATOMIC_ACQUIRE);
   for (; head != tail; ++head) {
     const auto* cqe = static_cast<const io_uring_cqe*>(cqes_) + (head & *cqMask_);
-    if (cqe->user_data == kPollTag) armed_ = false;  // the poll has ended, whatever its result
+    if (cqe->user_data == kPollTag) Disarmed();  // the poll has ended, whatever its result
   }
   __atomic_store_n(cqHead_, head, __ATOMIC_RELEASE);
 }
@@ -131,7 +131,7 @@ void ChangeBell::Close() {
   if (ringFd_ >= 0) close(ringFd_);
   ringFd_ = -1;
   ring_ = sqes_ = nullptr;
-  armed_ = false;
+  Disarmed();
 }
 
 }  // namespace server

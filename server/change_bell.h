@@ -26,8 +26,9 @@ class ChangeBell {
   bool IsOpen() const { return ringFd_ >= 0; }
 
   // True when the calling thread may trust Rang: a poll is pending and this thread armed it
-  // (the kernel finishes a poll's work only in the thread that armed it).
-  bool Usable() const { return armed_ && owner_ == ThisThread(); }
+  // (the kernel finishes a poll's work only in the thread that armed it). One compare: the
+  // owner is null while no poll is pending, and no thread's id is null.
+  bool Usable() const { return owner_ == ThisThread(); }
 
   // True once the descriptor may have become readable since Arm (or the poll ended otherwise).
   // The flags word is set by the system call that queued the poll's work; the completion
@@ -52,6 +53,12 @@ class ChangeBell {
   void Reset();
 
  private:
+  // No poll is pending any more.
+  void Disarmed() {
+    armed_ = false;
+    owner_ = nullptr;
+  }
+
   int ringFd_ = -1;
   bool unavailable_ = false;
   bool armed_ = false;
@@ -59,7 +66,7 @@ class ChangeBell {
   // thread control block, read from the thread register without a call (asked on every load).
   static const void* ThisThread() { return __builtin_thread_pointer(); }
 
-  const void* owner_ = nullptr;  // the thread that armed the pending poll
+  const void* owner_ = nullptr;  // the thread that armed the pending poll; null while none is
   void* ring_ = nullptr;
   std::size_t ringSize_ = 0;
   void* sqes_ = nullptr;

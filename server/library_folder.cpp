@@ -62,10 +62,11 @@ namespace library_folder_detail {
 std::atomic<unsigned> FolderGeneration{0};
 }  // namespace library_folder_detail
 
-namespace {
-
-// Constant-initialised, so it is usable before any constructor runs and never destroyed.
+namespace library_folder_detail {
 constinit RequestLock gServerLock;
+}  // namespace library_folder_detail
+
+namespace {
 
 // The futex word of an atomic int (std::atomic<int> has the size and alignment of int).
 int* FutexWord(std::atomic<int>& state) {
@@ -87,7 +88,5 @@ void RequestLock::WaitFor(int seen) {
 }
 
 void RequestLock::WakeOne() { syscall(SYS_futex, FutexWord(state_), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0); }
-
-RequestLock& ServerLock() { return gServerLock; }
 
 }  // namespace server

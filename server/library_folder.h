@@ -38,20 +38,24 @@ class RequestLock {
   // Takes the lock, or counts one more hold when the calling thread has it already.
   void lock() {
     const void* self = ThisThread();
-    // Only this thread ever stores its own id here, so reading it back proves it holds the lock.
-    if (owner_.load(std::memory_order_relaxed) == self) {
-      ++depth_;
-      return;
-    }
     int expected = kFree;
-    if (!state_.compare_exchange_strong(expected, kHeld, std::memory_order_acquire, std::memory_order_relaxed))
+    if (!state_.compare_exchange_strong(expected, kHeld, std::memory_order_acquire, std::memory_order_relaxed)) {
+      // Held: by this thread (only this thread ever stores its own id here, so reading it back
+      // proves it holds the lock), or by another, whose release is waited for.
+      if (owner_.load(std::memory_order_relaxed) == self) {
+        ++extraHolds_;
+        return;
+      }
       WaitFor(expected);
+    }
     owner_.store(self, std::memory_order_relaxed);
-    depth_ = 1;
   }
   // Gives back one hold; the last one releases the lock and wakes one waiting thread.
   void unlock() {
-    if (--depth_ > 0) return;
+    if (extraHolds_ > 0) {
+      --extraHolds_;
+      return;
+    }
     owner_.store(nullptr, std::memory_order_relaxed);
     if (state_.exchange(kFree, std::memory_order_release) == kHeldWithWaiters) WakeOne();
   }
@@ -67,12 +71,19 @@ class RequestLock {
 
   std::atomic<int> state_{kFree};
   std::atomic<const void*> owner_{nullptr};  // the holding thread, null when free
-  unsigned depth_ = 0;                       // holds of the owner; read and written by it alone
+  // Holds of the owner beyond its first, 0 whenever the lock is free (the last release leaves
+  // it so), so that the first hold need not write it; read and written by the owner alone.
+  unsigned extraHolds_ = 0;
 };
+
+namespace library_folder_detail {
+// Constant-initialised, so it is usable before any constructor runs and never destroyed.
+extern constinit RequestLock gServerLock;
+}  // namespace library_folder_detail
 
 // The one process-wide lock around every request that reaches shared state; recursive, so
 // a callback on the same thread (a morphology server calling back, a request member asking
-// for the library folder) does not deadlock.
-RequestLock& ServerLock();
+// for the library folder) does not deadlock. Inline: every request takes it.
+inline RequestLock& ServerLock() { return library_folder_detail::gServerLock; }
 
 }  // namespace server

@@ -113,6 +113,7 @@ static_assert([] {
   return true;
 }(), "a key's field is out of range or taken twice");
 
+// The values of the file's keys; 0 at each byte that no key sets.
 OptionValues ReadValues(const IniFile& ini) {
   OptionValues values{};
   for (const OptionKey& k : kOptionKeys)
@@ -128,18 +129,25 @@ constexpr OptionValues kKeyedMask = [] {
   return mask;
 }();
 
-// Sets the keyed bytes and keeps the others (a blend the compiler turns into a few vector steps).
+// Sets the keyed bytes of values as ReadValues made them (0 at the others) and keeps the
+// others (a blend the compiler turns into a few vector steps).
 void Apply(const OptionValues& values) {
   for (int i = 0; i < kernel::kOptionCount; ++i)
-    kernel::KernelOptions[i] = static_cast<std::uint8_t>((kernel::KernelOptions[i] & ~kKeyedMask[i]) | (values[i] & kKeyedMask[i]));
+    kernel::KernelOptions[i] = static_cast<std::uint8_t>((kernel::KernelOptions[i] & ~kKeyedMask[i]) | values[i]);
 }
+
+// The word LoadLibraryOptions compares to tell whether the last parse is one of zendal.ini in
+// the library folder of this generation that may be reused while the watch is quiet: the
+// generation with a bit above it, so that no parse has key 0.
+std::uint64_t LibraryReuseKey(unsigned generation) { return std::uint64_t{1} << 32 | generation; }
 
 // What the last parse read, and the identity of the file it read.
 struct ParsedFile {
   bool valid = false;
   bool watched = false;  // the change watch covered the file when it was parsed
-  bool ofLibraryFolder = false;  // path is zendal.ini of the library folder of generation
-  unsigned generation = 0;
+  // LibraryReuseKey of the folder generation when path is zendal.ini of the library folder
+  // and the parse is valid and watched; 0 otherwise.
+  std::uint64_t libraryReuseKey = 0;
   std::string path;
   dev_t dev = 0;
   ino_t ino = 0;
@@ -229,12 +237,13 @@ class OptionsWatch {
     return true;
   }
 
-  // True while nothing has happened to the file since Arm; reads out what is pending.
-  bool Quiet() {
-    if (fd_ < 0 || folderWd_ < 0) return false;
-    if (bell_.Usable() && !bell_.Rang()) return true;  // the usual case: no system call
-    return AskQueue();
-  }
+  // True while nothing has happened to the file since Arm; reads out what is pending. The
+  // usual case reads a few words and makes no system call: the bell is armed only while the
+  // watch is whole (a descriptor and a folder watch), and a watch that is lost is noticed by
+  // the queue read that loses it, after which the caller arms the watch again.
+  bool Quiet() { return QuietByBell() || AskQueue(); }
+  // Quiet as far as the bell tells without a system call; false where it cannot tell.
+  bool QuietByBell() const { return bell_.Usable() && !bell_.Rang(); }
 
   // A child of fork shares the notification queue with its parent; it starts a queue of its own.
   void AfterFork() {
@@ -252,13 +261,15 @@ class OptionsWatch {
   }
 
  private:
-  // Quiet where the bell cannot tell: asks the queue and arms the bell again. Kept out of
-  // line, so that the usual case of Quiet is a few loads where it is inlined.
+  // Quiet where the bell cannot tell: asks the queue and arms the bell again while the watch
+  // is whole. Kept out of line, so that the usual case of Quiet is a few loads where it is
+  // inlined.
   [[gnu::noinline]] bool AskQueue() {
+    if (fd_ < 0 || folderWd_ < 0) return false;
     if (useBell_) bell_.Open();
     bell_.Settle();  // before the queue is read, so that the poll sees what reading takes away
     const bool quiet = ReadQueue();
-    bell_.Arm(fd_);
+    if (folderWd_ >= 0) bell_.Arm(fd_);
     return quiet;
   }
 
@@ -440,6 +451,7 @@ namespace {
 // LoadOptions where the last parse cannot be reused unasked: the file is looked at (and read
 // when it changed) and the watch armed again.
 [[gnu::noinline]] void LoadChangedOptions(const std::string& path, ParsedFile& last, OptionsWatch& watch) {
+  last.libraryReuseKey = 0;  // until the library folder's load says otherwise
   // Armed before the file is read, so that a change made while it is read is seen next time.
   const bool watched = watch.Arm(path);
   struct stat st;
@@ -460,7 +472,6 @@ namespace {
   }
   OptionValues values = ReadValues(IniFile::Load(path));
   Apply(values);
-  last.ofLibraryFolder = false;  // until the caller says so
   last.watched = watched;
   last.valid = watched || std::time(nullptr) - st.st_mtim.tv_sec > kSettleSeconds;
   last.path = path;
@@ -484,29 +495,37 @@ void TOptions::LoadOptions(const std::string& path) {
 namespace {
 
 // LoadLibraryOptions where the last parse cannot be reused unasked.
-[[gnu::noinline]] void LoadChangedLibraryOptions(unsigned generation, ParsedFile& last, OptionsWatch& watch) {
+[[gnu::noinline]] void LoadChangedLibraryOptions(unsigned generation, ParsedFile& last) {
   static std::string path;
   static unsigned pathGeneration = 0;
   if (path.empty() || pathGeneration != generation) {
     path = LibraryFolder() + "zendal.ini";
     pathGeneration = generation;
   }
-  LoadChangedOptions(path, last, watch);
-  last.ofLibraryFolder = true;
-  last.generation = generation;
+  LoadChangedOptions(path, last, Watch());
+  if (last.valid && last.watched) last.libraryReuseKey = LibraryReuseKey(generation);
+}
+
+// LoadLibraryOptions where the bell cannot tell that nothing changed: the queue is asked, and
+// the file loaded when it changed.
+[[gnu::noinline]] void LoadAskedLibraryOptions() {
+  ParsedFile& last = LastParse();
+  const unsigned generation = LibraryFolderGeneration();
+  if (last.libraryReuseKey == LibraryReuseKey(generation) && gWatch->Quiet()) return Apply(last.values);
+  LoadChangedLibraryOptions(generation, last);
 }
 
 }  // namespace
 
 void TOptions::LoadLibraryOptions() {
   // As LoadOptions, the file known by the folder's generation in place of a comparison of
-  // paths. A folder set while its path is made counts as a later generation: the next load
-  // reads again.
-  ParsedFile& last = LastParse();
-  const unsigned generation = LibraryFolderGeneration();
-  if (last.valid && last.watched && last.ofLibraryFolder && last.generation == generation && gWatch->Quiet())
+  // paths: one compare of the reuse key and the bell's loads, then the values; everything
+  // else out of line. A folder set while its path is made counts as a later generation: the
+  // next load reads again.
+  const ParsedFile& last = LastParse();
+  if (last.libraryReuseKey == LibraryReuseKey(LibraryFolderGeneration()) && gWatch->QuietByBell())
     return Apply(last.values);
-  LoadChangedLibraryOptions(generation, last, Watch());
+  LoadAskedLibraryOptions();
 }
 
 }  // namespace server

@@ -43,12 +43,9 @@ std::string Narrow(std::u16string_view text) { return UniDefs::WideToAnsi(text);
 
 // The system's 8-bit text to UTF-16 (Windows-1252).
 std::u16string Widen(std::string_view text) { return UniDefs::AnsiToWide(1252, text); }
-// Widen, straight into a new BSTR.
-BSTR WidenToBstr(std::string_view text) {
-  BSTR b = com::AllocBstrOfLength(text.size());
-  const std::size_t length = UniDefs::AnsiToWideUnits(text, b);
-  if (length == text.size()) return b;
-  // The text ended at a NUL (as no answer does): the units before it in a BSTR of their own.
+
+// A BSTR of the first length units of b, which is freed (a text cut at a NUL).
+[[gnu::noinline]] BSTR CutBstr(BSTR b, std::size_t length) {
   BSTR cut = nullptr;
   try {
     cut = com::AllocBstr(std::u16string_view(b, length));
@@ -59,6 +56,15 @@ BSTR WidenToBstr(std::string_view text) {
   SysFreeString(b);
   return cut;
 }
+
+// Widen, straight into a new BSTR. Inlined into each inflection query.
+[[gnu::always_inline]] inline BSTR WidenToBstr(std::string_view text) {
+  BSTR b = com::AllocBstrOfLength(text.size());
+  const std::size_t length = UniDefs::AnsiToWideUnits(text, b);
+  if (length == text.size()) return b;
+  return CutBstr(b, length);  // the text ended at a NUL, as no answer does
+}
+
 // The forms of a language in UTF-16 by its letter rules, in a new BSTR.
 BSTR FormsToBstr(std::int32_t langid, std::string_view forms) {
   if (zendal_unicode::IsPlainWindows1252(langid)) return WidenToBstr(forms);
@@ -77,9 +83,10 @@ HRESULT Fail(HRESULT hr, const std::string& message) {
 }
 
 // Runs one member under the process-wide lock; an exception becomes the failure result with
-// error information (interface id, "zendal.verb", the message).
+// error information (interface id, "zendal.verb", the message). Inlined, with the work, into
+// each member, so that the work's arguments stay in registers.
 template <class F>
-HRESULT Run(F&& work) {
+[[gnu::always_inline]] inline HRESULT Run(F&& work) {
   std::lock_guard<RequestLock> guard(ServerLock());
   try {
     work();
@@ -95,7 +102,7 @@ HRESULT Run(F&& work) {
 
 // A text query: the out value is cleared before the work starts.
 template <class F>
-HRESULT TextQuery(BSTR* value, F&& work) {
+[[gnu::always_inline]] inline HRESULT TextQuery(BSTR* value, F&& work) {
   if (value == nullptr) return com::E_POINTER;
   *value = nullptr;
   return Run([&] { *value = ToBstr(work()); });
@@ -275,14 +282,34 @@ HRESULT Tverb::GetIDsOfNames(com::REFIID, com::OLECHAR** names, std::uint32_t co
   return com::DispatchGetIDsOfNames(kTable, names, count, ids);
 }
 
+static_assert(kVerbMembers[0].id == 0x1 && kVerbMembers[0].argCount == 4 && kVerbMembers[0].args[0] == com::ArgType::Bstr,
+              "the first member is GetInflectionW(verb, langid, tenseid, personid)");
+
 HRESULT Tverb::Invoke(com::DISPID id, com::REFIID, com::LCID, std::uint16_t flags, com::DISPPARAMS* params,
                       com::VARIANT* result, com::EXCEPINFO* excepInfo, std::uint32_t* argErr) {
+  // The usual late-bound call, GetInflectionW with a text and three numbers, goes straight to
+  // its work, as the table's way would take it; any other call goes the table's way.
+  if (id == 0x1 && com::IsUsualCall(kVerbMembers[0], flags, params, result)) {
+    const com::VARIANT* last = params->rgvarg;  // the arguments stand last first
+    com::BeginDispatchCall(result);
+    result->vt = com::VT_BSTR;
+    return com::EndDispatchCall(
+        InflectionQuery(com::BstrView(last[3].bstrVal), last[2].lVal, last[1].lVal, last[0].lVal, &result->bstrVal),
+        excepInfo);
+  }
   return com::DispatchInvoke(kTable, this, &InvokeThunk, id, flags, params, result, excepInfo, argErr);
 }
 
 HRESULT Tverb::InterfaceSupportsErrorInfo(com::REFIID riid) { return riid == IID_Iverb ? S_OK : com::S_FALSE; }
 
 HRESULT Tverb::InvokeMember(const com::MemberInfo& member, const com::ArgValue* a, com::VARIANT* result) {
+  if (member.id != 0x1) return InvokeOtherMember(member, a, result);
+  // The usual member, ahead of the others and without a frame of its own: a jump on to its work.
+  result->vt = com::VT_BSTR;
+  return InflectionQuery(a[0].s, a[1].i, a[2].i, a[3].i, &result->bstrVal);
+}
+
+HRESULT Tverb::InvokeOtherMember(const com::MemberInfo& member, const com::ArgValue* a, com::VARIANT* result) {
   auto text = [&](auto&& work) {
     result->vt = com::VT_BSTR;
     return TextQuery(&result->bstrVal, work);
@@ -296,7 +323,6 @@ HRESULT Tverb::InvokeMember(const com::MemberInfo& member, const com::ArgValue* 
     return ValueQuery(&result->boolVal, [&] { return Bool(work()); });
   };
   switch (member.id) {
-    case 0x1: return text([&] { return InflectionToWide(a[0].s, a[1].i, a[2].i, a[3].i); });
     case 0x2: return text([&] { return FindInfinitives(a[0].s, a[1].i); });
     case 0x3: return truth([&] { return VerbExists(a[0].s, a[1].i); });
     case 0x5: return number([&] { return VerbType(a[0].s, a[1].i); });
@@ -328,24 +354,35 @@ bool HoldsListSeparator(std::string_view text) {
   return text.find('/') != std::string_view::npos || text.find(';') != std::string_view::npos;
 }
 
-// True when the n units at a and at b are equal. Compared in words of four units, the last
-// word ending where the texts end (it may overlap the one before), without a call: a verb is
-// a few words long, and a call to memcmp costs more than the compare.
+// The bits in which the four units at a and at b differ (0 when they are equal).
+inline std::uint64_t WordDifference(const char16_t* a, const char16_t* b) {
+  std::uint64_t x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x ^ y;
+}
+
+// True when the n units at a and at b are equal. Compared in words of four units, without a
+// call (a verb is a few words long, and a call to memcmp costs more than the compare), and
+// with one test for each block of eight units: a text of four to eight units as its first
+// and its last four, of up to sixteen as its first and its last eight (which may overlap), a
+// longer one in blocks of eight, the last one ending where the texts end.
 inline bool SameUnits(const char16_t* a, const char16_t* b, std::size_t n) {
   constexpr std::size_t kWord = sizeof(std::uint64_t) / sizeof(char16_t);
+  constexpr std::size_t kBlock = 2 * kWord;
   if (n < kWord) {
     for (std::size_t k = 0; k < n; ++k)
       if (a[k] != b[k]) return false;
     return true;
   }
-  const auto word = [](const char16_t* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
+  const auto blockDifference = [&](std::size_t at) {
+    return WordDifference(a + at, b + at) | WordDifference(a + at + kWord, b + at + kWord);
   };
-  for (std::size_t i = 0; i + kWord < n; i += kWord)
-    if (word(a + i) != word(b + i)) return false;
-  return word(a + n - kWord) == word(b + n - kWord);
+  if (n <= kBlock) return (WordDifference(a, b) | WordDifference(a + n - kWord, b + n - kWord)) == 0;
+  if (n <= 2 * kBlock) return (blockDifference(0) | blockDifference(n - kBlock)) == 0;
+  for (std::size_t i = 0; i + kBlock < n; i += kBlock)
+    if (blockDifference(i) != 0) return false;
+  return blockDifference(n - kBlock) == 0;
 }
 
 // The verb of the inflection queries in the system's 8-bit text, with whether it holds a list
@@ -405,9 +442,16 @@ QueriedVerb gQueriedVerb;  // guarded by ServerLock
 
 }  // namespace
 
-BSTR Tverb::InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
+// Inlined into InflectionQuery, so that a request goes from the lock straight into the work.
+[[gnu::always_inline]] inline BSTR Tverb::InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
+                                                           std::int32_t personid) {
   ReloadOptions();
   return FormsToBstr(langid, QueriedForms(verb, langid, tenseid, personid, false));
+}
+
+HRESULT Tverb::InflectionQuery(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+                               BSTR* value) {
+  return TextQuery(value, [&] { return InflectionToWide(verb, langid, tenseid, personid); });
 }
 
 BSTR Tverb::InflectionToAnsi(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid) {
@@ -497,7 +541,7 @@ HRESULT Tverb::PutOption(com::DISPID id, std::int32_t value) {
 // --- Iverb: the early-bound members ---
 
 HRESULT Tverb::get_GetInflectionW(BSTR verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid, BSTR* value) {
-  return TextQuery(value, [&] { return InflectionToWide(com::BstrView(verb), langid, tenseid, personid); });
+  return InflectionQuery(com::BstrView(verb), langid, tenseid, personid, value);
 }
 HRESULT Tverb::get_GetInfinitive(BSTR inflected, std::int32_t langid, BSTR* value) {
   return TextQuery(value, [&] { return FindInfinitives(com::BstrView(inflected), langid); });

@@ -82,8 +82,17 @@ class Tverb final : public Iverb, public com::ISupportErrorInfo {
   HRESULT InvokeMember(const com::MemberInfo& member, const com::ArgValue* args, com::VARIANT* result);
 
  private:
+  // InvokeMember of every member but GetInflectionW; out of line, so that that one's way
+  // through InvokeMember needs no frame.
+  [[gnu::noinline]] HRESULT InvokeOtherMember(const com::MemberInfo& member, const com::ArgValue* args,
+                                              com::VARIANT* result);
+  // GetInflectionW under the lock with its answer in *value (null on failure): the one body
+  // behind the early-bound member and the dispatch. Static, as the work reads no field: its
+  // six arguments travel in registers, and its callers jump on to it.
+  static HRESULT InflectionQuery(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
+                                 std::int32_t personid, BSTR* value);
   // The inflection queries make their answer's BSTR themselves (the text widened straight into it).
-  BSTR InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
+  static BSTR InflectionToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
   BSTR InflectionToAnsi(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
   BSTR PronounsToWide(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid);
   std::u16string FindInfinitives(std::u16string_view inflected, std::int32_t langid);

@@ -71,6 +71,27 @@ TEST(Bstr, TextsKeepTheirOwnBlocksAcrossThreadsAndSizes) {
   EXPECT_EQ(bad, 0);
 }
 
+// Texts of one size freed in a row and made again in a row (a client's argument and the answer
+// to it): each new text has a block of its own, never one that another live text holds.
+TEST(Bstr, TextsOfOneSizeFreedTogetherAreMadeAgainApart) {
+  for (const std::uint32_t length : {1u, 20u, 29u, 30u, 100u}) {  // 29 units fill a block of 64 bytes, 30 take the next size
+    const std::u16string a(length, u'a'), b(length, u'b'), c(length, u'c');
+    BSTR first = SysAllocStringLen(a.data(), length);
+    BSTR second = SysAllocStringLen(b.data(), length);
+    SysFreeString(first);
+    SysFreeString(second);
+    BSTR made[3] = {SysAllocStringLen(a.data(), length), SysAllocStringLen(b.data(), length),
+                    SysAllocStringLen(c.data(), length)};
+    EXPECT_NE(made[0], made[1]) << length;
+    EXPECT_NE(made[1], made[2]) << length;
+    EXPECT_NE(made[0], made[2]) << length;
+    EXPECT_EQ(BstrView(made[0]), a) << length;
+    EXPECT_EQ(BstrView(made[1]), b) << length;
+    EXPECT_EQ(BstrView(made[2]), c) << length;
+    for (BSTR m : made) SysFreeString(m);
+  }
+}
+
 TEST(Guid, TextRoundTripAndRejects) {
   GUID g{};
   ASSERT_TRUE(GuidFromString("{23e648f1-08db-4ca1-be47-743727e7d34a}", g));

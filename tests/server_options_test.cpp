@@ -152,6 +152,43 @@ TEST_P(Options, TheLibraryFolderLoadFollowsTheFolder) {
   SetLibraryFolder("");
 }
 
+// The usual load of the library folder's file reuses its parse while nothing changed: the
+// values put between two loads are replaced, and a change to the file, a load by another
+// thread and a folder moved away and made anew under its name are each seen by the next load.
+TEST_P(Options, TheLibraryFolderLoadReusesItsParseOnlyWhileNothingChanged) {
+  auto write = [this](int value) {
+    return zendal_test_support::WriteIni(folder_, "[finnish]\nInfinitiv.III=" + std::to_string(value) + "\n");
+  };
+  auto load = [] {
+    TOptions().LoadLibraryOptions();
+    return KernelOptions[kernel::OptLSuo_3inf];
+  };
+  ASSERT_TRUE(write(5));
+  SetLibraryFolder(folder_);
+  EXPECT_EQ(load(), 5);
+  KernelOptions[kernel::OptLSuo_3inf] = 9;
+  EXPECT_EQ(load(), 5);
+  EXPECT_EQ(load(), 5);
+  ASSERT_TRUE(write(6));
+  EXPECT_EQ(load(), 6);
+  ASSERT_TRUE(write(7));
+  int seen = 0;
+  std::thread([&] { seen = load(); }).join();
+  EXPECT_EQ(seen, 7);
+  KernelOptions[kernel::OptLSuo_3inf] = 9;
+  EXPECT_EQ(load(), 7);
+  const std::string away = folder_.substr(0, folder_.size() - 1) + ".away";
+  ASSERT_EQ(std::rename(folder_.c_str(), away.c_str()), 0);
+  ASSERT_EQ(mkdir(folder_.c_str(), 0700), 0);
+  ASSERT_TRUE(write(8));
+  EXPECT_EQ(load(), 8);
+  ASSERT_TRUE(write(4));
+  EXPECT_EQ(load(), 4);
+  SetLibraryFolder("");
+  std::remove((away + "/zendal.ini").c_str());
+  rmdir(away.c_str());
+}
+
 // The reader holds at most 1 MiB: a larger file cannot be read and gives the defaults.
 TEST_P(Options, FileLargerThanOneMebibyteGivesTheDefaults) {
   const std::string key = "[spanish]\nvoseo=2\n";

@@ -211,10 +211,14 @@ TEST_F(VerbTest, QueriesInARowAnswerEachForTheirOwnVerb) {
         << v.size();
   // Verbs of one length that differ in a single letter, one after the other: in the first
   // letters, in the last (inside the last word of four letters the compare reads, which
-  // overlaps the one before it) and at the end of a verb of whole words.
+  // overlaps the one before it), at the end of a verb of whole words, and inside each block of
+  // eight letters of verbs up to sixteen letters and longer.
   const char* const sameLength[] = {"dar",      "ver",      "amar",      "asar",      "cantar",
                                     "cansar",   "recordar", "recortar",  "descansar", "descantar",
-                                    "abandonar", "abandonas", "aaaaaaaar", "aaaaaaabr"};
+                                    "abandonar", "abandonas", "aaaaaaaar", "aaaaaaabr",
+                                    "contrarrestar", "contrabrestar", "aaaaaaaaaaaaaaar", "aaaaaaabaaaaaaar",
+                                    "aaaaaaaaaaaaaaaar", "aaaaaaaaabaaaaaar", "aaaaaaaaaaaaaaaaaaaaaaaar",
+                                    "aaaaaaaaaaaaaaaaaaaaaaabr", "aaaaaaaaaaaaabaaaaaaaaaar"};
   std::u16string previous;
   for (const char* v : sameLength) {
     const std::u16string answer = verb.InflectionW(UniDefs::AnsiToWide(1252, v), 1, 0, 0);
@@ -382,6 +386,93 @@ TEST_F(VerbTest, PersonNumberPicksOneItem) {
   EXPECT_EQ(Take(out), u"t\u00FA");
   // Spanish text lies in Windows-1252: both members give the same forms.
   EXPECT_EQ(CallByName(verb.get(), u"GetInflection", {std::u16string(u"hablar"), 1, 0, 0}).text, all);
+}
+
+// GetInflectionW by IDispatch::Invoke with the arguments last first, as they stand in rgvarg.
+struct LateCall {
+  std::uint16_t flags = com::DISPATCH_PROPERTYGET;
+  std::vector<com::VARIANT> lastFirst;
+  bool wantResult = true;
+  bool named = false;
+};
+
+DispResult InvokeInflection(com::IDispatch* d, LateCall call) {
+  DispResult r;
+  com::DISPID name = 0;  // a position: no member's argument names are understood
+  com::DISPPARAMS params{call.lastFirst.data(), call.named ? &name : nullptr,
+                         static_cast<std::uint32_t>(call.lastFirst.size()), call.named ? 1u : 0u};
+  com::VARIANT result;
+  com::VariantInit(&result);
+  com::EXCEPINFO info{};
+  r.hr = d->Invoke(0x1, com::IID_NULL, 0, call.flags, &params, call.wantResult ? &result : nullptr, &info, &r.argErr);
+  for (com::VARIANT& x : call.lastFirst) com::VariantClear(&x);
+  r.vt = result.vt;
+  if (result.vt == com::VT_BSTR) r.text = com::BstrView(result.bstrVal);
+  com::VariantClear(&result);
+  return r;
+}
+
+com::VARIANT TextArg(std::u16string_view s) {
+  com::VARIANT v;
+  com::VariantInit(&v);
+  v.vt = com::VT_BSTR;
+  v.bstrVal = com::AllocBstr(s);
+  return v;
+}
+com::VARIANT NumberArg(std::int32_t n) {
+  com::VARIANT v;
+  com::VariantInit(&v);
+  v.vt = com::VT_I4;
+  v.lVal = n;
+  return v;
+}
+
+TEST_F(VerbTest, LateBoundInflectionAnswersAsTheVtableInEveryShapeOfCall) {
+  VerbObject verb;
+  const std::u16string present = verb.InflectionW(u"hablar", 1, 0, 0);
+  const std::u16string second = verb.InflectionW(u"comer", 1, 0, 2);
+  ASSERT_EQ(present, u"hablo/hablas/habla/hablamos/habl\u00E1is/hablan/");
+  struct Row {
+    const char* why;
+    LateCall call;
+    HRESULT hr;
+    std::u16string text;
+  } rows[] = {
+      {"the usual types", {com::DISPATCH_PROPERTYGET, {NumberArg(0), NumberArg(0), NumberArg(1), TextArg(u"hablar")}},
+       com::S_OK, present},
+      {"a second call with other arguments",
+       {com::DISPATCH_METHOD, {NumberArg(2), NumberArg(0), NumberArg(1), TextArg(u"comer")}}, com::S_OK, second},
+      {"a number given as text is converted",
+       {com::DISPATCH_PROPERTYGET, {NumberArg(0), TextArg(u"0"), NumberArg(1), TextArg(u"hablar")}}, com::S_OK, present},
+      {"no result wanted", {com::DISPATCH_PROPERTYGET, {NumberArg(0), NumberArg(0), NumberArg(1), TextArg(u"hablar")}, false},
+       com::S_OK, u""},
+      {"a named argument",
+       {com::DISPATCH_PROPERTYGET, {NumberArg(0), NumberArg(0), NumberArg(1), TextArg(u"hablar")}, true, true},
+       com::DISP_E_NONAMEDARGS, u""},
+      {"an argument short", {com::DISPATCH_PROPERTYGET, {NumberArg(0), NumberArg(1), TextArg(u"hablar")}},
+       com::DISP_E_BADPARAMCOUNT, u""},
+      {"a put of a get", {com::DISPATCH_PROPERTYPUT, {NumberArg(0), NumberArg(0), NumberArg(1), TextArg(u"hablar")}},
+       com::DISP_E_MEMBERNOTFOUND, u""},
+      {"the verb given as a number",
+       {com::DISPATCH_PROPERTYGET, {NumberArg(0), NumberArg(0), NumberArg(1), NumberArg(7)}}, com::S_OK,
+       verb.InflectionW(u"7", 1, 0, 0)},
+  };
+  for (Row& row : rows) {
+    const DispResult r = InvokeInflection(verb.get(), std::move(row.call));
+    EXPECT_EQ(r.hr, row.hr) << row.why;
+    EXPECT_EQ(r.text, row.text) << row.why;
+    if (com::Succeeded(r.hr) && row.call.wantResult) EXPECT_EQ(r.vt, com::VT_BSTR) << row.why;
+  }
+  // A call clears what an earlier failure left in the thread's error slot, as the table's way does.
+  com::IErrorInfo* left = com::CreateErrorInfo(server::IID_Iverb, u"zendal.verb", u"earlier");
+  com::SetErrorInfo(left);
+  left->Release();
+  EXPECT_EQ(InvokeInflection(verb.get(), {com::DISPATCH_PROPERTYGET,
+                                          {NumberArg(0), NumberArg(0), NumberArg(1), TextArg(u"hablar")}}).text,
+            present);
+  com::IErrorInfo* slot = nullptr;
+  EXPECT_EQ(com::GetErrorInfo(&slot), com::S_FALSE);
+  if (slot != nullptr) slot->Release();
 }
 
 TEST_F(VerbTest, RequestsFromSeveralThreadsDoNotMix) {

@@ -1,6 +1,7 @@
 // Output conversion to UTF-16: the letter rules of each language and the Windows-1252 default.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -120,14 +121,15 @@ TEST(Windows1252, WidensLettersAtEveryPlaceOfABlock) {
       }
 }
 
-// Two bytes that leave the all-Latin path (a letter of 0x80-0x9F, a zero byte) at every pair
-// of places of texts up to 50 bytes, widened straight into room of the text's length, as the
-// answers are: the same as byte by byte through the table, up to the first zero byte.
+// Two bytes that leave the all-Latin path (a letter of 0x80-0x9F, a zero byte, a control
+// character) at every pair of places of texts up to 50 bytes, widened straight into room of
+// the text's length, as the answers are: the same as byte by byte through the table, up to
+// the first zero byte.
 TEST(Windows1252, WidensTwoBytesAtEveryPairOfPlacesAsTheTableDoes) {
   for (std::size_t n = 0; n <= 50; ++n)
     for (std::size_t p = 0; p <= n; ++p)
       for (std::size_t q = p + 1; q <= n + 1; ++q)
-        for (const char first : {'\x80', '\x9F', '\0', '\xE9'})
+        for (const char first : {'\x80', '\x9F', '\0', '\xE9', '\t', '\x1F', '\x20'})
           for (const char second : {'\x8A', '\0'}) {
             std::string text(n, 'a');
             for (std::size_t k = 0; k < n; ++k) text[k] = static_cast<char>('a' + k % 26);
@@ -171,6 +173,11 @@ TEST(ToUnicodeForLanguage, PlainLanguagesAreThoseReadAsWindows1252) {
     plain += zendal_unicode::IsPlainWindows1252(language) ? 1 : 0;
   }
   EXPECT_EQ(plain, 127 - 20);  // twenty languages have letter rules
+  // Numbers at the end of the table of plain languages, past it and far outside it.
+  for (int language : {255, 256, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    EXPECT_TRUE(zendal_unicode::IsPlainWindows1252(language)) << "language " << language;
+    EXPECT_EQ(ToUnicodeForLanguage(language, every), asCodePage) << "language " << language;
+  }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ enum class Slot : std::uint8_t {
   Gerundive,
 };
 
-FormsFn Routine(const TEngine& e, Slot s) {
+[[gnu::always_inline]] inline FormsFn Routine(const TEngine& e, Slot s) {
   switch (s) {
     case Slot::None: return nullptr;
     case Slot::Infinitive: return e.InfinitiveForm;
@@ -93,14 +93,22 @@ TVerbRecord ForRoutine(const TVerbRecord& r, std::int8_t subTense, std::int8_t m
   return copy;
 }
 
+// The first item of the routine's list, as a one-item list.
+[[gnu::noinline]] std::string FirstItemOf(FormsFn fn, const TVerbRecord& r, std::int8_t subTense, std::int8_t mood) {
+  return GetItem(fn(ForRoutine(r, subTense, mood)), 1) + "/";
+}
+
 // Calls the slot's routine of the record's engine on its own copy of the record, with SubTense
-// and Mood set where they are 0 or more; "" when the engine lacks the routine.
-std::string CallSlot(Slot s, const TVerbRecord& r, std::int8_t subTense = -1, std::int8_t mood = -1) {
+// and Mood set where they are 0 or more; "" when the engine lacks the routine. Inline in every
+// role function: the copy is made in the role function's frame, and no frame of its own is set
+// up for each call.
+[[gnu::always_inline]] inline std::string CallSlot(Slot s, const TVerbRecord& r, std::int8_t subTense = -1,
+                                                   std::int8_t mood = -1) {
   const FormsFn fn = Routine(EngineOf(r.Language), s);
   if (!fn) return {};
   // The one copy of the record is made in the argument; the list goes straight to the caller.
   if (s != Slot::FirstImperative) return fn(ForRoutine(r, subTense, mood));
-  return GetItem(fn(ForRoutine(r, subTense, mood)), 1) + "/";
+  return FirstItemOf(fn, r, subTense, mood);
 }
 
 enum class Act : std::uint8_t { Empty, Call, Compose, PortuguesePerfect };
@@ -167,28 +175,83 @@ const Cell& Lookup(const TVerbRecord& r) {
   return kRows[row].cells[r.Compound != 0][r.Mood != 0];
 }
 
+// Which closing marks can change a list of a verb: false where the verb's texts hold nothing
+// the mark looks for (most verbs), and the mark leaves every list as it is.
+struct MarkScope {
+  bool impersonal = true;  // MayBeImpersonal of the type rule and the rule text
+  bool missing = true;     // MayDeclareMissing of the rule text
+};
+
+// The scope of the last verb whose lists were marked. A caller mostly asks for the tenses of one
+// verb in turn, and the same language, type and rule text give the same scope (type rules are
+// constant), so the scope is decided once for each verb and its type rule not read again.
+struct KeptScope {
+  bool valid = false;
+  std::uint8_t language = 0;
+  std::uint8_t verbType = 0;
+  RuleText240 ruleText;
+  MarkScope scope;
+};
+KeptScope gKeptScope;
+
+// Decides the record's scope and keeps it. Out of line: most calls find the kept one.
+[[gnu::noinline]] MarkScope NewScope(const TVerbRecord& r) {
+  KeptScope& kept = gKeptScope;
+  const std::string_view ruleText = r.RuleText.view();
+  kept.valid = false;
+  kept.scope.impersonal = MayBeImpersonal(typetables::TypeRule(r.Language, r.VerbType), ruleText);
+  kept.scope.missing = MayDeclareMissing(ruleText);
+  kept.language = r.Language;
+  kept.verbType = r.VerbType;
+  kept.ruleText = r.RuleText;
+  kept.valid = true;
+  return kept.scope;
+}
+
+[[gnu::always_inline]] inline MarkScope ScopeOf(const TVerbRecord& r) {
+  const KeptScope& kept = gKeptScope;
+  if (kept.valid && kept.language == r.Language && kept.verbType == r.VerbType && kept.ruleText == r.RuleText)
+    return kept.scope;
+  return NewScope(r);
+}
+
 // What the closing marks read of the verb: its language and type (the type rule is looked up
-// only by the marks that read it) and a view of its rule text. The record, which no role
-// function changes, must outlive the object.
+// only by the marks that read it, and only where the scope says they may apply), a view of its
+// rule text and its scope. The record, which no role function changes, must outlive the object.
 struct Closing {
   std::uint8_t language;
   std::uint8_t verbType;
   std::string_view ruleText;
-  explicit Closing(const TVerbRecord& r) : language(r.Language), verbType(r.VerbType), ruleText(r.RuleText.view()) {}
+  MarkScope scope;
+  explicit Closing(const TVerbRecord& r)
+      : language(r.Language), verbType(r.VerbType), ruleText(r.RuleText.view()), scope(ScopeOf(r)) {}
   Closing(const Closing&) = delete;
   Closing& operator=(const Closing&) = delete;
 
   // The rule of the verb's type, a view of the constant table.
   std::string_view TypeRule() const { return typetables::TypeRule(language, verbType); }
+  // MarkImpersonalIn of the verb on the list.
+  void ImpersonalMarks(std::string& list) const {
+    if (scope.impersonal) MarkImpersonalIn(TypeRule(), ruleText, list);
+  }
+  // MarkDefectiveTenseIn of the verb for the slot key on the list.
+  void MissingMarks(std::uint8_t key, std::string& list) const {
+    if (scope.missing) {
+      MarkDefectiveTenseIn(ruleText, key, list);
+    } else {  // as MarkDefectiveTenseIn leaves them for a text without such items
+      RuleFrom.clear();
+      RuleTo.clear();
+    }
+  }
   // The defective, impersonal and archaic marks of the verb on the slot's list, in place.
   void Marks(std::uint8_t key, std::string& list) const {
-    MarkDefectiveTenseIn(ruleText, key, list);
-    MarkImpersonalIn(TypeRule(), ruleText, list);
+    MissingMarks(key, list);
+    ImpersonalMarks(list);
     FilterArchaicIn(list);
   }
   // The defective and archaic marks only.
   void DefectiveMarks(std::uint8_t key, std::string& list) const {
-    MarkDefectiveTenseIn(ruleText, key, list);
+    MissingMarks(key, list);
     FilterArchaicIn(list);
   }
 };
@@ -508,7 +571,7 @@ std::string MakeImperative(const TVerbRecord& r) {
     performed = &aux;
   }
   std::string list = Perform(*performed, cell, 2, AuxArg::Zero);
-  MarkImpersonalIn(closing.TypeRule(), closing.ruleText, list);
+  closing.ImpersonalMarks(list);
   // Only the third persons of the compound imperative hold forms.
   if (composes) list = ComposeCompound(list, "36", participle, kFinnish, aux.AuxChoice, aux.Mood);
   closing.DefectiveMarks(key, list);

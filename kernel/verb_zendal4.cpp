@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -63,6 +64,16 @@ struct SearchKey {
 };
 std::vector<SearchKey> VerbDbKeys;
 std::array<KeyRange, kLanguageCount + 1> VerbDbKeyRanges{};
+
+// The exact index: for each language whose entries can all be read and stand in strictly
+// increasing byte order (every well-made file), its entry texts in one hash table, so that an
+// exact search probes a slot or two in place of a dozen halvings. In such a language the
+// binary search finds the one entry of the word whenever there is one, so both answer alike;
+// the entries of any other language are found by the binary search alone.
+std::array<bool, kLanguageCount + 1> VerbDbHashed{};
+// 1 + the key's position in VerbDbKeys, 0 for an empty slot; at most half the slots are used,
+// so every probe sequence reaches an empty slot.
+std::vector<std::uint32_t> VerbDbSlots;
 
 // A record of the image; text views the image and is valid while the database stays open.
 struct VerbDbEntry {
@@ -228,10 +239,43 @@ SearchResult Search(int language, std::string_view word) {
   return r;
 }
 
-// Holds the text of every entry that lies inside the image, language by language.
+// True when the first key sorts before the second in unsigned byte order.
+bool Before(const SearchKey& a, const SearchKey& b) {
+  return a.head != b.head ? a.head < b.head : CompareSameHead(a.text, b.text) < 0;
+}
+
+// The slot where the search for the language's text starts (the table size is a power of two).
+std::size_t SlotOf(int language, std::string_view text) {
+  const std::size_t hash = std::hash<std::string_view>{}(text) ^ (static_cast<std::size_t>(language) * 0x9E3779B97F4A7C15u);
+  return hash & (VerbDbSlots.size() - 1);
+}
+
+// Puts the keys of the languages marked in VerbDbHashed into the exact index.
+void HashKeys() {
+  std::size_t hashed = 0;
+  for (int g = 1; g <= kLanguageCount; ++g)
+    if (VerbDbHashed[g]) hashed += static_cast<std::size_t>(VerbDbKeyRanges[g].to);
+  if (hashed == 0) return;
+  VerbDbSlots.assign(std::bit_ceil(2 * hashed), 0);
+  const std::size_t mask = VerbDbSlots.size() - 1;
+  for (int g = 1; g <= kLanguageCount; ++g) {
+    if (!VerbDbHashed[g]) continue;
+    const KeyRange& range = VerbDbKeyRanges[g];
+    for (std::size_t k = range.start; k < range.start + static_cast<std::size_t>(range.to); ++k) {
+      std::size_t slot = SlotOf(g, VerbDbKeys[k].text);
+      while (VerbDbSlots[slot] != 0) slot = (slot + 1) & mask;
+      VerbDbSlots[slot] = static_cast<std::uint32_t>(k + 1);
+    }
+  }
+}
+
+// Holds the text of every entry that lies inside the image, language by language, and indexes
+// the languages that the exact index serves.
 void IndexKeys() {
   VerbDbKeys.clear();
   VerbDbKeyRanges.fill(KeyRange{});
+  VerbDbHashed.fill(false);
+  VerbDbSlots = {};
   VerbDbEntry record;
   for (int g = 1; g <= kLanguageCount; ++g) {
     KeyRange& range = VerbDbKeyRanges[g];
@@ -242,6 +286,31 @@ void IndexKeys() {
     range.from = c;
     for (; c <= count && ReadEntryRecord(g, c, record); ++c) VerbDbKeys.push_back({HeadOf(record.text), record.text});
     range.to = c - 1;
+    bool ascending = range.from == 1 && range.to == count;
+    for (std::size_t k = range.start + 1; ascending && k < VerbDbKeys.size(); ++k)
+      ascending = Before(VerbDbKeys[k - 1], VerbDbKeys[k]);
+    VerbDbHashed[g] = ascending;
+  }
+  HashKeys();
+}
+
+// The entry (from 1) of the language whose text is the word; 0 when there is none, or for the
+// empty word. The same entry as Search finds.
+int FindEntry(int language, std::string_view word) {
+  if (!ValidLanguage(language) || !VerbDbHashed[language] || word.empty()) {
+    const SearchResult r = Search(language, word);
+    return r.found ? r.index : 0;
+  }
+  // A language in the exact index has all its entries, from 1: entry c is key start + c - 1.
+  const KeyRange& range = VerbDbKeyRanges[language];
+  const std::size_t mask = VerbDbSlots.size() - 1;
+  for (std::size_t slot = SlotOf(language, word);; slot = (slot + 1) & mask) {
+    const std::uint32_t at = VerbDbSlots[slot];
+    if (at == 0) return 0;
+    const std::size_t k = at - 1;
+    if (k >= range.start && k - range.start < static_cast<std::size_t>(range.to) &&
+        kernel::SameText(VerbDbKeys[k].text, word))
+      return static_cast<int>(k - range.start) + 1;
   }
 }
 
@@ -252,6 +321,8 @@ void ClearVerbIndex() {
   for (auto& name : VerbDbNameTable) name.clear();
   VerbDbKeys = {};
   VerbDbKeyRanges.fill(KeyRange{});
+  VerbDbHashed.fill(false);
+  VerbDbSlots = {};
 }
 
 // The key width of the file's header, when the file is a regular one (a FIFO or a device under
@@ -315,8 +386,8 @@ int LoadVerbIndex(const std::string& path) {
 bool FindAny(int language, std::initializer_list<std::string_view> keys, VerbDbEntry& entry) {
   for (std::string_view key : keys) {
     if (key.empty() || key == "###") continue;
-    SearchResult r = Search(language, key);
-    if (r.found && ReadEntryRecord(language, r.index, entry)) return true;
+    const int index = FindEntry(language, key);
+    if (index != 0 && ReadEntryRecord(language, index, entry)) return true;
   }
   return false;
 }
@@ -427,7 +498,7 @@ std::int32_t DbVerbTypeAt(int language, int c) {
   return ReadEntryRecord(language, c, record) ? record.n1 : 0;
 }
 
-bool DbHasVerb(int language, std::string_view word) { return Search(language, word).found; }
+bool DbHasVerb(int language, std::string_view word) { return FindEntry(language, word) != 0; }
 
 std::string FindNearestVerb(int language, std::string_view word) {
   SearchResult r = Search(language, word);

@@ -76,7 +76,7 @@ bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
   record = TVerbRecord{};
   record.Stem = verb;
   record.Language = language;
-  last.footnote = AnalyseVerbRecord(record.Stem.str(), record);
+  last.footnote = AnalyseVerbRecord(verb, record);  // the caller's text, not a view into the record
   last.valid = true;
   last.language = language;
   last.verb = verb;

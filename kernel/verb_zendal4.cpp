@@ -13,7 +13,6 @@
 #include <charconv>
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <new>
 #include <vector>
 
@@ -244,10 +243,27 @@ bool Before(const SearchKey& a, const SearchKey& b) {
   return a.head != b.head ? a.head < b.head : CompareSameHead(a.text, b.text) < 0;
 }
 
-// The slot where the search for the language's text starts (the table size is a power of two).
+// The slot where the search for the language's text starts (the table size is a power of two):
+// a mix of the language, the length and the text's first and last eight bytes (every byte of a
+// text of up to sixteen, and what tells longer verbs apart), read as two words that may overlap.
 std::size_t SlotOf(int language, std::string_view text) {
-  const std::size_t hash = std::hash<std::string_view>{}(text) ^ (static_cast<std::size_t>(language) * 0x9E3779B97F4A7C15u);
-  return hash & (VerbDbSlots.size() - 1);
+  const std::size_t n = text.size();
+  std::uint64_t first = 0, last = 0;
+  if (n >= 8) {
+    std::memcpy(&first, text.data(), 8);
+    std::memcpy(&last, text.data() + n - 8, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, text.data(), 4);
+    std::memcpy(&b, text.data() + n - 4, 4);
+    first = a;
+    last = b;
+  } else if (n > 0) {
+    first = kernel::Byte(text[0]) | kernel::Byte(text[n / 2]) << 8 | kernel::Byte(text[n - 1]) << 16;
+  }
+  constexpr std::uint64_t kOdd1 = 0x9E3779B97F4A7C15u, kOdd2 = 0xC2B2AE3D27D4EB4Fu;
+  const std::uint64_t mixed = ((first * kOdd1) ^ last ^ (n << 56) ^ static_cast<std::uint64_t>(language)) * kOdd2;
+  return static_cast<std::size_t>(mixed >> 32) & (VerbDbSlots.size() - 1);
 }
 
 // Puts the keys of the languages marked in VerbDbHashed into the exact index.
@@ -512,13 +528,16 @@ int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view pa
   kernel::CurrentLanguage = language;
   verb = verb.substr(0, 30);
   particle = particle.substr(0, 30);
-  Key first, second;
-  AlternativeKeys(language, verb, particle, first, second);
-
   VerbDbEntry entry;
+  bool found = FindAny(language, {verb}, entry);
+  if (!found) {  // most verbs are found as they are, and need no alternative keys
+    Key first, second;
+    AlternativeKeys(language, verb, particle, first, second);
+    found = FindAny(language, {first.view() == verb ? std::string_view() : first.view(), second.view()}, entry);
+  }
   int type = 0;
   std::string rule;
-  if (FindAny(language, {verb, first.view() == verb ? std::string_view() : first.view(), second.view()}, entry)) {
+  if (found) {
     type = entry.n1 < 0 ? -static_cast<int>(entry.n1) : entry.n1;
     rule = RuleTextOf(entry.link);
   }

@@ -353,6 +353,29 @@ TEST_F(VerbDb, ExactSearchesFindWhatTheBinarySearchFinds) {
   EXPECT_FALSE(DbHasVerb(1, "c"));
 }
 
+TEST_F(VerbDb, ExactSearchesTellApartTextsOfEveryLength) {
+  // One to twenty bytes, every text also with its middle byte changed: the short texts are
+  // read whole, the longer ones alike in their first and last eight bytes.
+  std::vector<std::string> texts, others;
+  for (std::size_t n = 1; n <= 20; ++n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>('a' + i % 26));
+    std::string other = text;
+    other[n / 2] = '\xE9';
+    texts.push_back(text);
+    others.push_back(other);
+  }
+  std::vector<DbVerb> verbs;
+  for (std::size_t i = 0; i < texts.size(); ++i) verbs.push_back({1, texts[i], static_cast<int>(i + 1), ""});
+  ASSERT_EQ(OpenImage(BuildVerbDatabase(verbs)), 0);
+  kernel::RuleText240 rule;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(LookupVerb(1, texts[i], rule), static_cast<int>(i + 1)) << texts[i];
+    EXPECT_FALSE(DbHasVerb(1, others[i])) << others[i];
+    EXPECT_FALSE(DbHasVerb(1, texts[i] + "a")) << texts[i];
+  }
+}
+
 TEST_F(VerbDb, EntriesOutsideTheFileCountAsEmptyInSearches) {
   // Records: 0 header, 1 directory, 2 closing, 3..7 the entries "a" to "e".
   const std::string image = BuildVerbDatabase({{1, "a", 1, ""}, {1, "b", 1, ""}, {1, "c", 1, ""},

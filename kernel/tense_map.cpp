@@ -227,9 +227,6 @@ std::string SpanishPastSubjunctive(const TVerbRecord& r, std::uint8_t compound, 
 std::string InflectRecord(const TVerbRecord& r, std::uint16_t tense) {
   const int t = tense;
   const std::uint8_t l = r.Language;
-  if (t >= 245) return {};
-  if (t >= 33) return OwnNumberedTense(r, t);
-  if (t >= 25 && t <= 29) return LanguageTense(r, t);
   switch (t) {
     case 0: return Role(MakePresent, r, 0, 0);
     case 1: return Role(MakePresent, r, 1, 0);
@@ -279,7 +276,9 @@ std::string InflectRecord(const TVerbRecord& r, std::uint16_t tense) {
       if (l == kTurkish) return TurkishTense(r, t);
       if (l == kLanguage83 || l == kLanguage87 || l == kYiddish) return Role(PlainParticiple, r, 0, 1);
       return Role(MakePresentParticiple, r, 0, 1);
-    default:
+    default:  // the tenses of some languages only, by number
+      if (t >= 25 && t <= 29) return LanguageTense(r, t);
+      if (t >= 33 && t < 245) return OwnNumberedTense(r, t);
       return {};
   }
 }

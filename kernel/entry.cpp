@@ -82,16 +82,21 @@ bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
   last.verb = verb;
 }
 
+// True when the last analysis is the one of the verb (cut to 30 characters) in the language,
+// made in the context of now.
+bool IsLastAnalysis(std::uint8_t language, std::string_view verb) {
+  const LastAnalysis& last = gLastAnalysis;
+  return last.valid && last.language == language && last.verb == verb && last.context.IsNow();
+}
+
 // The record of the verb (cut to 30 characters) in the language, analysed by its engine; it
 // stays valid until the next analysis (no engine routine asks for one).
 const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::int32_t* footnote = nullptr) {
   CurrentLanguage = language;
-  const LastAnalysis& last = gLastAnalysis;
   verb = verb.substr(0, Stem30::kCapacity);
-  if (!(last.valid && last.language == language && last.verb == verb && last.context.IsNow()))
-    AnalyseAsLast(language, verb);
-  if (footnote) *footnote = last.footnote;
-  return last.record;
+  if (!IsLastAnalysis(language, verb)) AnalyseAsLast(language, verb);
+  if (footnote) *footnote = gLastAnalysis.footnote;
+  return gLastAnalysis.record;
 }
 
 // The pronoun list of the tense for an analysed record. Out of line: it hands the record over
@@ -100,14 +105,31 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
   return MakePronouns(record, tense, InflectRecord(record, tense));
 }
 
+// The form or pronoun list of the tense for the record of the last analysis.
+[[gnu::always_inline]] inline std::string FormsOfLast(std::uint16_t tense, bool pronouns) {
+  const TVerbRecord& record = gLastAnalysis.record;
+  if (record.VerbType == 0) return {};
+  if (!pronouns) return InflectRecord(record, tense);
+  return PronounsOf(record, tense);
+}
+
+// FormsOf for a verb (cut to 30 characters) other than the last one analysed: analyses it
+// first. Out of line, so that a request for the last verb keeps nothing on the stack across
+// an analysis.
+[[gnu::noinline]] std::string FormsOfNewVerb(std::uint8_t language, std::uint16_t tense, std::string_view verb,
+                                             bool pronouns) {
+  AnalyseAsLast(language, verb);
+  return FormsOfLast(tense, pronouns);
+}
+
 // The body of GetForms and AnalyseAndInflect, in each of them (the list goes straight into the
 // caller's string).
 [[gnu::always_inline]] inline std::string FormsOf(std::uint8_t language, std::uint16_t tense, std::string_view verb,
                                                   bool pronouns) {
-  const TVerbRecord& record = Analysed(language, verb);
-  if (record.VerbType == 0) return {};
-  if (!pronouns) return InflectRecord(record, tense);
-  return PronounsOf(record, tense);
+  CurrentLanguage = language;
+  verb = verb.substr(0, Stem30::kCapacity);
+  if (!IsLastAnalysis(language, verb)) return FormsOfNewVerb(language, tense, verb, pronouns);
+  return FormsOfLast(tense, pronouns);
 }
 
 }  // namespace

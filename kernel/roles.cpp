@@ -555,25 +555,33 @@ std::string MakeConditional(const TVerbRecord& r) {
   return list;
 }
 
+namespace {
+
+// The Finnish compound imperative: the auxiliary's imperative, with the impersonal marks of the
+// main verb, joined with its past participle in the third persons only.
+[[gnu::noinline]] std::string FinnishCompoundImperative(const TVerbRecord& r) {
+  const Cell& cell = Lookup<kImperative>(r);
+  const Closing closing(r);
+  const std::string participle = MakeParticiple(r, 2);
+  TVerbRecord aux = r;
+  SwitchToAuxiliary(aux);
+  if (aux.VerbType == 0) return {};
+  std::string list = Perform(aux, cell, 2, AuxArg::Zero);
+  closing.ImpersonalMarks(list);
+  list = ComposeCompound(list, "36", participle, kFinnish, aux.AuxChoice, aux.Mood);
+  closing.DefectiveMarks(9, list);
+  return list;
+}
+
+}  // namespace
+
 std::string MakeImperative(const TVerbRecord& r) {
-  const bool composes = r.Language == kFinnish && r.Compound != 0;
+  if (r.Language == kFinnish && r.Compound != 0) return FinnishCompoundImperative(r);
   const Cell& cell = Lookup<kImperative>(r);
   const Closing closing(r);
   const std::uint8_t key = r.Language == kLatin && r.Compound != 0 ? 19 : 9;
-  std::string participle;
-  TVerbRecord aux;  // the auxiliary's record where the imperative composes
-  const TVerbRecord* performed = &r;
-  if (composes) {
-    participle = MakeParticiple(r, 2);
-    aux = r;
-    SwitchToAuxiliary(aux);
-    if (aux.VerbType == 0) return {};
-    performed = &aux;
-  }
-  std::string list = Perform(*performed, cell, 2, AuxArg::Zero);
+  std::string list = Perform(r, cell, 2, AuxArg::Zero);
   closing.ImpersonalMarks(list);
-  // Only the third persons of the compound imperative hold forms.
-  if (composes) list = ComposeCompound(list, "36", participle, kFinnish, aux.AuxChoice, aux.Mood);
   closing.DefectiveMarks(key, list);
   return list;
 }
@@ -611,10 +619,12 @@ std::string MakeGerund(const TVerbRecord& r) {
   return list;
 }
 
-std::string MakeParticiple(const TVerbRecord& r, std::uint8_t n) {
-  const std::string_view ruleText = r.RuleText.view();
+namespace {
+
+// The participle list of the record's engine before the closing marks ("" for a language
+// without one); made straight into the caller's string.
+std::string ParticipleOf(const TVerbRecord& r, std::uint8_t n) {
   const TEngine& e = EngineOf(r.Language);
-  std::string list;
   switch (r.Language) {
     case kSpanish: case kPortuguese: case kFrench: case kItalian: case kRomanian: case kGalician:
     case kCatalan: case kOccitan: case kLatin: case kSardinian: case kGothic: case kAsturian: case kOldNorse:
@@ -622,25 +632,32 @@ std::string MakeParticiple(const TVerbRecord& r, std::uint8_t n) {
     case kNorwegian: case kDanish: case kMiddleHighGerman: case kIcelandic: case kWelsh: case kLanguage37:
     case kLanguage44: case kOldOccitan: case kRomansh: case kLanguage65: case kAfrikaans: case kFaroese:
     case kNynorsk: case kLanguage83: case kLanguage87: case kYiddish:
-      if (e.ParticipleForm) list = e.ParticipleForm(r);
+      if (e.ParticipleForm) return e.ParticipleForm(r);
       break;
     case kFinnish:
-      if (e.ParticipleFormN) list = e.ParticipleFormN(r, n);
+      if (e.ParticipleFormN) return e.ParticipleFormN(r, n);
       break;
     case kLanguage11:
       // The participle is the third of the language's nominal forms.
-      if (e.NominalForms) list = GetItem(e.NominalForms(r), 3) + "/";
+      if (e.NominalForms) return GetItem(e.NominalForms(r), 3) + "/";
       break;
     case kIrish:
-      if (e.VerbalAdjectiveForm) list = e.VerbalAdjectiveForm(r);
+      if (e.VerbalAdjectiveForm) return e.VerbalAdjectiveForm(r);
       break;
     case kHausa:
-      if (e.VerbalNounForm) list = e.VerbalNounForm(r);
+      if (e.VerbalNounForm) return e.VerbalNounForm(r);
       break;
     default:
       break;
   }
-  MarkDefectiveTenseIn(ruleText, 23, list);
+  return {};
+}
+
+}  // namespace
+
+std::string MakeParticiple(const TVerbRecord& r, std::uint8_t n) {
+  std::string list = ParticipleOf(r, n);
+  MarkDefectiveTenseIn(r.RuleText.view(), 23, list);
   FilterArchaicIn(list);
   return list;
 }

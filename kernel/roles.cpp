@@ -184,9 +184,9 @@ struct MarkScope {
 
 // The scope of the last verb whose lists were marked. A caller mostly asks for the tenses of one
 // verb in turn, and the same language, type and rule text give the same scope (type rules are
-// constant), so the scope is decided once for each verb and its type rule not read again.
+// constant), so the scope is decided once for each verb and its type rule not read again. The
+// scope kept at first lets every mark look, which is right for any verb.
 struct KeptScope {
-  bool valid = false;
   std::uint8_t language = 0;
   std::uint8_t verbType = 0;
   RuleText240 ruleText;
@@ -198,20 +198,17 @@ KeptScope gKeptScope;
 [[gnu::noinline]] MarkScope NewScope(const TVerbRecord& r) {
   KeptScope& kept = gKeptScope;
   const std::string_view ruleText = r.RuleText.view();
-  kept.valid = false;
   kept.scope.impersonal = MayBeImpersonal(typetables::TypeRule(r.Language, r.VerbType), ruleText);
   kept.scope.missing = MayDeclareMissing(ruleText);
   kept.language = r.Language;
   kept.verbType = r.VerbType;
   kept.ruleText = r.RuleText;
-  kept.valid = true;
   return kept.scope;
 }
 
 [[gnu::always_inline]] inline MarkScope ScopeOf(const TVerbRecord& r) {
   const KeptScope& kept = gKeptScope;
-  if (kept.valid && kept.language == r.Language && kept.verbType == r.VerbType && kept.ruleText == r.RuleText)
-    return kept.scope;
+  if (kept.language == r.Language && kept.verbType == r.VerbType && kept.ruleText == r.RuleText) return kept.scope;
   return NewScope(r);
 }
 

@@ -65,14 +65,14 @@ std::vector<SearchKey> VerbDbKeys;
 std::array<KeyRange, kLanguageCount + 1> VerbDbKeyRanges{};
 
 // The exact index: for each language whose entries can all be read and stand in strictly
-// increasing byte order (every well-made file), its entry texts in one hash table, so that an
+// increasing byte order (every well-made file), a hash table of its entry texts, so that an
 // exact search probes a slot or two in place of a dozen halvings. In such a language the
 // binary search finds the one entry of the word whenever there is one, so both answer alike;
 // the entries of any other language are found by the binary search alone.
 std::array<bool, kLanguageCount + 1> VerbDbHashed{};
-// 1 + the key's position in VerbDbKeys, 0 for an empty slot; at most half the slots are used,
-// so every probe sequence reaches an empty slot.
-std::vector<std::uint32_t> VerbDbSlots;
+// Per language, the entry number (from 1; at most 32,767) in each slot, 0 for an empty slot; at
+// most half the slots are used, so every probe sequence reaches an empty slot.
+std::array<std::vector<std::uint16_t>, kLanguageCount + 1> VerbDbSlots;
 
 // A record of the image; text views the image and is valid while the database stays open.
 struct VerbDbEntry {
@@ -243,10 +243,10 @@ bool Before(const SearchKey& a, const SearchKey& b) {
   return a.head != b.head ? a.head < b.head : CompareSameHead(a.text, b.text) < 0;
 }
 
-// The slot where the search for the language's text starts (the table size is a power of two):
-// a mix of the language, the length and the text's first and last eight bytes (every byte of a
-// text of up to sixteen, and what tells longer verbs apart), read as two words that may overlap.
-std::size_t SlotOf(int language, std::string_view text) {
+// The slot of a table of `size` slots (a power of two) where the search for the text starts: a
+// mix of the length and of the text's first and last eight bytes (every byte of a text of up to
+// sixteen, and what tells longer verbs apart), read as two words that may overlap.
+std::size_t SlotOf(std::string_view text, std::size_t size) {
   const std::size_t n = text.size();
   std::uint64_t first = 0, last = 0;
   if (n >= 8) {
@@ -262,25 +262,22 @@ std::size_t SlotOf(int language, std::string_view text) {
     first = kernel::Byte(text[0]) | kernel::Byte(text[n / 2]) << 8 | kernel::Byte(text[n - 1]) << 16;
   }
   constexpr std::uint64_t kOdd1 = 0x9E3779B97F4A7C15u, kOdd2 = 0xC2B2AE3D27D4EB4Fu;
-  const std::uint64_t mixed = ((first * kOdd1) ^ last ^ (n << 56) ^ static_cast<std::uint64_t>(language)) * kOdd2;
-  return static_cast<std::size_t>(mixed >> 32) & (VerbDbSlots.size() - 1);
+  const std::uint64_t mixed = ((first * kOdd1) ^ last ^ (static_cast<std::uint64_t>(n) << 56)) * kOdd2;
+  return static_cast<std::size_t>(mixed >> 32) & (size - 1);
 }
 
-// Puts the keys of the languages marked in VerbDbHashed into the exact index.
+// Puts the entries of each language marked in VerbDbHashed into its table.
 void HashKeys() {
-  std::size_t hashed = 0;
-  for (int g = 1; g <= kLanguageCount; ++g)
-    if (VerbDbHashed[g]) hashed += static_cast<std::size_t>(VerbDbKeyRanges[g].to);
-  if (hashed == 0) return;
-  VerbDbSlots.assign(std::bit_ceil(2 * hashed), 0);
-  const std::size_t mask = VerbDbSlots.size() - 1;
   for (int g = 1; g <= kLanguageCount; ++g) {
-    if (!VerbDbHashed[g]) continue;
     const KeyRange& range = VerbDbKeyRanges[g];
-    for (std::size_t k = range.start; k < range.start + static_cast<std::size_t>(range.to); ++k) {
-      std::size_t slot = SlotOf(g, VerbDbKeys[k].text);
-      while (VerbDbSlots[slot] != 0) slot = (slot + 1) & mask;
-      VerbDbSlots[slot] = static_cast<std::uint32_t>(k + 1);
+    if (!VerbDbHashed[g] || range.to == 0) continue;
+    std::vector<std::uint16_t>& slots = VerbDbSlots[g];
+    slots.assign(std::bit_ceil(2 * static_cast<std::size_t>(range.to)), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (int c = 1; c <= range.to; ++c) {
+      std::size_t slot = SlotOf(VerbDbKeys[range.start + static_cast<std::size_t>(c) - 1].text, slots.size());
+      while (slots[slot] != 0) slot = (slot + 1) & mask;
+      slots[slot] = static_cast<std::uint16_t>(c);
     }
   }
 }
@@ -291,7 +288,7 @@ void IndexKeys() {
   VerbDbKeys.clear();
   VerbDbKeyRanges.fill(KeyRange{});
   VerbDbHashed.fill(false);
-  VerbDbSlots = {};
+  for (auto& slots : VerbDbSlots) slots = {};
   VerbDbEntry record;
   for (int g = 1; g <= kLanguageCount; ++g) {
     KeyRange& range = VerbDbKeyRanges[g];
@@ -317,16 +314,15 @@ int FindEntry(int language, std::string_view word) {
     const SearchResult r = Search(language, word);
     return r.found ? r.index : 0;
   }
+  const std::vector<std::uint16_t>& slots = VerbDbSlots[language];
+  if (slots.empty()) return 0;  // a language without entries
   // A language in the exact index has all its entries, from 1: entry c is key start + c - 1.
-  const KeyRange& range = VerbDbKeyRanges[language];
-  const std::size_t mask = VerbDbSlots.size() - 1;
-  for (std::size_t slot = SlotOf(language, word);; slot = (slot + 1) & mask) {
-    const std::uint32_t at = VerbDbSlots[slot];
-    if (at == 0) return 0;
-    const std::size_t k = at - 1;
-    if (k >= range.start && k - range.start < static_cast<std::size_t>(range.to) &&
-        kernel::SameText(VerbDbKeys[k].text, word))
-      return static_cast<int>(k - range.start) + 1;
+  const SearchKey* keys = VerbDbKeys.data() + VerbDbKeyRanges[language].start;
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t slot = SlotOf(word, slots.size());; slot = (slot + 1) & mask) {
+    const int c = slots[slot];
+    if (c == 0) return 0;
+    if (kernel::SameText(keys[c - 1].text, word)) return c;
   }
 }
 
@@ -338,7 +334,7 @@ void ClearVerbIndex() {
   VerbDbKeys = {};
   VerbDbKeyRanges.fill(KeyRange{});
   VerbDbHashed.fill(false);
-  VerbDbSlots = {};
+  for (auto& slots : VerbDbSlots) slots = {};
 }
 
 // The key width of the file's header, when the file is a regular one (a FIFO or a device under

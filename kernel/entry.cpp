@@ -66,6 +66,16 @@ bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
          a.Language == b.Language && a.AuxChoice == b.AuxChoice && a.RuleText == b.RuleText;
 }
 
+// AnalyseVerbRecord of a verb that is no view into the record (the engine rewrites the record).
+std::int32_t AnalyseApart(std::string_view verb, TVerbRecord& record) {
+  record.VerbType = 0;
+  const AnalyseVerbFn analyse = EngineOf(record.Language).AnalyseVerb;
+  if (!verb.empty() && analyse) analyse(record.Language, verb, record);
+  if (record.VerbType == 0) return 0;
+  // Only the verb's own rule text carries its footnote, never the type rule.
+  return GetRuleNumber("F", record.RuleText);
+}
+
 // Analyses the verb (at most 30 characters) in the language into the last analysis. Out of
 // line, so that the common case, the same verb again, costs a few instructions.
 [[gnu::noinline]] void AnalyseAsLast(std::uint8_t language, std::string_view verb) {
@@ -76,7 +86,7 @@ bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
   record = TVerbRecord{};
   record.Stem = verb;
   record.Language = language;
-  last.footnote = AnalyseVerbRecord(verb, record);  // the caller's text, not a view into the record
+  last.footnote = AnalyseApart(verb, record);  // the caller's text, never a view into the kept record
   last.valid = true;
   last.language = language;
   last.verb = verb;
@@ -160,12 +170,7 @@ void ForgetLastAnalysis() {
 std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
   // The engine rewrites the record, so the verb may not stay a view into it.
   const std::string text(verb);
-  record.VerbType = 0;
-  const AnalyseVerbFn analyse = EngineOf(record.Language).AnalyseVerb;
-  if (!text.empty() && analyse) analyse(record.Language, text, record);
-  if (record.VerbType == 0) return 0;
-  // Only the verb's own rule text carries its footnote, never the type rule.
-  return GetRuleNumber("F", record.RuleText);
+  return AnalyseApart(text, record);
 }
 
 std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record) {

@@ -532,11 +532,8 @@ int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view pa
     found = FindAny(language, {first.view() == verb ? std::string_view() : first.view(), second.view()}, entry);
   }
   int type = 0;
-  std::string rule;
-  if (found) {
-    type = entry.n1 < 0 ? -static_cast<int>(entry.n1) : entry.n1;
-    rule = RuleTextOf(entry.link);
-  }
+  std::string rule = found ? RuleTextOf(entry.link) : std::string();
+  if (found) type = entry.n1 < 0 ? -static_cast<int>(entry.n1) : entry.n1;
   if (type == 0) type = Prefix::GuessVerbType(language, verb);
   if ((language == kGerman || language == kDutch || language == kMiddleHighGerman || language == kAfrikaans ||
        language == kYiddish) &&

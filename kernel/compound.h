@@ -53,8 +53,9 @@ namespace compound_detail {
 // FilterArchaicIn for a list that holds "½" or text after its last "/".
 void FilterArchaicRestIn(std::string& list);
 }  // namespace compound_detail
-// Inline, since every role function calls it: a list that ends with its "/" and holds no "½"
-// (most lists), or any list while archaic forms are shown, costs one search of its bytes.
+// Inline, since every role function calls it: a list that ends with its "/" costs one search of
+// its bytes for "½" (none while archaic forms are shown); only a list that holds the mark, or
+// text after its last "/", goes further.
 inline void FilterArchaicIn(std::string& list) {
   if (list.empty()) return;
   if (list.back() == '/' &&

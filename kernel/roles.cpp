@@ -206,6 +206,7 @@ KeptScope gKeptScope;
   return kept.scope;
 }
 
+// The record's scope: the kept one when the record has the kept language, type and rule text.
 [[gnu::always_inline]] inline MarkScope ScopeOf(const TVerbRecord& r) {
   const KeptScope& kept = gKeptScope;
   if (kept.language == r.Language && kept.verbType == r.VerbType && kept.ruleText == r.RuleText) return kept.scope;

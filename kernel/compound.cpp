@@ -272,12 +272,14 @@ std::string ComposeCompound(std::string_view a, std::string_view extra, std::str
   return result;
 }
 
-namespace {
-
-// False when neither text holds a "U" or an "I", so neither holds an impersonal item (most verbs).
 bool MayBeImpersonal(std::string_view typeRule, std::string_view ruleText) {
   return HasAnyOf(typeRule, "UI") || HasAnyOf(ruleText, "UI");
 }
+
+// Every key of a missing-person item begins with "y", "z" or "Y".
+bool MayDeclareMissing(std::string_view ruleText) { return HasAnyOf(ruleText, "yzY"); }
+
+namespace {
 
 // The persons MarkImpersonal keeps unmarked: "U" (which wins) keeps the third singular and
 // plural, "I" the third singular; false when neither item is there and the list stays as it is.
@@ -299,10 +301,6 @@ std::string ImpersonalMarked(bool u, std::string_view list) {
   }
   return r;
 }
-
-// False when the rule text declares no missing persons for any slot: every key of such an item
-// begins with "y", "z" or "Y" (most verbs have none of them).
-bool MayDeclareMissing(std::string_view ruleText) { return HasAnyOf(ruleText, "yzY"); }
 
 // The mask of missing persons that the rule text declares for the slot key ("0" marks a
 // person); false when the text declares nothing for the key and the list stays as it is.
@@ -451,29 +449,19 @@ std::string FilterArchaic(std::string_view list) {
   return ResultBuffer;
 }
 
-namespace {
+namespace compound_detail {
 
-// FilterArchaicIn where alternatives go; out of line, so that the common case (nothing to
-// remove) costs a few instructions.
-[[gnu::noinline]] void DropArchaicIn(std::string& list) { list = FilterArchaic(list); }
-
-// The list cut to its first keep characters; out of line for the same reason (most lists end
-// with their "/", so nothing is cut).
-[[gnu::noinline]] void CutListTo(std::string& list, std::size_t keep) { list.resize(keep); }
-
-}  // namespace
-
-void FilterArchaicIn(std::string& list) {
+void FilterArchaicRestIn(std::string& list) {
   if (!KeepsEveryAlternative(list)) {
-    DropArchaicIn(list);
+    list = FilterArchaic(list);
     return;
   }
   // Nothing to remove: the list is cut after its last "/" in place (no one reads what a filter
-  // leaves in ResultBuffer, so the list is not copied there). Most lists end with their "/"
-  // (or are empty) and stay as they are without a search.
-  if (list.empty() || list.back() == '/') return;
-  CutListTo(list, ItemsLength(list));
+  // leaves in ResultBuffer, so the list is not copied there).
+  list.resize(ItemsLength(list));
 }
+
+}  // namespace compound_detail
 
 std::string MarkAllArchaic(std::string_view list) {
   const std::string source(list);  // may be ResultBuffer itself

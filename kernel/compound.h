@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,30 @@ std::string MarkDefectiveTense(std::string_view ruleText, std::uint8_t key, std:
 // An item that loses all its alternatives stays as an empty item. Built in ResultBuffer.
 std::string FilterArchaic(std::string_view list);
 
+// False when neither text holds a "U" or an "I": MarkImpersonal then leaves every list as it is.
+bool MayBeImpersonal(std::string_view typeRule, std::string_view ruleText);
+// False when the rule text holds no "y", "z" or "Y": MarkDefectiveTense then leaves every list as
+// it is, and empties RuleFrom and RuleTo.
+bool MayDeclareMissing(std::string_view ruleText);
+
 // MarkImpersonal, MarkDefectiveTense and FilterArchaic on a list the caller owns: the same
 // result, made in place, with no copy where nothing applies.
 void MarkImpersonalIn(std::string_view typeRule, std::string_view ruleText, std::string& list);
 void MarkDefectiveTenseIn(std::string_view ruleText, std::uint8_t key, std::string& list);
-void FilterArchaicIn(std::string& list);
+namespace compound_detail {
+// FilterArchaicIn for a list that holds "½" or text after its last "/".
+void FilterArchaicRestIn(std::string& list);
+}  // namespace compound_detail
+// Inline, since every role function calls it: a list that ends with its "/" costs one search of
+// its bytes for "½" (none while archaic forms are shown); only a list that holds the mark, or
+// text after its last "/", goes further.
+inline void FilterArchaicIn(std::string& list) {
+  if (list.empty()) return;
+  if (list.back() == '/' &&
+      (KernelOptions[OptLAll_archaism] != 0 || std::memchr(list.data(), kArchaicMark, list.size()) == nullptr))
+    return;
+  compound_detail::FilterArchaicRestIn(list);
+}
 
 // Puts "½" in front of every alternative of every item (before any script marker).
 std::string MarkAllArchaic(std::string_view list);

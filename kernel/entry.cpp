@@ -66,6 +66,16 @@ bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
          a.Language == b.Language && a.AuxChoice == b.AuxChoice && a.RuleText == b.RuleText;
 }
 
+// AnalyseVerbRecord of a verb that is no view into the record (the engine rewrites the record).
+std::int32_t AnalyseApart(std::string_view verb, TVerbRecord& record) {
+  record.VerbType = 0;
+  const AnalyseVerbFn analyse = EngineOf(record.Language).AnalyseVerb;
+  if (!verb.empty() && analyse) analyse(record.Language, verb, record);
+  if (record.VerbType == 0) return 0;
+  // Only the verb's own rule text carries its footnote, never the type rule.
+  return GetRuleNumber("F", record.RuleText);
+}
+
 // Analyses the verb (at most 30 characters) in the language into the last analysis. Out of
 // line, so that the common case, the same verb again, costs a few instructions.
 [[gnu::noinline]] void AnalyseAsLast(std::uint8_t language, std::string_view verb) {
@@ -76,22 +86,27 @@ bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
   record = TVerbRecord{};
   record.Stem = verb;
   record.Language = language;
-  last.footnote = AnalyseVerbRecord(record.Stem.str(), record);
+  last.footnote = AnalyseApart(verb, record);  // the caller's text, never a view into the kept record
   last.valid = true;
   last.language = language;
   last.verb = verb;
+}
+
+// True when the last analysis is the one of the verb (cut to 30 characters) in the language,
+// made in the context of now.
+bool IsLastAnalysis(std::uint8_t language, std::string_view verb) {
+  const LastAnalysis& last = gLastAnalysis;
+  return last.valid && last.language == language && last.verb == verb && last.context.IsNow();
 }
 
 // The record of the verb (cut to 30 characters) in the language, analysed by its engine; it
 // stays valid until the next analysis (no engine routine asks for one).
 const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::int32_t* footnote = nullptr) {
   CurrentLanguage = language;
-  const LastAnalysis& last = gLastAnalysis;
   verb = verb.substr(0, Stem30::kCapacity);
-  if (!(last.valid && last.language == language && last.verb == verb && last.context.IsNow()))
-    AnalyseAsLast(language, verb);
-  if (footnote) *footnote = last.footnote;
-  return last.record;
+  if (!IsLastAnalysis(language, verb)) AnalyseAsLast(language, verb);
+  if (footnote) *footnote = gLastAnalysis.footnote;
+  return gLastAnalysis.record;
 }
 
 // The pronoun list of the tense for an analysed record. Out of line: it hands the record over
@@ -100,14 +115,31 @@ const TVerbRecord& Analysed(std::uint8_t language, std::string_view verb, std::i
   return MakePronouns(record, tense, InflectRecord(record, tense));
 }
 
+// The form or pronoun list of the tense for the record of the last analysis.
+[[gnu::always_inline]] inline std::string FormsOfLast(std::uint16_t tense, bool pronouns) {
+  const TVerbRecord& record = gLastAnalysis.record;
+  if (record.VerbType == 0) return {};
+  if (!pronouns) return InflectRecord(record, tense);
+  return PronounsOf(record, tense);
+}
+
+// FormsOf for a verb (cut to 30 characters) other than the last one analysed: analyses it
+// first. Out of line, so that a request for the last verb keeps nothing on the stack across
+// an analysis.
+[[gnu::noinline]] std::string FormsOfNewVerb(std::uint8_t language, std::uint16_t tense, std::string_view verb,
+                                             bool pronouns) {
+  AnalyseAsLast(language, verb);
+  return FormsOfLast(tense, pronouns);
+}
+
 // The body of GetForms and AnalyseAndInflect, in each of them (the list goes straight into the
 // caller's string).
 [[gnu::always_inline]] inline std::string FormsOf(std::uint8_t language, std::uint16_t tense, std::string_view verb,
                                                   bool pronouns) {
-  const TVerbRecord& record = Analysed(language, verb);
-  if (record.VerbType == 0) return {};
-  if (!pronouns) return InflectRecord(record, tense);
-  return PronounsOf(record, tense);
+  CurrentLanguage = language;
+  verb = verb.substr(0, Stem30::kCapacity);
+  if (!IsLastAnalysis(language, verb)) return FormsOfNewVerb(language, tense, verb, pronouns);
+  return FormsOfLast(tense, pronouns);
 }
 
 }  // namespace
@@ -138,12 +170,7 @@ void ForgetLastAnalysis() {
 std::int32_t AnalyseVerbRecord(std::string_view verb, TVerbRecord& record) {
   // The engine rewrites the record, so the verb may not stay a view into it.
   const std::string text(verb);
-  record.VerbType = 0;
-  const AnalyseVerbFn analyse = EngineOf(record.Language).AnalyseVerb;
-  if (!text.empty() && analyse) analyse(record.Language, text, record);
-  if (record.VerbType == 0) return 0;
-  // Only the verb's own rule text carries its footnote, never the type rule.
-  return GetRuleNumber("F", record.RuleText);
+  return AnalyseApart(text, record);
 }
 
 std::int32_t AnalyseVerbRecordKept(std::string_view verb, TVerbRecord& record) {

@@ -167,8 +167,16 @@ class FixedString {
 
   // The characters of another string of this capacity and their terminator, copied in whole
   // blocks: the last block may take bytes past the terminator, never past the buffer, which
-  // holds a whole number of blocks.
-  void CopyFrom(const FixedString& o) { size_ = o.CopyBlocksTo(data_); }
+  // holds a whole number of blocks. A buffer of one or two blocks (a stem) is copied whole,
+  // without a loop.
+  void CopyFrom(const FixedString& o) {
+    if constexpr (sizeof data_ <= 2 * kBlock) {
+      std::memcpy(data_, o.data_, sizeof data_);
+      size_ = o.size_;
+    } else {
+      size_ = o.CopyBlocksTo(data_);
+    }
+  }
 
   std::size_t size_ = 0;
   char data_[(N + kBlock) / kBlock * kBlock];  // N + 1 bytes, rounded up to whole blocks

@@ -49,7 +49,7 @@ enum class Slot : std::uint8_t {
   Gerundive,
 };
 
-FormsFn Routine(const TEngine& e, Slot s) {
+[[gnu::always_inline]] inline FormsFn Routine(const TEngine& e, Slot s) {
   switch (s) {
     case Slot::None: return nullptr;
     case Slot::Infinitive: return e.InfinitiveForm;
@@ -93,14 +93,22 @@ TVerbRecord ForRoutine(const TVerbRecord& r, std::int8_t subTense, std::int8_t m
   return copy;
 }
 
+// The first item of the routine's list, as a one-item list.
+[[gnu::noinline]] std::string FirstItemOf(FormsFn fn, const TVerbRecord& r, std::int8_t subTense, std::int8_t mood) {
+  return GetItem(fn(ForRoutine(r, subTense, mood)), 1) + "/";
+}
+
 // Calls the slot's routine of the record's engine on its own copy of the record, with SubTense
-// and Mood set where they are 0 or more; "" when the engine lacks the routine.
-std::string CallSlot(Slot s, const TVerbRecord& r, std::int8_t subTense = -1, std::int8_t mood = -1) {
+// and Mood set where they are 0 or more; "" when the engine lacks the routine. Inline in every
+// role function: the copy is made in the role function's frame, and no frame of its own is set
+// up for each call.
+[[gnu::always_inline]] inline std::string CallSlot(Slot s, const TVerbRecord& r, std::int8_t subTense = -1,
+                                                   std::int8_t mood = -1) {
   const FormsFn fn = Routine(EngineOf(r.Language), s);
   if (!fn) return {};
   // The one copy of the record is made in the argument; the list goes straight to the caller.
   if (s != Slot::FirstImperative) return fn(ForRoutine(r, subTense, mood));
-  return GetItem(fn(ForRoutine(r, subTense, mood)), 1) + "/";
+  return FirstItemOf(fn, r, subTense, mood);
 }
 
 enum class Act : std::uint8_t { Empty, Call, Compose, PortuguesePerfect };
@@ -167,28 +175,81 @@ const Cell& Lookup(const TVerbRecord& r) {
   return kRows[row].cells[r.Compound != 0][r.Mood != 0];
 }
 
+// Which closing marks can change a list of a verb: false where the verb's texts hold nothing
+// the mark looks for (most verbs), and the mark leaves every list as it is.
+struct MarkScope {
+  bool impersonal = true;  // MayBeImpersonal of the type rule and the rule text
+  bool missing = true;     // MayDeclareMissing of the rule text
+};
+
+// The scope of the last verb whose lists were marked. A caller mostly asks for the tenses of one
+// verb in turn, and the same language, type and rule text give the same scope (type rules are
+// constant), so the scope is decided once for each verb and its type rule not read again. The
+// scope kept at first lets every mark look, which is right for any verb.
+struct KeptScope {
+  std::uint8_t language = 0;
+  std::uint8_t verbType = 0;
+  RuleText240 ruleText;
+  MarkScope scope;
+};
+KeptScope gKeptScope;
+
+// Decides the record's scope and keeps it. Out of line: most calls find the kept one.
+[[gnu::noinline]] MarkScope NewScope(const TVerbRecord& r) {
+  KeptScope& kept = gKeptScope;
+  const std::string_view ruleText = r.RuleText.view();
+  kept.scope.impersonal = MayBeImpersonal(typetables::TypeRule(r.Language, r.VerbType), ruleText);
+  kept.scope.missing = MayDeclareMissing(ruleText);
+  kept.language = r.Language;
+  kept.verbType = r.VerbType;
+  kept.ruleText = r.RuleText;
+  return kept.scope;
+}
+
+// The record's scope: the kept one when the record has the kept language, type and rule text.
+[[gnu::always_inline]] inline MarkScope ScopeOf(const TVerbRecord& r) {
+  const KeptScope& kept = gKeptScope;
+  if (kept.language == r.Language && kept.verbType == r.VerbType && kept.ruleText == r.RuleText) return kept.scope;
+  return NewScope(r);
+}
+
 // What the closing marks read of the verb: its language and type (the type rule is looked up
-// only by the marks that read it) and a view of its rule text. The record, which no role
-// function changes, must outlive the object.
+// only by the marks that read it, and only where the scope says they may apply), a view of its
+// rule text and its scope. The record, which no role function changes, must outlive the object.
 struct Closing {
   std::uint8_t language;
   std::uint8_t verbType;
   std::string_view ruleText;
-  explicit Closing(const TVerbRecord& r) : language(r.Language), verbType(r.VerbType), ruleText(r.RuleText.view()) {}
+  MarkScope scope;
+  explicit Closing(const TVerbRecord& r)
+      : language(r.Language), verbType(r.VerbType), ruleText(r.RuleText.view()), scope(ScopeOf(r)) {}
   Closing(const Closing&) = delete;
   Closing& operator=(const Closing&) = delete;
 
   // The rule of the verb's type, a view of the constant table.
   std::string_view TypeRule() const { return typetables::TypeRule(language, verbType); }
+  // MarkImpersonalIn of the verb on the list.
+  void ImpersonalMarks(std::string& list) const {
+    if (scope.impersonal) MarkImpersonalIn(TypeRule(), ruleText, list);
+  }
+  // MarkDefectiveTenseIn of the verb for the slot key on the list.
+  void MissingMarks(std::uint8_t key, std::string& list) const {
+    if (scope.missing) {
+      MarkDefectiveTenseIn(ruleText, key, list);
+    } else {  // as MarkDefectiveTenseIn leaves them for a text without such items
+      RuleFrom.clear();
+      RuleTo.clear();
+    }
+  }
   // The defective, impersonal and archaic marks of the verb on the slot's list, in place.
   void Marks(std::uint8_t key, std::string& list) const {
-    MarkDefectiveTenseIn(ruleText, key, list);
-    MarkImpersonalIn(TypeRule(), ruleText, list);
+    MissingMarks(key, list);
+    ImpersonalMarks(list);
     FilterArchaicIn(list);
   }
   // The defective and archaic marks only.
   void DefectiveMarks(std::uint8_t key, std::string& list) const {
-    MarkDefectiveTenseIn(ruleText, key, list);
+    MissingMarks(key, list);
     FilterArchaicIn(list);
   }
 };
@@ -492,25 +553,33 @@ std::string MakeConditional(const TVerbRecord& r) {
   return list;
 }
 
+namespace {
+
+// The Finnish compound imperative: the auxiliary's imperative, with the impersonal marks of the
+// main verb, joined with its past participle in the third persons only.
+[[gnu::noinline]] std::string FinnishCompoundImperative(const TVerbRecord& r) {
+  const Cell& cell = Lookup<kImperative>(r);
+  const Closing closing(r);
+  const std::string participle = MakeParticiple(r, 2);
+  TVerbRecord aux = r;
+  SwitchToAuxiliary(aux);
+  if (aux.VerbType == 0) return {};
+  std::string list = Perform(aux, cell, 2, AuxArg::Zero);
+  closing.ImpersonalMarks(list);
+  list = ComposeCompound(list, "36", participle, kFinnish, aux.AuxChoice, aux.Mood);
+  closing.DefectiveMarks(9, list);
+  return list;
+}
+
+}  // namespace
+
 std::string MakeImperative(const TVerbRecord& r) {
-  const bool composes = r.Language == kFinnish && r.Compound != 0;
+  if (r.Language == kFinnish && r.Compound != 0) return FinnishCompoundImperative(r);
   const Cell& cell = Lookup<kImperative>(r);
   const Closing closing(r);
   const std::uint8_t key = r.Language == kLatin && r.Compound != 0 ? 19 : 9;
-  std::string participle;
-  TVerbRecord aux;  // the auxiliary's record where the imperative composes
-  const TVerbRecord* performed = &r;
-  if (composes) {
-    participle = MakeParticiple(r, 2);
-    aux = r;
-    SwitchToAuxiliary(aux);
-    if (aux.VerbType == 0) return {};
-    performed = &aux;
-  }
-  std::string list = Perform(*performed, cell, 2, AuxArg::Zero);
-  MarkImpersonalIn(closing.TypeRule(), closing.ruleText, list);
-  // Only the third persons of the compound imperative hold forms.
-  if (composes) list = ComposeCompound(list, "36", participle, kFinnish, aux.AuxChoice, aux.Mood);
+  std::string list = Perform(r, cell, 2, AuxArg::Zero);
+  closing.ImpersonalMarks(list);
   closing.DefectiveMarks(key, list);
   return list;
 }
@@ -548,10 +617,12 @@ std::string MakeGerund(const TVerbRecord& r) {
   return list;
 }
 
-std::string MakeParticiple(const TVerbRecord& r, std::uint8_t n) {
-  const std::string_view ruleText = r.RuleText.view();
+namespace {
+
+// The participle list of the record's engine before the closing marks ("" for a language
+// without one); made straight into the caller's string.
+std::string ParticipleOf(const TVerbRecord& r, std::uint8_t n) {
   const TEngine& e = EngineOf(r.Language);
-  std::string list;
   switch (r.Language) {
     case kSpanish: case kPortuguese: case kFrench: case kItalian: case kRomanian: case kGalician:
     case kCatalan: case kOccitan: case kLatin: case kSardinian: case kGothic: case kAsturian: case kOldNorse:
@@ -559,25 +630,32 @@ std::string MakeParticiple(const TVerbRecord& r, std::uint8_t n) {
     case kNorwegian: case kDanish: case kMiddleHighGerman: case kIcelandic: case kWelsh: case kLanguage37:
     case kLanguage44: case kOldOccitan: case kRomansh: case kLanguage65: case kAfrikaans: case kFaroese:
     case kNynorsk: case kLanguage83: case kLanguage87: case kYiddish:
-      if (e.ParticipleForm) list = e.ParticipleForm(r);
+      if (e.ParticipleForm) return e.ParticipleForm(r);
       break;
     case kFinnish:
-      if (e.ParticipleFormN) list = e.ParticipleFormN(r, n);
+      if (e.ParticipleFormN) return e.ParticipleFormN(r, n);
       break;
     case kLanguage11:
       // The participle is the third of the language's nominal forms.
-      if (e.NominalForms) list = GetItem(e.NominalForms(r), 3) + "/";
+      if (e.NominalForms) return GetItem(e.NominalForms(r), 3) + "/";
       break;
     case kIrish:
-      if (e.VerbalAdjectiveForm) list = e.VerbalAdjectiveForm(r);
+      if (e.VerbalAdjectiveForm) return e.VerbalAdjectiveForm(r);
       break;
     case kHausa:
-      if (e.VerbalNounForm) list = e.VerbalNounForm(r);
+      if (e.VerbalNounForm) return e.VerbalNounForm(r);
       break;
     default:
       break;
   }
-  MarkDefectiveTenseIn(ruleText, 23, list);
+  return {};
+}
+
+}  // namespace
+
+std::string MakeParticiple(const TVerbRecord& r, std::uint8_t n) {
+  std::string list = ParticipleOf(r, n);
+  MarkDefectiveTenseIn(r.RuleText.view(), 23, list);
   FilterArchaicIn(list);
   return list;
 }

@@ -37,6 +37,29 @@ class With {
   const TVerbRecord* record_;
 };
 
+// A role function that the tense map calls on a record with its selectors set.
+using RoleFn = std::string (*)(const TVerbRecord& record);
+
+// The role on a copy of the record with the two selectors set. Out of line, so that the switch
+// below keeps no record of its own and reaches the role of a record that has them by a jump.
+[[gnu::noinline]] std::string RoleOnCopy(RoleFn role, const TVerbRecord& record, std::uint8_t mood,
+                                         std::uint8_t compound) {
+  TVerbRecord copy = record;
+  copy.Mood = mood;
+  copy.Compound = compound;
+  return role(copy);
+}
+
+// The role on the record with the two selectors set: on the record itself where it has them
+// already (the analysed record mostly has both 0), else on a copy.
+inline std::string Role(RoleFn role, const TVerbRecord& record, std::uint8_t mood, std::uint8_t compound) {
+  if (record.Mood == mood && record.Compound == compound) return role(record);
+  return RoleOnCopy(role, record, mood, compound);
+}
+
+// The participle of the tenses that name no participle number.
+std::string PlainParticiple(const TVerbRecord& record) { return MakeParticiple(record, 0); }
+
 // Item k of a list as a one-item list.
 std::string ItemOf(const std::string& list, int k) { return GetItem(list, k) + "/"; }
 
@@ -46,7 +69,7 @@ std::string OwnTense(const TVerbRecord& r, int number) {
   return fn ? fn(r, number) : std::string();
 }
 
-std::string TurkishTense(const TVerbRecord& r, int t) {
+[[gnu::noinline]] std::string TurkishTense(const TVerbRecord& r, int t) {
   const GroupedFormsFn fn = EngineOf(r.Language).GroupedTenseForms;
   return fn ? fn(r, (t - 31) / 4 + 1, (t - 31) % 4 + 1, t) : std::string();
 }
@@ -124,7 +147,7 @@ std::string SpanishPastSubjunctive(const TVerbRecord& r, std::uint8_t compound, 
 }
 
 // Tenses 25 to 29, which only some languages have.
-std::string LanguageTense(const TVerbRecord& r, int t) {
+[[gnu::noinline]] std::string LanguageTense(const TVerbRecord& r, int t) {
   switch (r.Language) {
     case kSpanish:
       switch (t) {
@@ -157,7 +180,7 @@ std::string LanguageTense(const TVerbRecord& r, int t) {
 }
 
 // Tenses 33 to 244.
-std::string OwnNumberedTense(const TVerbRecord& r, int t) {
+[[gnu::noinline]] std::string OwnNumberedTense(const TVerbRecord& r, int t) {
   switch (r.Language) {
     case kLatin:
       return MakeInfinitive(With(r, 0, 0));
@@ -181,75 +204,81 @@ std::string OwnNumberedTense(const TVerbRecord& r, int t) {
   }
 }
 
+// The Latin dictionary form (tense 20).
+[[gnu::noinline]] std::string DictionaryForm(const TVerbRecord& r) {
+  const FormsFn fn = EngineOf(r.Language).DictionaryForm;
+  return fn ? fn(r) : std::string();
+}
+
+// All six Finnish participles (tense 22): present, past and agent, active then passive.
+[[gnu::noinline]] std::string FinnishParticiples(const TVerbRecord& r) {
+  std::string all;
+  for (std::uint8_t mood = 0; mood <= 1; ++mood) {
+    const With p(r, mood, r.Compound);
+    for (std::uint8_t n = 1; n <= 3; ++n) all += MakeParticiple(p, n);
+  }
+  return all;
+}
+
 }  // namespace
 
+// Every case ends in one call whose list is the result, so that a request reaches its role
+// function without a frame of this function's own.
 std::string InflectRecord(const TVerbRecord& r, std::uint16_t tense) {
   const int t = tense;
   const std::uint8_t l = r.Language;
-  if (t >= 245) return {};
-  if (t >= 33) return OwnNumberedTense(r, t);
-  if (t >= 25 && t <= 29) return LanguageTense(r, t);
   switch (t) {
-    case 0: return MakePresent(With(r, 0, 0));
-    case 1: return MakePresent(With(r, 1, 0));
-    case 2: return MakeImperfect(With(r, 0, 0));
-    case 3: return MakeImperfect(With(r, 1, 0));
-    case 4: return l == kFinnish ? MakeConditional(With(r, 1, 0)) : MakePreterite(With(r, 0, 0));
-    case 5: return MakeFuture(With(r, 0, 0));
-    case 6: return MakeFuture(With(r, 1, 0));
-    case 7: return MakeConditional(With(r, 0, 0));
-    case 8: return MakeImperative(With(r, 0, 0));
-    case 9: return l == kFinnish ? MakeImperative(With(r, 1, 0)) : MakePluperfect(With(r, 0, 0));
+    case 0: return Role(MakePresent, r, 0, 0);
+    case 1: return Role(MakePresent, r, 1, 0);
+    case 2: return Role(MakeImperfect, r, 0, 0);
+    case 3: return Role(MakeImperfect, r, 1, 0);
+    case 4: return l == kFinnish ? Role(MakeConditional, r, 1, 0) : Role(MakePreterite, r, 0, 0);
+    case 5: return Role(MakeFuture, r, 0, 0);
+    case 6: return Role(MakeFuture, r, 1, 0);
+    case 7: return Role(MakeConditional, r, 0, 0);
+    case 8: return Role(MakeImperative, r, 0, 0);
+    case 9: return l == kFinnish ? Role(MakeImperative, r, 1, 0) : Role(MakePluperfect, r, 0, 0);
     // The Portuguese compound present is built by the preterite role.
-    case 10: return l == kPortuguese ? MakePreterite(With(r, 0, 1)) : MakePresent(With(r, 0, 1));
-    case 11: return l == kPortuguese ? MakePreterite(With(r, 1, 1)) : MakePresent(With(r, 1, 1));
-    case 12: return MakeImperfect(With(r, 0, 1));
-    case 13: return MakeImperfect(With(r, 1, 1));
-    case 14: return l == kFinnish ? MakeConditional(With(r, 1, 1)) : MakePreterite(With(r, 0, 1));
-    case 15: return MakeFuture(With(r, 0, 1));
-    case 16: return MakeFuture(With(r, 1, 1));
-    case 17: return MakeConditional(With(r, 0, 1));
+    case 10: return l == kPortuguese ? Role(MakePreterite, r, 0, 1) : Role(MakePresent, r, 0, 1);
+    case 11: return l == kPortuguese ? Role(MakePreterite, r, 1, 1) : Role(MakePresent, r, 1, 1);
+    case 12: return Role(MakeImperfect, r, 0, 1);
+    case 13: return Role(MakeImperfect, r, 1, 1);
+    case 14: return l == kFinnish ? Role(MakeConditional, r, 1, 1) : Role(MakePreterite, r, 0, 1);
+    case 15: return Role(MakeFuture, r, 0, 1);
+    case 16: return Role(MakeFuture, r, 1, 1);
+    case 17: return Role(MakeConditional, r, 0, 1);
     case 18:
       // Languages 83, 87 and Yiddish offer their native-script imperative here.
-      if (l == kLanguage83 || l == kLanguage87 || l == kYiddish) return MakeImperative(With(r, 0, 1));
-      return MakeInflectedInfinitive(With(r, 0, 0));
+      if (l == kLanguage83 || l == kLanguage87 || l == kYiddish) return Role(MakeImperative, r, 0, 1);
+      return Role(MakeInflectedInfinitive, r, 0, 0);
     case 19:
       switch (l) {
-        case kPortuguese: case kLatin: return MakePluperfect(With(r, 0, 1));
-        case kFinnish: return MakeInflectedInfinitive(With(r, 1, 0));
-        case kLanguage83: return MakeImperative(With(r, 0, 1));
+        case kPortuguese: case kLatin: return Role(MakePluperfect, r, 0, 1);
+        case kFinnish: return Role(MakeInflectedInfinitive, r, 1, 0);
+        case kLanguage83: return Role(MakeImperative, r, 0, 1);
         default: return {};
       }
     case 20:
-      if (l == kLatin) {
-        const FormsFn fn = EngineOf(l).DictionaryForm;
-        return fn ? fn(r) : std::string();
-      }
-      return MakeInfinitive(With(r, 0, 0));
-    case 21: return MakeGerund(With(r, 0, 0));
+      if (l == kLatin) return DictionaryForm(r);
+      return Role(MakeInfinitive, r, 0, 0);
+    case 21: return Role(MakeGerund, r, 0, 0);
     case 22:
-      if (l == kFinnish) {
-        // All six Finnish participles: present, past and agent, active then passive.
-        std::string all;
-        for (std::uint8_t mood = 0; mood <= 1; ++mood) {
-          const With p(r, mood, r.Compound);
-          for (std::uint8_t n = 1; n <= 3; ++n) all += MakeParticiple(p, n);
-        }
-        return all;
-      }
-      return MakeParticiple(With(r, 0, 0), 0);
-    case 23: return MakePresentParticiple(With(r, 0, 0));
+      if (l == kFinnish) return FinnishParticiples(r);
+      return Role(PlainParticiple, r, 0, 0);
+    case 23: return Role(MakePresentParticiple, r, 0, 0);
     case 24:
-      if (l == kLatin) return MakePreterite(With(r, 1, 0));
-      if (l == kFinnish) return MakeImperative(With(r, 0, 1));
+      if (l == kLatin) return Role(MakePreterite, r, 1, 0);
+      if (l == kFinnish) return Role(MakeImperative, r, 0, 1);
       return {};
-    case 30: return MakeInfinitive(With(r, 0, 1));
-    case 31: return l == kTurkish ? TurkishTense(r, t) : MakeGerund(With(r, 0, 1));
+    case 30: return Role(MakeInfinitive, r, 0, 1);
+    case 31: return l == kTurkish ? TurkishTense(r, t) : Role(MakeGerund, r, 0, 1);
     case 32:
       if (l == kTurkish) return TurkishTense(r, t);
-      if (l == kLanguage83 || l == kLanguage87 || l == kYiddish) return MakeParticiple(With(r, 0, 1), 0);
-      return MakePresentParticiple(With(r, 0, 1));
-    default:
+      if (l == kLanguage83 || l == kLanguage87 || l == kYiddish) return Role(PlainParticiple, r, 0, 1);
+      return Role(MakePresentParticiple, r, 0, 1);
+    default:  // the tenses of some languages only, by number
+      if (t >= 25 && t <= 29) return LanguageTense(r, t);
+      if (t >= 33 && t < 245) return OwnNumberedTense(r, t);
       return {};
   }
 }

@@ -64,6 +64,16 @@ struct SearchKey {
 std::vector<SearchKey> VerbDbKeys;
 std::array<KeyRange, kLanguageCount + 1> VerbDbKeyRanges{};
 
+// The exact index: for each language whose entries can all be read and stand in strictly
+// increasing byte order (every well-made file), a hash table of its entry texts, so that an
+// exact search probes a slot or two in place of a dozen halvings. In such a language the
+// binary search finds the one entry of the word whenever there is one, so both answer alike;
+// the entries of any other language are found by the binary search alone.
+std::array<bool, kLanguageCount + 1> VerbDbHashed{};
+// Per language, the entry number (from 1; at most 32,767) in each slot, 0 for an empty slot; at
+// most half the slots are used, so every probe sequence reaches an empty slot.
+std::array<std::vector<std::uint16_t>, kLanguageCount + 1> VerbDbSlots;
+
 // A record of the image; text views the image and is valid while the database stays open.
 struct VerbDbEntry {
   std::string_view text;
@@ -228,10 +238,57 @@ SearchResult Search(int language, std::string_view word) {
   return r;
 }
 
-// Holds the text of every entry that lies inside the image, language by language.
+// True when the first key sorts before the second in unsigned byte order.
+bool Before(const SearchKey& a, const SearchKey& b) {
+  return a.head != b.head ? a.head < b.head : CompareSameHead(a.text, b.text) < 0;
+}
+
+// The slot of a table of `size` slots (a power of two) where the search for the text starts: a
+// mix of the length and of the text's first and last eight bytes (every byte of a text of up to
+// sixteen, and what tells longer verbs apart), read as two words that may overlap.
+std::size_t SlotOf(std::string_view text, std::size_t size) {
+  const std::size_t n = text.size();
+  std::uint64_t first = 0, last = 0;
+  if (n >= 8) {
+    std::memcpy(&first, text.data(), 8);
+    std::memcpy(&last, text.data() + n - 8, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, text.data(), 4);
+    std::memcpy(&b, text.data() + n - 4, 4);
+    first = a;
+    last = b;
+  } else if (n > 0) {
+    first = kernel::Byte(text[0]) | kernel::Byte(text[n / 2]) << 8 | kernel::Byte(text[n - 1]) << 16;
+  }
+  constexpr std::uint64_t kOdd1 = 0x9E3779B97F4A7C15u, kOdd2 = 0xC2B2AE3D27D4EB4Fu;
+  const std::uint64_t mixed = ((first * kOdd1) ^ last ^ (static_cast<std::uint64_t>(n) << 56)) * kOdd2;
+  return static_cast<std::size_t>(mixed >> 32) & (size - 1);
+}
+
+// Puts the entries of each language marked in VerbDbHashed into its table.
+void HashKeys() {
+  for (int g = 1; g <= kLanguageCount; ++g) {
+    const KeyRange& range = VerbDbKeyRanges[g];
+    if (!VerbDbHashed[g] || range.to == 0) continue;
+    std::vector<std::uint16_t>& slots = VerbDbSlots[g];
+    slots.assign(std::bit_ceil(2 * static_cast<std::size_t>(range.to)), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (int c = 1; c <= range.to; ++c) {
+      std::size_t slot = SlotOf(VerbDbKeys[range.start + static_cast<std::size_t>(c) - 1].text, slots.size());
+      while (slots[slot] != 0) slot = (slot + 1) & mask;
+      slots[slot] = static_cast<std::uint16_t>(c);
+    }
+  }
+}
+
+// Holds the text of every entry that lies inside the image, language by language, and indexes
+// the languages that the exact index serves.
 void IndexKeys() {
   VerbDbKeys.clear();
   VerbDbKeyRanges.fill(KeyRange{});
+  VerbDbHashed.fill(false);
+  for (auto& slots : VerbDbSlots) slots = {};
   VerbDbEntry record;
   for (int g = 1; g <= kLanguageCount; ++g) {
     KeyRange& range = VerbDbKeyRanges[g];
@@ -242,6 +299,30 @@ void IndexKeys() {
     range.from = c;
     for (; c <= count && ReadEntryRecord(g, c, record); ++c) VerbDbKeys.push_back({HeadOf(record.text), record.text});
     range.to = c - 1;
+    bool ascending = range.from == 1 && range.to == count;
+    for (std::size_t k = range.start + 1; ascending && k < VerbDbKeys.size(); ++k)
+      ascending = Before(VerbDbKeys[k - 1], VerbDbKeys[k]);
+    VerbDbHashed[g] = ascending;
+  }
+  HashKeys();
+}
+
+// The entry (from 1) of the language whose text is the word; 0 when there is none, or for the
+// empty word. The same entry as Search finds.
+int FindEntry(int language, std::string_view word) {
+  if (!ValidLanguage(language) || !VerbDbHashed[language] || word.empty()) {
+    const SearchResult r = Search(language, word);
+    return r.found ? r.index : 0;
+  }
+  const std::vector<std::uint16_t>& slots = VerbDbSlots[language];
+  if (slots.empty()) return 0;  // a language without entries
+  // A language in the exact index has all its entries, from 1: entry c is key start + c - 1.
+  const SearchKey* keys = VerbDbKeys.data() + VerbDbKeyRanges[language].start;
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t slot = SlotOf(word, slots.size());; slot = (slot + 1) & mask) {
+    const int c = slots[slot];
+    if (c == 0) return 0;
+    if (kernel::SameText(keys[c - 1].text, word)) return c;
   }
 }
 
@@ -252,6 +333,8 @@ void ClearVerbIndex() {
   for (auto& name : VerbDbNameTable) name.clear();
   VerbDbKeys = {};
   VerbDbKeyRanges.fill(KeyRange{});
+  VerbDbHashed.fill(false);
+  for (auto& slots : VerbDbSlots) slots = {};
 }
 
 // The key width of the file's header, when the file is a regular one (a FIFO or a device under
@@ -315,8 +398,8 @@ int LoadVerbIndex(const std::string& path) {
 bool FindAny(int language, std::initializer_list<std::string_view> keys, VerbDbEntry& entry) {
   for (std::string_view key : keys) {
     if (key.empty() || key == "###") continue;
-    SearchResult r = Search(language, key);
-    if (r.found && ReadEntryRecord(language, r.index, entry)) return true;
+    const int index = FindEntry(language, key);
+    if (index != 0 && ReadEntryRecord(language, index, entry)) return true;
   }
   return false;
 }
@@ -427,7 +510,7 @@ std::int32_t DbVerbTypeAt(int language, int c) {
   return ReadEntryRecord(language, c, record) ? record.n1 : 0;
 }
 
-bool DbHasVerb(int language, std::string_view word) { return Search(language, word).found; }
+bool DbHasVerb(int language, std::string_view word) { return FindEntry(language, word) != 0; }
 
 std::string FindNearestVerb(int language, std::string_view word) {
   SearchResult r = Search(language, word);
@@ -441,16 +524,16 @@ int LookupVerb(std::uint8_t language, std::string_view verb, std::string_view pa
   kernel::CurrentLanguage = language;
   verb = verb.substr(0, 30);
   particle = particle.substr(0, 30);
-  Key first, second;
-  AlternativeKeys(language, verb, particle, first, second);
-
   VerbDbEntry entry;
-  int type = 0;
-  std::string rule;
-  if (FindAny(language, {verb, first.view() == verb ? std::string_view() : first.view(), second.view()}, entry)) {
-    type = entry.n1 < 0 ? -static_cast<int>(entry.n1) : entry.n1;
-    rule = RuleTextOf(entry.link);
+  bool found = FindAny(language, {verb}, entry);
+  if (!found) {  // most verbs are found as they are, and need no alternative keys
+    Key first, second;
+    AlternativeKeys(language, verb, particle, first, second);
+    found = FindAny(language, {first.view() == verb ? std::string_view() : first.view(), second.view()}, entry);
   }
+  int type = 0;
+  std::string rule = found ? RuleTextOf(entry.link) : std::string();
+  if (found) type = entry.n1 < 0 ? -static_cast<int>(entry.n1) : entry.n1;
   if (type == 0) type = Prefix::GuessVerbType(language, verb);
   if ((language == kGerman || language == kDutch || language == kMiddleHighGerman || language == kAfrikaans ||
        language == kYiddish) &&

@@ -138,12 +138,17 @@ TEST_F(Compound, ArchaicFilterAndMark) {
   // Lists without the mark: text after the last "/" is no item, empty items and alternatives stay.
   EXPECT_EQ(FilterArchaic("a;;b//c;/tail"), "a;;b//c;/");
   EXPECT_EQ(FilterArchaic("no item"), "");
-  // The filter in place gives what FilterArchaic gives, whether or not the list ends with its "/".
-  for (const char* list : {"a;½b/½c/", "a;;b//c;/tail", "a/b/", "no item", ""}) {
-    std::string in_place = list;
-    FilterArchaicIn(in_place);
-    EXPECT_EQ(in_place, FilterArchaic(list)) << list;
+  // The filter in place gives what FilterArchaic gives, whether or not the list ends with its "/"
+  // or holds the mark, with archaic forms dropped or shown.
+  for (const std::uint8_t shown : {0, 1}) {
+    KernelOptions[OptLAll_archaism] = shown;
+    for (const char* list : {"a;½b/½c/", "a;½b/½c/d", "½", "a;;b//c;/tail", "a/b/", "/", "no item", ""}) {
+      std::string in_place = list;
+      FilterArchaicIn(in_place);
+      EXPECT_EQ(in_place, FilterArchaic(list)) << list << " shown " << int{shown};
+    }
   }
+  KernelOptions[OptLAll_archaism] = 0;
   ResultBuffer = "x/y/z";
   EXPECT_EQ(FilterArchaic(ResultBuffer), "x/y/");
   ResultBuffer = "x/y/z/";

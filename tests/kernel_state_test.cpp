@@ -83,6 +83,38 @@ TEST(KernelState, FixedStringsCopyTheirOwnTextAtEveryLength) {
     }
 }
 
+// A copy (made or assigned, over a longer text or over itself) holds the text and its
+// terminator at every length: strings of one or two blocks are copied whole, longer ones by
+// blocks.
+template <std::size_t N>
+void ExpectCopiesAtEveryLength() {
+  const std::string letters(N, 'q');
+  for (std::size_t size = 0; size <= N; ++size) {
+    const FixedString<N> original = std::string_view(letters).substr(0, size);
+    const FixedString<N> made(original);
+    FixedString<N> assigned = letters;
+    assigned = original;
+    FixedString<N>& self = assigned;
+    assigned = self;
+    for (const FixedString<N>* copy : {&made, static_cast<const FixedString<N>*>(&assigned)}) {
+      EXPECT_EQ(copy->view(), std::string_view(letters).substr(0, size)) << N << "/" << size;
+      EXPECT_EQ(copy->c_str()[size], '\0') << N << "/" << size;
+    }
+  }
+}
+
+TEST(KernelState, FixedStringsCopiedWholeOrByBlocksKeepTheirText) {
+  ExpectCopiesAtEveryLength<1>();
+  ExpectCopiesAtEveryLength<8>();
+  ExpectCopiesAtEveryLength<15>();
+  ExpectCopiesAtEveryLength<16>();
+  ExpectCopiesAtEveryLength<30>();
+  ExpectCopiesAtEveryLength<31>();
+  ExpectCopiesAtEveryLength<32>();
+  ExpectCopiesAtEveryLength<115>();
+  ExpectCopiesAtEveryLength<240>();
+}
+
 // Fixed strings compare short texts a word at a time: at every length, a difference at any
 // position (a high byte among them) and a length that differs are told apart as std::string_view
 // does.

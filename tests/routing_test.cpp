@@ -330,6 +330,45 @@ TEST_F(Routing, EveryRowCallsItsRoutineWithItsSelectorsAndSlotKey) {
   }
 }
 
+TEST_F(Routing, EachCallMarksByItsOwnVerbsTextsAfterAnotherVerb) {
+  // What the marks may find is decided once for each verb: a verb that follows another must be
+  // marked by its own type rule and rule text, however little they differ from the last ones.
+  struct Row {
+    std::uint8_t verbType;
+    const char* ruleText;
+    bool marked;
+    const char* why;
+  };
+  const Row rows[] = {
+      {255, "", false, "no texts"},
+      {12, "", true, "the Catalan type 12 rule holds U"},
+      {255, "", false, "back to a type without a rule"},
+      {255, "Y01", false, "the present declared"},
+      {255, "Y02", true, "the same length, another key: every tense missing"},
+      {255, "Y01", false, "the first text again"},
+      {255, "a{b>c}/d{e}/Y01", false, "15 bytes"},
+      {255, "a{b>c}/d{e}/Y02", true, "15 bytes, the last one differs"},
+      {255, "a{b>c}/d{ef}/Y01", false, "16 bytes"},
+      {255, "a{b>c}/d{ef}/Y02", true, "16 bytes, the last one differs"},
+      {255, "a{b>c}/d{efg}/Y01", false, "17 bytes"},
+      {255, "a{b>c}/d{efg}/Y02", true, "17 bytes, the last one differs"},
+      {255, "a{b>c}/d{efg}/J", false, "no impersonal item"},
+      {255, "a{b>c}/d{efg}/I", true, "an impersonal item in the last byte"},
+      {12, "a{b>c}/d{efg}/J", true, "the same text under the type with U"},
+  };
+  FakeEngine fake(7);  // Catalan
+  FakeEngine::outputs["PresentForms:v"] = "a/b/c/d/e/f/";
+  for (const Row& row : rows) {
+    TVerbRecord r;
+    r.Stem = "v";
+    r.Language = 7;
+    r.VerbType = row.verbType;
+    r.RuleText = row.ruleText;
+    const std::string list = MakePresent(r);
+    EXPECT_EQ(list.find('_') != std::string::npos, row.marked) << row.why << ": " << list;
+  }
+}
+
 TEST_F(Routing, RolesWithoutMarksLeaveTheListUnmarked) {
   // The Old Occitan pluperfect and the Finnish and language-11 inflected infinitives carry no
   // defective-tense mask even when the verb declares every tense missing.

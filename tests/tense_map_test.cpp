@@ -8,6 +8,7 @@
 #include "kernel/entry.h"
 #include "kernel/kernel_state.h"
 #include "kernel/rules.h"
+#include "kernel/tense_map.h"
 #include "support/fake_engine.h"
 
 using namespace kernel;
@@ -134,6 +135,35 @@ TEST_F(TenseMap, EachTenseReachesItsRoutineWithItsSelectors) {
     FakeEngine fake(static_cast<std::uint8_t>(c.lang));
     GetForms(static_cast<std::uint8_t>(c.lang), static_cast<std::uint16_t>(c.tense), "v", false);
     EXPECT_EQ(FakeEngine::Calls(), c.calls);
+  }
+}
+
+TEST_F(TenseMap, TheTensesSelectorsReplaceTheRecordsOwn) {
+  // A record handed over with other selectors than the tense's: the routine sees the tense's.
+  struct Row {
+    std::uint8_t mood, compound;
+    std::uint16_t tense;
+    const char* calls;
+  };
+  const Row rows[] = {
+      {1, 1, 0, "PresentForms:v m0 c0 s0"},
+      {1, 0, 1, "PresentForms:v m1 c0 s0"},  // the record's own selectors are the tense's
+      {0, 1, 1, "PresentForms:v m1 c0 s0"},
+      {1, 1, 22, "ParticipleForm:v m0 c0 s0"},
+      {1, 0, 30, "ParticipleForm:v m0 c1 s0 | InfinitiveForm:haber m0 c1 s0"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE("tense " + std::to_string(row.tense));
+    FakeEngine fake(1);
+    TVerbRecord r;
+    r.Stem = "v";
+    r.Language = 1;
+    r.VerbType = 255;
+    r.Mood = row.mood;
+    r.Compound = row.compound;
+    EXPECT_NE(InflectRecord(r, row.tense), "");
+    EXPECT_EQ(FakeEngine::Calls(), row.calls);
+    EXPECT_EQ(r.Mood, row.mood);
   }
 }
 

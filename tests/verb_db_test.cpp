@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -323,6 +324,56 @@ TEST_F(VerbDb, DamagedRecordsStayInsideTheFile) {
   ReadVerbEntry(1, 2, rule, verb, type);
   EXPECT_EQ(verb, "b");
   EXPECT_EQ(rule, "");
+}
+
+TEST_F(VerbDb, ExactSearchesFindWhatTheBinarySearchFinds) {
+  kernel::RuleText240 rule;
+  // The same text in two languages, absent from a third: each language finds only its own.
+  ASSERT_EQ(OpenImage(BuildVerbDatabase({{1, "a", 1, ""}, {3, "a", 5, ""}, {3, "b", 6, ""}, {4, "b", 7, ""}})), 0);
+  EXPECT_EQ(LookupVerb(1, "a", rule), 1);
+  EXPECT_EQ(LookupVerb(3, "a", rule), 5);
+  EXPECT_FALSE(DbHasVerb(2, "a"));
+  EXPECT_FALSE(DbHasVerb(1, "b"));
+  EXPECT_EQ(LookupVerb(4, "b", rule), 7);
+
+  // A text twice: the binary search's first probe (entry 2 of 3) meets the second one.
+  ASSERT_EQ(OpenImage(BuildVerbDatabase({{1, "a", 1, ""}, {1, "a", 2, ""}, {1, "b", 3, ""}})), 0);
+  EXPECT_EQ(LookupVerb(1, "a", rule), 2);
+  EXPECT_EQ(LookupVerb(1, "b", rule), 3);
+
+  // Entries out of order (c, b, a): the searches for "a" and "c" turn the wrong way and miss.
+  std::string image = BuildVerbDatabase({{1, "a", 1, ""}, {1, "b", 2, ""}, {1, "c", 3, ""}});
+  const std::size_t length = static_cast<std::size_t>(RecordLength(image));
+  // Records: 0 header, 1 directory, 2 closing, 3 to 5 the entries.
+  std::swap_ranges(image.begin() + 3 * length, image.begin() + 4 * length, image.begin() + 5 * length);
+  ASSERT_EQ(OpenImage(image), 0);
+  ASSERT_EQ(DbVerbAt(1, 1), "c");
+  EXPECT_TRUE(DbHasVerb(1, "b"));
+  EXPECT_FALSE(DbHasVerb(1, "a"));
+  EXPECT_FALSE(DbHasVerb(1, "c"));
+}
+
+TEST_F(VerbDb, ExactSearchesTellApartTextsOfEveryLength) {
+  // One to twenty bytes, every text also with its middle byte changed: the short texts are
+  // read whole, the longer ones alike in their first and last eight bytes.
+  std::vector<std::string> texts, others;
+  for (std::size_t n = 1; n <= 20; ++n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>('a' + i % 26));
+    std::string other = text;
+    other[n / 2] = '\xE9';
+    texts.push_back(text);
+    others.push_back(other);
+  }
+  std::vector<DbVerb> verbs;
+  for (std::size_t i = 0; i < texts.size(); ++i) verbs.push_back({1, texts[i], static_cast<int>(i + 1), ""});
+  ASSERT_EQ(OpenImage(BuildVerbDatabase(verbs)), 0);
+  kernel::RuleText240 rule;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(LookupVerb(1, texts[i], rule), static_cast<int>(i + 1)) << texts[i];
+    EXPECT_FALSE(DbHasVerb(1, others[i])) << others[i];
+    EXPECT_FALSE(DbHasVerb(1, texts[i] + "a")) << texts[i];
+  }
 }
 
 TEST_F(VerbDb, EntriesOutsideTheFileCountAsEmptyInSearches) {

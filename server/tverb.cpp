@@ -282,34 +282,14 @@ HRESULT Tverb::GetIDsOfNames(com::REFIID, com::OLECHAR** names, std::uint32_t co
   return com::DispatchGetIDsOfNames(kTable, names, count, ids);
 }
 
-static_assert(kVerbMembers[0].id == 0x1 && kVerbMembers[0].argCount == 4 && kVerbMembers[0].args[0] == com::ArgType::Bstr,
-              "the first member is GetInflectionW(verb, langid, tenseid, personid)");
-
 HRESULT Tverb::Invoke(com::DISPID id, com::REFIID, com::LCID, std::uint16_t flags, com::DISPPARAMS* params,
                       com::VARIANT* result, com::EXCEPINFO* excepInfo, std::uint32_t* argErr) {
-  // The usual late-bound call, GetInflectionW with a text and three numbers, goes straight to
-  // its work, as the table's way would take it; any other call goes the table's way.
-  if (id == 0x1 && com::IsUsualCall(kVerbMembers[0], flags, params, result)) {
-    const com::VARIANT* last = params->rgvarg;  // the arguments stand last first
-    com::BeginDispatchCall(result);
-    result->vt = com::VT_BSTR;
-    return com::EndDispatchCall(
-        InflectionQuery(com::BstrView(last[3].bstrVal), last[2].lVal, last[1].lVal, last[0].lVal, &result->bstrVal),
-        excepInfo);
-  }
   return com::DispatchInvoke(kTable, this, &InvokeThunk, id, flags, params, result, excepInfo, argErr);
 }
 
 HRESULT Tverb::InterfaceSupportsErrorInfo(com::REFIID riid) { return riid == IID_Iverb ? S_OK : com::S_FALSE; }
 
 HRESULT Tverb::InvokeMember(const com::MemberInfo& member, const com::ArgValue* a, com::VARIANT* result) {
-  if (member.id != 0x1) return InvokeOtherMember(member, a, result);
-  // The usual member, ahead of the others and without a frame of its own: a jump on to its work.
-  result->vt = com::VT_BSTR;
-  return InflectionQuery(a[0].s, a[1].i, a[2].i, a[3].i, &result->bstrVal);
-}
-
-HRESULT Tverb::InvokeOtherMember(const com::MemberInfo& member, const com::ArgValue* a, com::VARIANT* result) {
   auto text = [&](auto&& work) {
     result->vt = com::VT_BSTR;
     return TextQuery(&result->bstrVal, work);
@@ -323,6 +303,7 @@ HRESULT Tverb::InvokeOtherMember(const com::MemberInfo& member, const com::ArgVa
     return ValueQuery(&result->boolVal, [&] { return Bool(work()); });
   };
   switch (member.id) {
+    case 0x1: result->vt = com::VT_BSTR; return InflectionQuery(a[0].s, a[1].i, a[2].i, a[3].i, &result->bstrVal);
     case 0x2: return text([&] { return FindInfinitives(a[0].s, a[1].i); });
     case 0x3: return truth([&] { return VerbExists(a[0].s, a[1].i); });
     case 0x5: return number([&] { return VerbType(a[0].s, a[1].i); });

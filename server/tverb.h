@@ -82,10 +82,6 @@ class Tverb final : public Iverb, public com::ISupportErrorInfo {
   HRESULT InvokeMember(const com::MemberInfo& member, const com::ArgValue* args, com::VARIANT* result);
 
  private:
-  // InvokeMember of every member but GetInflectionW; out of line, so that that one's way
-  // through InvokeMember needs no frame.
-  [[gnu::noinline]] HRESULT InvokeOtherMember(const com::MemberInfo& member, const com::ArgValue* args,
-                                              com::VARIANT* result);
   // GetInflectionW under the lock with its answer in *value (null on failure): the one body
   // behind the early-bound member and the dispatch. Static, as the work reads no field: its
   // six arguments travel in registers, and its callers jump on to it.

@@ -458,10 +458,13 @@ TEST_F(VerbTest, LateBoundInflectionAnswersAsTheVtableInEveryShapeOfCall) {
        verb.InflectionW(u"7", 1, 0, 0)},
   };
   for (Row& row : rows) {
+    const bool wantResult = row.call.wantResult;
     const DispResult r = InvokeInflection(verb.get(), std::move(row.call));
     EXPECT_EQ(r.hr, row.hr) << row.why;
     EXPECT_EQ(r.text, row.text) << row.why;
-    if (com::Succeeded(r.hr) && row.call.wantResult) EXPECT_EQ(r.vt, com::VT_BSTR) << row.why;
+    if (com::Succeeded(r.hr) && wantResult) {
+      EXPECT_EQ(r.vt, com::VT_BSTR) << row.why;
+    }
   }
   // A call clears what an earlier failure left in the thread's error slot, as the table's way does.
   com::IErrorInfo* left = com::CreateErrorInfo(server::IID_Iverb, u"zendal.verb", u"earlier");

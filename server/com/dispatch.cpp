@@ -49,7 +49,21 @@ HRESULT DispatchGetIDsOfNames(const MemberTable& table, OLECHAR** names, std::ui
   return hr;
 }
 
-HRESULT DispatchFailure(HRESULT hr, EXCEPINFO* excepInfo) {
+namespace {
+
+// Calls the member with its arguments read and turns a failure with error information into
+// DISP_E_EXCEPTION, the information copied into excepInfo. Inlined into each caller: the
+// usual call's path stays one call deep here.
+[[gnu::always_inline]] inline HRESULT CallMember(const MemberInfo& member, void* object, MemberInvoker invoker,
+                                                 const ArgValue* args, VARIANT* result, EXCEPINFO* excepInfo) {
+  VARIANT local;  // the value of a query whose caller wants none, cleared after the call
+  VARIANT* out = result != nullptr ? result : &local;
+  VariantInit(out);
+  ClearErrorInfo();
+  HRESULT hr = invoker(object, member, args, out);
+  if (result == nullptr) VariantClear(&local);
+  if (Succeeded(hr)) return hr;
+
   IErrorInfo* info = nullptr;
   if (GetErrorInfo(&info) != S_OK) return hr;
   if (excepInfo != nullptr) {
@@ -60,21 +74,6 @@ HRESULT DispatchFailure(HRESULT hr, EXCEPINFO* excepInfo) {
   }
   info->Release();
   return DISP_E_EXCEPTION;
-}
-
-namespace {
-
-// Calls the member with its arguments read and turns a failure with error information into
-// DISP_E_EXCEPTION, the information copied into excepInfo. Inlined into each caller: the
-// usual call's path stays one call deep here.
-[[gnu::always_inline]] inline HRESULT CallMember(const MemberInfo& member, void* object, MemberInvoker invoker,
-                                                 const ArgValue* args, VARIANT* result, EXCEPINFO* excepInfo) {
-  VARIANT local;  // the value of a query whose caller wants none, cleared after the call
-  VARIANT* out = result != nullptr ? result : &local;
-  BeginDispatchCall(out);
-  HRESULT hr = invoker(object, member, args, out);
-  if (result == nullptr) VariantClear(&local);
-  return EndDispatchCall(hr, excepInfo);
 }
 
 // True when argument a of the member is a text (a put's value is a number).

@@ -121,35 +121,6 @@ HRESULT DispatchInvoke(const MemberTable& table, void* object, MemberInvoker inv
                        std::uint16_t flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo,
                        std::uint32_t* argErr);
 
-// True when an IDispatch::Invoke of the member passes what a client usually passes: a get
-// with exactly the member's arguments, unnamed, by value, a BSTR for each text and a VT_I4 for
-// each number, and a result to write. Such a call needs none of DispatchInvoke's conversions:
-// its arguments may be read straight from rgvarg (last first) and the member called between
-// BeginDispatchCall and EndDispatchCall, which is what DispatchInvoke does for it. Inline: with
-// the member a constant, a few compares.
-inline bool IsUsualCall(const MemberInfo& member, std::uint16_t flags, const DISPPARAMS* params, const VARIANT* result) {
-  if (member.kind != MemberKind::Get || (flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET)) == 0) return false;
-  if (params == nullptr || result == nullptr || params->cNamedArgs != 0) return false;
-  if (params->cArgs != static_cast<std::uint32_t>(member.argCount) || params->rgvarg == nullptr) return false;
-  for (int a = 0; a < member.argCount; ++a)
-    if (params->rgvarg[member.argCount - 1 - a].vt != (member.args[a] == ArgType::Bstr ? VT_BSTR : VT_I4)) return false;
-  return true;
-}
-
-// What DispatchInvoke does before it calls a member: the result made empty and the thread's
-// error information cleared.
-inline void BeginDispatchCall(VARIANT* result) {
-  VariantInit(result);
-  ClearErrorInfo();
-}
-// The failure of a member called by DispatchInvoke: DISP_E_EXCEPTION with the error
-// information copied into excepInfo, or hr itself where the member left none.
-HRESULT DispatchFailure(HRESULT hr, EXCEPINFO* excepInfo);
-// The result of IDispatch::Invoke for a member's result hr.
-inline HRESULT EndDispatchCall(HRESULT hr, EXCEPINFO* excepInfo) {
-  return Succeeded(hr) ? hr : DispatchFailure(hr, excepInfo);
-}
-
 // ASCII case-insensitive equality.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 

@@ -40,14 +40,12 @@ class With {
 // A role function that the tense map calls on a record with its selectors set.
 using RoleFn = std::string (*)(const TVerbRecord& record);
 
-// The role on a copy of the record with the two selectors set. Out of line, so that the switch
-// below keeps no record of its own and reaches the role of a record that has them by a jump.
+// The role on the record with the two selectors set (With makes the copy). Out of line, so that
+// the switch below keeps no record of its own and reaches the role of a record that has them by
+// a jump.
 [[gnu::noinline]] std::string RoleOnCopy(RoleFn role, const TVerbRecord& record, std::uint8_t mood,
                                          std::uint8_t compound) {
-  TVerbRecord copy = record;
-  copy.Mood = mood;
-  copy.Compound = compound;
-  return role(copy);
+  return role(With(record, mood, compound));
 }
 
 // The role on the record with the two selectors set: on the record itself where it has them

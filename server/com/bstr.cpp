@@ -122,7 +122,7 @@ void SysFreeString(com::BSTR text) {
   unsigned char* block = reinterpret_cast<unsigned char*>(text) - 4;
   std::uint32_t bytes;  // of the units, as the length in front says (even: two a unit)
   std::memcpy(&bytes, block, 4);
-  FreeBlock(block, 4 + std::size_t{bytes} + 2);
+  FreeBlock(block, BlockBytes(bytes / 2));
 }
 
 std::uint32_t SysStringLen(com::BSTR text) {
